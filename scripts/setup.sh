@@ -1,0 +1,53 @@
+# Sourced by test.sh and run.sh: installs the Debian packages the project needs
+# (idempotent) and knows how to configure and build.
+
+KW_PACKAGES=(
+  cmake ninja-build g++ pkg-config git
+  libboost-dev libboost-regex-dev libboost-program-options-dev libboost-date-time-dev
+  libcurl4-openssl-dev libtinyxml-dev libssl-dev librpm-dev libpam0g-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  locales libxml2-utils python3
+)
+
+kw_install_packages() {
+  local missing=()
+  local p
+  for p in "${KW_PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$p")
+    fi
+  done
+  if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}" >&2
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  fi
+}
+
+# Locales that the tests switch to; a fresh machine has only C and POSIX.
+kw_generate_locales() {
+  local want=(de_DE ja_JP en_US)
+  local have
+  have=$(locale -a 2>/dev/null || true)
+  local l
+  for l in "${want[@]}"; do
+    if ! grep -qi "^${l}\.utf-\?8$" <<<"$have"; then
+      localedef -i "$l" -f UTF-8 "$l.UTF-8" 2>/dev/null || true
+    fi
+  done
+}
+
+kw_configure_and_build() {
+  local dir=$1
+  shift
+  if [[ ! -f "$dir/build.ninja" ]]; then
+    cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+  fi
+  cmake --build "$dir" -j"$(nproc)"
+}
+
+if [[ $(id -u) -eq 0 ]]; then
+  kw_install_packages
+  kw_generate_locales
+fi

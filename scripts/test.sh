@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs what the build and the tests need (Debian 12, as root), builds into
+# build/ and runs every test.  With --sanitize: ASan+UBSan build in build-asan/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/setup.sh
+
+build=build
+cmake_args=()
+if [[ "${1:-}" == "--sanitize" ]]; then
+  build=build-asan
+  cmake_args+=(-DKW_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug)
+  shift
+fi
+
+kw_configure_and_build "$build" "${cmake_args[@]}"
+cd "$build"
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+ctest --output-on-failure -j"$(nproc)" "$@"

@@ -1,0 +1,58 @@
+#include "foundation/StringPool.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string_view>
+#include <unordered_set>
+
+namespace {
+
+constexpr size_t kBlockSize = 65536;
+
+struct Pool {
+  char* cursor = nullptr;
+  size_t left = 0;
+  std::unordered_set<std::string_view> set{100};
+
+  char* take(size_t n) {
+    if (n > kBlockSize) {
+      // Too long for a block: a block of its own, never freed like the others.
+      char* own = static_cast<char*>(std::malloc(n));
+      if (!own) throw std::bad_alloc();
+      return own;
+    }
+    if (left < n) {
+      cursor = static_cast<char*>(std::malloc(kBlockSize));
+      if (!cursor) throw std::bad_alloc();
+      left = kBlockSize;
+    }
+    char* p = cursor;
+    size_t step = (n + 3) & ~size_t(3);
+    if (step > left) step = left;
+    cursor += step;
+    left -= step;
+    return p;
+  }
+};
+
+Pool& pool() {
+  static Pool* p = new Pool;  // pooled texts stay valid until the process ends
+  return *p;
+}
+
+}  // namespace
+
+const char* StringPool::intern(const char* text, size_t length) {
+  Pool& p = pool();
+  std::string_view key(text, length);
+  auto it = p.set.find(key);
+  if (it != p.set.end()) return it->data();
+  char* copy = p.take(length + 1);
+  std::memcpy(copy, text, length);
+  copy[length] = '\0';
+  p.set.insert(std::string_view(copy, length));
+  return copy;
+}
+
+const char* StringPool::intern(const char* text) { return intern(text, std::strlen(text)); }

@@ -1,0 +1,102 @@
+#include "foundation/error.h"
+
+#include "BuildInfo.h"
+#include "foundation/MessageFormat.h"
+#include "messages/Messages.h"
+
+namespace {
+Messages msg;
+}
+
+namespace textof {
+std::string of(const boost::format& f) {
+  try {
+    return f.str();
+  } catch (const std::exception&) {
+    return std::string();
+  }
+}
+std::string of(const MessageFormat& f) { return f.str(); }
+}  // namespace textof
+
+error::error(int c, int r, int s, int n) : lines(1), errorClass(c), reportAgain(r), systemState(s), supportNeed(n) {}
+
+error::error() : lines(1), errorClass(0), reportAgain(0), systemState(0), supportNeed(0) {}
+
+error::~error() = default;
+
+void error::fillCodes(int c, int r, int s, int n) {
+  if (errorClass == 0) errorClass = c;
+  if (reportAgain == 0) reportAgain = r;
+  if (systemState == 0) systemState = s;
+  if (supportNeed == 0) supportNeed = n;
+}
+
+error& error::addLine(int c, int r, int s, int n) {
+  lines.emplace_back();
+  fillCodes(c, r, s, n);
+  return *this;
+}
+
+error& error::insertLine(int c, int r, int s, int n) {
+  lines.emplace_front();
+  fillCodes(c, r, s, n);
+  return *this;
+}
+
+error& error::addFlag(int flag) {
+  flags.insert(flag);
+  return *this;
+}
+
+std::string error::text() const {
+  std::string out;
+  for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+    out += *it;
+    out += '\n';
+  }
+  return out;
+}
+
+std::string error::report() const {
+  std::string out = text();
+  if (errorClass == 2) return out;
+  switch (systemState) {
+    case 1: out += msg.getMessage("error_sys_stable"); break;
+    case 2: out += msg.getMessage("error_sys_unsure"); break;
+    case 3: out += msg.getMessage("error_sys_broken"); break;
+    default: break;
+  }
+  if (reportAgain == 2) {
+    out += "\n";
+    out += msg.getMessage("error_rep_again");
+  }
+  switch (supportNeed) {
+    case 1: out += "\n" + msg.getMessage("error_supp_none"); break;
+    case 2: out += "\n" + msg.getMessage("error_supp_maybe"); break;
+    case 3: out += "\n" + msg.getMessage("error_supp_need"); break;
+    default: break;
+  }
+  return out;
+}
+
+const char* error::className() const {
+  switch (errorClass) {
+    case 1: return "repository";
+    case 2: return "user";
+    case 3: return "internal";
+    case 4: return "system";
+    case 5: return "dependencies";
+    case 6: return "packages";
+    default: return "e_class broken";
+  }
+}
+
+const char* buildRevision() { return KW_BUILD_REVISION; }
+const char* buildVersion() { return KW_BUILD_VERSION; }
+
+error internalError(const char* unit, int line) {
+  error e(3, 1, 1, 3);
+  e << "An internal error occured in kit-wright, rev." << buildRevision() << " " << unit << ", line " << line << ".";
+  return e;
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The one exception type of the installer.
+
+#include <deque>
+#include <set>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include "foundation/TextOf.h"
+
+class error {
+ public:
+  error(int errorClass, int reportAgain, int systemState, int supportNeed);
+  error();
+  error(const error&) = default;
+  error& operator=(const error&) = default;
+  virtual ~error();
+
+  // Appends a new line (the newest) and fills the codes that are still 0.
+  error& addLine(int errorClass, int reportAgain, int systemState, int supportNeed);
+  // Puts a new oldest line at the front; << keeps writing into the last line.
+  error& insertLine(int errorClass, int reportAgain, int systemState, int supportNeed);
+  error& addFlag(int flag);
+
+  // Appends text to the current (last) line.
+  void append(const std::string& s) { lines.back() += s; }
+
+  std::string text() const;
+  std::string report() const;
+  const char* className() const;
+
+  std::deque<std::string> lines;
+  int errorClass;
+  int reportAgain;
+  int systemState;
+  int supportNeed;
+  std::set<int> flags;
+
+  // Flags understood by the catching modes.
+  enum { FLAG_ALREADY_LOGGED = 0, FLAG_EXPECTED_END = 1 };
+
+ private:
+  void fillCodes(int c, int r, int s, int n);
+};
+
+// error and every subclass: "throw http_error(...) << x" keeps the subclass.
+template <class E, class T, class = std::enable_if_t<std::is_base_of_v<error, std::decay_t<E>>>>
+std::decay_t<E>& operator<<(E&& e, const T& value) {
+  e.append(textof::of(value));
+  return e;
+}
+
+// The text form of an internal error: "An internal error occured in kit-wright, rev.REV UNIT, line N."
+error internalError(const char* unit, int line);
+#define KW_INTERNAL_ERROR(unit) internalError(unit, __LINE__)
+
+// Throws the internal error when a condition that must hold does not.
+#define KW_CHECK(cond, unit)                         \
+  do {                                               \
+    if (!(cond)) throw internalError(unit, __LINE__); \
+  } while (0)
+
+// The build's revision string, as the start banner shows it.
+const char* buildRevision();
+const char* buildVersion();

@@ -1,0 +1,178 @@
+#include "messages/Messages.h"
+
+#include <cassert>
+#include <cstdlib>
+#include <locale>
+#include <memory>
+#include <mutex>
+
+#include "foundation/Log.h"
+
+namespace {
+
+struct Catalogue {
+  std::mutex mutex;
+  Messages::messages_rep* current = nullptr;
+  // Every catalogue built stays alive: threads may hold references into it.
+  std::map<std::string, std::unique_ptr<Messages::messages_rep>> built;
+};
+
+Catalogue& catalogue() {
+  static Catalogue* c = new Catalogue;  // lives until the process ends
+  return *c;
+}
+
+using Loader = void (Messages::messages_rep::*)();
+struct Translated {
+  const char* name;
+  Loader chunk1, chunk2, chunk3;
+};
+
+#define KW_TRANSLATED(ll)                                                                   \
+  {                                                                                         \
+#ll ".UTF-8", &Messages::messages_rep::load_##ll##_1, &Messages::messages_rep::load_##ll##_2, \
+        &Messages::messages_rep::load_##ll##_3                                              \
+  }
+const Translated translatedLocales[] = {
+    KW_TRANSLATED(de_DE), KW_TRANSLATED(es_ES), KW_TRANSLATED(fr_FR), KW_TRANSLATED(it_IT),
+    KW_TRANSLATED(ja_JP), KW_TRANSLATED(nl_NL), KW_TRANSLATED(ru_RU), KW_TRANSLATED(zh_CN),
+    KW_TRANSLATED(zh_TW), KW_TRANSLATED(pl_PL), KW_TRANSLATED(pt_BR), KW_TRANSLATED(ko_KR),
+};
+#undef KW_TRANSLATED
+
+void writePending(std::vector<std::pair<int, std::string>>& lines) {
+  for (const auto& l : lines) Log(l.first, true) << l.second;
+  lines.clear();
+}
+
+// Builds the catalogue for the environment's locale; called with the lock held.
+std::vector<std::pair<int, std::string>> buildFromEnvironment(Catalogue& c) {
+  std::vector<std::pair<int, std::string>> lines;
+  std::string name;
+  try {
+    name = std::locale("").name();
+    lines.emplace_back(2, "Environment locale name is '" + name + "'");
+  } catch (...) {
+    lines.emplace_back(1, "Can't create locale object, check your locale settings.\nKitwright will use en_US locale.");
+    ::setenv("LC_ALL", "C", 1);
+    ::setenv("LANG", "C", 1);
+    name.clear();
+  }
+  auto rep = std::make_unique<Messages::messages_rep>(name);
+  lines.insert(lines.end(), rep->pendingLog.begin(), rep->pendingLog.end());
+  rep->pendingLog.clear();
+  c.current = rep.get();
+  c.built[name] = std::move(rep);
+  return lines;
+}
+
+}  // namespace
+
+Messages::messages_rep::messages_rep(const std::string& name) : localeName(name) {
+  load_en_US_1();
+  load_en_US_2();
+  load_en_US_3();
+  for (const char* english : {"C", "POSIX", "en_US", "en_US.UTF-8"})
+    if (name == english) return;
+  for (const Translated& t : translatedLocales) {
+    if (name == t.name) {
+      (this->*t.chunk1)();
+      (this->*t.chunk2)();
+      (this->*t.chunk3)();
+      return;
+    }
+  }
+  pendingLog.emplace_back(1, "Warning: Locale " + name + " is not supported, used en_US.");
+  std::string supported = "Supported non-english locales are: en_US.UTF-8";
+  for (const Translated& t : translatedLocales) supported += std::string(" ") + t.name;
+  pendingLog.emplace_back(1, supported);
+  localeName = "en_US";
+}
+
+const std::string& Messages::messages_rep::getMessage(const char* key, bool* missing) {
+  assert(key);
+  auto it = texts.find(key);
+  if (it != texts.end()) return it->second;
+  *missing = true;
+  return texts.emplace(key, std::string(key) + "_(non_localized)").first->second;
+}
+
+void Messages::instance() {
+  std::vector<std::pair<int, std::string>> lines;
+  {
+    Catalogue& c = catalogue();
+    std::lock_guard<std::mutex> g(c.mutex);
+    if (c.current) return;
+    lines = buildFromEnvironment(c);
+  }
+  writePending(lines);
+}
+
+const std::string& Messages::getMessage(const char* key) {
+  Catalogue& c = catalogue();
+  std::vector<std::pair<int, std::string>> lines;
+  bool missing = false;
+  const std::string* text;
+  {
+    std::lock_guard<std::mutex> g(c.mutex);
+    if (!c.current) lines = buildFromEnvironment(c);
+    text = &c.current->getMessage(key, &missing);
+  }
+  writePending(lines);
+  if (missing) Log(1, true) << "Warning: unlocalized key " << key;
+  return *text;
+}
+
+const std::string& Messages::getLocale() {
+  Catalogue& c = catalogue();
+  std::vector<std::pair<int, std::string>> lines;
+  const std::string* name;
+  {
+    std::lock_guard<std::mutex> g(c.mutex);
+    if (!c.current) lines = buildFromEnvironment(c);
+    name = &c.current->locale();
+  }
+  writePending(lines);
+  return *name;
+}
+
+void Messages::setLocale(const std::string& requested) {
+  std::string name = requested;
+  if (!name.empty() && name.find('.') == std::string::npos) name += ".UTF-8";
+  Log(2, true) << "Messages::setLocale: try to create object for locale: " << name;
+  if (name.size() > 3 && name[2] == '-') name[2] = '_';
+
+  // Built outside the lock: construction is the slow part, and it logs afterwards.
+  auto rep = std::make_unique<messages_rep>(name);
+  std::vector<std::pair<int, std::string>> lines;
+  lines.swap(rep->pendingLog);
+  {
+    Catalogue& c = catalogue();
+    std::lock_guard<std::mutex> g(c.mutex);
+    auto& slot = c.built[name];
+    if (!slot) slot = std::move(rep);  // an earlier catalogue of this name is reused, never freed
+    c.current = slot.get();
+  }
+  writePending(lines);
+  ::setenv("LC_ALL", name.c_str(), 1);
+  ::setenv("LANG", name.c_str(), 1);
+  Log(3, true) << "DEBUG: Messages::setLocale: updated locale in environment to: " << name;
+}
+
+std::vector<std::pair<std::string, std::string>> webLanguages() {
+  return {{"en_US", "English"}, {"de_DE", "German"},  {"es_ES", "Spanish"},    {"fr_FR", "French"},
+          {"it_IT", "Italian"}, {"ja_JP", "Japanese"}, {"nl_NL", "Dutch"},     {"ru_RU", "Russian"},
+          {"zh_CN", "Chinese"}, {"zh_TW", "Chinese TW"}, {"pl_PL", "Polish"}, {"pt_BR", "Brazilian Portuguese"},
+          {"ko_KR", "Korean"}};
+}
+
+bool isSingleWidthLocale(const std::string& name) {
+  static const char* const singleWidth[] = {
+      "C",     "POSIX", "en_US", "ar",    "ca_ES", "cs_CZ", "da_DK", "de_DE", "el_GR", "es_ES",
+      "fi_FI", "fr_FR", "he_IL", "hu_HU", "id_ID", "it_IT", "ms_MY", "nb_NO", "nl_NL", "pl_PL",
+      "pt_BR", "pt_PT", "ro_RO", "ru_RU", "sv_SE", "tl_PH", "tr_TR", "uk_UA", "vi_VN", nullptr};
+  std::string base = name.substr(0, name.find('.'));
+  for (const char* const* p = singleWidth; *p; ++p)
+    if (base == *p) return true;
+  return false;
+}

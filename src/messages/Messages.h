@@ -1,0 +1,63 @@
+#pragma once
+// The process-wide message catalogue: message key -> text in the locale in force.
+// English is always loaded first; a supported translated locale is laid over it
+// key by key.  A key that no chunk defines reads as key + "_(non_localized)".
+//
+// The catalogue is safe to use from several threads: lookups, first use and
+// locale switches are serialised, and a catalogue once built is never freed,
+// so a reference handed out stays valid for the life of the process.
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+class Messages {
+ public:
+  static const std::string& getMessage(const char* key);
+  static const std::string& getMessage(const std::string& key) { return getMessage(key.c_str()); }
+  static const std::string& getLocale();
+  static void setLocale(const std::string& name);
+  static void instance();
+
+  class messages_rep {
+   public:
+    explicit messages_rep(const std::string& localeName);
+    const std::string& getMessage(const char* key, bool* missing);
+    const std::string& locale() const { return localeName; }
+    // Log lines produced while building, written by the caller once no lock is held.
+    std::vector<std::pair<int, std::string>> pendingLog;
+
+    // Chunk loaders: insert or overwrite the texts of one chunk.
+    void load_en_US_1();
+    void load_en_US_2();
+    void load_en_US_3();
+#define KW_LOCALE_LOADERS(ll) \
+  void load_##ll##_1();       \
+  void load_##ll##_2();       \
+  void load_##ll##_3();
+    KW_LOCALE_LOADERS(de_DE)
+    KW_LOCALE_LOADERS(es_ES)
+    KW_LOCALE_LOADERS(fr_FR)
+    KW_LOCALE_LOADERS(it_IT)
+    KW_LOCALE_LOADERS(ja_JP)
+    KW_LOCALE_LOADERS(nl_NL)
+    KW_LOCALE_LOADERS(ru_RU)
+    KW_LOCALE_LOADERS(zh_CN)
+    KW_LOCALE_LOADERS(zh_TW)
+    KW_LOCALE_LOADERS(pl_PL)
+    KW_LOCALE_LOADERS(pt_BR)
+    KW_LOCALE_LOADERS(ko_KR)
+#undef KW_LOCALE_LOADERS
+
+   private:
+    void set(const char* key, const char* text) { texts[key] = text; }
+    std::map<std::string, std::string> texts;
+    std::string localeName;
+  };
+};
+
+// The languages offered on the web login page: (locale name, display name).
+std::vector<std::pair<std::string, std::string>> webLanguages();
+// Whether the locale's characters are all one column wide on a terminal.
+bool isSingleWidthLocale(const std::string& name);

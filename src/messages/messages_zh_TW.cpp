@@ -1,0 +1,7 @@
+// Texts of the zh_TW locale, laid over the English texts key by key.
+// A key without a text here keeps its English text.
+#include "messages/Messages.h"
+
+void Messages::messages_rep::load_zh_TW_1() {}
+void Messages::messages_rep::load_zh_TW_2() {}
+void Messages::messages_rep::load_zh_TW_3() {}
