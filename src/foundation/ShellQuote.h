@@ -1,0 +1,11 @@
+#pragma once
+// Quoting for POSIX shell command lines.  Every command line built from data
+// (package names, paths, versions, URLs, settings) puts each such value
+// through shellQuote, so no byte of it can act as shell syntax.
+
+#include <string>
+
+// The value as one shell word: wrapped in single quotes, each ' written as '\''.
+// An empty value gives ''.  A NUL byte cannot be passed to a command and raises
+// an error.
+std::string shellQuote(const std::string& value);

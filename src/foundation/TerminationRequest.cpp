@@ -1,0 +1,80 @@
+#include "foundation/TerminationRequest.h"
+
+#include <signal.h>
+
+#include <atomic>
+
+#include "foundation/Log.h"
+#include "foundation/error.h"
+#include "messages/Messages.h"
+
+namespace {
+
+// State and signal number share one word, so every transition is a single
+// compare-and-swap that a signal handler cannot tear apart.
+std::atomic<int> request{0};
+static_assert(std::atomic<int>::is_always_lock_free, "the termination request must be lock-free");
+
+constexpr int stateOf(int word) { return word & 3; }
+constexpr int signalOf(int word) { return word >> 2; }
+constexpr int wordOf(int state, int signalNumber) { return (signalNumber << 2) | state; }
+
+void recordSignal(int signalNumber) { setTerminationSignal(signalNumber); }
+
+}  // namespace
+
+int setTerminationSignal(int signalNumber) {
+  int expected = wordOf(TERM_NONE, 0);
+  if (request.compare_exchange_strong(expected, wordOf(TERM_RECORDED, signalNumber))) return TERM_NONE;
+  return stateOf(expected);  // the state none always carries the number 0
+}
+
+bool takeTerminationRequest() {
+  int word = request.load();
+  while (stateOf(word) == TERM_RECORDED) {
+    if (request.compare_exchange_weak(word, wordOf(TERM_TAKEN, signalOf(word)))) return true;
+  }
+  return false;
+}
+
+void checkTerminationSignal() {
+  int word = request.load();
+  for (;;) {
+    int state = stateOf(word);
+    if (state != TERM_RECORDED && state != TERM_TAKEN) return;
+    if (request.compare_exchange_weak(word, wordOf(TERM_REPORTED, signalOf(word)))) break;
+  }
+  int signalNumber = signalOf(word);
+  {
+    Log line(2, true);
+    line << "\n" << Messages::getMessage("Kitwright");
+    if (signalNumber != 0)
+      line << " process has received termination signal and stopped working (signal number " << signalNumber
+           << ").";
+    else
+      line << " process has received termination signal and stopped working.";
+  }
+  throw error(2, 2, 2, 1) << Messages::getMessage("user_canceled");
+}
+
+bool wasTerminated() { return stateOf(request.load()) == TERM_REPORTED; }
+
+void resetTermination() { request.store(wordOf(TERM_NONE, 0)); }
+
+int terminationState() { return stateOf(request.load()); }
+
+int terminationSignalNumber() { return signalOf(request.load()); }
+
+void installTerminationHandlers() {
+  struct sigaction action {};
+  action.sa_handler = recordSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = 0;  // no restart: blocking waits see EINTR and can check the request
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGHUP, &action, nullptr);
+
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGPIPE, &ignore, nullptr);
+}

@@ -1,0 +1,130 @@
+#include "foundation/TerminationRequest.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include "LogCapture.h"
+#include "foundation/error.h"
+#include "messages/Messages.h"
+
+namespace {
+
+class Termination : public ::testing::Test {
+ protected:
+  void SetUp() override { resetTermination(); }
+  void TearDown() override { resetTermination(); }
+};
+
+// Runs checkTerminationSignal; returns whether it raised the user-cancel error.
+bool checkRaises() {
+  try {
+    checkTerminationSignal();
+  } catch (const error& e) {
+    EXPECT_EQ(e.errorClass, 2);
+    EXPECT_EQ(e.reportAgain, 2);
+    EXPECT_EQ(e.systemState, 2);
+    EXPECT_EQ(e.supportNeed, 1);
+    EXPECT_EQ(e.lines.back(), Messages::getMessage("user_canceled"));
+    return true;
+  }
+  return false;
+}
+
+void reach(int state) {
+  resetTermination();
+  if (state >= TERM_RECORDED) setTerminationSignal(2);
+  if (state >= TERM_TAKEN) takeTerminationRequest();
+  if (state >= TERM_REPORTED) checkRaises();
+  ASSERT_EQ(terminationState(), state);
+}
+
+TEST_F(Termination, StateTable) {
+  struct Row {
+    int from;
+    int set;    // state after setTerminationSignal(15)
+    bool take;  // result of takeTerminationRequest
+    int afterTake;
+    bool raises;  // checkTerminationSignal raises
+    int afterCheck;
+    bool terminated;  // wasTerminated
+  } rows[] = {
+      {TERM_NONE, TERM_RECORDED, false, TERM_NONE, false, TERM_NONE, false},
+      {TERM_RECORDED, TERM_RECORDED, true, TERM_TAKEN, true, TERM_REPORTED, false},
+      {TERM_TAKEN, TERM_TAKEN, false, TERM_TAKEN, true, TERM_REPORTED, false},
+      {TERM_REPORTED, TERM_REPORTED, false, TERM_REPORTED, false, TERM_REPORTED, true},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.from);
+    reach(r.from);
+    EXPECT_EQ(wasTerminated(), r.terminated);
+    EXPECT_EQ(setTerminationSignal(15), r.from);
+    EXPECT_EQ(terminationState(), r.set);
+
+    reach(r.from);
+    EXPECT_EQ(takeTerminationRequest(), r.take);
+    EXPECT_EQ(terminationState(), r.afterTake);
+
+    reach(r.from);
+    EXPECT_EQ(checkRaises(), r.raises);
+    EXPECT_EQ(terminationState(), r.afterCheck);
+
+    reach(r.from);
+    resetTermination();
+    EXPECT_EQ(terminationState(), TERM_NONE);
+    EXPECT_EQ(terminationSignalNumber(), 0);
+  }
+}
+
+TEST_F(Termination, FirstSignalStaysAndLaterOnesAreIgnored) {
+  EXPECT_EQ(setTerminationSignal(2), TERM_NONE);
+  EXPECT_EQ(setTerminationSignal(1), TERM_RECORDED);
+  EXPECT_EQ(terminationSignalNumber(), 2);
+  EXPECT_TRUE(takeTerminationRequest());
+  EXPECT_FALSE(takeTerminationRequest());
+  EXPECT_TRUE(checkRaises());
+  EXPECT_TRUE(wasTerminated());
+  EXPECT_EQ(setTerminationSignal(15), TERM_REPORTED);
+  EXPECT_FALSE(checkRaises());
+  EXPECT_EQ(terminationSignalNumber(), 2);
+}
+
+TEST_F(Termination, CheckLogsTheSignalNumberOrNone) {
+  LogCapture none;
+  EXPECT_FALSE(checkRaises());
+  EXPECT_EQ(none.text(), "");
+
+  const std::string sentence = Messages::getMessage("Kitwright") +
+                               " process has received termination signal and stopped working";
+  setTerminationSignal(1);
+  LogCapture withNumber;
+  EXPECT_TRUE(checkRaises());
+  EXPECT_NE(withNumber.text().find(sentence + " (signal number 1).\n"), std::string::npos) << withNumber.text();
+
+  resetTermination();
+  setTerminationSignal(0);  // the web interface's cancel
+  LogCapture web;
+  EXPECT_TRUE(checkRaises());
+  EXPECT_NE(web.text().find(sentence + ".\n"), std::string::npos) << web.text();
+}
+
+TEST_F(Termination, RealSignalsThroughInstalledHandlers) {
+  installTerminationHandlers();
+  struct sigaction current {};
+  sigaction(SIGPIPE, nullptr, &current);
+  EXPECT_EQ(current.sa_handler, SIG_IGN);
+  sigaction(SIGINT, nullptr, &current);
+  EXPECT_EQ(current.sa_flags & SA_RESTART, 0);
+
+  ASSERT_EQ(kill(getpid(), SIGINT), 0);  // delivered before kill returns to a single-threaded sender
+  EXPECT_EQ(terminationState(), TERM_RECORDED);
+  EXPECT_EQ(terminationSignalNumber(), SIGINT);
+  ASSERT_EQ(kill(getpid(), SIGHUP), 0);
+  EXPECT_EQ(terminationSignalNumber(), SIGINT);
+  ASSERT_EQ(kill(getpid(), SIGPIPE), 0);  // ignored: the process lives on
+
+  LogCapture log;
+  EXPECT_TRUE(checkRaises());
+  EXPECT_NE(log.text().find("(signal number 2)."), std::string::npos) << log.text();
+}
+
+}  // namespace
