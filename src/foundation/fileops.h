@@ -1,0 +1,51 @@
+#pragma once
+// The installer's one way of touching files by path.  Directory creation,
+// removal, renaming, copying and existence tests log their call at level 3.
+// Failures of the operations written here raise `error` with message keys;
+// the ones that hand over to std::filesystem (status, remove, rename,
+// modification time, size) let its filesystem_error pass.
+
+#include <cstdint>
+#include <ctime>
+#include <string>
+
+namespace fileops {
+
+// False for "http://" and "ftp://" paths without asking the file system.
+bool exists(const std::string& path);
+bool is_file(const std::string& path);
+// False (and a level-3 log line) when the status cannot be read.
+bool is_directory(const std::string& path);
+std::time_t last_write_time(const std::string& path);
+uint64_t file_size(const std::string& path);
+
+// Creates the path with its missing parents (mode 0755); false when the path
+// already exists as anything.
+bool create_directory(const std::string& path);
+// Removes a file, a link or an empty directory; a missing path is no error.
+void remove(const std::string& path);
+void rename(const std::string& from, const std::string& to);
+// Copies a regular file.  The copy is written to a temporary name beside the
+// target and renamed into place, so the target is either the old file or the
+// complete copy.  A target that is a device, pipe or socket is written in place.
+void copy_file(const std::string& source, const std::string& target);
+// Creates the file, or truncates it, with mode 0600.
+void create_file(const std::string& path);
+// Copies the source's bytes into the target in place (created or truncated),
+// synced to disk before it is closed.
+void copy_contents(const std::string& source, const std::string& target);
+inline void write_file(const std::string& source, const std::string& target) { copy_contents(source, target); }
+
+// Path text; "/" is the only separator.
+std::string parent(const std::string& path);
+std::string leaf(const std::string& path);
+inline std::string dirname(const std::string& path) { return parent(path); }
+inline std::string basename(const std::string& path) { return leaf(path); }
+std::string append_if_missing(const std::string& text, char c);
+std::string strip_trailing(const std::string& text, char c);
+
+// The effective user's home directory from the user database, else "/root"
+// when it exists, else "/".  Cached once found (an empty value is not).
+std::string home_directory();
+
+}  // namespace fileops

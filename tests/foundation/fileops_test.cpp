@@ -1,0 +1,313 @@
+#include "foundation/fileops.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "TempDir.h"
+#include "foundation/Log.h"
+#include "foundation/MessageFormat.h"
+#include "foundation/StdioFile.h"
+#include "foundation/error.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string M(const char* key, const std::string& a) { return (formatMessage(key) % a).str(); }
+std::string M(const char* key, const std::string& a, const std::string& b) {
+  return (formatMessage(key) % a % b).str();
+}
+
+// Names in the directory other than the ones given (left-over temporary files).
+std::vector<std::string> entries(const std::string& dir) {
+  std::vector<std::string> out;
+  for (auto& e : fs::directory_iterator(dir)) out.push_back(e.path().filename().string());
+  return out;
+}
+
+TEST(FileopsPathText, Table) {
+  struct Case {
+    std::string path, parent, leaf;
+  } cases[] = {
+      {"a", "", "a"},
+      {"/a", "", "a"},  // a name under the root has the empty parent
+      {"/a/b", "/a", "b"},
+      {"a/b/", "a/b", ""},
+      {"", "", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(fileops::parent(c.path), c.parent) << c.path;
+    EXPECT_EQ(fileops::leaf(c.path), c.leaf) << c.path;
+  }
+  EXPECT_EQ(fileops::append_if_missing("", '/'), "/");
+  EXPECT_EQ(fileops::append_if_missing("a/", '/'), "a/");
+  EXPECT_EQ(fileops::append_if_missing("a", '/'), "a/");
+  EXPECT_EQ(fileops::strip_trailing("name///", '/'), "name");
+  EXPECT_EQ(fileops::strip_trailing("///", '/'), "");
+  EXPECT_EQ(fileops::strip_trailing("a/b", '/'), "a/b");
+}
+
+TEST(FileopsTests, ExistsAndKinds) {
+  TempDir d;
+  std::string f = d.write("f", "x");
+  EXPECT_FALSE(fileops::exists("http://" + f));
+  EXPECT_FALSE(fileops::exists("ftp://" + f));
+  EXPECT_FALSE(fileops::exists("https://example.invalid/x"));
+  EXPECT_TRUE(fileops::exists(f));
+  EXPECT_TRUE(fileops::is_file(f));
+  EXPECT_FALSE(fileops::is_directory(f));
+  EXPECT_TRUE(fileops::is_directory(d.path));
+  EXPECT_FALSE(fileops::is_file(d.path));
+  EXPECT_FALSE(fileops::is_file(d / "missing"));
+  // A status that cannot be read is "not a directory", not an exception.
+  EXPECT_FALSE(fileops::is_directory(f + "/below-a-file"));
+  EXPECT_EQ(fileops::file_size(f), 1u);
+  EXPECT_GT(fileops::last_write_time(f), 0);
+  EXPECT_THROW(fileops::file_size(d / "missing"), fs::filesystem_error);
+  EXPECT_THROW(fileops::last_write_time(d / "missing"), fs::filesystem_error);
+}
+
+TEST(FileopsTests, ExistsLogsNotLocalRightAfterThePath) {
+  TempDir d;
+  Log::open(d / "log", true);
+  int saved = Log::fileLevel;
+  Log::fileLevel = 3;
+  fileops::exists("http://host/p");
+  Log::fileLevel = saved;
+  EXPECT_NE(TempDir::read(d / "log").find("fileops::exists: http://host/pno (not local)"), std::string::npos);
+}
+
+TEST(FileopsCreateDirectory, CreatesMissingParentsAndRefusesFiles) {
+  TempDir d;
+  std::string cwd = fs::current_path();
+  ASSERT_EQ(chdir(d.path.c_str()), 0);
+  bool made = fileops::create_directory("one/two/three");
+  ASSERT_EQ(chdir(cwd.c_str()), 0);
+  EXPECT_TRUE(made);
+  EXPECT_TRUE(fs::is_directory(d / "one/two/three"));
+
+  EXPECT_TRUE(fileops::create_directory(d / "x//y/"));
+  EXPECT_TRUE(fs::is_directory(d / "x/y"));
+  EXPECT_FALSE(fileops::create_directory(d / "x"));
+
+  std::string file = d.write("file", "");
+  EXPECT_FALSE(fileops::create_directory(file));
+  EXPECT_TRUE(fs::is_regular_file(file));
+
+  try {
+    fileops::create_directory(file + "/sub");
+    FAIL() << "no error";
+  } catch (const error& e) {
+    EXPECT_EQ(e.errorClass, 4);
+    EXPECT_EQ(e.reportAgain, 1);
+    EXPECT_EQ(e.supportNeed, 2);
+    EXPECT_EQ(e.text(), M("err_mkdir", file + "/sub", std::strerror(ENOTDIR)) + "\n");
+  }
+}
+
+TEST(FileopsRemoveRename, MissingIsNoErrorNonEmptyDirectoryIs) {
+  TempDir d;
+  fileops::remove(d / "missing");
+  std::string f = d.write("f", "1");
+  fileops::rename(f, d / "g");
+  EXPECT_EQ(TempDir::read(d / "g"), "1");
+  fileops::remove(d / "g");
+  EXPECT_FALSE(fs::exists(d / "g"));
+  fs::create_directories(d / "full/inner");
+  EXPECT_THROW(fileops::remove(d / "full"), fs::filesystem_error);
+  EXPECT_THROW(fileops::rename(d / "missing", d / "h"), fs::filesystem_error);
+}
+
+TEST(FileopsCopyFile, CopiesAndReplacesWithoutLeftovers) {
+  TempDir d;
+  std::string big(100000, 'q');
+  std::string src = d.write("src", big);
+  std::string dst = d.write("dst", "old");
+  fileops::copy_file(src, dst);
+  EXPECT_EQ(TempDir::read(dst), big);
+  EXPECT_EQ(entries(d.path).size(), 2u);
+
+  // A new target gets the default permissions (0666 before the umask).
+  mode_t mask = umask(022);
+  fileops::copy_file(src, d / "new");
+  umask(mask);
+  EXPECT_EQ(fs::status(d / "new").permissions(), fs::perms(0644));
+
+  // An empty directory in the way is replaced, a non-empty one is not.
+  fs::create_directory(d / "emptydir");
+  fileops::copy_file(src, d / "emptydir");
+  EXPECT_EQ(TempDir::read(d / "emptydir"), big);
+  fs::create_directories(d / "busy/x");
+  EXPECT_THROW(fileops::copy_file(src, d / "busy"), fs::filesystem_error);
+}
+
+TEST(FileopsCopyFile, KeyedErrors) {
+  TempDir d;
+  struct Case {
+    std::string source, target, text;
+  } cases[] = {
+      {d / "missing", d / "t", M("err_copy1", d / "missing")},
+      {d.path, d / "t", M("err_copy2", d.path, d / "t")},
+  };
+  for (const auto& c : cases) {
+    try {
+      fileops::copy_file(c.source, c.target);
+      ADD_FAILURE() << "no error for " << c.source;
+    } catch (const error& e) {
+      EXPECT_EQ(e.text(), c.text + "\n");
+      EXPECT_EQ(e.errorClass, 4);
+      EXPECT_EQ(e.reportAgain, 1);
+    }
+  }
+  // A target in a missing directory cannot be written.
+  std::string src = d.write("s", "x");
+  try {
+    fileops::copy_file(src, d / "nodir/t");
+    FAIL() << "no error";
+  } catch (const error& e) {
+    EXPECT_EQ(e.text(), M("err_filewrite1", d / "nodir/t", std::strerror(ENOENT)) + "\n");
+    EXPECT_EQ(e.reportAgain, 2);
+  }
+}
+
+TEST(FileopsCopyFile, DevFullRaisesInsteadOfSucceeding) {
+  TempDir d;
+  std::string src = d.write("s", std::string(8192, 'z'));
+  for (auto copy : {&fileops::copy_file, &fileops::copy_contents}) {
+    try {
+      copy(src, "/dev/full");
+      ADD_FAILURE() << "copy to /dev/full succeeded";
+    } catch (const error& e) {
+      EXPECT_EQ(e.text(), M("err_filewrite2", "/dev/full", std::strerror(ENOSPC)) + "\n");
+    }
+  }
+  struct stat st;
+  ASSERT_EQ(stat("/dev/full", &st), 0);
+  EXPECT_TRUE(S_ISCHR(st.st_mode));
+}
+
+TEST(FileopsCopyContents, WritesInPlaceAndReportsOpenFailures) {
+  TempDir d;
+  std::string src = d.write("s", "content");
+  std::string dst = d.write("t", "much longer old content");
+  fileops::write_file(src, dst);
+  EXPECT_EQ(TempDir::read(dst), "content");
+  try {
+    fileops::copy_contents(d / "missing", dst);
+    FAIL() << "no error";
+  } catch (const error& e) {
+    EXPECT_EQ(e.text(), M("err_fileread1", d / "missing", std::strerror(ENOENT)) + "\n");
+    EXPECT_EQ(e.errorClass, 4);
+    EXPECT_EQ(e.reportAgain, 2);
+    EXPECT_EQ(e.supportNeed, 2);
+  }
+  EXPECT_THROW(fileops::copy_contents(src, d / "nodir/x"), error);
+  // Reading a directory fails at the first read.
+  try {
+    fileops::copy_contents(d.path, d / "fromdir");
+    FAIL() << "no error";
+  } catch (const error& e) {
+    EXPECT_EQ(e.text(), M("err_fileread2", d.path, std::strerror(EISDIR)) + "\n");
+  }
+}
+
+TEST(FileopsCreateFile, TruncatesWithMode0600) {
+  TempDir d;
+  std::string f = d.write("f", "data");
+  fileops::create_file(f);
+  EXPECT_EQ(fs::file_size(f), 0u);
+  fileops::create_file(d / "new");
+  EXPECT_EQ(fs::status(d / "new").permissions(), fs::perms(0600));
+  EXPECT_THROW(fileops::create_file(d / "nodir/f"), error);
+}
+
+TEST(FileopsHome, IsAnExistingDirectory) {
+  std::string home = fileops::home_directory();
+  EXPECT_FALSE(home.empty());
+  EXPECT_EQ(fileops::home_directory(), home);
+}
+
+TEST(StdioFileTest, OpenFailuresUseTheModesKey) {
+  TempDir d;
+  std::string missing = d / "nodir/f";
+  struct Case {
+    const char* mode;
+    const char* key;
+  } cases[] = {{"r", "err_fileread1"}, {"a", "err_fileread1"}, {"wb", "err_filewrite1"}};
+  for (const auto& c : cases) {
+    try {
+      StdioFile f(missing, c.mode);
+      ADD_FAILURE() << c.mode;
+    } catch (const error& e) {
+      EXPECT_EQ(e.text(), M(c.key, missing, std::strerror(ENOENT)) + "\n") << c.mode;
+    }
+  }
+  {
+    StdioFile f(d / "w", "w");
+    std::fputs("hello", f);
+  }
+  EXPECT_EQ(TempDir::read(d / "w"), "hello");
+}
+
+TEST(StdioFileTest, FailedCloseRaisesUnlessAnotherErrorIsOnItsWay) {
+  // A stream's buffered data meets a full device at the close.
+  try {
+    StdioFile f("/dev/full", "w");
+    std::fputs("x", f);
+  } catch (const error& e) {
+    EXPECT_EQ(e.text(), M("err_filewrite2", "/dev/full", std::strerror(ENOSPC)) + "\n");
+  }
+  try {
+    StdioFile f("/dev/full", "w");
+    std::fputs("x", f);
+    throw std::runtime_error("first");
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "first");
+  }
+}
+
+// Copies onto a file system that fills up.  Runs as a child in its own mount
+// namespace with a 64 KiB tmpfs, so nothing of the host is touched.
+TEST(FileopsFullDisk, CopyOntoFullTmpfsRaisesAndKeepsTheOldTarget) {
+  const char* dir = std::getenv("KW_FULL_TMPFS");
+  if (!dir) {
+    if (geteuid() != 0 || access("/usr/bin/unshare", X_OK) != 0) GTEST_SKIP() << "needs root and unshare";
+    TempDir mnt;
+    char self[4096];
+    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    ASSERT_GT(n, 0);
+    self[n] = 0;
+    std::string cmd = "unshare --mount --propagation private sh -c 'mount -t tmpfs -o size=64k kwfull " +
+                      mnt.path + " && KW_FULL_TMPFS=" + mnt.path + " exec " + self +
+                      " --gtest_filter=FileopsFullDisk.*' >/dev/null 2>&1";
+    int rc = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(rc));
+    EXPECT_EQ(WEXITSTATUS(rc), 0) << "the copy inside the namespace failed its checks";
+    return;
+  }
+  std::string d = dir;
+  TempDir outside;
+  std::string src = outside.write("big", std::string(256 * 1024, 'b'));
+  std::string target = d + "/target";
+  std::ofstream(target) << "old";
+  try {
+    fileops::copy_file(src, target);
+    FAIL() << "copy onto a full file system succeeded";
+  } catch (const error& e) {
+    EXPECT_EQ(e.text(), M("err_filewrite2", target, std::strerror(ENOSPC)) + "\n");
+  }
+  EXPECT_EQ(TempDir::read(target), "old");
+  EXPECT_EQ(entries(d), std::vector<std::string>{"target"});
+
+  EXPECT_THROW(fileops::copy_contents(src, d + "/inplace"), error);
+}
+
+}  // namespace
