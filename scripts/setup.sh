@@ -6,7 +6,7 @@ KW_PACKAGES=(
   libboost-dev libboost-regex-dev libboost-program-options-dev libboost-date-time-dev
   libcurl4-openssl-dev libtinyxml-dev libssl-dev librpm-dev libpam0g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  locales libxml2-utils python3
+  locales libxml2-utils python3 iproute2
 )
 
 kw_install_packages() {
