@@ -7,6 +7,7 @@ KW_PACKAGES=(
   libcurl4-openssl-dev libtinyxml-dev libssl-dev librpm-dev libpam0g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   locales libxml2-utils python3 iproute2
+  python3-rpm python3-apt rpm
 )
 
 kw_install_packages() {
@@ -47,7 +48,15 @@ kw_configure_and_build() {
   cmake --build "$dir" -j"$(nproc)"
 }
 
+# The version-order tests read the machine's Debian package lists.
+kw_ensure_apt_lists() {
+  if ! compgen -G "/var/lib/apt/lists/*_Packages*" >/dev/null; then
+    apt-get update -qq
+  fi
+}
+
 if [[ $(id -u) -eq 0 ]]; then
   kw_install_packages
+  kw_ensure_apt_lists
   kw_generate_locales
 fi
