@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -11,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "PrivateTmpfs.h"
 #include "TempDir.h"
 #include "foundation/Log.h"
 #include "foundation/MessageFormat.h"
@@ -274,26 +274,18 @@ TEST(StdioFileTest, FailedCloseRaisesUnlessAnotherErrorIsOnItsWay) {
   }
 }
 
-// Copies onto a file system that fills up.  Runs as a child in its own mount
-// namespace with a 64 KiB tmpfs, so nothing of the host is touched.
+// Copies onto a file system that fills up: a 64 KiB tmpfs in a private mount
+// namespace.
 TEST(FileopsFullDisk, CopyOntoFullTmpfsRaisesAndKeepsTheOldTarget) {
-  const char* dir = std::getenv("KW_FULL_TMPFS");
-  if (!dir) {
-    if (geteuid() != 0 || access("/usr/bin/unshare", X_OK) != 0) GTEST_SKIP() << "needs root and unshare";
+  auto mounts = privateTmpfsMounts();
+  if (mounts.empty()) {
+    if (!canUsePrivateTmpfs()) GTEST_SKIP() << "needs root and unshare";
     TempDir mnt;
-    char self[4096];
-    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    ASSERT_GT(n, 0);
-    self[n] = 0;
-    std::string cmd = "unshare --mount --propagation private sh -c 'mount -t tmpfs -o size=64k kwfull " +
-                      mnt.path + " && KW_FULL_TMPFS=" + mnt.path + " exec " + self +
-                      " --gtest_filter=FileopsFullDisk.*' >/dev/null 2>&1";
-    int rc = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(rc));
-    EXPECT_EQ(WEXITSTATUS(rc), 0) << "the copy inside the namespace failed its checks";
+    EXPECT_EQ(rerunWithTmpfs("FileopsFullDisk.*", {{mnt.path, "64k"}}), 0)
+        << "the copy inside the namespace failed its checks";
     return;
   }
-  std::string d = dir;
+  std::string d = mounts[0];
   TempDir outside;
   std::string src = outside.write("big", std::string(256 * 1024, 'b'));
   std::string target = d + "/target";

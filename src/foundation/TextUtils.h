@@ -1,0 +1,31 @@
+#pragma once
+// Small text conversions shared by many subsystems.
+
+#include <cstdint>
+#include <string>
+
+// "true", "1", "yes", "on" (exactly) are true; anything else is false, and a
+// text that is none of "", "false", "0", "no", "off" is logged at level 2.
+bool parseBool(const std::string& text);
+bool parseBool(const char* text);  // null is false
+
+// A signed decimal number; only "+", "-" and digits are allowed, read up to
+// the first character that does not continue the number ("" gives 0).
+// Another character or an overflow raises `error` (err_non_digit).
+int64_t parseNumber(const std::string& text);
+
+// One double-quoted argument: \ and " escaped, bytes outside 0x20..0x7E as \xHH.
+std::string quoteArgument(const std::string& text);
+
+// A backslash before each of . ^ $ | ( ) [ ] { } * + ? and backslash.
+std::string escapeRegex(const std::string& text);
+
+// A double-quoted script string literal for a web page, HTML-escaped.
+std::string escapeHtml(const std::string& text);
+
+// Line feeds as "<br />\n"; carriage returns dropped.
+std::string newlinesToBr(const std::string& text);
+
+// Whether the file has a line equal to `line`, blanks at both ends ignored.
+// A file that cannot be opened raises `error`.
+bool fileHasLine(const std::string& path, const std::string& line);
