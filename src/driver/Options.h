@@ -153,6 +153,9 @@ class Options {
   bool skipPatch = false;
   std::string feedbackProduct;
   std::string feedbackGroupId;
+  // Where the error-report utility delivers reports (its KW_ERROR_REPORT_ENDPOINT);
+  // empty: the utility's own spool directory under /var/spool.
+  std::string errorReportEndpoint;
   std::string statusCookie;
   bool interactionModeGiven = false;
   int downloadRetryCount = 3;

@@ -20,10 +20,10 @@
 #include <sstream>
 
 #include "foundation/error.h"
+#include "../support/PrivateNamespace.h"
 
 namespace {
 
-const char* const kInNamespace = "KW_HOSTINFO_NETNS";
 std::string hostsFile;
 
 std::string run(const std::string& command) {
@@ -37,7 +37,7 @@ std::string run(const std::string& command) {
   return out;
 }
 
-bool inNamespace() { return getenv(kInNamespace) && std::string(getenv(kInNamespace)) == "1"; }
+bool inNamespace() { return test_support::inPrivateNamespace(); }
 
 // A virtual interface: a dummy one where the kernel has the driver, else a bridge.
 void addInterface(const std::string& name) {
@@ -262,30 +262,13 @@ bool prepareNamespace() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!getenv(kInNamespace) && geteuid() == 0) {
-    char self[4096] = {};
-    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n > 0) {
-      setenv(kInNamespace, "1", 1);
-      std::vector<char*> args = {const_cast<char*>("unshare"), const_cast<char*>("--net"),
-                                 const_cast<char*>("--uts"),   const_cast<char*>("--mount"),
-                                 const_cast<char*>("--"),      self};
-      for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
-      args.push_back(nullptr);
-      execvp("unshare", args.data());
-      std::perror("unshare");
-      return 1;
-    }
+  test_support::reexecInPrivateNamespace(argc, argv, {"--net", "--uts", "--mount"});
+  ::testing::InitGoogleTest(&argc, argv);
+  if (inNamespace() && !prepareNamespace()) {
+    std::fprintf(stderr, "cannot prepare the private namespace\n");
+    return 1;
   }
-  int rc;
-  {
-    ::testing::InitGoogleTest(&argc, argv);
-    if (inNamespace() && !prepareNamespace()) {
-      std::fprintf(stderr, "cannot prepare the private namespace\n");
-      return 1;
-    }
-    rc = RUN_ALL_TESTS();
-  }
+  int rc = RUN_ALL_TESTS();
   if (!hostsFile.empty()) {
     umount("/etc/hosts");
     unlink(hostsFile.c_str());

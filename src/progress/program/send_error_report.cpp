@@ -1,0 +1,148 @@
+// send-error-report: delivers one error report of kitwright.
+//
+//   send-error-report install [--version VERSION] < report
+//
+// Reads the report from standard input to its end and delivers it to the
+// endpoint named by KW_ERROR_REPORT_ENDPOINT: a spool directory, by default
+// /var/spool/kitwright/error-reports, where each report becomes one file of
+// mode 0600.  A report file appears complete or not at all (it is written
+// under a temporary name, synced and renamed).  The file starts with a small
+// header of "Name: value" lines and an empty line; control characters in the
+// values are written as \xNN.
+//
+// Exit codes: 0 delivered, 1 delivery failed, 2 bad arguments.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+namespace {
+
+const char* const kDefaultSpool = "/var/spool/kitwright/error-reports";
+
+int usage() {
+  std::fputs("usage: send-error-report install [--version VERSION] < report\n", stderr);
+  return 2;
+}
+
+int fail(const std::string& what, int err) {
+  std::fprintf(stderr, "send-error-report: %s: %s\n", what.c_str(), std::strerror(err));
+  return 1;
+}
+
+std::string headerValue(const std::string& value) {
+  std::string out;
+  for (unsigned char c : value) {
+    if (c < 0x20 || c == 0x7f || c == '\\') {
+      char esc[8];
+      std::snprintf(esc, sizeof esc, "\\x%02x", c);
+      out += esc;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
+std::string utcNow(const char* format) {
+  char text[32];
+  std::time_t now = std::time(nullptr);
+  struct tm tm;
+  gmtime_r(&now, &tm);
+  std::strftime(text, sizeof text, format, &tm);
+  return text;
+}
+
+bool readAll(int fd, std::string& out) {
+  char buf[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n == 0) return true;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    out.append(buf, static_cast<size_t>(n));
+  }
+}
+
+bool writeAll(int fd, const std::string& data) {
+  size_t done = 0;
+  while (done < data.size()) {
+    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// Creates the directory and its missing parents with mode 0700.
+bool makeDirectories(const std::string& path) {
+  for (size_t i = 1; i <= path.size(); ++i) {
+    if (i < path.size() && path[i] != '/') continue;
+    std::string prefix = path.substr(0, i);
+    if (::mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  }
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+int spool(const std::string& dir, const std::string& report) {
+  if (!makeDirectories(dir)) return fail("cannot create " + dir, errno);
+  std::string temp = dir + "/.incoming-XXXXXX";
+  int fd = ::mkstemp(&temp[0]);  // mode 0600
+  if (fd < 0) return fail("cannot create a file in " + dir, errno);
+  if (!writeAll(fd, report) || ::fsync(fd) != 0) {
+    int err = errno;
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return fail("cannot write " + temp, err);
+  }
+  if (::close(fd) != 0) {
+    int err = errno;
+    ::unlink(temp.c_str());
+    return fail("cannot write " + temp, err);
+  }
+  std::string name = dir + "/report-" + utcNow("%Y%m%dT%H%M%SZ") + "-" + std::to_string(::getpid()) + "-" +
+                     temp.substr(temp.size() - 6);
+  if (::rename(temp.c_str(), name.c_str()) != 0) {
+    int err = errno;
+    ::unlink(temp.c_str());
+    return fail("cannot rename " + temp, err);
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2 || std::strcmp(argv[1], "install") != 0) return usage();
+  std::string version;
+  bool haveVersion = false;
+  if (argc == 4 && std::strcmp(argv[2], "--version") == 0) {
+    version = argv[3];
+    haveVersion = true;
+  } else if (argc != 2) {
+    return usage();
+  }
+
+  std::string body;
+  if (!readAll(0, body)) return fail("cannot read the report", errno);
+
+  std::string report = "Action: install\n";
+  if (haveVersion) report += "Product-Version: " + headerValue(version) + "\n";
+  report += "Received: " + utcNow("%Y-%m-%dT%H:%M:%SZ") + "\n\n" + body;
+
+  const char* endpoint = std::getenv("KW_ERROR_REPORT_ENDPOINT");
+  return spool(endpoint && *endpoint ? endpoint : kDefaultSpool, report);
+}
