@@ -1,6 +1,7 @@
 // The error-report utility as a program: its arguments, its input and its spool files.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -72,6 +73,54 @@ TEST_F(SendErrorReport, SpoolsOneFilePerReportWithItsArguments) {
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     EXPECT_EQ(f.filename().string().rfind("report-", 0), 0u);
   }
+}
+
+// The report sink of tests/data, started for the test and stopped with it.
+class Sink {
+ public:
+  Sink(const std::string& out, int count) {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      dup2(fds[1], 1);
+      const std::string n = std::to_string(count);
+      const char* script = KW_TEST_DATA "/report/report_sink.py";
+      execl("/usr/bin/python3", "python3", script, out.c_str(), n.c_str(), static_cast<char*>(nullptr));
+      execlp("python3", "python3", script, out.c_str(), n.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(fds[1]);
+    char buf[16] = {};
+    ssize_t n = ::read(fds[0], buf, sizeof buf - 1);
+    close(fds[0]);
+    if (n > 0) port_ = std::atoi(buf);
+  }
+  ~Sink() {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  int port() const { return port_; }
+
+ private:
+  pid_t pid_ = -1;
+  int port_ = 0;
+};
+
+TEST_F(SendErrorReport, PostsToAnHttpEndpoint) {
+  const std::string out = top_ + "/posted";
+  Sink sink(out, 2);
+  ASSERT_GT(sink.port(), 0);
+  const std::string base = "http://127.0.0.1:" + std::to_string(sink.port());
+  spool_ = base + "/reports";
+  ASSERT_EQ(run("install --version " + shellQuote("17.8; $(x)"), "the report\n"), 0);
+  EXPECT_EQ(read(out + ".0"),
+            "POST /reports\nContent-Type: text/plain; charset=utf-8\nX-Kitwright-Action: install\n"
+            "X-Kitwright-Product-Version: 17.8; $(x)\n\nthe report\n");
+  spool_ = base + "/fail";
+  EXPECT_EQ(run("install", "x"), 1);
 }
 
 TEST_F(SendErrorReport, UnwritableSpoolFails) {

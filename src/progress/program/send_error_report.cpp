@@ -3,18 +3,24 @@
 //   send-error-report install [--version VERSION] < report
 //
 // Reads the report from standard input to its end and delivers it to the
-// endpoint named by KW_ERROR_REPORT_ENDPOINT: a spool directory, by default
-// /var/spool/kitwright/error-reports, where each report becomes one file of
-// mode 0600.  A report file appears complete or not at all (it is written
-// under a temporary name, synced and renamed).  The file starts with a small
-// header of "Name: value" lines and an empty line; control characters in the
-// values are written as \xNN.
+// endpoint named by KW_ERROR_REPORT_ENDPOINT:
+// - a spool directory, by default /var/spool/kitwright/error-reports, where
+//   each report becomes one file of mode 0600.  A report file appears complete
+//   or not at all (it is written under a temporary name, synced and renamed).
+//   The file starts with a small header of "Name: value" lines and an empty
+//   line, then the report;
+// - an "http://" or "https://" address, to which the report is posted as
+//   text/plain with the same header lines as "X-Kitwright-" request headers
+//   (the proxy variables of the environment apply).
+// Control characters in header values are written as \xNN.
 //
 // Exit codes: 0 delivered, 1 delivery failed, 2 bad arguments.
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <curl/curl.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -123,6 +129,40 @@ int spool(const std::string& dir, const std::string& report) {
   return 0;
 }
 
+int post(const std::string& url, const std::string& version, bool haveVersion, const std::string& body) {
+  if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) return fail("cannot start the HTTP client", EINVAL);
+  CURL* curl = curl_easy_init();
+  if (!curl) return fail("cannot start the HTTP client", ENOMEM);
+  curl_slist* headers = curl_slist_append(nullptr, "Content-Type: text/plain; charset=utf-8");
+  headers = curl_slist_append(headers, "X-Kitwright-Action: install");
+  if (haveVersion) headers = curl_slist_append(headers, ("X-Kitwright-Product-Version: " + headerValue(version)).c_str());
+  char message[CURL_ERROR_SIZE] = {};
+  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(curl, CURLOPT_POST, 1L);
+  curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.data());
+  curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+  curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 30L);
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT, 300L);
+  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, message);
+  CURLcode rc = curl_easy_perform(curl);
+  curl_slist_free_all(headers);
+  curl_easy_cleanup(curl);
+  curl_global_cleanup();
+  if (rc != CURLE_OK) {
+    std::fprintf(stderr, "send-error-report: cannot post to %s: %s\n", url.c_str(),
+                 message[0] ? message : curl_easy_strerror(rc));
+    return 1;
+  }
+  return 0;
+}
+
+bool isHttp(const std::string& endpoint) {
+  return endpoint.rfind("http://", 0) == 0 || endpoint.rfind("https://", 0) == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -139,10 +179,12 @@ int main(int argc, char** argv) {
   std::string body;
   if (!readAll(0, body)) return fail("cannot read the report", errno);
 
+  const char* setting = std::getenv("KW_ERROR_REPORT_ENDPOINT");
+  const std::string endpoint = setting && *setting ? setting : kDefaultSpool;
+  if (isHttp(endpoint)) return post(endpoint, version, haveVersion, body);
+
   std::string report = "Action: install\n";
   if (haveVersion) report += "Product-Version: " + headerValue(version) + "\n";
   report += "Received: " + utcNow("%Y-%m-%dT%H:%M:%SZ") + "\n\n" + body;
-
-  const char* endpoint = std::getenv("KW_ERROR_REPORT_ENDPOINT");
-  return spool(endpoint && *endpoint ? endpoint : kDefaultSpool, report);
+  return spool(endpoint, report);
 }
