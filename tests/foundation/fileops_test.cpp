@@ -109,7 +109,8 @@ TEST(FileopsCreateDirectory, CreatesMissingParentsAndRefusesFiles) {
     EXPECT_EQ(e.errorClass, 4);
     EXPECT_EQ(e.reportAgain, 1);
     EXPECT_EQ(e.supportNeed, 2);
-    EXPECT_EQ(e.text(), M("err_mkdir", file + "/sub", std::strerror(ENOTDIR)) + "\n");
+    // The prefix "file" exists as a regular file, so creating it fails with EEXIST.
+    EXPECT_EQ(e.text(), M("err_mkdir", file + "/sub", std::strerror(EEXIST)) + "\n");
   }
 }
 
