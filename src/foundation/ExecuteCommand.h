@@ -1,0 +1,12 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+// Runs a command to its end with an empty standard input, its standard output
+// and standard error into the given streams (null drops that output), sending
+// it SIGTERM when the user cancels.  Raises the user-cancel error when a
+// termination request is pending afterwards, whatever the result; a command
+// ended by a signal or exiting with 255 always raises; with check, 127 (not
+// found) and every other non-zero code raise.  Returns the exit code.
+int executeCommand(const std::string& command, bool echo, bool check, std::ostream* out, std::ostream* err);

@@ -1,0 +1,38 @@
+#pragma once
+// Everything a child needs to run a command through "/bin/sh -c", built in the
+// parent before fork.  A child of a multithreaded process may only make
+// async-signal-safe calls until exec (another thread may hold the log mutex or
+// the allocator's lock), so execChild uses nothing but raw system calls.
+
+#include <string>
+#include <vector>
+
+class ShellLaunch {
+ public:
+  // argv0 is the shell's name in its argument list ("sh" or "/bin/sh").  With
+  // cLocale the child gets LC_ALL=C and LANG=C; otherwise the environment as it
+  // is at exec time.
+  ShellLaunch(const std::string& command, const char* argv0, bool cLocale);
+
+  // The text written to the child's standard error when exec fails:
+  // prefix, the reason, suffix.
+  void setFailureText(const std::string& prefix, const std::string& suffix);
+
+  // Child side only: places the descriptors onto 0, 1 and 2 (-1 leaves that
+  // stream as it is; a source must be 3 or above, or already the target),
+  // gives SIGPIPE its default disposition back, clears the signal mask and
+  // executes the shell.  On failure: the failure text, then _exit(failCode).
+  [[noreturn]] void execChild(int stdinFd, int stdoutFd, int stderrFd, int failCode) const noexcept;
+
+ private:
+  std::vector<std::string> args_;
+  std::vector<std::string> env_;
+  std::vector<char*> argv_;
+  std::vector<char*> envp_;
+  bool ownEnv_;
+  std::string failPrefix_;
+  std::string failSuffix_;
+};
+
+// Child side: writes text to descriptor 2 with raw writes (async-signal-safe).
+void childWriteError(const char* text) noexcept;

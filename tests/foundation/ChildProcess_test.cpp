@@ -1,0 +1,187 @@
+#include "foundation/ChildProcess.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <sstream>
+#include <thread>
+
+#include "LogCapture.h"
+#include "NoLeftoverProcesses.h"
+#include "foundation/ExecuteCommand.h"
+#include "foundation/MessageFormat.h"
+#include "foundation/TerminationRequest.h"
+#include "foundation/error.h"
+#include "messages/Messages.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class ChildProcessTest : public NoLeftoverProcesses {
+ protected:
+  void SetUp() override {
+    Log::consoleLevel = -1;
+    resetTermination();
+  }
+  void TearDown() override {
+    resetTermination();
+    NoLeftoverProcesses::TearDown();
+  }
+};
+
+TEST_F(ChildProcessTest, ExitStatusTable) {
+  const std::string notFound = "kw_no_such_command_here";
+  struct Row {
+    std::string command;
+    bool check;
+    int code;            // the result when nothing is raised
+    std::string raised;  // the error text, "" for none
+    int errorClass;
+  } rows[] = {
+      {"exit 0", true, 0, "", 0},
+      {"exit 3", false, 3, "", 0},
+      {"exit 3", true, 0, "Command (exit) exited with non-zero status (3).", 0},
+      {"exit 255", false, 0, Messages::getMessage("err_exec_execfail"), 4},
+      {notFound, false, 127, "", 0},
+      {notFound + " --flag", true, 0, (formatMessage("err_exec_cmd_not_found") % notFound).str(), 4},
+      {"kill -9 $$", false, 0, Messages::getMessage("err_exec_signal"), 4},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.command);
+    LogCapture log;
+    try {
+      EXPECT_EQ(executeCommand(r.command, false, r.check, nullptr, nullptr), r.code);
+      EXPECT_EQ(r.raised, "");
+    } catch (const error& e) {
+      EXPECT_EQ(e.lines.back(), r.raised);
+      EXPECT_EQ(e.errorClass, r.errorClass);
+    }
+    if (r.command == "kill -9 $$") {
+      EXPECT_NE(log.text().find(Messages::getMessage("err_exec_signal") + " (9)"), std::string::npos);
+    }
+  }
+}
+
+TEST_F(ChildProcessTest, OutputsLandInTheirStreams) {
+  std::ostringstream out, err;
+  EXPECT_EQ(executeCommand("printf 'o1\\n'; printf 'e1\\n' >&2; printf o2", false, true, &out, &err), 0);
+  EXPECT_EQ(out.str(), "o1\no2");
+  EXPECT_EQ(err.str(), "e1\n");
+
+  std::ostringstream both;
+  LogCapture log;
+  executeCommand("printf a; sleep 0.1; printf b >&2; sleep 0.1; echo \"$LANG/$LC_ALL\"", true, true, &both, &both);
+  EXPECT_EQ(both.str(), "abC/C\n");
+  EXPECT_NE(log.text().find("C/C"), std::string::npos) << "echo copies the output into the log";
+}
+
+TEST_F(ChildProcessTest, LargeOutputOfACommandThatEndsAtOnceIsCapturedWhole) {
+  for (const char* command : {"head -c 200000 /dev/zero | tr '\\0' x",
+                              "(head -c 200000 /dev/zero | tr '\\0' x) & exit 0",
+                              "(head -c 200000 /dev/zero | tr '\\0' x >&2) & exit 0"}) {
+    SCOPED_TRACE(command);
+    std::ostringstream out;
+    executeCommand(command, false, true, &out, &out);
+    EXPECT_EQ(out.str(), std::string(200000, 'x'));
+  }
+}
+
+TEST_F(ChildProcessTest, InputIsFedAndAnUnreadInputDoesNotKillTheInstaller) {
+  std::string data;
+  for (int i = 0; i < 30000; ++i) data += "line " + std::to_string(i) + "\n";
+  std::istringstream in(data);
+  std::ostringstream out, err;
+  ChildProcess cat = ChildProcess::create("cat", &in, &out, &err);
+  int status = cat.run(false);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(out.str(), data);
+
+  // SIGPIPE keeps its default disposition in this test process.
+  std::istringstream big(std::string(1 << 20, 'z'));
+  ChildProcess deaf = ChildProcess::create("exit 4", &big, &out, &err);
+  status = deaf.run(false);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 4);
+}
+
+TEST_F(ChildProcessTest, RealInterruptCancelsASleepingCommandWithinASecond) {
+  installTerminationHandlers();
+  LogCapture log;
+  Clock::time_point signalled;
+  std::thread interrupter([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    signalled = Clock::now();
+    kill(getpid(), SIGINT);
+  });
+  try {
+    executeCommand("sleep 30", false, true, nullptr, nullptr);
+    ADD_FAILURE() << "the cancel must raise";
+  } catch (const error& e) {
+    EXPECT_EQ(e.lines.back(), Messages::getMessage("user_canceled"));
+    EXPECT_EQ(e.errorClass, 2);
+  }
+  auto after = Clock::now() - signalled;
+  interrupter.join();
+  EXPECT_LT(after, std::chrono::seconds(1));
+  EXPECT_TRUE(wasTerminated());
+  EXPECT_NE(log.text().find("DEBUG: send SIGTERM to child process because Vellacore Installer was canceled by user."),
+            std::string::npos);
+  EXPECT_NE(log.text().find("(signal number 2)."), std::string::npos);
+}
+
+TEST_F(ChildProcessTest, PendingRequestSendsOneSigtermAndRaisesEvenOnSuccess) {
+  std::ostringstream out;
+  const char* command = "trap 'echo TERM' TERM; for i in 1 2 3 4 5 6; do sleep 0.1; done; exit 0";
+  std::thread web([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));  // the trap is set by then
+    setTerminationSignal(0);
+  });
+  EXPECT_THROW(executeCommand(command, false, false, &out, nullptr), error);
+  web.join();
+  EXPECT_EQ(out.str(), "TERM\n");
+  EXPECT_EQ(terminationState(), TERM_REPORTED);
+}
+
+TEST_F(ChildProcessTest, WithoutKillOnCancelTheCommandRunsOn) {
+  setTerminationSignal(2);
+  std::ostringstream out;
+  ChildProcess child = ChildProcess::create("sleep 0.2; echo done", nullptr, &out, &out);
+  int status = child.run(false);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(out.str(), "done\n");
+  EXPECT_EQ(terminationState(), TERM_RECORDED);
+}
+
+TEST_F(ChildProcessTest, AnUnrunCommandIsStoppedWhenDropped) {
+  std::ostringstream out;
+  auto start = Clock::now();
+  { ChildProcess child = ChildProcess::create("sleep 30", nullptr, &out, &out); }
+  EXPECT_LT(Clock::now() - start, std::chrono::seconds(1));
+}
+
+TEST_F(ChildProcessTest, TwoCommandsFromTwoThreadsDoNotBlockEachOther) {
+  // The cat's input pipe is open in this process while the other thread
+  // starts its command: that command must not inherit it, or the cat would
+  // not see the end of its input before the sleep ends.
+  std::istringstream in("hello\n");
+  std::ostringstream catOut, catErr;
+  ChildProcess cat = ChildProcess::create("cat", &in, &catOut, &catErr);
+  std::thread other([] { executeCommand("sleep 2", false, true, nullptr, nullptr); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the sleep has been started
+
+  auto start = Clock::now();
+  cat.run(false);
+  EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(1200));
+  EXPECT_EQ(catOut.str(), "hello\n");
+
+  auto both = Clock::now();
+  std::thread a([] { executeCommand("sleep 1", false, true, nullptr, nullptr); });
+  executeCommand("sleep 1", false, true, nullptr, nullptr);
+  a.join();
+  EXPECT_LT(Clock::now() - both, std::chrono::milliseconds(1700));
+  other.join();
+}
+
+}  // namespace
