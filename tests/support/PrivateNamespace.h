@@ -4,10 +4,15 @@
 // root), where the test may mount, rename the host or add interfaces without
 // touching the machine.  `unshare --mount` makes every mount private.
 
+#include <net/if.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -38,6 +43,29 @@ inline void reexecInPrivateNamespace(int argc, char** argv, const std::vector<st
   execvp("unshare", args.data());
   std::perror("unshare");
   std::exit(1);
+}
+
+// For tests of the installer's fixed lock file, segment key and port: their
+// own mount, network, IPC and PID namespaces, in which the test program is
+// the first process and /proc shows only the namespace's processes.
+inline std::vector<std::string> isolatedRunOptions() {
+  return {"--mount", "--net", "--ipc", "--pid", "--fork", "--mount-proc"};
+}
+
+// Inside: a fresh tmpfs on /tmp and the loopback interface up (a new network
+// namespace starts with it down).  False when either fails.
+inline bool privateTmpAndLoopback() {
+  if (mount("tmpfs", "/tmp", "tmpfs", 0, "mode=1777") != 0) return false;
+  int s = socket(AF_INET, SOCK_DGRAM, 0);
+  if (s < 0) return false;
+  struct ifreq ifr;
+  std::memset(&ifr, 0, sizeof ifr);
+  std::strncpy(ifr.ifr_name, "lo", IFNAMSIZ - 1);
+  bool up = ioctl(s, SIOCGIFFLAGS, &ifr) == 0;
+  ifr.ifr_flags |= IFF_UP;
+  up = up && ioctl(s, SIOCSIFFLAGS, &ifr) == 0;
+  close(s);
+  return up;
 }
 
 }  // namespace test_support

@@ -1,0 +1,346 @@
+#include "progress/StatusServer.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <sys/wait.h>
+#include <tinyxml.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <exception>
+#include <iostream>
+
+#include "driver/Options.h"
+#include "foundation/InstallerLock.h"
+#include "foundation/Log.h"
+#include "foundation/MessageFormat.h"
+#include "progress/Progress.h"
+#include "progress/StatusShm.h"
+
+namespace {
+
+// Written by the signal handlers and by the answer of a finished run; read
+// by the accept loop between connections.
+volatile sig_atomic_t stopFlag = 0;
+volatile sig_atomic_t alarmTicks = 0;
+
+void onAlarm(int) {
+  int noted = alarmTicks;
+  alarmTicks = noted + 1;
+  if (noted <= 20)
+    alarm(60);
+  else
+    stopFlag = 1;
+}
+
+void onTerm(int) { stopFlag = 1; }
+
+error serverError(const char* what, int err) {
+  error e;
+  e << what << std::strerror(err);
+  return e;
+}
+
+// Compares every byte whatever the first difference, so the time taken does
+// not tell a client how much of its guess was right.
+bool sameSecret(const std::string& a, const std::string& b) {
+  size_t n = std::max(a.size(), b.size());
+  unsigned diff = a.size() != b.size() ? 1u : 0u;
+  for (size_t i = 0; i < n; ++i) {
+    unsigned char x = i < a.size() ? static_cast<unsigned char>(a[i]) : 0;
+    unsigned char y = i < b.size() ? static_cast<unsigned char>(b[i]) : 0;
+    diff |= static_cast<unsigned>(x ^ y);
+  }
+  return diff == 0;
+}
+
+// The record's texts are cut at byte limits and may hold anything a caller
+// passed: in the answer, a cut or malformed UTF-8 sequence and control
+// characters that XML does not allow become "?", so every answer parses.
+std::string xmlSafe(const std::string& s) {
+  std::string out;
+  out.reserve(s.size());
+  size_t i = 0;
+  while (i < s.size()) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c < 0x80) {
+      bool allowed = c >= 0x20 || c == '\t' || c == '\n' || c == '\r';
+      out += allowed ? static_cast<char>(c) : '?';
+      ++i;
+      continue;
+    }
+    size_t len = c >= 0xF0 && c <= 0xF4 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c <= 0xDF ? 2 : 0;
+    if (c >= 0xF5) len = 0;
+    uint32_t cp = len == 4 ? c & 0x07 : len == 3 ? c & 0x0F : c & 0x1F;
+    bool ok = len != 0 && i + len <= s.size();
+    for (size_t k = 1; ok && k < len; ++k) {
+      unsigned char cc = static_cast<unsigned char>(s[i + k]);
+      ok = (cc & 0xC0) == 0x80;
+      cp = (cp << 6) | (cc & 0x3F);
+    }
+    if (ok) {
+      ok = !(len == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF) || cp == 0xFFFE || cp == 0xFFFF)) &&
+           !(len == 4 && (cp < 0x10000 || cp > 0x10FFFF));
+    }
+    if (ok) {
+      out.append(s, i, len);
+      i += len;
+    } else {
+      out += '?';
+      ++i;
+    }
+  }
+  return out;
+}
+
+// The XML library's compact form: entity references for the five markup
+// characters, character references for the allowed control characters.
+std::string escaped(const std::string& raw) {
+  std::string out;
+  for (char ch : xmlSafe(raw)) {
+    switch (ch) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      case '\'': out += "&apos;"; break;
+      case '\t': out += "&#x09;"; break;
+      case '\n': out += "&#x0A;"; break;
+      case '\r': out += "&#x0D;"; break;
+      default: out += ch;
+    }
+  }
+  return out;
+}
+
+// Appends name="value", in single quotation marks when the value holds a
+// double one.
+void attribute(std::string& out, const char* name, const std::string& value) {
+  char quote = value.find('"') == std::string::npos ? '"' : '\'';
+  out += ' ';
+  out += name;
+  out += '=';
+  out += quote;
+  out += escaped(value);
+  out += quote;
+}
+
+// Reads one request: until the client ends its side, the size limit, or the
+// connection's time is up.  Failures are reported on standard error only;
+// what was read is still answered.  False when the request is too large.
+bool readRequest(int fd, std::string& request) {
+  using clock = std::chrono::steady_clock;
+  const auto deadline = clock::now() + std::chrono::seconds(kStatusConnectionSeconds);
+  char buf[4096];
+  for (;;) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - clock::now()).count();
+    if (left <= 0) {
+      std::cerr << "ERROR reading from socket: " << std::strerror(ETIMEDOUT) << std::endl;
+      return true;
+    }
+    struct pollfd p = {fd, POLLIN, 0};
+    int r = ::poll(&p, 1, static_cast<int>(left));
+    if (r < 0 && errno == EINTR) continue;
+    if (r < 0) {
+      std::cerr << "ERROR reading from socket: " << std::strerror(errno) << std::endl;
+      return true;
+    }
+    if (r == 0) continue;  // the deadline test above ends the wait
+    ssize_t n = ::recv(fd, buf, sizeof buf, MSG_DONTWAIT);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) continue;
+    if (n < 0) {
+      std::cerr << "ERROR reading from socket: " << std::strerror(errno) << std::endl;
+      return true;
+    }
+    if (n == 0) return true;
+    if (request.size() + static_cast<size_t>(n) > kStatusRequestLimit) return false;
+    request.append(buf, static_cast<size_t>(n));
+  }
+}
+
+// Writes the whole answer; false (reported on standard error) when the
+// client went away or did not take it in time.
+bool writeAnswer(int fd, const std::string& answer) {
+  size_t done = 0;
+  while (done < answer.size()) {
+    ssize_t n = ::send(fd, answer.data() + done, answer.size() - done, MSG_NOSIGNAL);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      std::cerr << "ERROR writing to socket: " << std::strerror(errno) << std::endl;
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// One connection: a failure of this client closes its connection and
+// nothing else.
+void serveConnection(int fd) {
+  struct timeval tv = {kStatusConnectionSeconds, 0};
+  ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
+  std::string request;
+  std::string answer = readRequest(fd, request) ? answerStatusRequest(request, true)
+                                                : std::string("<error text=\"error parse request\" />");
+  writeAnswer(fd, answer);
+  ::close(fd);
+}
+
+void becomeDaemon() {
+  pid_t pid = ::fork();
+  if (pid < 0) throw serverError("ERROR fork: ", errno);
+  if (pid > 0) ::_exit(0);
+  ::setsid();
+  if (::chdir("/") != 0) {
+    // the root directory is always there; nothing depends on it
+  }
+  int null = ::open("/dev/null", O_RDWR);
+  if (null >= 0) {
+    ::dup2(null, 0);
+    ::dup2(null, 1);
+    ::dup2(null, 2);
+    if (null > 2) ::close(null);
+  }
+}
+
+void installServerSignals() {
+  struct sigaction sa;
+  std::memset(&sa, 0, sizeof sa);
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = 0;  // no restart: a signal must wake a waiting accept
+  sa.sa_handler = onAlarm;
+  ::sigaction(SIGALRM, &sa, nullptr);
+  sa.sa_handler = onTerm;
+  ::sigaction(SIGTERM, &sa, nullptr);
+  ::signal(SIGINT, SIG_DFL);
+  ::signal(SIGHUP, SIG_DFL);
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, SIGALRM);
+  sigaddset(&set, SIGTERM);
+  ::sigprocmask(SIG_UNBLOCK, &set, nullptr);
+}
+
+}  // namespace
+
+std::string answerStatusRequest(const std::string& request, bool checkCookie) {
+  TiXmlDocument doc;
+  doc.Parse(request.c_str());
+  if (doc.Error()) return "<error text=\"error parse request\" />";
+
+  StatusShm shm;
+  const StatusShmData* d = shm.data();
+  std::string cookie = fieldText(d->cookie, StatusShmData::kCookieLimit);
+  if (checkCookie && !cookie.empty()) {
+    const TiXmlElement* root = doc.RootElement();
+    const std::string* given = root ? root->Attribute(std::string("cookie")) : nullptr;
+    if (!given) return "<error text=\"not specified secure cookie in request\" />";
+    if (!sameSecret(*given, cookie)) return "<error text=\"secure cookie don't match\" />";
+  }
+
+  std::string out = "<progress";
+  if (d->finished == 1) {
+    attribute(out, "finished", "true");
+    stopFlag = 1;
+  }
+  if (d->failed == 1) attribute(out, "failed", "true");
+  out += '>';
+  if (d->failed == 1) out += "<error>" + escaped(fieldText(d->error_text, sizeof d->error_text)) + "</error>";
+  out += "<stage";
+  attribute(out, "stage", std::to_string(d->stage));
+  attribute(out, "stage_n", std::to_string(d->stage_n));
+  attribute(out, "id", fieldText(d->stage_id, sizeof d->stage_id));
+  attribute(out, "title", fieldText(d->stage_title, sizeof d->stage_title));
+  out += " /><step";
+  attribute(out, "step", std::to_string(d->step));
+  attribute(out, "step_n", std::to_string(d->step_n));
+  attribute(out, "id", fieldText(d->step_id, sizeof d->step_id));
+  attribute(out, "title", fieldText(d->step_title, sizeof d->step_title));
+  out += " /></progress>";
+  return out;
+}
+
+void serveStatusRequests() {
+  becomeDaemon();
+  // TODO(cmd): detachFromCgroups();
+  InstallerLock statusLock(InstallerLock::STATUS_SERVER, false);  // held until the process ends
+
+  int sock = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (sock < 0) throw serverError("ERROR opening socket: ", errno);
+  int on = 1;
+  ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+  struct sockaddr_in addr;
+  std::memset(&addr, 0, sizeof addr);
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_ANY);
+  addr.sin_port = htons(kStatusServerPort);
+  if (::bind(sock, reinterpret_cast<struct sockaddr*>(&addr), sizeof addr) != 0)
+    throw serverError("ERROR on binding: ", errno);
+  if (::listen(sock, 5) != 0) throw serverError("ERROR listen on socket: ", errno);
+
+  installServerSignals();
+  stopFlag = 0;
+  alarmTicks = 0;
+  alarm(3);
+
+  while (stopFlag == 0) {
+    int fd = ::accept4(sock, nullptr, nullptr, SOCK_CLOEXEC);
+    if (fd < 0) {
+      // A signal, or a client that gave up while it was queued.
+      if (errno == EINTR || errno == ECONNABORTED || errno == EPROTO) continue;
+      throw serverError("ERROR on accept: ", errno);
+    }
+    serveConnection(fd);
+  }
+  ::close(sock);
+  {
+    StatusShm shm;
+    shm.markForRemoval();
+  }
+  ::_exit(0);
+}
+
+void startStatusServer() {
+  Progress().setStatusCookie(Options::get().statusCookie);
+  int holder = InstallerLock::isLockedByOther(InstallerLock::STATUS_SERVER);
+  if (holder != 0) {
+    Log(2, true) << "Server for reporting status is already running: pid=" << holder;
+    return;
+  }
+  pid_t pid = ::fork();
+  if (pid < 0) {
+    Log(2, true) << "Can't run server for reporting status: fork fails: " << std::strerror(errno);
+    throw error(4, 1, 1, 2) << formatMessage("err_start_remote_monitor_server");
+  }
+  if (pid == 0) {
+    // The intermediate child, and after becomeDaemon the server itself.
+    try {
+      serveStatusRequests();
+    } catch (const error& e) {
+      std::cerr << "Error in Status reporting server: " << e.text() << std::endl;
+    } catch (const std::exception& e) {
+      std::cerr << "Error in Status reporting server: " << e.what() << std::endl;
+    } catch (...) {
+      std::cerr << "Unknown error in Status reporting server" << std::endl;
+    }
+    ::_exit(1);
+  }
+  Log(2, true) << "Server for reporting status run OK: pid=" << pid;
+  // The intermediate child ends as soon as the server is on its own.
+  int status;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+}
+
+void stopStatusServer() {
+  int holder = InstallerLock::isLockedByOther(InstallerLock::STATUS_SERVER);
+  if (holder != 0) ::kill(holder, SIGTERM);
+}
