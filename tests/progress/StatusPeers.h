@@ -96,7 +96,8 @@ inline void removeStatusSegment() { commandOutput("ipcrm -M 321456 2>/dev/null")
 // A status client.  Modes: "query REQUEST" prints the answer; "reset REQUEST"
 // sends the request and resets the connection without reading; "idle"
 // connects, prints "connected", keeps silent until its input ends, then
-// prints the answer; "big N" sends N bytes and prints the answer.  A refused
+// prints the answer; "big N" sends a well-formed request of N bytes and
+// prints the answer.  A refused
 // connection prints "refused".
 const char* const kStatusClient = R"(
 import socket, struct, sys
@@ -131,7 +132,7 @@ elif mode == 'idle':
     answer()
 elif mode == 'big':
     try:
-        s.sendall(b'<' * int(sys.argv[2]))
+        s.sendall(b'<r>' + b'x' * (int(sys.argv[2]) - 7) + b'</r>')
         s.shutdown(socket.SHUT_WR)
     except OSError:
         pass

@@ -1,0 +1,207 @@
+#include "progress/StatusServer.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <chrono>
+
+#include "../support/PrivateNamespace.h"
+#include "StatusPeers.h"
+#include "driver/Options.h"
+#include "foundation/InstallerLock.h"
+#include "messages/Messages.h"
+#include "progress/Progress.h"
+
+namespace {
+
+using kwtest::eventually;
+using kwtest::Peer;
+using kwtest::queryStatus;
+using kwtest::wellFormed;
+
+const std::string kParseError = "<error text=\"error parse request\" />";
+const std::string kNoCookie = "<error text=\"not specified secure cookie in request\" />";
+const std::string kBadCookie = "<error text=\"secure cookie don't match\" />";
+
+std::string stageElement(unsigned n, const char* id, const char* key) {
+  return "<stage stage=\"" + std::to_string(n) + "\" stage_n=\"4\" id=\"" + id + "\" title=\"" +
+         Messages::getMessage(key) + "\" />";
+}
+
+class StatusServerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    kwtest::removeStatusSegment();
+    Options::get().statusCookie.clear();
+  }
+  void TearDown() override {
+    stopStatusServer();
+    EXPECT_TRUE(eventually([] { return InstallerLock::isLockedByOther(1) == 0; }));
+    kwtest::removeStatusSegment();
+  }
+  // Starts the server and waits until it listens.
+  void start() {
+    startStatusServer();
+    ASSERT_TRUE(eventually(kwtest::statusPortListening));
+  }
+  static bool serverGone() { return InstallerLock::isLockedByOther(1) == 0 && !kwtest::statusPortListening(); }
+};
+
+// Answers made directly, without a server.
+TEST_F(StatusServerTest, AnswersTable) {
+  Progress().stage(PROGRESS_RESOLV, 3);
+  Progress().step("checking_deps", "Checking \"deps\" & <more>");
+  const std::string running = "<progress>" + stageElement(2, "resolv", "progress_stage_resolv") +
+                              "<step step=\"1\" step_n=\"3\" id=\"checking_deps\" "
+                              "title='Checking &quot;deps&quot; &amp; &lt;more&gt;' /></progress>";
+  struct Case {
+    const char* cookie;  // stored
+    std::string request;
+    std::string answer;
+  } cases[] = {
+      {"", "", kParseError},
+      {"", "not xml <", kParseError},
+      {"", "<a><b></a>", kParseError},
+      {"", "<request/>", running},
+      {"", "<r cookie=\"anything\"/>", running},
+      {"s3cret", "<r/>", kNoCookie},
+      {"s3cret", "<?xml version=\"1.0\"?><!-- none -->", kNoCookie},
+      {"s3cret", "<r cookie=\"S3CRET\"/>", kBadCookie},
+      {"s3cret", "<r cookie=\"s3cre\"/>", kBadCookie},
+      {"s3cret", "<r cookie=\"s3crets\"/>", kBadCookie},
+      {"s3cret", "<r cookie=\"\"/>", kBadCookie},
+      {"s3cret", "<any><x/></any>", kNoCookie},
+      {"s3cret", "<r cookie=\"s3cret\"/>", running},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.request);
+    Progress().setStatusCookie(c.cookie);
+    std::string answer = answerStatusRequest(c.request, true);
+    EXPECT_EQ(answer, c.answer);
+    EXPECT_TRUE(wellFormed(answer)) << answer;
+  }
+  // Without the check the cookie does not matter.
+  EXPECT_EQ(answerStatusRequest("<r/>", false), running);
+
+  Progress().fail("it broke & <stopped>");
+  EXPECT_EQ(answerStatusRequest("<r cookie=\"s3cret\"/>", true),
+            "<progress finished=\"true\" failed=\"true\"><error>it broke &amp; &lt;stopped&gt;</error>" +
+                stageElement(2, "resolv", "progress_stage_resolv") +
+                "<step step=\"1\" step_n=\"3\" id=\"checking_deps\" "
+                "title='Checking &quot;deps&quot; &amp; &lt;more&gt;' /></progress>");
+  Progress().finish();
+  std::string finished = answerStatusRequest("<r cookie=\"s3cret\"/>", true);
+  EXPECT_EQ(finished.rfind("<progress finished=\"true\"><stage ", 0), 0u) << finished;
+}
+
+// Whatever the texts hold, every answer is well-formed XML: a title cut
+// inside a character, control characters, character-reference look-alikes.
+TEST_F(StatusServerTest, AnswersStayWellFormed) {
+  const std::string titles[] = {
+      std::string(4094, 'y') + "\xc3\xa9",  // cut after its first byte
+      "bell\x07 tab\t nl\n cr\r",
+      "&#x1; &#xZZ; &#1;",
+      "bad \xff\xfe utf8 \xed\xa0\x80 surrogate",
+      "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80",
+  };
+  for (const auto& t : titles) {
+    Progress().stage(PROGRESS_INST, 1);
+    Progress().step(t, t);
+    Progress().fail(t);
+    std::string answer = answerStatusRequest("<r/>", true);
+    EXPECT_TRUE(wellFormed(answer)) << answer;
+  }
+  Progress().step("x", "caf\xc3\xa9 \xe2\x82\xac");
+  EXPECT_NE(answerStatusRequest("<r/>", true).find("title=\"caf\xc3\xa9 \xe2\x82\xac\""), std::string::npos);
+}
+
+TEST_F(StatusServerTest, ServesClientsCheckingTheCookie) {
+  Options::get().statusCookie = "s3cret";
+  Progress().stage(PROGRESS_DOWNLOAD, 2);
+  Progress().step("download", "pkg-1.0");
+  start();
+  // The intermediate child has been waited for: nothing is left to reap.
+  EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
+  EXPECT_EQ(errno, ECHILD);
+
+  EXPECT_EQ(queryStatus("<r/>"), kNoCookie);
+  EXPECT_EQ(queryStatus("<r cookie=\"S3CRET\"/>"), kBadCookie);
+  EXPECT_EQ(queryStatus(""), kParseError);
+  std::string answer = queryStatus("<r cookie=\"s3cret\"/>");
+  EXPECT_EQ(answer, "<progress>" + stageElement(3, "download", "progress_stage_download") +
+                        "<step step=\"1\" step_n=\"2\" id=\"download\" title=\"pkg-1.0\" /></progress>");
+  EXPECT_TRUE(wellFormed(answer));
+
+  // A second start finds the server running: it stores the new cookie and
+  // starts nothing.
+  int server = InstallerLock::isLockedByOther(1);
+  ASSERT_NE(server, 0);
+  Options::get().statusCookie = "other";
+  startStatusServer();
+  EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
+  EXPECT_EQ(InstallerLock::isLockedByOther(1), server);
+  EXPECT_EQ(queryStatus("<r cookie=\"s3cret\"/>"), kBadCookie);
+  EXPECT_EQ(queryStatus("<r cookie=\"other\"/>").rfind("<progress>", 0), 0u);
+}
+
+TEST_F(StatusServerTest, FinishedAnswerIsTheLast) {
+  Progress().stage(PROGRESS_INST, 1);
+  start();
+  EXPECT_EQ(queryStatus("<r/>").rfind("<progress><stage ", 0), 0u);
+  Progress().finish();
+  std::string last = queryStatus("<r/>");
+  EXPECT_EQ(last.rfind("<progress finished=\"true\"><stage ", 0), 0u) << last;
+  EXPECT_TRUE(wellFormed(last));
+  EXPECT_TRUE(eventually(serverGone));
+  EXPECT_EQ(queryStatus("<r/>"), "refused\n");
+  // The server marked the segment for removal on its way out.
+  EXPECT_TRUE(eventually([] { return !kwtest::ipcsStatusSegment().present; }));
+}
+
+TEST_F(StatusServerTest, StopEndsTheServerAndIsHarmlessWithoutOne) {
+  stopStatusServer();  // none runs
+  Progress().stage(PROGRESS_INIT, 0);
+  start();
+  stopStatusServer();
+  EXPECT_TRUE(eventually(serverGone));
+  EXPECT_EQ(queryStatus("<r/>"), "refused\n");
+  stopStatusServer();
+}
+
+// One client's trouble is its own: a reset, an oversized request or an idle
+// connection costs that connection at most, and the next client is served.
+TEST_F(StatusServerTest, MisbehavingClientsDoNotStopTheServer) {
+  Progress().stage(PROGRESS_PREP, 10);
+  start();
+  for (int i = 0; i < 3; ++i) {
+    Peer reset(Peer::python(kwtest::kStatusClient, {"reset", "<r/>"}));
+    reset.wait();
+  }
+  EXPECT_EQ(queryStatus("<r/>").rfind("<progress>", 0), 0u);
+
+  Peer big(Peer::python(kwtest::kStatusClient, {"big", std::to_string(kStatusRequestLimit + 1)}));
+  EXPECT_EQ(big.readAll(), kParseError);
+  big.wait();
+  Peer limit(Peer::python(kwtest::kStatusClient, {"big", std::to_string(kStatusRequestLimit)}));
+  EXPECT_EQ(limit.readAll().rfind("<progress>", 0), 0u);
+  limit.wait();
+
+  Peer idle(Peer::python(kwtest::kStatusClient, {"idle"}));
+  ASSERT_EQ(idle.readLine(), "connected");
+  auto begin = std::chrono::steady_clock::now();
+  std::string answer = queryStatus("<r/>");
+  auto waited = std::chrono::steady_clock::now() - begin;
+  EXPECT_EQ(answer.rfind("<progress>", 0), 0u) << answer;
+  EXPECT_LT(waited, std::chrono::seconds(kStatusConnectionSeconds + 3));
+  idle.closeInput();
+  EXPECT_EQ(idle.readAll(), kParseError);  // its time ran out with nothing read
+  EXPECT_FALSE(serverGone());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  kwtest::enterPrivateNamespaces();
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
