@@ -51,6 +51,13 @@ void closeLockFile() {
   }
 }
 
+class LockFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!test_support::inPrivateNamespace()) GTEST_SKIP() << "needs root for private namespaces";
+  }
+};
+
 bool lockFileOpen() {
   for (const auto& e : fs::directory_iterator("/proc/self/fd")) {
     std::error_code ec;
@@ -66,7 +73,7 @@ void expectCodes(const error& e, int c, int r, int s, int n) {
   EXPECT_EQ(e.supportNeed, n);
 }
 
-TEST(InstallerLock, TestCreatesMissingFileOwnerOnly) {
+TEST_F(LockFile, TestCreatesMissingFileOwnerOnly) {
   closeLockFile();
   fs::remove(kPath);
   EXPECT_EQ(InstallerLock::isLockedByOther(0), 0);
@@ -77,7 +84,7 @@ TEST(InstallerLock, TestCreatesMissingFileOwnerOnly) {
   EXPECT_EQ(st.st_uid, 0u);
 }
 
-TEST(InstallerLock, PeerHoldingByteZero) {
+TEST_F(LockFile, PeerHoldingByteZero) {
   closeLockFile();
   Peer peer(Peer::python(kHolder, {kPath, "0"}));
   ASSERT_EQ(holderLine(peer), "held " + std::to_string(peer.pid()));
@@ -98,7 +105,7 @@ TEST(InstallerLock, PeerHoldingByteZero) {
   InstallerLock now(0, false);
 }
 
-TEST(InstallerLock, OwnLocksDoNotCountButBlockOthers) {
+TEST_F(LockFile, OwnLocksDoNotCountButBlockOthers) {
   closeLockFile();
   InstallerLock l(0, false);
   EXPECT_EQ(InstallerLock::isLockedByOther(0), 0);
@@ -108,7 +115,7 @@ TEST(InstallerLock, OwnLocksDoNotCountButBlockOthers) {
   EXPECT_EQ(holderLine(free1), "held " + std::to_string(free1.pid()));
 }
 
-TEST(InstallerLock, LockNumberAboveTwo) {
+TEST_F(LockFile, LockNumberAboveTwo) {
   for (unsigned n : {3u, 4u, 1000u}) {
     try {
       InstallerLock l(n, false);
@@ -120,7 +127,7 @@ TEST(InstallerLock, LockNumberAboveTwo) {
   }
 }
 
-TEST(InstallerLock, FileClosedWithTheLastLock) {
+TEST_F(LockFile, FileClosedWithTheLastLock) {
   closeLockFile();
   EXPECT_FALSE(lockFileOpen());
   auto first = std::make_unique<InstallerLock>(0, false);
@@ -140,7 +147,7 @@ TEST(InstallerLock, FileClosedWithTheLastLock) {
 
 // Anybody can create files in /tmp: a lock file that is not a plain file of
 // root's is refused, and nothing behind it is touched.
-TEST(InstallerLock, ForeignOrLinkedLockFileRefused) {
+TEST_F(LockFile, ForeignOrLinkedLockFileRefused) {
   const std::string target = "/tmp/victim";
   struct Case {
     const char* name;
@@ -197,7 +204,7 @@ TEST(InstallerLock, ForeignOrLinkedLockFileRefused) {
 
 void noteSignal(int) {}
 
-TEST(InstallerLock, WaitingTakeOutlastsSignalsUntilReleased) {
+TEST_F(LockFile, WaitingTakeOutlastsSignalsUntilReleased) {
   closeLockFile();
   struct sigaction sa = {};
   sa.sa_handler = noteSignal;  // no restart: the wait sees EINTR
@@ -223,7 +230,7 @@ TEST(InstallerLock, WaitingTakeOutlastsSignalsUntilReleased) {
 
 // Lock objects made and dropped on several threads share one descriptor and
 // one count: the file must stay open (and lock 0 held) while any lock lives.
-TEST(InstallerLock, ThreadsShareDescriptorSafely) {
+TEST_F(LockFile, ThreadsShareDescriptorSafely) {
   closeLockFile();
   InstallerLock held(0, false);
   std::vector<std::thread> threads;
@@ -250,7 +257,11 @@ TEST(InstallerLock, ThreadsShareDescriptorSafely) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  kwtest::enterPrivateNamespaces();
+  test_support::reexecInPrivateNamespace(argc, argv, test_support::isolatedRunOptions());
   ::testing::InitGoogleTest(&argc, argv);
+  if (test_support::inPrivateNamespace() && !test_support::privateTmpAndLoopback()) {
+    std::perror("private /tmp and loopback");
+    return 1;
+  }
   return RUN_ALL_TESTS();
 }

@@ -18,8 +18,13 @@ using kwtest::readSegment;
 
 class ProgressTest : public ::testing::Test {
  protected:
-  void SetUp() override { kwtest::removeStatusSegment(); }
-  void TearDown() override { kwtest::removeStatusSegment(); }
+  void SetUp() override {
+    if (!test_support::inPrivateNamespace()) GTEST_SKIP() << "needs root for private namespaces";
+    kwtest::removeStatusSegment();
+  }
+  void TearDown() override {
+    if (test_support::inPrivateNamespace()) kwtest::removeStatusSegment();
+  }
 };
 
 TEST_F(ProgressTest, SegmentCreatedOwnerOnlyAndReadableAtFixedOffsets) {
@@ -208,7 +213,11 @@ TEST_F(ProgressTest, MarkedSegmentGoesAndComesBackEmpty) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  kwtest::enterPrivateNamespaces();
+  test_support::reexecInPrivateNamespace(argc, argv, test_support::isolatedRunOptions());
   ::testing::InitGoogleTest(&argc, argv);
+  if (test_support::inPrivateNamespace() && !test_support::privateTmpAndLoopback()) {
+    std::perror("private /tmp and loopback");
+    return 1;
+  }
   return RUN_ALL_TESTS();
 }

@@ -4,6 +4,9 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "../support/PrivateNamespace.h"
 #include "StatusPeers.h"
@@ -28,13 +31,37 @@ std::string stageElement(unsigned n, const char* id, const char* key) {
          Messages::getMessage(key) + "\" />";
 }
 
+// Ended children of this process that nobody has waited for.
+int zombieChildren() {
+  int count = 0;
+  for (const auto& e : std::filesystem::directory_iterator("/proc")) {
+    std::ifstream in(e.path() / "stat");
+    std::string line;
+    if (!std::getline(in, line)) continue;
+    auto close = line.rfind(')');
+    if (close == std::string::npos) continue;
+    std::istringstream rest(line.substr(close + 2));
+    char state;
+    int ppid;
+    rest >> state >> ppid;
+    if (state == 'Z' && ppid == ::getpid()) ++count;
+  }
+  return count;
+}
+
 class StatusServerTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    if (!test_support::inPrivateNamespace()) GTEST_SKIP() << "needs root for private namespaces";
     kwtest::removeStatusSegment();
     Options::get().statusCookie.clear();
+    // This program is the namespace's first process: servers of earlier
+    // tests end as its children.
+    while (::waitpid(-1, nullptr, WNOHANG) > 0) {
+    }
   }
   void TearDown() override {
+    if (!test_support::inPrivateNamespace()) return;
     stopStatusServer();
     EXPECT_TRUE(eventually([] { return InstallerLock::isLockedByOther(1) == 0; }));
     kwtest::removeStatusSegment();
@@ -120,9 +147,8 @@ TEST_F(StatusServerTest, ServesClientsCheckingTheCookie) {
   Progress().stage(PROGRESS_DOWNLOAD, 2);
   Progress().step("download", "pkg-1.0");
   start();
-  // The intermediate child has been waited for: nothing is left to reap.
-  EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
-  EXPECT_EQ(errno, ECHILD);
+  // The intermediate child has been waited for.
+  EXPECT_EQ(zombieChildren(), 0);
 
   EXPECT_EQ(queryStatus("<r/>"), kNoCookie);
   EXPECT_EQ(queryStatus("<r cookie=\"S3CRET\"/>"), kBadCookie);
@@ -138,7 +164,7 @@ TEST_F(StatusServerTest, ServesClientsCheckingTheCookie) {
   ASSERT_NE(server, 0);
   Options::get().statusCookie = "other";
   startStatusServer();
-  EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
+  EXPECT_EQ(zombieChildren(), 0);
   EXPECT_EQ(InstallerLock::isLockedByOther(1), server);
   EXPECT_EQ(queryStatus("<r cookie=\"s3cret\"/>"), kBadCookie);
   EXPECT_EQ(queryStatus("<r cookie=\"other\"/>").rfind("<progress>", 0), 0u);
@@ -201,7 +227,11 @@ TEST_F(StatusServerTest, MisbehavingClientsDoNotStopTheServer) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  kwtest::enterPrivateNamespaces();
+  test_support::reexecInPrivateNamespace(argc, argv, test_support::isolatedRunOptions());
   ::testing::InitGoogleTest(&argc, argv);
+  if (test_support::inPrivateNamespace() && !test_support::privateTmpAndLoopback()) {
+    std::perror("private /tmp and loopback");
+    return 1;
+  }
   return RUN_ALL_TESTS();
 }
