@@ -26,7 +26,9 @@ kw_install_packages() {
   fi
 }
 
-# Locales that the tests switch to; a fresh machine has only C and POSIX.
+# Locales that the tests switch to (in child processes with env -i LANG=...).
+# A fresh machine has only C and POSIX; localedef comes with libc-bin and the
+# locale sources with the "locales" package.  Tests skip a locale that is missing.
 kw_generate_locales() {
   local want=(de_DE ja_JP en_US)
   local have
@@ -34,7 +36,8 @@ kw_generate_locales() {
   local l
   for l in "${want[@]}"; do
     if ! grep -qi "^${l}\.utf-\?8$" <<<"$have"; then
-      localedef -i "$l" -f UTF-8 "$l.UTF-8" 2>/dev/null || true
+      localedef -i "$l" -f UTF-8 "$l.UTF-8" >/dev/null 2>&1 ||
+        echo "Warning: could not generate the locale $l.UTF-8; tests that need it are skipped" >&2
     fi
   done
 }

@@ -3,9 +3,6 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include <memory>
-#include <mutex>
-
 #include "foundation/SysUtils.h"
 
 int Options::argc = 0;
@@ -13,13 +10,14 @@ char** Options::argv = nullptr;
 
 namespace {
 
+// The effective user's home from the user database (not $HOME, which sudo may
+// leave pointing elsewhere); "/root" for root and "/" for others as fallbacks.
 std::string homeDirectory() {
-  std::string home = getEnv("HOME");
-  if (!home.empty()) return home;
   struct passwd pw, *res = nullptr;
-  char buf[4096];
-  if (getpwuid_r(geteuid(), &pw, buf, sizeof buf, &res) == 0 && res) return res->pw_dir;
-  return "/root";
+  char buf[16384];
+  if (getpwuid_r(geteuid(), &pw, buf, sizeof buf, &res) == 0 && res && res->pw_dir && *res->pw_dir)
+    return res->pw_dir;
+  return geteuid() == 0 ? "/root" : "/";
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ struct LogState {
   bool atLineStart = true;
   uint64_t lastInPlaceLength = 0;
   int fd = -1;
+  bool opened = false;  // Log::open was called: file text no longer goes to the early buffer
   std::string fileName;
   std::string earlyBuffer;
   std::string summary;
@@ -88,7 +89,7 @@ void Log::begin() {
       // The nesting marks go to the file only, after the stamp.
       if (nestingDepth > 0) stamp.append(static_cast<size_t>(nestingDepth), '#');
       writeAll(s.fd, stamp.data(), stamp.size());
-    } else {
+    } else if (!s.opened) {
       s.earlyBuffer += stamp;
     }
     s.atLineStart = false;
@@ -110,8 +111,8 @@ void Log::record(const std::string& text) {
   if (level <= fileLevel) {
     if (s.fd >= 0)
       writeAll(s.fd, text.data(), text.size());
-    else
-      s.earlyBuffer += text;
+    else if (!s.opened)
+      s.earlyBuffer += text;  // a file that failed to open loses its text
   }
   if (s.consoleBuffer && level <= consoleBufferLevel) *s.consoleBuffer += text;
 }
@@ -187,6 +188,7 @@ void Log::open(const std::string& name, bool truncate) {
     s.fd = -1;
   }
   s.fileName = name;
+  s.opened = true;
   // Created owner-only without touching the process umask (other threads run).
   int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_APPEND | (truncate ? O_TRUNC : 0);
   s.fd = ::open(name.c_str(), flags, 0600);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <new>
 #include <string_view>
 #include <unordered_set>
@@ -11,20 +12,23 @@ namespace {
 constexpr size_t kBlockSize = 65536;
 
 struct Pool {
+  std::mutex mutex;  // cheap insurance: background jobs may look names up too
   char* cursor = nullptr;
   size_t left = 0;
   std::unordered_set<std::string_view> set{100};
 
   char* take(size_t n) {
     if (n > kBlockSize) {
-      // Too long for a block: a block of its own, never freed like the others.
+      // Too long for a block: memory of its own, never freed like the blocks.
+      // (The current block stays in use for the texts that follow.)
       char* own = static_cast<char*>(std::malloc(n));
       if (!own) throw std::bad_alloc();
       return own;
     }
     if (left < n) {
-      cursor = static_cast<char*>(std::malloc(kBlockSize));
-      if (!cursor) throw std::bad_alloc();
+      char* block = static_cast<char*>(std::malloc(kBlockSize));
+      if (!block) throw std::bad_alloc();
+      cursor = block;  // the rest of the old block is abandoned
       left = kBlockSize;
     }
     char* p = cursor;
@@ -44,7 +48,9 @@ Pool& pool() {
 }  // namespace
 
 const char* StringPool::intern(const char* text, size_t length) {
+  if (!text) return nullptr;
   Pool& p = pool();
+  std::lock_guard<std::mutex> g(p.mutex);
   std::string_view key(text, length);
   auto it = p.set.find(key);
   if (it != p.set.end()) return it->data();
@@ -55,4 +61,4 @@ const char* StringPool::intern(const char* text, size_t length) {
   return copy;
 }
 
-const char* StringPool::intern(const char* text) { return intern(text, std::strlen(text)); }
+const char* StringPool::intern(const char* text) { return text ? intern(text, std::strlen(text)) : nullptr; }

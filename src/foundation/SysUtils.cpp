@@ -90,6 +90,7 @@ int putCharFlush(char c) {
 }
 
 void chomp(char* text) {
+  if (!text) return;
   size_t n = std::strlen(text);
   if (n > 0 && text[n - 1] == '\n') text[n - 1] = '\0';
 }
@@ -132,7 +133,9 @@ void sleepMilliseconds(int32_t count) {
   if (count > 0) std::this_thread::sleep_for(std::chrono::milliseconds(count));
 }
 
-void sleepSeconds(int32_t count) { sleepMilliseconds(count * 1000); }
+void sleepSeconds(int32_t count) {
+  if (count > 0) std::this_thread::sleep_for(std::chrono::seconds(count));  // no overflow of count * 1000
+}
 
 bool endsWith(const std::string& text, const std::string& suffix) {
   return suffix.size() <= text.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;

@@ -6,7 +6,8 @@
 
 // Digest of a file as 32 lower-case hex characters in buf (33 bytes); with no
 // buffer a new one is allocated (release with delete[]).  Null when the file
-// cannot be opened or read to its end.
+// cannot be opened or read to its end (a read error or a directory gives no
+// digest rather than the digest of a part); nothing is allocated then.
 char* MD5File(const char* path, char* buf);
 // The digest's text, or "" when the file cannot be opened or read.
 std::string fileMd5(const std::string& path);
@@ -19,11 +20,12 @@ int putCharFlush(char c);
 void chomp(char* text);
 void trim(char* text);
 
+// Whole seconds of the system clock; -1 where reading the clock failed.
 struct Timer {
   int64_t start = -1;
   int64_t last = -1;
-  void begin();  // Timer::start of the original interface: start is a field here
-  double elapsed();
+  void begin();      // reads the clock into start and last (named so: start is the field)
+  double elapsed();  // reads the clock into last; last - start, or -1 when either is -1
 };
 
 std::string getEnv(const char* name);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 class MessageFormat;
@@ -12,13 +13,16 @@ class MessageFormat;
 namespace textof {
 
 inline std::string of(const std::string& s) { return s; }
+inline std::string of(std::string_view s) { return std::string(s); }
 inline std::string of(const char* s) { return s ? std::string(s) : std::string(); }
 inline std::string of(char* s) { return of(static_cast<const char*>(s)); }
 inline std::string of(char c) { return std::string(1, c); }
 inline std::string of(bool b) { return b ? "1" : "0"; }
+// A raw format never throws here: missing arguments are left empty.
 std::string of(const boost::format& f);
 std::string of(const MessageFormat& f);
 
+// Every integral type, signed or unsigned, at its full width.
 template <class T>
 std::enable_if_t<std::is_integral_v<T>, std::string> of(T v) {
   return std::to_string(v);

@@ -2,10 +2,8 @@
 
 #include "foundation/Log.h"
 
-void UnwindDetector::raiseOrLog(const error& e) const {
-  if (unwinding()) {
-    Log(1, true) << "Error: " << e.text();
-    return;
-  }
-  throw e;
+void UnwindDetector::logInstead(const error& e) {
+  std::string text = e.text();
+  if (!text.empty() && text.back() == '\n') text.pop_back();
+  Log(1, true) << "Error: " << text;
 }

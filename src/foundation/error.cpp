@@ -1,23 +1,11 @@
 #include "foundation/error.h"
 
 #include "BuildInfo.h"
-#include "foundation/MessageFormat.h"
 #include "messages/Messages.h"
 
 namespace {
 Messages msg;
 }
-
-namespace textof {
-std::string of(const boost::format& f) {
-  try {
-    return f.str();
-  } catch (const std::exception&) {
-    return std::string();
-  }
-}
-std::string of(const MessageFormat& f) { return f.str(); }
-}  // namespace textof
 
 error::error(int c, int r, int s, int n) : lines(1), errorClass(c), reportAgain(r), systemState(s), supportNeed(n) {}
 
@@ -94,6 +82,8 @@ const char* error::className() const {
 
 const char* buildRevision() { return KW_BUILD_REVISION; }
 const char* buildVersion() { return KW_BUILD_VERSION; }
+// The program defines the real one in a file generated at every build.
+__attribute__((weak)) const char* buildTime() { return "unknown"; }
 
 error internalError(const char* unit, int line) {
   error e(3, 1, 1, 3);

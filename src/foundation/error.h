@@ -61,6 +61,9 @@ error internalError(const char* unit, int line);
     if (!(cond)) throw internalError(unit, __LINE__); \
   } while (0)
 
-// The build's revision string, as the start banner shows it.
+// The build's identity, as the start banner shows it: the revision (git
+// describe at configure time, "+" for a dirty tree), the version, and the time
+// the program was linked ("YYYY-MM-DD HH:MM"; "unknown" in test programs).
 const char* buildRevision();
 const char* buildVersion();
+const char* buildTime();

@@ -1,6 +1,6 @@
 #include "messages/Messages.h"
 
-#include <cassert>
+#include <cstdio>
 #include <cstdlib>
 #include <locale>
 #include <memory>
@@ -61,8 +61,9 @@ std::vector<std::pair<int, std::string>> buildFromEnvironment(Catalogue& c) {
   auto rep = std::make_unique<Messages::messages_rep>(name);
   lines.insert(lines.end(), rep->pendingLog.begin(), rep->pendingLog.end());
   rep->pendingLog.clear();
-  c.current = rep.get();
-  c.built[name] = std::move(rep);
+  auto& slot = c.built[name];
+  if (!slot) slot = std::move(rep);  // never replace (and so free) a catalogue others may read
+  c.current = slot.get();
   return lines;
 }
 
@@ -90,7 +91,11 @@ Messages::messages_rep::messages_rep(const std::string& name) : localeName(name)
 }
 
 const std::string& Messages::messages_rep::getMessage(const char* key, bool* missing) {
-  assert(key);
+  if (!key) {
+    // A broken caller, not bad input: stop here rather than read through null.
+    std::fputs("Messages::getMessage: null key\n", stderr);
+    std::abort();
+  }
   auto it = texts.find(key);
   if (it != texts.end()) return it->second;
   *missing = true;

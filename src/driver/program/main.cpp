@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
       std::string a = argv[i];
       if (a == "--version" || a == "-v" || a == "version") {
-        std::printf("kitwright %s (revision %s)\n", buildVersion(), buildRevision());
+        std::printf("kitwright %s (built on %s revision %s)\n", buildVersion(), buildTime(), buildRevision());
         return 0;
       }
     }
