@@ -32,6 +32,7 @@ function(kw_tests)
     get_filename_component(n ${t} NAME_WE)
     add_executable(${n} ${t})
     target_link_libraries(${n} PRIVATE kw::all GTest::gtest GTest::gtest_main)
+    target_include_directories(${n} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     target_compile_definitions(${n} PRIVATE
       KW_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
       KW_BIN_DIR="${CMAKE_BINARY_DIR}/bin"

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "common/checked_pointer.h"
+#include "foundation/Log.h"
+#include "foundation/MessageFormat.h"
+#include "foundation/UnwindDetector.h"
 #include "messages/Messages.h"
 
 namespace {
@@ -29,13 +34,27 @@ TEST(Error, UserClassShowsMessageAlone) {
 }
 
 TEST(Error, ReportComposition) {
-  error e(4, 2, 1, 1);
-  e << "disk";
-  EXPECT_EQ(e.report(), "disk\n" + M("error_sys_stable") + "\n" + M("error_rep_again") + "\n" + M("error_supp_none"));
-
-  error s(3, 1, 0, 3);
-  s << "x";
-  EXPECT_EQ(s.report(), "x\n\n" + M("error_supp_need"));
+  struct Row {
+    int c, r, s, n;
+    std::string expected;  // after the lines "B\nA\n"
+  };
+  const Row rows[] = {
+      {4, 2, 1, 1, M("error_sys_stable") + "\n" + M("error_rep_again") + "\n" + M("error_supp_none")},
+      {3, 1, 0, 3, "\n" + M("error_supp_need")},  // no state text: an empty line before the support text
+      {6, 1, 3, 3, M("error_sys_broken") + "\n" + M("error_supp_need")},
+      {4, 2, 2, 2, M("error_sys_unsure") + "\n" + M("error_rep_again") + "\n" + M("error_supp_maybe")},
+      {9, 0, 2, 0, M("error_sys_unsure")},  // a broken class still gets its texts
+      {0, 2, 0, 0, "\n" + M("error_rep_again")},
+      {2, 2, 3, 3, ""},  // the user class: the message alone
+  };
+  for (const Row& r : rows) {
+    error e(r.c, r.r, r.s, r.n);
+    e << "A";
+    e.addLine(0, 0, 0, 0) << "B";
+    EXPECT_EQ(e.report(), "B\nA\n" + r.expected) << r.c << r.r << r.s << r.n;
+  }
+  EXPECT_STREQ(error(9, 1, 1, 1).className(), "e_class broken");
+  EXPECT_STREQ(error(5, 1, 1, 1).className(), "dependencies");
 }
 
 TEST(Error, LinesPrintNewestFirst) {
@@ -59,6 +78,14 @@ TEST(Error, AddLineFillsOnlyUndefinedCodes) {
   EXPECT_EQ(e.supportNeed, 3);
   e.addFlag(1).addFlag(1);
   EXPECT_EQ(e.flags.size(), 1u);
+
+  error d;
+  d.insertLine(0, 2, 0, 0).insertLine(5, 1, 3, 0);
+  EXPECT_EQ(d.errorClass, 5);
+  EXPECT_EQ(d.reportAgain, 2);
+  EXPECT_EQ(d.systemState, 3);
+  EXPECT_EQ(d.supportNeed, 0);
+  EXPECT_EQ(d.lines.size(), 3u);
 }
 
 TEST(Error, StreamsEveryValueKind) {
@@ -102,6 +129,14 @@ TEST(CheckedPointer, NullAccessNamesHeaderLine) {
     EXPECT_EQ(e.text(), "Try of use NULL pointer: ../common/checked_pointer:20\n");
     EXPECT_EQ(e.systemState, 0);
   }
+  try {
+    (void)*p;
+    FAIL();
+  } catch (const error& e) {
+    EXPECT_EQ(e.text(), "Try of use NULL pointer: ../common/checked_pointer:47\n");
+    EXPECT_EQ(e.errorClass, 3);
+    EXPECT_EQ(e.supportNeed, 3);
+  }
   checked_autoclean_pointer<int> a;
   try {
     (void)a.operator->();
@@ -122,6 +157,70 @@ TEST(CheckedPointer, AutocleanDeletesReplacedObjectOnce) {
     EXPECT_EQ(deleted, 1);
   }
   EXPECT_EQ(deleted, 2);
+}
+
+struct closeFailure : error {
+  closeFailure() : error(4, 1, 1, 2) {}
+};
+
+// The pattern of destructors that report a failure by raising.
+struct Closer {
+  UnwindDetector unwind;
+  ~Closer() noexcept(false) { unwind.raiseOrLog(closeFailure() << "close failed"); }
+};
+
+TEST(UnwindDetector, DestructorRaisesUnlessAnotherExceptionUnwinds) {
+  EXPECT_THROW({ Closer c; }, closeFailure);  // the subclass is kept
+
+  std::string before = Log::summaryText();
+  try {
+    Closer c;
+    throw std::runtime_error("first failure");
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "first failure");  // not terminated, the first failure arrives
+  }
+  EXPECT_EQ(Log::summaryText().substr(before.size()), "Error: close failed\n");
+
+  // Inside a handler nothing is unwinding any more: the destructor raises again.
+  try {
+    throw std::runtime_error("handled");
+  } catch (const std::runtime_error&) {
+    EXPECT_THROW({ Closer c; }, closeFailure);
+  }
+}
+
+TEST(MessageFormat, MismatchedArgumentsNeverThrowAndWarnOnce) {
+  struct Row {
+    std::string text;
+    std::vector<std::string> args;
+    std::string result;
+    bool warned;
+  };
+  const Row rows[] = {
+      {"%1% of %2%", {"a", "b"}, "a of b", false},
+      {"%s at %s", {"x", "y"}, "x at y", false},
+      {"%1% of %2%", {"a"}, "a of ", true},
+      {"%1% of %2%", {"a", "b", "c"}, "a of b", true},
+      {"done at 100%", {"a"}, "done at 100%", true},  // a broken text is shown unfilled
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.text);
+    std::string before = Log::summaryText();
+    MessageFormat f(r.text);
+    for (const auto& a : r.args) f % a;
+    error e(2, 1, 1, 1);
+    EXPECT_NO_THROW(e << f);
+    EXPECT_EQ(e.lines.back(), r.result);
+    std::string logged = Log::summaryText().substr(before.size());
+    EXPECT_EQ(logged.rfind("Warning: ", 0) == 0 && logged.find('\n') == logged.size() - 1, r.warned) << logged;
+  }
+  // A raw format given to an error never throws either.
+  error e;
+  EXPECT_NO_THROW(e << (boost::format("%1%-%2%") % 7));
+  EXPECT_EQ(e.lines.back(), "7-");
+  // Catalogue texts are filled through formatMessage.
+  std::string filled = (formatMessage("no_such_key_fmt") % 1).str();
+  EXPECT_EQ(filled, M("no_such_key_fmt"));
 }
 
 }  // namespace

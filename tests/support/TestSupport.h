@@ -1,0 +1,172 @@
+#pragma once
+// Small helpers shared by the tests: temporary directories, file reading,
+// capturing standard error, and running code of the test executable in a
+// fresh child process with a clean environment (KW_TEST_CHILD below).
+
+#include <fcntl.h>
+#include <locale.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+// A directory under /tmp removed with its contents at the end of the scope.
+class TempDir {
+ public:
+  TempDir() {
+    char tmpl[] = "/tmp/kwtest.XXXXXX";
+    if (!::mkdtemp(tmpl)) std::abort();
+    path_ = tmpl;
+  }
+  ~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::string& path() const { return path_; }
+  std::string file(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+inline std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream os;
+  os << in.rdbuf();
+  return os.str();
+}
+
+inline void writeFile(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+// Redirects descriptor 2 into a file for the life of the object.
+class CaptureStderr {
+ public:
+  CaptureStderr() {
+    std::fflush(stderr);
+    saved_ = ::dup(2);
+    int fd = ::open(dir_.file("stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(fd, 2);
+    ::close(fd);
+  }
+  ~CaptureStderr() { restore(); }
+  // Everything written so far; restores the descriptor on the first call.
+  std::string text() {
+    restore();
+    return readFile(dir_.file("stderr"));
+  }
+
+ private:
+  void restore() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    ::dup2(saved_, 2);
+    ::close(saved_);
+    saved_ = -1;
+  }
+  TempDir dir_;
+  int saved_ = -1;
+};
+
+// Whether the system can create the locale (only C and POSIX exist until
+// scripts/setup.sh generates the others).
+inline bool localeExists(const char* name) {
+  locale_t l = ::newlocale(LC_ALL_MASK, name, nullptr);
+  if (!l) return false;
+  ::freelocale(l);
+  return true;
+}
+
+struct ChildResult {
+  int status = -1;  // exit code, or -1 when the child did not exit normally
+  std::string out;  // its standard output
+};
+
+// Code that must run in a fresh process with a clean environment is written as
+//
+//   KW_TEST_CHILD(Name) { ...checks that print with printChildValue... }
+//
+// and started by a test with runChild("Name", {"LANG=de_DE.UTF-8", ...}): the
+// test executable runs itself as `env -i KW_TEST_CHILD=Name VARS... self`, and
+// the child's body runs before any test is set up, then the child exits.
+#define KW_TEST_CHILD(name)                                                       \
+  static void kwTestChild_##name();                                               \
+  static const bool kwTestChildRegistered_##name =                                \
+      ::testsupport::runChildBodyIfAsked(#name, &kwTestChild_##name);             \
+  static void kwTestChild_##name()
+
+inline bool runChildBodyIfAsked(const char* name, void (*body)()) {
+  const char* asked = std::getenv("KW_TEST_CHILD");
+  if (asked && std::string(asked) == name) {
+    body();
+    std::fflush(nullptr);
+    std::_Exit(0);
+  }
+  return true;
+}
+
+inline ChildResult runChild(const std::string& name, const std::vector<std::string>& vars) {
+  char self[4096];
+  ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
+  if (n <= 0) return {};
+  self[n] = '\0';
+  std::vector<std::string> args = {"/usr/bin/env", "-i", "KW_TEST_CHILD=" + name};
+  args.insert(args.end(), vars.begin(), vars.end());
+  args.push_back(self);
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(&a[0]);
+  argv.push_back(nullptr);
+
+  int fds[2];
+  if (::pipe(fds) != 0) return {};
+  std::fflush(nullptr);
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    ::dup2(fds[1], 1);
+    ::close(fds[0]);
+    ::close(fds[1]);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  ::close(fds[1]);
+  ChildResult r;
+  char buf[4096];
+  ssize_t got;
+  while ((got = ::read(fds[0], buf, sizeof buf)) > 0) r.out.append(buf, static_cast<size_t>(got));
+  ::close(fds[0]);
+  int st = 0;
+  ::waitpid(pid, &st, 0);
+  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  return r;
+}
+
+// The value printed by a child as "@@name=value" on a line of its own.
+inline std::string childValue(const std::string& out, const std::string& name) {
+  std::string tag = "@@" + name + "=";
+  size_t p = out.find(tag);
+  if (p == std::string::npos) return "<missing>";
+  p += tag.size();
+  return out.substr(p, out.find('\n', p) - p);
+}
+
+// Prints a value for the parent; line feeds in it are shown as "\n".
+inline void printChildValue(const std::string& name, const std::string& value) {
+  std::string v;
+  for (char c : value) v += c == '\n' ? std::string("\\n") : std::string(1, c);
+  std::printf("@@%s=%s\n", name.c_str(), v.c_str());
+  std::fflush(stdout);
+}
+
+}  // namespace testsupport
