@@ -4,6 +4,8 @@
 #include <boost/format.hpp>
 #include <cstdint>
 #include <cstdio>
+#include <ostream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -39,6 +41,14 @@ std::enable_if_t<!std::is_same_v<std::remove_cv_t<T>, char>, std::string> of(T* 
   char buf[2 + 2 * sizeof(void*) + 1];
   std::snprintf(buf, sizeof buf, "0x%jx", static_cast<std::uintmax_t>(reinterpret_cast<std::uintptr_t>(p)));
   return buf;
+}
+
+// Objects with a print operation (versions, dependencies, packages) print themselves.
+template <class T>
+auto of(const T& v) -> decltype(v.print(std::declval<std::ostream&>()), std::string()) {
+  std::ostringstream out;
+  v.print(out);
+  return out.str();
 }
 
 }  // namespace textof

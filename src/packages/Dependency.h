@@ -1,0 +1,57 @@
+#pragma once
+// One entry of a package's requires, provides, conflicts or obsoletes list:
+// a named capability with an optional version relation (DependencyLogical)
+// or a file path (DependencyFile).  Names and paths are pooled, so keys are
+// compared and hashed by pointer.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+class Package;
+
+class Dependency {
+ public:
+  // A null owner means the process-wide dummy master package.
+  explicit Dependency(Package* owner);
+  Dependency(const Dependency&) = delete;
+  Dependency& operator=(const Dependency&) = delete;
+  virtual ~Dependency();
+
+  // The text key: the name, or directory and base name of a file.
+  virtual std::string getName() const = 0;
+  virtual bool isResolvedBy(const std::shared_ptr<Dependency>& provide) const { return isResolvedBy(provide.get()); }
+  virtual bool isResolvedBy(const Dependency* provide) const = 0;
+  virtual uint64_t hash() const = 0;
+  virtual bool sameKey(const std::shared_ptr<Dependency>& other) const { return sameKey(other.get()); }
+  virtual bool sameKey(const Dependency* other) const = 0;
+  virtual bool isEqual(const std::shared_ptr<Dependency>& other) const = 0;
+  virtual std::shared_ptr<Dependency> clone() const = 0;
+  virtual std::ostream& print(std::ostream& out) const = 0;
+
+  // A package resolves the dependency through one of its provides (in list
+  // order) or, failing that, through its implicit "name = version" provide.
+  bool isResolvedBy(const Package& package) const;
+
+  // The recorded provides that resolve this dependency (weak: a provide that
+  // no longer exists gives null).
+  std::shared_ptr<Dependency> getResolver(size_t index) const;
+  size_t resolverCount() const { return resolvers.size(); }
+  void addResolver(const std::shared_ptr<Dependency>& provide);
+
+  Package* getOwner() const { return owner; }
+
+  // rpm's own feature requires ("rpmlib(...)"), which nothing provides.
+  static bool isArtificial(const char* text);
+  // The owner of dependencies made without one: "dummy_masterpackage_for_dependency".
+  static Package* dummyMasterPackage();
+
+ protected:
+  std::vector<std::weak_ptr<Dependency>> resolvers;
+  Package* owner;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Dependency& d) { return d.print(out); }

@@ -1,0 +1,67 @@
+#pragma once
+// A file path as a dependency (a require on a file, or one packaged file as a
+// provide).  Mode, digest and link target serve the file-conflict test only;
+// the key is the pooled directory and base name.
+//
+// A full installed-system list holds one of these per packaged file, so they
+// come from a pool that never gives storage back: create them with new (not
+// make_shared) so the pool is used.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "packages/Dependency.h"
+
+class DependencyFile : public Dependency {
+ public:
+  // A 16-byte MD5 digest.
+  struct md5rep_t {
+    unsigned char bytes[16];
+    // 0 characters: all zero; 32 or 64 hex digits: the first 32 read as 16
+    // bytes; anything else raises an error (3, 1, 1, 3).
+    static md5rep_t parse(const std::string& text);
+    // A parsed digest from the never-freed digest pool.
+    static md5rep_t* pooled(const std::string& text);
+    std::string hex() const;
+    bool operator==(const md5rep_t& o) const;
+    bool isZero() const;
+  };
+
+  DependencyFile(const std::string& path, int mode, const std::string& md5OrLink, Package* owner);
+  ~DependencyFile() override;
+
+  static void* operator new(size_t size);
+  static void operator delete(void* p) noexcept;
+
+  void setPath(const std::string& path);
+  // A regular file's digest, or any other file's link text; "" stores nothing.
+  void setMd5OrLink(const std::string& text);
+  bool isRegularFile() const;
+  bool isDirectory() const;
+  // The digest as 32 lower-case hex digits, else the link target.
+  std::string getMd5OrLink() const;
+
+  using Dependency::isResolvedBy;
+  using Dependency::sameKey;
+  std::string getName() const override;
+  bool isResolvedBy(const Dependency* provide) const override { return sameKey(provide); }
+  uint64_t hash() const override;
+  bool sameKey(const Dependency* other) const override;
+  bool isEqual(const std::shared_ptr<Dependency>& other) const override { return sameKey(other.get()); }
+  std::shared_ptr<Dependency> clone() const override;
+  std::ostream& print(std::ostream& out) const override;
+
+  const char* getDirectory() const { return directory; }
+  const char* getBaseName() const { return baseName; }
+  int getMode() const { return mode; }
+  const md5rep_t* getMd5() const { return md5; }
+  const char* getLinkTarget() const { return linkTarget; }
+
+ private:
+  const char* directory;
+  const char* baseName;
+  int mode;
+  md5rep_t* md5;
+  const char* linkTarget;
+};

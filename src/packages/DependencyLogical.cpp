@@ -1,0 +1,159 @@
+#include "packages/DependencyLogical.h"
+
+#include "foundation/Log.h"
+#include "foundation/StringPool.h"
+#include "foundation/error.h"
+#include "packages/Package.h"
+
+DependencyLogical::DependencyLogical(const std::string& text, Package* owner)
+    : Dependency(owner), name(StringPool::intern("")), relation(NONE) {
+  if (text.empty()) {
+    Log l(0, 1);
+    l << "Error: empty data for dependency of package ";
+    if (owner) {
+      l << static_cast<const void*>(owner) << " " << *owner;
+    } else {
+      l << static_cast<const void*>(nullptr);
+    }
+    throw KW_INTERNAL_ERROR("DependencyLogical.cpp");
+  }
+  parse(text);
+}
+
+DependencyLogical::DependencyLogical(const DependencyLogical& other)
+    : Dependency(other.owner),
+      version(other.version ? new Version(*other.version) : nullptr),
+      name(other.name),
+      relation(other.relation) {}
+
+DependencyLogical::~DependencyLogical() = default;
+
+// "name", or "name OP version".  The operator token is the last run of
+// non-blanks before the last blank-separated word, and must end with '<', '='
+// or '>'; anything else is all name ("foo bar").
+void DependencyLogical::parse(const std::string& text) {
+  const size_t n = text.size();
+  auto wholeName = [&] {
+    name = StringPool::intern(text.c_str());
+    version.reset();
+    relation = NONE;
+  };
+
+  size_t space = n;  // the last blank, never the first character
+  for (size_t i = n; i-- > 1;) {
+    if (text[i] == ' ') {
+      space = i;
+      break;
+    }
+  }
+  if (space == n) return wholeName();
+
+  size_t tokenEnd = space;  // one past the operator token
+  while (tokenEnd > 0 && text[tokenEnd - 1] == ' ') --tokenEnd;
+  if (tokenEnd == 0) return wholeName();
+  const char last = text[tokenEnd - 1];
+  if (last != '<' && last != '=' && last != '>') return wholeName();
+
+  size_t tokenStart = tokenEnd - 1;
+  while (tokenStart > 0 && text[tokenStart - 1] != ' ') --tokenStart;
+  if (tokenStart == 0) return wholeName();  // the operator starts the text: no name
+
+  size_t nameEnd = tokenStart;
+  while (nameEnd > 0 && text[nameEnd - 1] == ' ') --nameEnd;
+
+  std::string token = text.substr(tokenStart, tokenEnd - tokenStart);
+  std::string versionText = text.substr(space + 1);
+  // Debian writes versioned provides as "foo (= 1.0)": the parentheses are
+  // not part of the relation or the version.
+  if (token[0] == '(') {
+    token.erase(0, 1);
+    if (!versionText.empty() && versionText.back() == ')') versionText.pop_back();
+  }
+
+  if (token.size() == 1) {
+    relation = last == '=' ? EQ : last == '<' ? LT : GT;
+  } else if (token[0] == '<') {
+    relation = LE;
+  } else if (token[0] == '>') {
+    relation = GE;
+  } else {
+    relation = EQ;
+  }
+  name = StringPool::intern(text.substr(0, nameEnd).c_str());
+  version.reset(createVersion(versionText));
+}
+
+Version* DependencyLogical::createVersion(const std::string& text) const { return new Version(text); }
+
+uint64_t DependencyLogical::hash() const {
+  const uint64_t p = reinterpret_cast<uintptr_t>(name);
+  return ((p << 21) | (p >> 11)) * 5;
+}
+
+bool DependencyLogical::sameKey(const Dependency* other) const {
+  auto* o = dynamic_cast<const DependencyLogical*>(other);
+  return o && o->name == name;
+}
+
+bool DependencyLogical::isEqual(const std::shared_ptr<Dependency>& other) const {
+  auto* o = dynamic_cast<const DependencyLogical*>(other.get());
+  if (!o || o->name != name || o->relation != relation) return false;
+  if (!version || !o->version) return !version && !o->version;
+  return *version == *o->version;
+}
+
+namespace {
+
+bool oneOf(DependencyLogical::Relation r, std::initializer_list<DependencyLogical::Relation> set) {
+  for (auto s : set)
+    if (r == s) return true;
+  return false;
+}
+
+}  // namespace
+
+bool DependencyLogical::isResolvedBy(const Dependency* provide) const {
+  auto* p = dynamic_cast<const DependencyLogical*>(provide);
+  if (!p || p->name != name) return false;
+  if (!version || !p->version) return true;
+
+  const Version& rv = *version;
+  const Version& pv = *p->version;
+  int o = 0;
+  const uint64_t re = rv.hasEpoch ? rv.epoch : 0;
+  const uint64_t pe = pv.hasEpoch ? pv.epoch : 0;
+  if (rv.hasEpoch && pv.hasEpoch && re != pe) {
+    o = re < pe ? -1 : 1;
+  } else if (re != pe) {
+    // Exactly one side has a non-zero epoch; an absent one counts as 0.
+    o = re != 0 ? 1 : -1;
+  } else {
+    o = rv.compareVersion(&pv);
+    if (o == 0 && !rv.release.empty() && !pv.release.empty()) o = rv.compareRelease(&pv);
+  }
+
+  const Relation r = relation;
+  const Relation q = p->relation;
+  if (o < 0) return oneOf(r, {GT, GE}) || oneOf(q, {LT, LE});
+  if (o > 0) return oneOf(r, {LT, LE}) || oneOf(q, {GT, GE});
+  return (oneOf(r, {EQ, LE, GE}) && oneOf(q, {EQ, LE, GE})) || (oneOf(r, {LT, LE}) && oneOf(q, {LT, LE})) ||
+         (oneOf(r, {GT, GE}) && oneOf(q, {GT, GE}));
+}
+
+std::shared_ptr<Dependency> DependencyLogical::clone() const {
+  return std::shared_ptr<Dependency>(new DependencyLogical(*this));
+}
+
+std::ostream& DependencyLogical::print(std::ostream& out) const {
+  out << name;
+  if (!version) return out;
+  switch (relation) {
+    case EQ: out << " = "; break;
+    case LT: out << " < "; break;
+    case LE: out << " <= "; break;
+    case GE: out << " >= "; break;
+    case GT: out << " > "; break;
+    default: throw KW_INTERNAL_ERROR("DependencyLogical.cpp");
+  }
+  return version->print(out);
+}

@@ -1,0 +1,43 @@
+#pragma once
+// A named capability with an optional version relation: "foo", "foo >= 1.2-3".
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "packages/Dependency.h"
+#include "packages/Version.h"
+
+class DependencyLogical : public Dependency {
+ public:
+  enum Relation : uint16_t { NONE = 0, EQ = 1, LT = 2, LE = 3, GE = 4, GT = 5 };
+
+  // Parses "name", or "name OP version" with blanks around OP.  An empty text
+  // is an internal error (after a level-0 log line naming the owner).
+  DependencyLogical(const std::string& text, Package* owner);
+  ~DependencyLogical() override;
+
+  using Dependency::isResolvedBy;
+  using Dependency::sameKey;
+  std::string getName() const override { return name; }
+  bool isResolvedBy(const Dependency* provide) const override;
+  uint64_t hash() const override;
+  bool sameKey(const Dependency* other) const override;
+  bool isEqual(const std::shared_ptr<Dependency>& other) const override;
+  std::shared_ptr<Dependency> clone() const override;
+  std::ostream& print(std::ostream& out) const override;
+  // Dependency versions are plain (rpm-ordered) versions, even for deb packages.
+  virtual Version* createVersion(const std::string& text) const;
+
+  const char* getPooledName() const { return name; }
+  Relation getRelation() const { return relation; }
+  const Version* getVersion() const { return version.get(); }
+
+ private:
+  DependencyLogical(const DependencyLogical& other);
+  void parse(const std::string& text);
+
+  std::unique_ptr<Version> version;
+  const char* name;
+  Relation relation;
+};

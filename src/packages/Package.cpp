@@ -1,0 +1,238 @@
+#include "packages/Package.h"
+
+#include <tinyxml.h>
+
+#include <filesystem>
+
+#include "common/checked_pointer.h"
+#include "foundation/Log.h"
+#include "foundation/StringPool.h"
+#include "foundation/SysUtils.h"
+#include "foundation/TextUtils.h"
+#include "foundation/error.h"
+#include "foundation/fileops.h"
+#include "messages/Messages.h"
+#include "packages/DependencyFile.h"
+#include "packages/DependencyLogical.h"
+#include "packages/ExtCatalogPackage.h"
+#include "packages/createPackageObject.h"
+
+bool Package::Predicate::accepts(const Package&) const { return true; }
+
+Package::Package(const std::string& name, Version* version)
+    : name(StringPool::intern(name.c_str())),
+      version(version),
+      type(TYPE_NONE),
+      arch(StringPool::intern("")),
+      buildTime(0),
+      md5{},
+      fileTime(0),
+      size(0),
+      source(nullptr) {
+  if (!version) throw KW_INTERNAL_ERROR("Package.cpp");
+}
+
+Package::Package(const std::string& name, const std::string& versionText) : Package(name, new Version(versionText)) {}
+
+Package::~Package() = default;
+
+Version* Package::getVersion() const { return checked_pointer<Version>(version.get()).operator->(); }
+
+void Package::setName(const std::string& newName) { name = StringPool::intern(newName.c_str()); }
+
+void Package::setVersion(Version* newVersion) {
+  if (!newVersion) throw KW_INTERNAL_ERROR("Package.cpp");
+  version.reset(newVersion);
+}
+
+bool Package::resolves(const std::shared_ptr<Dependency>& dependency) const {
+  for (const auto& provide : providesList)
+    if (dependency->isResolvedBy(provide)) return true;
+  return false;
+}
+
+void Package::readInfo() { throw error(0, 1, 1, 3) << Messages::getMessage("err_basepkg_noread"); }
+
+std::shared_ptr<Dependency> Package::createDependency(const std::string& text) {
+  if (!text.empty() && text[0] == '/') return std::shared_ptr<Dependency>(new DependencyFile(text, 0, "", this));
+  return std::make_shared<DependencyLogical>(text, this);
+}
+
+void Package::setArch(const std::string& text) { arch = StringPool::intern(text.empty() ? "noarch" : text.c_str()); }
+
+void Package::setBuildTime(const std::string& decimal) { buildTime = parseNumber(decimal); }
+
+void Package::setSize(const std::string& decimal) { size = parseNumber(decimal); }
+
+void Package::setMd5(const char* text) { md5 = DependencyFile::md5rep_t::parse(text ? text : ""); }
+
+const std::string& Package::getFileName() {
+  if (fileName.empty()) fileName = std::string(name) + "-" + getVersion()->getEpochVersion();
+  return fileName;
+}
+
+void Package::setChecksumAndSize() {
+  try {
+    fileTime = fileops::last_write_time(fileName);
+  } catch (const std::filesystem::filesystem_error& e) {
+    throw error(4, 1, 1, 2) << "Unable to get the modification time of the " << fileName
+                            << " file: " << e.code().message();
+  }
+  const std::string digest = fileMd5(fileName);
+  if (digest.empty()) throw error(3, 1, 1, 3) << "Unable to get MD5 checksum of " << fileName << " file.";
+  md5 = DependencyFile::md5rep_t::parse(digest);
+  try {
+    size = static_cast<int64_t>(fileops::file_size(fileName));
+  } catch (const std::filesystem::filesystem_error&) {
+    size = 0;
+  }
+  if (size == 0) Log(0, 1) << "ERROR: Can't get size for " << fileName;
+}
+
+std::ostream& Package::print(std::ostream& out) const {
+  out << name << '-';
+  getVersion()->print(out);
+  if (*arch) out << '.' << arch;
+  return out;
+}
+
+void Package::addTo(deps_t& list, const char* text) {
+  if (!text || !*text) return;
+  list.push_back(createDependency(text));
+}
+
+void Package::addRequire(const char* text) {
+  if (Dependency::isArtificial(text)) return;
+  addTo(requiresList, text);
+}
+
+void Package::addProvide(const char* text) { addTo(providesList, text); }
+
+void Package::addProvide(const std::shared_ptr<Dependency>& provide) { providesList.push_back(provide); }
+
+void Package::addConflict(const char* text) { addTo(conflictsList, text); }
+
+void Package::addObsolete(const char* text) { addTo(obsoletesList, text); }
+
+void Package::removeRequire(size_t i) {
+  if (i < requiresList.size()) requiresList.erase(requiresList.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+std::shared_ptr<Dependency> Package::getSelfProvide() {
+  if (!selfProvide) selfProvide = createDependency(std::string(name) + " = " + getVersion()->toString());
+  return selfProvide;
+}
+
+bool Package::isKernel() {
+  static const Dependency* kernel = new DependencyLogical("kernel", nullptr);
+  return kernel->isResolvedBy(*this);
+}
+
+bool Package::dependsOn(const Package& other) const {
+  for (const auto& require : requiresList) {
+    for (size_t i = 0; i < require->resolverCount(); ++i) {
+      const auto provide = require->getResolver(i);
+      if (!provide) break;
+      if (provide->getOwner() == &other) return true;
+    }
+  }
+  return false;
+}
+
+std::string Package::getProperty(const std::string& key) const {
+  auto it = properties.find(key);
+  return it == properties.end() ? std::string() : it->second;
+}
+
+std::string Package::evaluateString(const std::string& input) const {
+  std::string text = input;
+  size_t pos = 0;
+  for (;;) {
+    const size_t open = text.find('[', pos);
+    if (open == std::string::npos) break;
+    const size_t close = text.find(']', open);
+    if (close == std::string::npos) break;
+    const std::string key = text.substr(open + 1, close - open - 1);
+    auto it = properties.find(key);
+    if (it == properties.end()) {
+      Log(3, 1) << "debug: Package::evaluateString: undefined property " << key << " in expression " << text;
+      pos = close;
+      continue;
+    }
+    const std::string& value = it->second;
+    text.replace(open, close - open + 1, value);
+    pos = value.empty() ? open : open + value.size() - 1;
+  }
+  return text;
+}
+
+TiXmlElement* Package::getXml() const { return checked_pointer<TiXmlElement>(xml.get()).operator->(); }
+
+void Package::setXml(TiXmlElement* element) { xml.reset(element); }
+
+void Package::parseRequires() {
+  if (!xml) throw KW_INTERNAL_ERROR("Package.cpp");
+  Log(3, 1) << "debug: Package::parseRequires " << name << " filename " << fileName;
+  bool sawActions = false;
+  for (TiXmlElement* child = xml->FirstChildElement(); child; child = child->NextSiblingElement()) {
+    const std::string tag = child->Value();
+    const char* text = child->GetText();
+    if (tag == "requires") {
+      addRequire(text);
+    } else if (tag == "provides") {
+      addProvide(text);
+    } else if (tag == "conflicts") {
+      addConflict(text);
+    } else if (tag == "obsoletes") {
+      addObsolete(text);
+    } else if (tag == "actions") {
+      sawActions = true;
+    }
+  }
+  if (!fileName.empty() || sawActions) {
+    const auto self = getSelfProvide();
+    providesList.push_back(self);
+    Log(3, 1) << "debug: Package " << name << "::parseRequires: add self provides " << static_cast<const void*>(self.get())
+              << " " << *self;
+  }
+}
+
+namespace {
+
+// A required attribute of the 'package' element.
+std::string packageAttribute(const xmlbind::Element& element, const char* attr) {
+  const char* value = element.element->Attribute(attr);
+  if (!value) {
+    Log(1, 1) << "No '" << attr << "' attribute for tag 'package'";
+    throw error(1, 1, 1, 3) << Messages::getMessage("err_bad_pkgtag");
+  }
+  return value;
+}
+
+}  // namespace
+
+Package* Package::createFromXml(const xmlbind::Element& element, type_t type) {
+  if (!element.valid()) throw xmlbind::err(0, "no element pointer");
+  const std::string name = packageAttribute(element, "name");
+  const std::string file = packageAttribute(element, "file");
+  std::string versionText = packageAttribute(element, "version");
+  const std::string release = packageAttribute(element, "release");
+  if (!release.empty()) versionText += "-" + release;
+
+  std::unique_ptr<Package> package;
+  if (type == TYPE_EXTENSION) {
+    package = std::make_unique<ExtCatalogPackage>(name, versionText);
+    package->setXml(element.element->Clone()->ToElement());
+    package->parseRequires();
+  } else {
+    package.reset(createPackageObject(name, versionText, file));
+  }
+  package->setArch(packageAttribute(element, "arch"));
+  if (!file.empty()) {
+    package->setMd5(packageAttribute(element, "md5").c_str());
+    package->setBuildTime(packageAttribute(element, "buildtime"));
+    package->setSize(packageAttribute(element, "size"));
+  }
+  package->setType(type);
+  return package.release();
+}

@@ -1,0 +1,158 @@
+#pragma once
+// One rpm, deb or extension-catalogue package known to the installer: its
+// identity, its file, its four dependency lists, free-form properties and the
+// source it came from.  RPMPackage, DebPackage and ExtCatalogPackage derive
+// from it.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "foundation/xmlbind.h"
+#include "packages/Dependency.h"
+#include "packages/DependencyFile.h"
+#include "packages/Version.h"
+
+class ActionsSequence;
+class Source;
+
+class Package {
+ public:
+  // Where a package comes from (a character code).
+  enum type_t : int32_t {
+    TYPE_NONE = 'n',
+    TYPE_SYSTEM = 's',
+    TYPE_BUILD = 'b',
+    TYPE_UPDATE = 'u',
+    TYPE_THIRDPARTY = 't',
+    TYPE_DUMMY = 'd',
+    TYPE_EXTENSION = 'e',
+    TYPE_REMOVED = 'z',
+  };
+
+  // A package filter; the base accepts every package.
+  class Predicate {
+   public:
+    virtual ~Predicate() = default;
+    virtual bool accepts(const Package& package) const;
+  };
+
+  using deps_t = std::vector<std::shared_ptr<Dependency>>;
+
+  // Takes ownership of the version.
+  Package(const std::string& name, Version* version);
+  // A new Version of the text (its "err_empty_version" error passes out).
+  Package(const std::string& name, const std::string& versionText);
+  Package(const Package&) = delete;
+  Package& operator=(const Package&) = delete;
+  virtual ~Package();
+
+  virtual Version* getVersion() const;
+  // True when the dependency resolves one of the package's provides (the
+  // implicit provide is not tried here).
+  virtual bool resolves(const std::shared_ptr<Dependency>& dependency) const;
+  // Reads the package's information from its file; the base cannot.
+  virtual void readInfo();
+  // A file dependency for a text starting with '/', else a named one.
+  virtual std::shared_ptr<Dependency> createDependency(const std::string& text);
+
+  // Reads an XML 'package' element (build descriptions, extension catalogue).
+  static Package* createFromXml(const xmlbind::Element& element, type_t type);
+
+  const char* getName() const { return name; }
+  void setName(const std::string& newName);
+  // Replaces the version (ownership taken; null is refused as an internal error).
+  void setVersion(Version* newVersion);
+  type_t getType() const { return type; }
+  void setType(type_t t) { type = t; }
+  void setType(char t) { type = static_cast<type_t>(t); }
+  Source* getSource() const { return source; }
+  void setSource(Source* s) { source = s; }
+  const char* getArch() const { return arch; }
+  // Pools the text; an empty one gives "noarch".
+  void setArch(const std::string& text);
+  int64_t getBuildTime() const { return buildTime; }
+  void setBuildTime(int64_t seconds) { buildTime = seconds; }
+  void setBuildTime(const std::string& decimal);
+  int64_t getSize() const { return size; }
+  void setSize(const std::string& decimal);
+  int64_t getFileTime() const { return fileTime; }
+  const DependencyFile::md5rep_t& getMd5() const { return md5; }
+  // 0, 32 or 64 hex digits; null counts as empty.
+  void setMd5(const char* text);
+  void setFileName(const std::string& path) { fileName = path; }
+  // The file name; when none was set, name-epoch:version becomes the file name.
+  const std::string& getFileName();
+  // File time, MD5 and size of the file named by the file name.
+  void setChecksumAndSize();
+  // name-version.arch (no '.' part without an arch).
+  std::ostream& print(std::ostream& out) const;
+
+  std::shared_ptr<Dependency> getRequire(size_t i) const { return at(requiresList, i); }
+  std::shared_ptr<Dependency> getProvide(size_t i) const { return at(providesList, i); }
+  std::shared_ptr<Dependency> getConflict(size_t i) const { return at(conflictsList, i); }
+  std::shared_ptr<Dependency> getObsolete(size_t i) const { return at(obsoletesList, i); }
+  const deps_t& getRequires() const { return requiresList; }
+  const deps_t& getProvides() const { return providesList; }
+  const deps_t& getConflicts() const { return conflictsList; }
+  const deps_t& getObsoletes() const { return obsoletesList; }
+  // Texts that are null or empty add nothing; requires on "rpmlib(" neither.
+  void addRequire(const char* text);
+  void addProvide(const char* text);
+  void addProvide(const std::shared_ptr<Dependency>& provide);
+  void addConflict(const char* text);
+  void addObsolete(const char* text);
+  void addRequire(const std::string& text) { addRequire(text.c_str()); }
+  void addProvide(const std::string& text) { addProvide(text.c_str()); }
+  void addConflict(const std::string& text) { addConflict(text.c_str()); }
+  void addObsolete(const std::string& text) { addObsolete(text.c_str()); }
+  void removeRequire(size_t i);
+  // The implicit provide "name = version", made on first use.
+  std::shared_ptr<Dependency> getSelfProvide();
+  bool isKernel();
+  // True when one of this package's requires was resolved by a provide of other.
+  bool dependsOn(const Package& other) const;
+
+  std::string getProperty(const std::string& key) const;
+  void setProperty(const std::string& key, const std::string& value) { properties[key] = value; }
+  const std::map<std::string, std::string>& getProperties() const { return properties; }
+  // The text with every [property] reference replaced by its value.
+  std::string evaluateString(const std::string& text) const;
+
+  // The element an extension-catalogue package was read from; the package owns it.
+  TiXmlElement* getXml() const;
+  void setXml(TiXmlElement* element);
+  const std::vector<ActionsSequence*>& getActions() const { return actions; }
+  void addAction(ActionsSequence* sequence) { actions.push_back(sequence); }
+
+  // Reads the requires/provides/conflicts/obsoletes children of the xml element.
+  void parseRequires();
+
+ protected:
+  static std::shared_ptr<Dependency> at(const deps_t& list, size_t i) { return i < list.size() ? list[i] : nullptr; }
+  void addTo(deps_t& list, const char* text);
+
+  const char* name;
+  std::unique_ptr<Version> version;
+  type_t type;
+  const char* arch;
+  int64_t buildTime;
+  DependencyFile::md5rep_t md5;
+  std::string fileName;
+  int64_t fileTime;
+  int64_t size;
+  std::unique_ptr<TiXmlElement> xml;
+  std::map<std::string, std::string> properties;
+  std::vector<ActionsSequence*> actions;  // not owned
+  deps_t requiresList, providesList, conflictsList, obsoletesList;
+  Source* source;
+  std::shared_ptr<Dependency> selfProvide;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Package& p) { return p.print(out); }
+
+// The list type of install lists and the resolver's necessary packages.
+using cpkgs_t = std::vector<const Package*>;
