@@ -78,6 +78,9 @@ void copyDescriptors(Fd& in, const std::string& source, Fd& out, const std::stri
   if (in.close() != 0) throw ioError("[close] ", "err_fileread2", source, errno);
 }
 
+// Network addresses are not local paths.
+bool isRemote(const std::string& path) { return path.compare(0, 7, "http://") == 0 || path.compare(0, 6, "ftp://") == 0; }
+
 int openSource(const std::string& source) {
   int fd = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) throw ioError("", "err_fileread1", source, errno);
@@ -101,7 +104,7 @@ int openTemporaryBeside(const std::string& target, std::string& name) {
 bool exists(const std::string& path) {
   Log log(3, true);
   log << "fileops::exists: " << path;
-  if (path.compare(0, 7, "http://") == 0 || path.compare(0, 6, "ftp://") == 0) {
+  if (isRemote(path)) {
     log << "no (not local)";
     return false;
   }
@@ -111,8 +114,9 @@ bool exists(const std::string& path) {
 }
 
 bool is_file(const std::string& path) {
-  if (!exists(path)) return false;
-  return !fs::is_directory(fs::status(path));
+  if (isRemote(path)) return false;
+  fs::file_status st = fs::status(path);
+  return fs::exists(st) && !fs::is_directory(st);
 }
 
 bool is_directory(const std::string& path) {
