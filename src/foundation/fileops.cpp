@@ -79,7 +79,9 @@ void copyDescriptors(Fd& in, const std::string& source, Fd& out, const std::stri
 }
 
 // Network addresses are not local paths.
-bool isRemote(const std::string& path) { return path.compare(0, 7, "http://") == 0 || path.compare(0, 6, "ftp://") == 0; }
+bool isRemote(const std::string& path) {
+  return path.compare(0, 7, "http://") == 0 || path.compare(0, 6, "ftp://") == 0;
+}
 
 int openSource(const std::string& source) {
   int fd = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "PrivateTmpfs.h"
+#include "../support/PrivateNamespace.h"
 #include "TempDir.h"
 #include "foundation/MessageFormat.h"
 #include "messages/Messages.h"
@@ -33,18 +33,16 @@ TEST(DiskSpace, EmptyRequirementsWriteNothing) {
   EXPECT_EQ(out.str(), "");
 }
 
-// Two tmpfs mounts of 1 MiB and 2 MiB in a private mount namespace.
+// Two tmpfs mounts of 1 MiB and 2 MiB in the private mount namespace the
+// program runs in.
 TEST(DiskSpacePrivate, PageOverTwoFileSystems) {
-  auto mounts = privateTmpfsMounts();
-  if (mounts.empty()) {
-    if (!canUsePrivateTmpfs()) GTEST_SKIP() << "needs root and unshare";
-    TempDir base;
-    fs::create_directory(base / "a");
-    fs::create_directory(base / "b");
-    EXPECT_EQ(rerunWithTmpfs("DiskSpacePrivate.*", {{base / "a", "1m"}, {base / "b", "2m"}}), 0);
-    return;
-  }
-  const std::string a = mounts[0], b = mounts[1];
+  if (!test_support::inPrivateNamespace()) GTEST_SKIP() << "needs root for a private mount namespace";
+  TempDir base;
+  const std::string a = base / "a", b = base / "b";
+  fs::create_directory(a);
+  fs::create_directory(b);
+  TmpfsMount ma(a, "1m"), mb(b, "2m");
+  ASSERT_TRUE(ma.ok() && mb.ok());
   fs::create_directory(a + "/x");
   EXPECT_EQ(freeSpaceKb(a), 1024u);
   EXPECT_EQ(freeSpaceKb(a + "/new/sub"), 1024u);
@@ -75,3 +73,9 @@ TEST(DiskSpacePrivate, PageOverTwoFileSystems) {
 }
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  test_support::reexecInPrivateNamespace(argc, argv, {"--mount"});
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

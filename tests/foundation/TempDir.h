@@ -36,3 +36,25 @@ class TempDir {
 
   std::string path;
 };
+
+#include <sys/mount.h>
+
+// A tmpfs of the given size (such as "64k") mounted on an existing directory
+// for the object's life.  Only for tests running in a private mount namespace.
+class TmpfsMount {
+ public:
+  TmpfsMount(const std::string& dir, const std::string& size) : dir_(dir) {
+    std::string options = "size=" + size;
+    ok_ = mount("kwtest", dir.c_str(), "tmpfs", 0, options.c_str()) == 0;
+  }
+  ~TmpfsMount() {
+    if (ok_) umount2(dir_.c_str(), MNT_DETACH);
+  }
+  TmpfsMount(const TmpfsMount&) = delete;
+  TmpfsMount& operator=(const TmpfsMount&) = delete;
+  bool ok() const { return ok_; }
+
+ private:
+  std::string dir_;
+  bool ok_;
+};

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "PrivateTmpfs.h"
+#include "../support/PrivateNamespace.h"
 #include "TempDir.h"
 #include "foundation/Log.h"
 #include "foundation/MessageFormat.h"
@@ -275,18 +275,14 @@ TEST(StdioFileTest, FailedCloseRaisesUnlessAnotherErrorIsOnItsWay) {
   }
 }
 
-// Copies onto a file system that fills up: a 64 KiB tmpfs in a private mount
-// namespace.
+// Copies onto a file system that fills up: a 64 KiB tmpfs, mounted in the
+// private mount namespace the program runs in.
 TEST(FileopsFullDisk, CopyOntoFullTmpfsRaisesAndKeepsTheOldTarget) {
-  auto mounts = privateTmpfsMounts();
-  if (mounts.empty()) {
-    if (!canUsePrivateTmpfs()) GTEST_SKIP() << "needs root and unshare";
-    TempDir mnt;
-    EXPECT_EQ(rerunWithTmpfs("FileopsFullDisk.*", {{mnt.path, "64k"}}), 0)
-        << "the copy inside the namespace failed its checks";
-    return;
-  }
-  std::string d = mounts[0];
+  if (!test_support::inPrivateNamespace()) GTEST_SKIP() << "needs root for a private mount namespace";
+  TempDir mnt;
+  TmpfsMount full(mnt.path, "64k");
+  ASSERT_TRUE(full.ok());
+  std::string d = mnt.path;
   TempDir outside;
   std::string src = outside.write("big", std::string(256 * 1024, 'b'));
   std::string target = d + "/target";
@@ -304,3 +300,9 @@ TEST(FileopsFullDisk, CopyOntoFullTmpfsRaisesAndKeepsTheOldTarget) {
 }
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  test_support::reexecInPrivateNamespace(argc, argv, {"--mount"});
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
