@@ -40,7 +40,8 @@ class MailStandIn : public ::testing::Test {
 };
 
 TEST_F(MailStandIn, SubjectAndAddressAreArgumentsNotShellText) {
-  std::string subject = "Installed on $(touch " + (d / "X") + ") `touch " + (d / "Y") + "` '; touch " + (d / "Z") + "; '";
+  std::string subject =
+      "Installed on $(touch " + (d / "X") + ") `touch " + (d / "Y") + "` '; touch " + (d / "Z") + "; '";
   sendMail("admin@example.com", subject, "line 1\nline 2\n");
   EXPECT_FALSE(fs::exists(d / "X"));
   EXPECT_FALSE(fs::exists(d / "Y"));
