@@ -260,12 +260,15 @@ TEST(StdioFileTest, OpenFailuresUseTheModesKey) {
 
 TEST(StdioFileTest, FailedCloseRaisesUnlessAnotherErrorIsOnItsWay) {
   // A stream's buffered data meets a full device at the close.
+  bool raised = false;
   try {
     StdioFile f("/dev/full", "w");
     std::fputs("x", f);
   } catch (const error& e) {
+    raised = true;
     EXPECT_EQ(e.text(), M("err_filewrite2", "/dev/full", std::strerror(ENOSPC)) + "\n");
   }
+  EXPECT_TRUE(raised);
   try {
     StdioFile f("/dev/full", "w");
     std::fputs("x", f);
