@@ -11,6 +11,7 @@
 
 #include "common/checked_pointer.h"
 #include "foundation/error.h"
+#include "install/ActionsSequence.h"
 #include "messages/Messages.h"
 #include "packages/DebPackage.h"
 #include "packages/DebVersion.h"
@@ -153,6 +154,19 @@ TEST(Package, DependsOnFollowsRecordedResolvers) {
     app2.getRequire(0)->addResolver(lib.getProvide(0));
     EXPECT_TRUE(app2.dependsOn(lib));
   }
+}
+
+TEST(Package, ActionsAreKeptNotOwned) {
+  ActionsSequence install("install");
+  ActionsSequence remove("remove");
+  {
+    Package p("foo", "1");
+    p.addAction(&install);
+    p.addAction(&remove);
+    ASSERT_EQ(p.getActions().size(), 2u);
+    EXPECT_EQ(p.getActions()[1]->getSequence(), "remove");
+  }
+  EXPECT_EQ(install.getSequence(), "install");  // still alive after the package
 }
 
 TEST(Package, EvaluateString) {
