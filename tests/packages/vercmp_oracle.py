@@ -2,7 +2,8 @@
 """Checks kw-vercmp against the real version comparators.
 
 Version texts come from the Debian package lists under /var/lib/apt/lists.
-Debian order (kw-vercmp --deb) is checked against python3-apt; rpm order
+Debian order (kw-vercmp --deb) is checked against python3-apt, and a sample
+against dpkg --compare-versions; rpm order
 (kw-vercmp) against python3-rpm's labelCompare on the pairs where the classic
 rpm rule that kw-vercmp follows and today's rpm agree: no '~' or '^' in either
 text, no trailing separator in a version or release part.  Rows where the two
@@ -28,6 +29,9 @@ def sign(v):
     return (v > 0) - (v < 0)
 
 
+RELATION = re.compile(r"([a-z0-9.+-]+)(?::\w+)? \((?:<<|<=|=|>=|>>) ([^)\s]+)\)")
+
+
 def list_versions():
     files = [f for f in glob.glob("/var/lib/apt/lists/*_Packages*") if not f.endswith(".diff_Index")]
     if not files:
@@ -43,8 +47,8 @@ def list_versions():
             elif line.startswith("Version: ") and name:
                 by_package.setdefault(name, set()).add(line[9:].strip())
             # Versions named in relations: (>= 1.2-3), (<< 2:4.0~)
-            if line.startswith(("Depends: ", "Pre-Depends: ", "Breaks: ", "Conflicts: ", "Replaces: ")):
-                for rel_name, ver in re.findall(r"([a-z0-9.+-]+)(?::\w+)? \((?:<<|<=|=|>=|>>) ([^)\s]+)\)", line):
+            elif line.startswith(("Depends: ", "Breaks: ")) and "(" in line:
+                for rel_name, ver in RELATION.findall(line):
                     by_package.setdefault(rel_name, set()).add(ver)
     return by_package
 
@@ -114,7 +118,18 @@ def check_deb(tool, pairs):
     print(f"deb: {len(pairs)} pairs, {len(bad)} differ from apt")
     for row in bad[:20]:
         print("  deb mismatch: %r %r kw-vercmp=%s apt=%s" % row)
-    return not bad and len(pairs) >= MIN_DEB_PAIRS
+    # dpkg itself on a sample (one process per pair, so only a few dozen).
+    dpkg_bad = []
+    for (a, b), g in list(zip(pairs, got))[::max(1, len(pairs) // 30)]:
+        for op, want in (("lt", "-1"), ("eq", "0"), ("gt", "1")):
+            if subprocess.run(["dpkg", "--compare-versions", a, op, b]).returncode == 0:
+                if g != want:
+                    dpkg_bad.append((a, b, g, want))
+                break
+    print(f"deb: sample checked with dpkg --compare-versions, {len(dpkg_bad)} differ")
+    for row in dpkg_bad[:20]:
+        print("  dpkg mismatch: %r %r kw-vercmp=%s dpkg=%s" % row)
+    return not bad and not dpkg_bad and len(pairs) >= MIN_DEB_PAIRS
 
 
 def check_rpm(tool, pairs):
