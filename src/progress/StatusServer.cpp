@@ -19,6 +19,7 @@
 #include <iostream>
 
 #include "driver/Options.h"
+#include "foundation/CgroupDetach.h"
 #include "foundation/InstallerLock.h"
 #include "foundation/Log.h"
 #include "foundation/MessageFormat.h"
@@ -270,7 +271,7 @@ std::string answerStatusRequest(const std::string& request, bool checkCookie) {
 
 void serveStatusRequests() {
   becomeDaemon();
-  // TODO(cmd): detachFromCgroups();
+  detachFromCgroups();
   InstallerLock statusLock(InstallerLock::STATUS_SERVER, false);  // held until the process ends
 
   int sock = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);

@@ -1,6 +1,7 @@
 #include "progress/StatusServer.h"
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 
 #include <chrono>
@@ -231,6 +232,12 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   if (test_support::inPrivateNamespace() && !test_support::privateTmpAndLoopback()) {
     std::perror("private /tmp and loopback");
+    return 1;
+  }
+  // The server leaves its control groups when "/sys/fs/cgroup/systemd"
+  // exists: an empty tree in here keeps the host's groups out of the tests.
+  if (test_support::inPrivateNamespace() && ::mount("tmpfs", "/sys/fs/cgroup", "tmpfs", 0, nullptr) != 0) {
+    std::perror("private /sys/fs/cgroup");
     return 1;
   }
   return RUN_ALL_TESTS();
