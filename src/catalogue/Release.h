@@ -13,5 +13,3 @@ class Release {
   // The display name.
   std::string name;
 };
-
-typedef std::shared_ptr<Release> ReleasePtr;

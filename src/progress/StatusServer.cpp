@@ -33,6 +33,8 @@ namespace {
 volatile sig_atomic_t stopFlag = 0;
 volatile sig_atomic_t alarmTicks = 0;
 
+const char* const kParseErrorAnswer = "<error text=\"error parse request\" />";
+
 void onAlarm(int) {
   int noted = alarmTicks;
   alarmTicks = noted + 1;
@@ -190,7 +192,7 @@ void serveConnection(int fd) {
   ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
   std::string request;
   std::string answer = readRequest(fd, request) ? answerStatusRequest(request, true)
-                                                : std::string("<error text=\"error parse request\" />");
+                                                : std::string(kParseErrorAnswer);
   writeAnswer(fd, answer);
   ::close(fd);
 }
@@ -235,7 +237,7 @@ void installServerSignals() {
 std::string answerStatusRequest(const std::string& request, bool checkCookie) {
   TiXmlDocument doc;
   doc.Parse(request.c_str());
-  if (doc.Error()) return "<error text=\"error parse request\" />";
+  if (doc.Error()) return kParseErrorAnswer;
 
   StatusShm shm;
   const StatusShmData* d = shm.data();
