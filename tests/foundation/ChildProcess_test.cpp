@@ -4,12 +4,14 @@
 #include <signal.h>
 #include <sys/wait.h>
 
+#include <atomic>
 #include <chrono>
 #include <sstream>
 #include <thread>
 
 #include "LogCapture.h"
 #include "NoLeftoverProcesses.h"
+#include "TempDir.h"
 #include "foundation/ExecuteCommand.h"
 #include "foundation/MessageFormat.h"
 #include "foundation/TerminationRequest.h"
@@ -132,11 +134,13 @@ TEST_F(ChildProcessTest, RealInterruptCancelsASleepingCommandWithinASecond) {
 }
 
 TEST_F(ChildProcessTest, PendingRequestSendsOneSigtermAndRaisesEvenOnSuccess) {
+  TempDir dir;
   std::ostringstream out;
-  const char* command = "trap 'echo TERM' TERM; for i in 1 2 3 4 5 6; do sleep 0.1; done; exit 0";
-  std::thread web([] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));  // the trap is set by then
-    setTerminationSignal(0);
+  const std::string command = "trap 'echo TERM' TERM; touch " + (dir / "ready") +
+                              "; for i in 1 2 3 4 5 6 7 8; do sleep 0.1; done; exit 0";
+  std::thread web([&] {
+    while (access((dir / "ready").c_str(), F_OK) != 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    setTerminationSignal(0);  // the trap is set by now
   });
   EXPECT_THROW(executeCommand(command, false, false, &out, nullptr), error);
   web.join();
@@ -161,27 +165,38 @@ TEST_F(ChildProcessTest, AnUnrunCommandIsStoppedWhenDropped) {
   EXPECT_LT(Clock::now() - start, std::chrono::seconds(1));
 }
 
+// A shell loop that ends when the file exists, or fails after about ten seconds.
+std::string waitForFile(const std::string& path) {
+  return "i=0; while [ ! -e " + path + " ] && [ $i -lt 500 ]; do sleep 0.02; i=$((i+1)); done; [ -e " + path + " ]";
+}
+
 TEST_F(ChildProcessTest, TwoCommandsFromTwoThreadsDoNotBlockEachOther) {
+  TempDir dir;
   // The cat's input pipe is open in this process while the other thread
   // starts its command: that command must not inherit it, or the cat would
-  // not see the end of its input before the sleep ends.
+  // not see the end of its input before the other command ends.
   std::istringstream in("hello\n");
   std::ostringstream catOut, catErr;
   ChildProcess cat = ChildProcess::create("cat", &in, &catOut, &catErr);
-  std::thread other([] { executeCommand("sleep 2", false, true, nullptr, nullptr); });
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the sleep has been started
-
-  auto start = Clock::now();
+  std::atomic<bool> otherDone{false};
+  std::thread other([&] {
+    EXPECT_NO_THROW(executeCommand("touch " + (dir / "started") + "; " + waitForFile(dir / "stop"), false, true,
+                                   nullptr, nullptr));
+    otherDone = true;
+  });
+  while (access((dir / "started").c_str(), F_OK) != 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   cat.run(false);
-  EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(1200));
+  EXPECT_FALSE(otherDone) << "the cat ended only when the other command did";
   EXPECT_EQ(catOut.str(), "hello\n");
-
-  auto both = Clock::now();
-  std::thread a([] { executeCommand("sleep 1", false, true, nullptr, nullptr); });
-  executeCommand("sleep 1", false, true, nullptr, nullptr);
-  a.join();
-  EXPECT_LT(Clock::now() - both, std::chrono::milliseconds(1700));
+  dir.write("stop", "");
   other.join();
+
+  // Each command waits for the other's mark: both must run at the same time.
+  std::thread a([&] {
+    EXPECT_NO_THROW(executeCommand("touch " + (dir / "a") + "; " + waitForFile(dir / "b"), false, true, nullptr, nullptr));
+  });
+  EXPECT_NO_THROW(executeCommand("touch " + (dir / "b") + "; " + waitForFile(dir / "a"), false, true, nullptr, nullptr));
+  a.join();
 }
 
 }  // namespace

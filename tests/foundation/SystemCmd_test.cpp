@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
 
 #include "LogCapture.h"
 #include "NoLeftoverProcesses.h"
+#include "TempDir.h"
 #include "foundation/error.h"
 
 namespace {
@@ -108,17 +110,24 @@ TEST_F(SystemCmdTest, StopsReadingWhenTheCallerDoesNotRead) {
 }
 
 TEST_F(SystemCmdTest, ConcurrentCommandsDoNotHoldEachOthersPipes) {
-  // While a long command runs on another thread, a short one still ends at once.
-  std::thread longOne([] {
-    SystemCmd cmd("sleep 1", SystemCmd::read, true);
+  // While a long command runs on another thread, a short one still ends.
+  TempDir dir;
+  const std::string stop = dir / "stop";
+  std::atomic<bool> longDone{false};
+  std::thread longOne([&] {
+    SystemCmd cmd("touch " + (dir / "started") + "; i=0; while [ ! -e " + stop +
+                      " ] && [ $i -lt 500 ]; do sleep 0.02; i=$((i+1)); done",
+                  SystemCmd::read, true);
+    readAll(cmd.handle);
+    longDone = true;
   });
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  auto start = std::chrono::steady_clock::now();
+  while (access((dir / "started").c_str(), F_OK) != 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   {
     SystemCmd cmd("echo to-stderr >&2; echo out", SystemCmd::read, true);
     EXPECT_EQ(readAll(cmd.handle), "out\n");
   }
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(700));
+  EXPECT_FALSE(longDone);
+  dir.write("stop", "");
   longOne.join();
 }
 
