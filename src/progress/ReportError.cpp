@@ -56,9 +56,9 @@ std::string maskUrlUserinfo(const std::string& text) {
     size_t scheme = text.find("://", pos);
     if (scheme == std::string::npos) break;
     size_t authority = scheme + 3;
-    size_t end = text.find_first_of("/?#", authority);
+    size_t end = text.find_first_of("/?# \t\n", authority);
     if (end == std::string::npos) end = text.size();
-    size_t at = text.rfind('@', end == 0 ? 0 : end - 1);
+    size_t at = text.rfind('@', end - 1);
     out.append(text, pos, authority - pos);
     if (at != std::string::npos && at >= authority) {
       out += kMask;

@@ -282,6 +282,31 @@ TEST_F(ErrorReport, TruncatedUtilityIsNeitherLeftNorMarked) {
   EXPECT_EQ(readFile(ReportError::utilityPath()), "#!/bin/sh\n");
 }
 
+TEST(ReportCommandLine, MasksSecretsAndUrlCredentials) {
+  struct {
+    std::vector<std::string> args;
+    const char* text;
+  } cases[] = {
+      {{}, ""},
+      {{"kitwright", "--source", "http://updates.example.test/a@b"}, "kitwright --source http://updates.example.test/a@b "},
+      {{"kitwright", "--source=ftp://u:p@h.test:21/x"}, "kitwright --source=ftp://***@h.test:21/x "},
+      {{"kw", "see http://h.test and me@x.test"}, "kw see http://h.test and me@x.test "},
+      {{"kw", "http://a@b@h.test?q=@"}, "kw http://***@h.test?q=@ "},
+      {{"kw", "--proxy-password"}, "kw --proxy-password "},
+      {{"kw", "--Web-Secret", "v", "--proxy-user", "bob"}, "kw --Web-Secret *** --proxy-user bob "},
+  };
+  for (auto& c : cases) {
+    std::vector<char*> argv;
+    for (auto& a : c.args) argv.push_back(&a[0]);
+    argv.push_back(nullptr);
+    Options::argc = static_cast<int>(c.args.size());
+    Options::argv = c.args.empty() ? nullptr : argv.data();
+    EXPECT_EQ(ReportError::commandLineText(), c.text);
+  }
+  Options::argc = 0;
+  Options::argv = nullptr;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
