@@ -11,9 +11,9 @@
 #include "messages/Messages.h"
 #include "support/TestSupport.h"
 
-using testsupport::CaptureStderr;
-using testsupport::readFile;
-using testsupport::TempDir;
+using test_support::CaptureStderr;
+using test_support::readFile;
+using test_support::TempDir;
 
 namespace {
 
@@ -263,9 +263,9 @@ KW_TEST_CHILD(EarlyLines) {
 
 TEST(Log, LinesBeforeOpenAreWrittenWithTheirOwnTimes) {
   TempDir dir;
-  testsupport::writeFile(dir.file("first.log"), "older text\n");
-  testsupport::writeFile(dir.file("second.log"), "kept text\n");
-  auto r = testsupport::runChild("EarlyLines", {"KW_DIR=" + dir.path()});
+  test_support::writeFile(dir.file("first.log"), "older text\n");
+  test_support::writeFile(dir.file("second.log"), "kept text\n");
+  auto r = test_support::runChild("EarlyLines", {"KW_DIR=" + dir.path()});
   ASSERT_EQ(r.status, 0) << r.out;
 
   auto first = linesOf(readFile(dir.file("first.log")));

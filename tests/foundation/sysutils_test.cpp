@@ -8,7 +8,7 @@
 
 #include "support/TestSupport.h"
 
-using testsupport::TempDir;
+using test_support::TempDir;
 
 namespace {
 
@@ -29,7 +29,7 @@ TEST(Md5, FileDigestsEqualMd5sumAroundTheReadBlockSize) {
     std::string bytes(size, '\0');
     for (char& c : bytes) c = static_cast<char>(rng());
     std::string path = dir.file("f" + std::to_string(size));
-    testsupport::writeFile(path, bytes);
+    test_support::writeFile(path, bytes);
     std::string expected = md5sumOf(path);
     EXPECT_EQ(fileMd5(path), expected);
     EXPECT_EQ(md5Hex(bytes.data(), bytes.size()), expected);
@@ -53,7 +53,7 @@ TEST(Md5, Rfc1321TestSuite) {
   TempDir dir;
   for (const auto& v : vectors) {
     SCOPED_TRACE(v.first);
-    testsupport::writeFile(dir.file("v"), v.first);
+    test_support::writeFile(dir.file("v"), v.first);
     char* own = MD5File(dir.file("v").c_str(), nullptr);  // allocated for the caller
     ASSERT_NE(own, nullptr);
     EXPECT_STREQ(own, v.second);

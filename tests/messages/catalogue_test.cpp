@@ -30,11 +30,11 @@ std::string summaryOf(F f) {
 KW_TEST_CHILD(EnvironmentLocale) {
   Log::inPlaceConsole = true;
   std::string summary = summaryOf([] { Messages::getLocale(); });
-  testsupport::printChildValue("locale", Messages::getLocale());
-  testsupport::printChildValue("summary", summary);
-  testsupport::printChildValue("LC_ALL", getEnv("LC_ALL"));
-  testsupport::printChildValue("LANG", getEnv("LANG"));
-  testsupport::printChildValue("inplace", Log::consoleInPlaceAllowed() ? "yes" : "no");
+  test_support::printChildValue("locale", Messages::getLocale());
+  test_support::printChildValue("summary", summary);
+  test_support::printChildValue("LC_ALL", getEnv("LC_ALL"));
+  test_support::printChildValue("LANG", getEnv("LANG"));
+  test_support::printChildValue("inplace", Log::consoleInPlaceAllowed() ? "yes" : "no");
 }
 
 TEST(Catalogue, FirstUseTakesTheEnvironmentsLocale) {
@@ -64,17 +64,17 @@ TEST(Catalogue, FirstUseTakesTheEnvironmentsLocale) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.env.empty() ? std::string("no locale variables") : r.env.back());
-    if (r.needs && !testsupport::localeExists(r.needs)) {
+    if (r.needs && !test_support::localeExists(r.needs)) {
       std::printf("skipped: locale %s is not generated (scripts/setup.sh makes it)\n", r.needs);
       continue;
     }
-    auto c = testsupport::runChild("EnvironmentLocale", r.env);
+    auto c = test_support::runChild("EnvironmentLocale", r.env);
     ASSERT_EQ(c.status, 0) << c.out;
-    EXPECT_EQ(testsupport::childValue(c.out, "locale"), r.locale);
-    EXPECT_EQ(testsupport::childValue(c.out, "summary"), r.summary);
-    EXPECT_EQ(testsupport::childValue(c.out, "LC_ALL"), r.lcAll);
-    EXPECT_EQ(testsupport::childValue(c.out, "LANG"), r.lang);
-    EXPECT_EQ(testsupport::childValue(c.out, "inplace"), r.inPlace);
+    EXPECT_EQ(test_support::childValue(c.out, "locale"), r.locale);
+    EXPECT_EQ(test_support::childValue(c.out, "summary"), r.summary);
+    EXPECT_EQ(test_support::childValue(c.out, "LC_ALL"), r.lcAll);
+    EXPECT_EQ(test_support::childValue(c.out, "LANG"), r.lang);
+    EXPECT_EQ(test_support::childValue(c.out, "inplace"), r.inPlace);
   }
 }
 
@@ -117,6 +117,13 @@ TEST(Catalogue, MissingKeyShowsItsNameAndWarnsOnce) {
   EXPECT_EQ(first, "no_such_key_anywhere_(non_localized)");
   EXPECT_EQ(second, first);
   EXPECT_EQ(summary, "Warning: unlocalized key no_such_key_anywhere\n");
+
+  // Keys that have a text never warn, also when the text is empty.
+  summary = summaryOf([&] {
+    EXPECT_EQ(Messages::getMessage("Kitwright"), "Korvu Installer");
+    EXPECT_EQ(Messages::getMessage("error_rep_none"), "");
+  });
+  EXPECT_EQ(summary, "");
 }
 
 TEST(Catalogue, LocaleTables) {

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace testsupport {
+namespace test_support {
 
 // A directory under /tmp removed with its contents at the end of the scope.
 class TempDir {
@@ -104,7 +104,7 @@ struct ChildResult {
 #define KW_TEST_CHILD(name)                                                       \
   static void kwTestChild_##name();                                               \
   static const bool kwTestChildRegistered_##name =                                \
-      ::testsupport::runChildBodyIfAsked(#name, &kwTestChild_##name);             \
+      ::test_support::runChildBodyIfAsked(#name, &kwTestChild_##name);             \
   static void kwTestChild_##name()
 
 inline bool runChildBodyIfAsked(const char* name, void (*body)()) {
@@ -169,4 +169,4 @@ inline void printChildValue(const std::string& name, const std::string& value) {
   std::fflush(stdout);
 }
 
-}  // namespace testsupport
+}  // namespace test_support
