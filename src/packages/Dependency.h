@@ -41,6 +41,7 @@ class Dependency {
   std::shared_ptr<Dependency> getResolver(size_t index) const;
   size_t resolverCount() const { return resolvers.size(); }
   void addResolver(const std::shared_ptr<Dependency>& provide);
+  void clearResolvers() { resolvers.clear(); }
 
   Package* getOwner() const { return owner; }
 

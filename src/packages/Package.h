@@ -4,7 +4,9 @@
 // source it came from.  RPMPackage, DebPackage and ExtCatalogPackage derive
 // from it.
 
+#include <atomic>
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -61,6 +63,13 @@ class Package {
 
   // Reads an XML 'package' element (build descriptions, extension catalogue).
   static Package* createFromXml(const xmlbind::Element& element, type_t type);
+  // Reads one record of package cache text, counting the lines it reads in
+  // lineNumber; the package's type stays 'n' and its source empty.
+  static Package* createFromCache(FILE* file, int& lineNumber);
+
+  // Creation order of the package objects of this process: orders packages
+  // wherever object identity would, so that results do not vary between runs.
+  uint64_t getSeq() const { return seq; }
 
   const char* getName() const { return name; }
   void setName(const std::string& newName);
@@ -80,6 +89,7 @@ class Package {
   int64_t getSize() const { return size; }
   void setSize(const std::string& decimal);
   int64_t getFileTime() const { return fileTime; }
+  void setFileTime(int64_t seconds) { fileTime = seconds; }
   const DependencyFile::md5rep_t& getMd5() const { return md5; }
   // 0, 32 or 64 hex digits; null counts as empty.
   void setMd5(const char* text);
@@ -150,6 +160,18 @@ class Package {
   deps_t requiresList, providesList, conflictsList, obsoletesList;
   Source* source;
   std::shared_ptr<Dependency> selfProvide;
+
+ private:
+  static uint64_t nextSeq() {
+    static std::atomic<uint64_t> counter{0};
+    return ++counter;
+  }
+  const uint64_t seq = nextSeq();
+};
+
+// Orders packages by creation (Package::getSeq).
+struct PackageSeqLess {
+  bool operator()(const Package* a, const Package* b) const { return a->getSeq() < b->getSeq(); }
 };
 
 inline std::ostream& operator<<(std::ostream& out, const Package& p) { return p.print(out); }

@@ -11,6 +11,11 @@ class RPMPackage : public Package {
   RPMPackage(const std::string& name, const std::string& versionText);
   ~RPMPackage() override;
 
+  // Reads the header of the .rpm file named by the file name: identity, the
+  // four dependency lists (one file provide per packaged file), and the
+  // file's time, MD5 and size.  Paths and dependency texts are kept whole.
+  void readInfo() override;
+
   // Reads the rpm configuration unless an earlier call succeeded.
   static void ensureRpmConfig();
 };

@@ -1,0 +1,409 @@
+#include "packages/Repository.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+#include "foundation/Log.h"
+#include "foundation/StringPool.h"
+#include "foundation/TerminationRequest.h"
+#include "foundation/error.h"
+#include "messages/Messages.h"
+#include "packages/DependencyFile.h"
+#include "packages/DependencyLogical.h"
+#include "packages/VersionOrder.h"
+#include "progress/ProductsProgress.h"
+#include "progress/Progress.h"
+
+namespace {
+
+const Repository::pkglist_t& noPackages() {
+  static const Repository::pkglist_t empty;
+  return empty;
+}
+
+const Repository::deplist_t& noProvides() {
+  static const Repository::deplist_t empty;
+  return empty;
+}
+
+bool sameText(const char* a, const char* b) {
+  if (a == b) return true;
+  return std::strcmp(a ? a : "", b ? b : "") == 0;
+}
+
+}  // namespace
+
+size_t Repository::NameHash::operator()(const char* name) const {
+  // FNV-1a over the characters of the name.
+  uint64_t h = 1469598103934665603ULL;
+  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(name); *p; ++p) {
+    h ^= *p;
+    h *= 1099511628211ULL;
+  }
+  return static_cast<size_t>(h);
+}
+
+Repository::Repository() {
+  setAllStale();
+  namesCache.reserve(100);
+  providesCache.reserve(262144);
+}
+
+Repository::~Repository() = default;
+
+void Repository::setAllStale() { namesStale = providesStale = requiresStale = conflictsStale = obsoletesStale = true; }
+
+bool Repository::addPackage(Package* package, const Source* source) {
+  package->getFileName();
+  if (std::find(pkgList.begin(), pkgList.end(), package) != pkgList.end()) return false;
+  pkgList.push_back(package);
+  setAllStale();
+  package->setSource(const_cast<Source*>(source));
+  return true;
+}
+
+void Repository::addFromCache(FILE* file, Package::type_t type, dups_mode_t mode, const Source* source) {
+  if (mode != DUPS_APPEND) updatePackageNamesCache();
+  int lineNumber = 0;
+  for (;;) {
+    const int c = std::getc(file);
+    if (c == EOF) break;
+    checkTerminationSignal();
+    if (std::isspace(c)) continue;
+    std::ungetc(c, file);
+    std::unique_ptr<Package> package(Package::createFromCache(file, lineNumber));
+    package->setType(type);
+    package->setSource(const_cast<Source*>(source));
+    if (mode == DUPS_APPEND) {
+      pkgList.push_back(package.release());
+      continue;
+    }
+    bool duplicate = false;
+    const auto bucket = namesCache.find(package->getName());
+    if (bucket != namesCache.end()) {
+      for (Package*& listed : bucket->second) {
+        if (!(*listed->getVersion() == *package->getVersion())) continue;
+        if (!sameText(listed->getArch(), package->getArch())) continue;
+        if (mode == DUPS_REPLACE_SAME_SOURCE && listed->getSource() != source) continue;
+        duplicate = true;
+        if (mode == DUPS_KEEP_EXISTING) {
+          package.reset();
+        } else {
+          const auto point = std::find(pkgList.begin(), pkgList.end(), listed);
+          if (point == pkgList.end()) {
+            error e = KW_INTERNAL_ERROR("Repository");
+            e.addLine(3, 1, 1, 3) << "point != pkgList.end()";
+            throw e;
+          }
+          *point = package.get();
+          listed = package.release();
+        }
+        break;
+      }
+    }
+    if (!duplicate) pkgList.push_back(package.release());
+  }
+  setAllStale();
+}
+
+void Repository::getBriefPackagesInfo() {
+  Log(1, true) << "repository: Get brief packages info for all sources";
+  const std::vector<Source*> all(sources.begin(), sources.end());
+  for (Source* s : all) s->getBrief();
+}
+
+void Repository::getFullPackagesInfo() {
+  Log(1, true) << "repository: Get full packages info for all sources";
+  const std::vector<Source*> all(sources.begin(), sources.end());
+  for (Source* s : all) s->getFull();
+}
+
+void Repository::removeNonSystemPackages() {
+  pkgList.erase(std::remove_if(pkgList.begin(), pkgList.end(),
+                               [](const Package* p) { return p->getType() != Package::TYPE_SYSTEM; }),
+                pkgList.end());
+  setAllStale();
+}
+
+void Repository::purgeRemovedPackages() {
+  pkglist_t kept;
+  kept.reserve(pkgList.size());
+  for (Package* p : pkgList) {
+    if (p->getType() == Package::TYPE_REMOVED) {
+      removedPackages.insert(p);
+    } else {
+      kept.push_back(p);
+    }
+  }
+  pkgList.swap(kept);
+}
+
+void Repository::updatePackageNamesCache() {
+  Log(2, true) << " (update package names cache) ";
+  for (auto& entry : namesCache) entry.second.clear();
+  for (Package* p : pkgList) namesCache[p->getName()].push_back(p);
+  namesStale = false;
+}
+
+Repository::namesrange_t Repository::getPackagesByName(const char* pooledName) {
+  if (namesStale) updatePackageNamesCache();
+  const auto it = namesCache.find(pooledName);
+  const pkglist_t& list = it == namesCache.end() ? noPackages() : it->second;
+  return namesrange_t(list.begin(), list.end());
+}
+
+Package* Repository::findInstalledPackage(const char* pooledName) {
+  pkglist_t installed;
+  for (Package* p : getPackagesByName(pooledName))
+    if (p->getType() == Package::TYPE_SYSTEM) installed.push_back(p);
+  // A single scan: the version order is not a strict weak order, so no sort.
+  const auto best = version_order::newest(installed.begin(), installed.end(),
+                                          [](const Package* p) { return p->getVersion(); });
+  return best == installed.end() ? nullptr : *best;
+}
+
+Package* Repository::findLatestPackage(const std::string& name, const Package::Predicate& predicate) {
+  Package* kept = nullptr;
+  for (Package* p : getPackagesByName(StringPool::intern(name.c_str()))) {
+    if (!predicate.accepts(*p)) continue;
+    if (!kept || *p->getVersion() > *kept->getVersion()) kept = p;
+  }
+  return kept;
+}
+
+Package* Repository::findLatestPackage(const std::string& name) { return findLatestPackage(name, Package::Predicate()); }
+
+Package* Repository::findPackage(const char* pooledName, const Version& version, const std::string& arch) {
+  for (Package* p : getPackagesByName(pooledName))
+    if (*p->getVersion() == version && arch == p->getArch()) return p;
+  return nullptr;
+}
+
+void Repository::regenProvidesCache() {
+  Log(2, true) << "Regenerate packages provides cache.";
+  for (auto& entry : providesCache) entry.second.clear();
+  for (Package* p : pkgList) {
+    checkTerminationSignal();
+    for (const auto& provide : p->getProvides()) {
+      deplist_t& list = providesCache[provide.get()];
+      list.push_back(provide);
+    }
+  }
+  providesStale = false;
+}
+
+Repository::providesrange_t Repository::findProviders(const Dependency* dependency) {
+  if (providesStale) regenProvidesCache();
+  const auto it = providesCache.find(dependency);
+  const deplist_t& list = it == providesCache.end() ? noProvides() : it->second;
+  return providesrange_t(list.begin(), list.end());
+}
+
+Package* Repository::findLatestProvider(const std::string& name) {
+  const DependencyLogical wanted(name, nullptr);
+  Package* kept = nullptr;
+  for (const auto& provide : findProviders(&wanted)) {
+    if (provide->getName() != name) continue;
+    Package* owner = provide->getOwner();
+    if (!kept || *owner->getVersion() > *kept->getVersion()) kept = owner;
+  }
+  return kept;
+}
+
+std::string Repository::getPkgVersionFromSystemDirectly(const std::string& name) {
+  for (Source* s : sources)
+    if (s->isSystemSource()) return s->getPkgVersionFromSystemDirectly(name);
+  return "";
+}
+
+bool Repository::hasPair(const relcache_t& cache, Package* key, Package* value) {
+  for (const auto& entry : rangeOf(cache, key))
+    if (entry.second == value) return true;
+  return false;
+}
+
+bool Repository::recordOnce(relcache_t& cache, Package* key, Package* value) {
+  if (hasPair(cache, key, value)) return false;
+  cache.emplace(key, value);
+  return true;
+}
+
+Repository::relrange_t Repository::rangeOf(const relcache_t& cache, Package* key) {
+  const auto range = cache.equal_range(key);
+  return relrange_t(range.first, range.second);
+}
+
+void Repository::resolveRequires() {
+  Log(3, true) << "Resolve requires dependencies in repository.";
+  requirersCache.clear();
+  requiresStale = false;
+  // Rebuilt whole each time: an entry of an earlier resolution would keep
+  // black-listing a package whose require has since become resolvable.
+  unresolvedRequires.clear();
+  deplist_t collected;
+  for (size_t i = 0; i < pkgList.size(); ++i) {
+    checkTerminationSignal();
+    Package* package = pkgList[i];
+    for (size_t j = 0;;) {
+      const std::shared_ptr<Dependency> require = package->getRequire(j);
+      if (!require) break;
+      require->clearResolvers();
+      collected.clear();
+      bool selfResolved = false;
+      for (const auto& provide : findProviders(require)) {
+        if (!require->isResolvedBy(provide)) continue;
+        Package* owner = provide->getOwner();
+        if (owner == package) {
+          selfResolved = true;
+          break;
+        }
+        if (owner->getName() == package->getName()) continue;
+        collected.push_back(provide);
+      }
+      if (selfResolved) {
+        package->removeRequire(j);
+        continue;
+      }
+      if (collected.empty()) {
+        if (!Dependency::isArtificial(require->getName().c_str())) {
+          Log(1, true) << "Warning: unresolved requires '" << *require << "' from " << *package;
+          if (package->getType() != Package::TYPE_SYSTEM) unresolvedRequires.emplace(package, require);
+        }
+      } else {
+        for (const auto& provide : collected) {
+          require->addResolver(provide);
+          recordOnce(requirersCache, provide->getOwner(), package);
+        }
+      }
+      ++j;
+    }
+  }
+}
+
+Repository::relrange_t Repository::getRequirers(Package* package) {
+  if (requiresStale) resolveRequires();
+  return rangeOf(requirersCache, package);
+}
+
+void Repository::addObsoletesOf(Package* package) {
+  for (size_t k = 0;; ++k) {
+    const std::shared_ptr<Dependency> obsolete = package->getObsolete(k);
+    if (!obsolete) break;
+    for (const auto& provide : findProviders(obsolete)) {
+      if (!obsolete->isResolvedBy(provide)) continue;
+      Package* owner = provide->getOwner();
+      if (owner->getName() == package->getName()) continue;
+      if (recordOnce(obsoletedCache, package, owner)) obsoletersCache.emplace(owner, package);
+    }
+  }
+}
+
+void Repository::regenObsoletesCache() {
+  Log(2, true) << "(regen obsoletes cache) ";
+  obsoletedCache.clear();
+  obsoletersCache.clear();
+  obsoletesStale = false;
+  for (size_t i = 0; i < pkgList.size(); ++i) addObsoletesOf(pkgList[i]);
+}
+
+Repository::relrange_t Repository::getObsoleters(Package* package) {
+  if (obsoletesStale) regenObsoletesCache();
+  return rangeOf(obsoletersCache, package);
+}
+
+Repository::relrange_t Repository::getObsoletedPackages(Package* package) {
+  if (obsoletesStale) regenObsoletesCache();
+  return rangeOf(obsoletedCache, package);
+}
+
+void Repository::addConflictsOf(Package* package) {
+  for (size_t k = 0;; ++k) {
+    const std::shared_ptr<Dependency> conflict = package->getConflict(k);
+    if (!conflict) break;
+    for (const auto& provide : findProviders(conflict)) {
+      if (!conflict->isResolvedBy(provide)) continue;
+      Package* owner = provide->getOwner();
+      if (recordOnce(conflictsCache, package, owner)) backConflictsCache.emplace(owner, package);
+    }
+  }
+}
+
+void Repository::addFileConflictsOf(Package* package) {
+  for (const auto& provide : package->getProvides()) {
+    const auto* file = dynamic_cast<const DependencyFile*>(provide.get());
+    if (!file || file->isDirectory()) continue;
+    for (const auto& other : findProviders(provide)) {
+      const auto* otherFile = dynamic_cast<const DependencyFile*>(other.get());
+      if (!otherFile) throw KW_INTERNAL_ERROR("Repository");
+      Package* owner = other->getOwner();
+      if (owner->getName() == package->getName()) {
+        if (sameText(owner->getArch(), package->getArch())) continue;
+        if (*owner->getVersion() == *package->getVersion()) continue;
+      }
+      if (hasPair(conflictsCache, package, owner)) continue;
+      if (otherFile->getMd5OrLink() == file->getMd5OrLink() &&
+          sameText(otherFile->getLinkTarget(), file->getLinkTarget()))
+        continue;
+      Log(3, true) << "Warning: packages conflict by files detected: package " << *package
+                   << "\n  conflict with package " << *owner << "\n  both have file " << *provide
+                   << " with different md5 sum.";
+      conflictsCache.emplace(package, owner);
+      backConflictsCache.emplace(owner, package);
+    }
+  }
+}
+
+void Repository::regenConflictsCache() {
+  Log(2, true) << "(regen conflicts cache) ";
+  conflictsCache.clear();
+  backConflictsCache.clear();
+  conflictsStale = false;
+  for (size_t i = 0; i < pkgList.size(); ++i) {
+    addConflictsOf(pkgList[i]);
+    addFileConflictsOf(pkgList[i]);
+  }
+}
+
+Repository::relrange_t Repository::getConflicts(Package* package) {
+  if (conflictsStale) regenConflictsCache();
+  return rangeOf(conflictsCache, package);
+}
+
+Repository::relrange_t Repository::getBackConflicts(Package* package) {
+  if (conflictsStale) regenConflictsCache();
+  return rangeOf(backConflictsCache, package);
+}
+
+bool Repository::isConflicting(Package* a, Package* b) {
+  if (conflictsStale) regenConflictsCache();
+  return hasPair(conflictsCache, a, b);
+}
+
+Package* Repository::addRemoverFor(const std::string& name) {
+  const auto known = removers.find(name);
+  if (known != removers.end()) return known->second;
+  auto* remover = new Package("dummy_obsoleter_" + name, "0.0");
+  remover->setType(Package::TYPE_DUMMY);
+  remover->setFileName("dummy_remover_for_" + name);
+  remover->addObsolete(name);
+  pkgList.push_back(remover);
+  addObsoletesOf(remover);
+  Log(3, true) << "addRemoverFor: add package for obsolete " << name;
+  removers.emplace(name, remover);
+  return remover;
+}
+
+void Repository::downloadPackages(cpkgs_t& packages) {
+  auto downloadable = [](const Package* p) { return p->getSource() && p->getSource()->isDownloadable(); };
+  const auto count = std::count_if(packages.begin(), packages.end(), downloadable);
+  Progress().stage(PROGRESS_DOWNLOAD, static_cast<int>(count));
+  for (const Package* p : packages) {
+    checkTerminationSignal();
+    ProductsProgress* products = ProductsProgress::instance();
+    if (!downloadable(p)) continue;
+    Progress().step("download", Messages::getMessage("download_file") + p->getName());
+    p->getSource()->downloadPackage(const_cast<Package*>(p));
+    if (products) products->set_progress(ProductsProgress::STAGE_DOWNLOADED, p->getName());
+  }
+}

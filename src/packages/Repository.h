@@ -1,0 +1,132 @@
+#pragma once
+// The one store of every package a run knows about (installed, product
+// repositories, metadata, local directories, extension catalogue), with
+// lookup caches by name and provided capability and relation caches
+// (requirers, obsoletes, conflicts) that are rebuilt lazily after a change.
+//
+// Packages handed to the repository are never freed by it: they stay valid
+// for the rest of the process.  Sources register and unregister themselves.
+//
+// Every order here follows the input: the package list is in insertion order,
+// the entries of one hash key come in insertion order, and everything keyed by
+// a package or a source is ordered by its creation number, never by address,
+// so that the same input gives the same results on every run.
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "packages/Dependency.h"
+#include "packages/Package.h"
+#include "packages/Source.h"
+
+class Repository {
+ public:
+  // How addFromCache treats a record that duplicates a package in the store.
+  enum dups_mode_t { DUPS_APPEND = 0, DUPS_KEEP_EXISTING = 1, DUPS_REPLACE_SAME_SOURCE = 2 };
+
+  // A pair of iterators usable in a range-for.
+  template <class It>
+  struct Range : std::pair<It, It> {
+    using std::pair<It, It>::pair;
+    It begin() const { return this->first; }
+    It end() const { return this->second; }
+    bool empty() const { return this->first == this->second; }
+    size_t size() const { return static_cast<size_t>(std::distance(this->first, this->second)); }
+  };
+
+  using pkglist_t = std::vector<Package*>;
+  using relcache_t = std::multimap<Package*, Package*, PackageSeqLess>;
+  using relrange_t = Range<relcache_t::const_iterator>;
+  using namesrange_t = Range<pkglist_t::const_iterator>;
+  using deplist_t = std::vector<std::shared_ptr<Dependency>>;
+  using providesrange_t = Range<deplist_t::const_iterator>;
+
+  Repository();
+  Repository(const Repository& other) = default;
+  Repository& operator=(const Repository&) = delete;
+  ~Repository();
+
+  // Filling.
+  bool addPackage(Package* package, const Source* source);
+  void addFromCache(FILE* file, Package::type_t type, dups_mode_t mode, const Source* source);
+  void getBriefPackagesInfo();
+  void getFullPackagesInfo();
+  void removeNonSystemPackages();
+  void purgeRemovedPackages();
+
+  const pkglist_t& getPackages() const { return pkgList; }
+
+  // Lookups.
+  namesrange_t getPackagesByName(const char* pooledName);
+  Package* findInstalledPackage(const char* pooledName);
+  Package* findLatestPackage(const std::string& name, const Package::Predicate& predicate);
+  Package* findLatestPackage(const std::string& name);
+  Package* findPackage(const char* pooledName, const Version& version, const std::string& arch);
+  providesrange_t findProviders(const std::shared_ptr<Dependency>& dependency) { return findProviders(dependency.get()); }
+  providesrange_t findProviders(const Dependency* dependency);
+  Package* findLatestProvider(const std::string& name);
+  std::string getPkgVersionFromSystemDirectly(const std::string& name);
+
+  // Relations.
+  void resolveRequires();
+  relrange_t getRequirers(Package* package);
+  relrange_t getObsoleters(Package* package);
+  relrange_t getObsoletedPackages(Package* package);
+  relrange_t getConflicts(Package* package);
+  relrange_t getBackConflicts(Package* package);
+  bool isConflicting(Package* a, Package* b);
+  Package* addRemoverFor(const std::string& name);
+
+  void downloadPackages(cpkgs_t& packages);
+
+  // Read directly by the resolver's black list: a package that is not
+  // installed, mapped to the first of its requires that the last
+  // resolveRequires found unresolved.
+  std::map<Package*, std::shared_ptr<Dependency>, PackageSeqLess> unresolvedRequires;
+
+  const std::set<Package*, PackageSeqLess>& getRemovedPackages() const { return removedPackages; }
+  const std::set<Source*, SourceSeqLess>& getSources() const { return sources; }
+
+  bool namesStale, providesStale, requiresStale, conflictsStale, obsoletesStale;
+
+ private:
+  friend class Source;
+
+  struct NameHash {
+    size_t operator()(const char* name) const;
+  };
+  struct KeyHash {
+    size_t operator()(const Dependency* d) const { return static_cast<size_t>(d->hash()); }
+  };
+  struct KeyEqual {
+    bool operator()(const Dependency* a, const Dependency* b) const { return a->sameKey(b); }
+  };
+
+  void setAllStale();
+  void updatePackageNamesCache();
+  void regenProvidesCache();
+  void regenObsoletesCache();
+  void regenConflictsCache();
+  void addObsoletesOf(Package* package);
+  void addConflictsOf(Package* package);
+  void addFileConflictsOf(Package* package);
+  // Records (key -> value) unless that pair is already there; true when recorded.
+  static bool hasPair(const relcache_t& cache, Package* key, Package* value);
+  static bool recordOnce(relcache_t& cache, Package* key, Package* value);
+  static relrange_t rangeOf(const relcache_t& cache, Package* key);
+
+  pkglist_t pkgList;
+  std::set<Source*, SourceSeqLess> sources;
+  std::set<Package*, PackageSeqLess> removedPackages;
+  std::map<std::string, Package*> removers;
+  // Hash caches: the entries of one key are kept in insertion order.
+  std::unordered_map<const char*, pkglist_t, NameHash> namesCache;
+  std::unordered_map<const Dependency*, deplist_t, KeyHash, KeyEqual> providesCache;
+  relcache_t requirersCache, obsoletedCache, obsoletersCache, conflictsCache, backConflictsCache;
+};
