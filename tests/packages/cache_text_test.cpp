@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "CacheTextFile.h"
 #include "foundation/error.h"
 #include "messages/Messages.h"
 #include "packages/DebPackage.h"
@@ -16,19 +17,7 @@
 
 namespace {
 
-// A FILE over a copy of the text.
-class TextFile {
- public:
-  explicit TextFile(const std::string& text) : text_(text) {
-    file_ = text_.empty() ? std::fopen("/dev/null", "r") : fmemopen(text_.data(), text_.size(), "r");
-  }
-  ~TextFile() { std::fclose(file_); }
-  FILE* get() const { return file_; }
-
- private:
-  std::string text_;
-  FILE* file_;
-};
+using TextFile = CacheTextFile;
 
 std::unique_ptr<Package> readOne(const std::string& text, int* lines = nullptr) {
   TextFile file(text);

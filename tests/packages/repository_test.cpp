@@ -1,0 +1,336 @@
+// Repository: store, lookups, requires resolution, obsoletes, conflicts,
+// removers and the duplicate modes of cache loading.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "CacheTextFile.h"
+#include "foundation/StringPool.h"
+#include "foundation/error.h"
+#include "packages/DependencyLogical.h"
+#include "packages/Package.h"
+#include "packages/Repository.h"
+#include "packages/Source.h"
+
+namespace {
+
+class TestSource : public Source {
+ public:
+  explicit TestSource(Repository* r, bool system = false) : Source(r), system(system) {}
+  bool isSystemSource() const override { return system; }
+  std::string getPkgVersionFromSystemDirectly(const std::string& name) override { return "v-" + name; }
+  int briefReads = 0, fullReads = 0;
+
+ protected:
+  void doGetBrief() override { ++briefReads; }
+  void doGetFull() override { ++fullReads; }
+
+ private:
+  bool system;
+};
+
+// One record: name, version and arch, then the list lines.
+std::string rec(const std::string& name, const std::string& version, const std::string& arch,
+                const std::string& lists = "", const std::string& file = "") {
+  std::string r = file.empty() ? "" : "F:" + file + "\n";
+  return r + "N:" + name + "\nV:" + version + "\nA:" + arch + "\n" + lists + "X:\n";
+}
+
+std::string fileLine(const std::string& path, const std::string& md5, int mode = 33188) {
+  return "P:" + path + "\nm:" + std::to_string(mode) + "\n5:" + md5 + "\n";
+}
+
+void load(Repository& r, const std::string& text, Package::type_t type = Package::TYPE_SYSTEM,
+          Repository::dups_mode_t mode = Repository::DUPS_APPEND, const Source* source = nullptr) {
+  CacheTextFile file(text);
+  r.addFromCache(file.get(), type, mode, source);
+}
+
+// name-version.arch of every package of a range (of Package* or of cache entries).
+std::string names(const std::vector<Package*>& list) {
+  std::ostringstream out;
+  for (const Package* p : list) out << *p << ' ';
+  return out.str();
+}
+std::string names(const Repository::namesrange_t& range) { return names(std::vector<Package*>(range.begin(), range.end())); }
+std::string names(const Repository::relrange_t& range) {
+  std::vector<Package*> list;
+  for (const auto& entry : range) list.push_back(entry.second);
+  return names(list);
+}
+
+Package* pkg(Repository& r, const std::string& name, const std::string& version, const std::string& arch = "x86_64") {
+  return r.findPackage(StringPool::intern(name.c_str()), Version(version), arch);
+}
+
+const std::string md5(char c) { return std::string(32, c); }
+
+TEST(RepositoryStore, AddPackageRefusesTheSameObject) {
+  Repository r;
+  auto* p = new Package("a", "1.0");
+  EXPECT_TRUE(r.addPackage(p, nullptr));
+  EXPECT_EQ(p->getFileName(), "a-1.0");
+  r.namesStale = r.providesStale = r.requiresStale = r.conflictsStale = r.obsoletesStale = false;
+  TestSource s(&r);
+  EXPECT_FALSE(r.addPackage(p, &s));
+  EXPECT_EQ(r.getPackages().size(), 1u);
+  EXPECT_FALSE(r.namesStale || r.providesStale || r.requiresStale || r.conflictsStale || r.obsoletesStale);
+  EXPECT_EQ(p->getSource(), nullptr);
+}
+
+TEST(RepositoryStore, LookupsByNameVersionAndProvide) {
+  Repository r;
+  load(r, rec("a", "1.0", "x86_64") + rec("a", "3.0", "x86_64") + rec("a", "2.0", "x86_64") +
+              rec("b", "1.0", "noarch", "P:cap\n") + rec("c", "4.0", "noarch", "P:cap = 4\n") +
+              rec("d", "9.0", "noarch", "P:cap-other\n"));
+  load(r, rec("a", "5.0", "x86_64"), Package::TYPE_UPDATE);
+  const char* a = StringPool::intern("a");
+
+  EXPECT_EQ(names(r.getPackagesByName(a)), "a-1.0.x86_64 a-3.0.x86_64 a-2.0.x86_64 a-5.0.x86_64 ");
+  EXPECT_TRUE(r.getPackagesByName(StringPool::intern("zz")).empty());
+  // Highest installed version, whatever the order; other types do not count.
+  EXPECT_EQ(r.findInstalledPackage(a), pkg(r, "a", "3.0"));
+  EXPECT_EQ(r.findInstalledPackage(StringPool::intern("zz")), nullptr);
+  EXPECT_EQ(r.findLatestPackage("a"), pkg(r, "a", "5.0"));
+
+  struct Installed : Package::Predicate {
+    bool accepts(const Package& p) const override { return p.getType() == Package::TYPE_SYSTEM; }
+  };
+  EXPECT_EQ(r.findLatestPackage("a", Installed()), pkg(r, "a", "3.0"));
+  EXPECT_EQ(r.findPackage(a, Version("2.0"), "i686"), nullptr);
+
+  EXPECT_EQ(r.findLatestProvider("cap"), pkg(r, "c", "4.0", "noarch"));
+  EXPECT_EQ(r.findLatestProvider("cap >= 1"), nullptr);
+  EXPECT_EQ(r.findProviders(std::make_shared<DependencyLogical>("cap", nullptr)).size(), 2u);
+}
+
+TEST(RepositoryStore, InstalledPackageAmongEqualVersionsIsTheFirst) {
+  Repository r;
+  load(r, rec("a", "1.0", "i686") + rec("a", "1.0", "x86_64") + rec("b", "0.9", "noarch"));
+  EXPECT_EQ(r.findInstalledPackage(StringPool::intern("a")), pkg(r, "a", "1.0", "i686"));
+  EXPECT_EQ(r.findLatestPackage("a"), pkg(r, "a", "1.0", "i686"));
+}
+
+TEST(RepositoryStore, PurgeKeepsNamesCacheUntilSomethingMarksItStale) {
+  Repository r;
+  load(r, rec("a", "1.0", "x86_64") + rec("a", "2.0", "x86_64") + rec("b", "1.0", "x86_64"));
+  const char* a = StringPool::intern("a");
+  Package* newer = pkg(r, "a", "2.0");  // rebuilds the names cache
+  newer->setType(Package::TYPE_REMOVED);
+  r.purgeRemovedPackages();
+  EXPECT_EQ(names(r.getPackages()), "a-1.0.x86_64 b-1.0.x86_64 ");
+  EXPECT_EQ(r.getRemovedPackages().count(newer), 1u);
+  EXPECT_FALSE(r.namesStale);
+  EXPECT_EQ(names(r.getPackagesByName(a)), "a-1.0.x86_64 a-2.0.x86_64 ");  // still cached
+  EXPECT_EQ(r.findInstalledPackage(a), pkg(r, "a", "1.0"));
+
+  load(r, rec("c", "1.0", "x86_64"), Package::TYPE_UPDATE);
+  EXPECT_TRUE(r.namesStale);
+  EXPECT_EQ(names(r.getPackagesByName(a)), "a-1.0.x86_64 ");
+  r.removeNonSystemPackages();
+  EXPECT_EQ(names(r.getPackages()), "a-1.0.x86_64 b-1.0.x86_64 ");
+}
+
+TEST(RepositoryStore, SourcesRegisterReadOnceAndDropTheirPackages) {
+  Repository r;
+  EXPECT_EQ(r.getPkgVersionFromSystemDirectly("a"), "");
+  {
+    TestSource product(&r);
+    TestSource system(&r, true);
+    EXPECT_EQ(r.getSources().size(), 2u);
+    EXPECT_EQ(*r.getSources().begin(), &product);  // creation order
+    EXPECT_EQ(r.getPkgVersionFromSystemDirectly("a"), "v-a");
+    r.getFullPackagesInfo();
+    r.getBriefPackagesInfo();
+    r.getFullPackagesInfo();
+    EXPECT_EQ(product.briefReads, 1);
+    EXPECT_EQ(product.fullReads, 1);
+    load(r, rec("a", "1.0", "x86_64"), Package::TYPE_BUILD, Repository::DUPS_APPEND, &product);
+    load(r, rec("b", "1.0", "x86_64"), Package::TYPE_SYSTEM, Repository::DUPS_APPEND, &system);
+    EXPECT_EQ(r.getPackages()[0]->getSource(), &product);
+  }
+  EXPECT_TRUE(r.getSources().empty());
+  EXPECT_TRUE(r.getPackages().empty());
+  EXPECT_EQ(r.getRemovedPackages().size(), 2u);
+}
+
+TEST(RepositoryRequires, ResolutionSelfProvidesSameNameAndRequirers) {
+  Repository r;
+  load(r, rec("prov", "1.0", "x86_64", "P:cap\nP:libx.so\n") +
+              rec("self", "1.0", "x86_64", "R:cap\nR:own\nR:libx.so\nP:own\n") +
+              rec("c", "1.0", "x86_64", "R:cfeature\n") + rec("c", "2.0", "x86_64", "P:cfeature\n"));
+  load(r, rec("u", "1.0", "x86_64", "R:cfeature\nR:nothing\nR:cap\n") + rec("c", "0.5", "i686", "R:cfeature\n"),
+       Package::TYPE_UPDATE);
+  Package* prov = pkg(r, "prov", "1.0");
+  Package* self = pkg(r, "self", "1.0");
+  Package* u = pkg(r, "u", "1.0");
+  Package* c05 = pkg(r, "c", "0.5", "i686");
+  r.resolveRequires();
+
+  // A require the package resolves itself is gone.
+  ASSERT_EQ(self->getRequires().size(), 2u);
+  EXPECT_EQ(self->getRequire(0)->getName(), "cap");
+  ASSERT_EQ(self->getRequire(0)->resolverCount(), 1u);
+  EXPECT_EQ(self->getRequire(0)->getResolver(0)->getOwner(), prov);
+  EXPECT_EQ(names(r.getRequirers(prov)), "self-1.0.x86_64 u-1.0.x86_64 ");  // each pair once
+
+  // Resolved only by another version of the same name: unresolved, recorded
+  // for packages that are not installed; the first unresolved require counts.
+  EXPECT_EQ(r.unresolvedRequires.count(pkg(r, "c", "1.0")), 0u);
+  ASSERT_EQ(r.unresolvedRequires.count(c05), 1u);
+  EXPECT_EQ(r.unresolvedRequires.at(c05)->getName(), "cfeature");
+  ASSERT_EQ(r.unresolvedRequires.count(u), 1u);
+  EXPECT_EQ(r.unresolvedRequires.at(u)->getName(), "nothing");
+  EXPECT_EQ(names(r.getRequirers(pkg(r, "c", "2.0"))), "u-1.0.x86_64 ");
+  EXPECT_FALSE(r.requiresStale);
+}
+
+TEST(RepositoryRequires, UnresolvedMapIsRebuiltOnEveryResolution) {
+  Repository r;
+  load(r, rec("u", "1.0", "x86_64", "R:later\n"), Package::TYPE_UPDATE);
+  Package* u = r.getPackages()[0];
+  r.resolveRequires();
+  ASSERT_EQ(r.unresolvedRequires.count(u), 1u);
+
+  load(r, rec("giver", "1.0", "x86_64", "P:later\n"), Package::TYPE_UPDATE);
+  EXPECT_TRUE(r.requiresStale);
+  EXPECT_EQ(names(r.getRequirers(pkg(r, "giver", "1.0"))), "u-1.0.x86_64 ");
+  EXPECT_EQ(r.unresolvedRequires.count(u), 0u);
+}
+
+TEST(RepositoryRequires, RequirersFollowLoadOrder) {
+  Repository r;
+  std::string text = rec("base", "1.0", "x86_64", "P:base-cap\n");
+  std::string expected;
+  for (int i = 0; i < 40; ++i) {
+    const std::string name = "user" + std::to_string((i * 7) % 40);
+    text += rec(name, "1.0", "x86_64", "R:base-cap\n");
+    expected += name + "-1.0.x86_64 ";
+  }
+  load(r, text);
+  EXPECT_EQ(names(r.getRequirers(pkg(r, "base", "1.0"))), expected);
+}
+
+TEST(RepositoryRelations, ObsoletesAndRemovers) {
+  Repository r;
+  // rpm lists every package's own "name = version" among its provides.
+  load(r, rec("old", "1.0", "x86_64", "P:old = 1.0\n") + rec("old", "2.0", "x86_64", "P:old = 2.0\nO:old < 2.0\n") +
+              rec("new", "1.0", "x86_64", "P:new = 1.0\nO:old\n"));
+  Package* old1 = pkg(r, "old", "1.0");
+  Package* old2 = pkg(r, "old", "2.0");
+  Package* nw = pkg(r, "new", "1.0");
+  EXPECT_EQ(names(r.getObsoleters(old1)), "new-1.0.x86_64 ");
+  EXPECT_EQ(names(r.getObsoletedPackages(nw)), "old-1.0.x86_64 old-2.0.x86_64 ");
+  EXPECT_TRUE(r.getObsoletedPackages(old2).empty());  // own name skipped
+  EXPECT_FALSE(r.obsoletesStale);
+
+  Package* remover = r.addRemoverFor("old");
+  EXPECT_EQ(r.addRemoverFor("old"), remover);
+  EXPECT_STREQ(remover->getName(), "dummy_obsoleter_old");
+  EXPECT_EQ(remover->getType(), Package::TYPE_DUMMY);
+  EXPECT_EQ(remover->getFileName(), "dummy_remover_for_old");
+  EXPECT_EQ(remover->getSource(), nullptr);
+  EXPECT_EQ(r.getPackages().back(), remover);
+  EXPECT_EQ(names(r.getObsoleters(old2)), "new-1.0.x86_64 dummy_obsoleter_old-0.0 ");
+  EXPECT_EQ(names(r.getObsoletedPackages(remover)), "old-1.0.x86_64 old-2.0.x86_64 ");
+  EXPECT_FALSE(r.obsoletesStale);
+}
+
+TEST(RepositoryRelations, DeclaredAndFileConflicts) {
+  Repository r;
+  load(r, rec("foo", "1.0", "i686", fileLine("/usr/lib/x", md5('a'))) +
+              rec("foo", "1.0", "x86_64", fileLine("/usr/lib/x", md5('b'))) +
+              rec("foo", "2.0", "i686", fileLine("/usr/lib/x", md5('c'))) +
+              rec("bar", "1.0", "x86_64", fileLine("/usr/lib/x", md5('d')) + fileLine("/usr/share/d", "", 16877)) +
+              rec("baz", "1.0", "x86_64", "P:baz = 1.0\n" + fileLine("/usr/lib/y", md5('e')) + fileLine("/usr/share/d", "", 16877)) +
+              rec("qux", "1.0", "x86_64", "P:qux = 1.0\n" + fileLine("/usr/lib/y", md5('e')) + "C:baz\nC:qux\n") +
+              rec("lnk", "1.0", "x86_64", fileLine("/usr/lib/l.so", "l.so.1", 41471)) +
+              rec("lnk2", "1.0", "x86_64", fileLine("/usr/lib/l.so", "l.so.1", 41471)));
+  Package* foo1i = pkg(r, "foo", "1.0", "i686");
+  Package* foo1x = pkg(r, "foo", "1.0");
+  Package* foo2i = pkg(r, "foo", "2.0", "i686");
+  Package* bar = pkg(r, "bar", "1.0");
+  Package* baz = pkg(r, "baz", "1.0");
+  Package* qux = pkg(r, "qux", "1.0");
+
+  EXPECT_FALSE(r.isConflicting(foo1i, foo1x));  // same name, same version
+  EXPECT_FALSE(r.isConflicting(foo1i, foo2i));  // same name, same arch
+  EXPECT_TRUE(r.isConflicting(foo1x, foo2i));   // same name, other arch and version
+  EXPECT_EQ(names(r.getConflicts(bar)), "foo-1.0.i686 foo-1.0.x86_64 foo-2.0.i686 ");
+  EXPECT_EQ(names(r.getBackConflicts(bar)), "foo-1.0.i686 foo-1.0.x86_64 foo-2.0.i686 ");
+  EXPECT_TRUE(r.isConflicting(foo1i, bar));
+  EXPECT_FALSE(r.isConflicting(bar, baz));  // a shared directory only
+  EXPECT_FALSE(r.isConflicting(pkg(r, "lnk", "1.0"), pkg(r, "lnk2", "1.0")));  // same link
+  // Declared conflicts name no exception, not even the package itself.
+  EXPECT_EQ(names(r.getConflicts(qux)), "baz-1.0.x86_64 qux-1.0.x86_64 ");
+  EXPECT_EQ(names(r.getBackConflicts(baz)), "qux-1.0.x86_64 ");
+  EXPECT_FALSE(r.conflictsStale);
+}
+
+TEST(RepositoryCacheLoading, DuplicateModes) {
+  Repository r;
+  TestSource s1(&r), s2(&r);
+  load(r, rec("a", "1.0", "x86_64", "", "first.rpm") + rec("b", "1.0", "x86_64"), Package::TYPE_BUILD,
+       Repository::DUPS_APPEND, &s1);
+  Package* first = r.getPackages()[0];
+
+  // Mode 0 appends every record.
+  load(r, rec("b", "1.0", "x86_64"), Package::TYPE_BUILD, Repository::DUPS_APPEND, &s1);
+  EXPECT_EQ(r.getPackages().size(), 3u);
+
+  // Mode 1 keeps what is there; duplicates inside one load are not detected.
+  load(r, rec("a", "1.0", "x86_64") + rec("a", "2.0", "x86_64") + rec("a", "2.0", "x86_64"), Package::TYPE_UPDATE,
+       Repository::DUPS_KEEP_EXISTING, &s2);
+  EXPECT_EQ(names(r.getPackages()),
+            "a-1.0.x86_64 b-1.0.x86_64 b-1.0.x86_64 a-2.0.x86_64 a-2.0.x86_64 ");
+  EXPECT_EQ(r.getPackages()[0], first);
+  EXPECT_TRUE(r.namesStale && r.providesStale && r.requiresStale && r.conflictsStale && r.obsoletesStale);
+
+  // Mode 2 replaces in place a package of the same source only.
+  load(r, rec("a", "1.0", "x86_64", "", "second.rpm"), Package::TYPE_UPDATE, Repository::DUPS_REPLACE_SAME_SOURCE,
+       &s1);
+  ASSERT_EQ(r.getPackages().size(), 5u);
+  EXPECT_NE(r.getPackages()[0], first);
+  EXPECT_EQ(r.getPackages()[0]->getFileName(), "second.rpm");
+  EXPECT_EQ(first->getFileName(), "first.rpm");  // left untouched, still valid
+  EXPECT_EQ(first->getType(), Package::TYPE_BUILD);
+  EXPECT_EQ(r.getRemovedPackages().count(first), 0u);
+  EXPECT_EQ(r.getPackagesByName(StringPool::intern("a")).begin()[0], r.getPackages()[0]);
+
+  load(r, rec("b", "1.0", "x86_64", "", "other-source.rpm"), Package::TYPE_UPDATE,
+       Repository::DUPS_REPLACE_SAME_SOURCE, &s2);
+  EXPECT_EQ(r.getPackages().size(), 6u);
+  EXPECT_EQ(r.getPackages().back()->getFileName(), "other-source.rpm");
+}
+
+TEST(RepositoryCacheLoading, ErrorKeepsPackagesLoadedBeforeAndCountsLinesAcrossRecords) {
+  Repository r;
+  r.getPackagesByName(StringPool::intern("a"));
+  try {
+    load(r, rec("a", "1.0", "x86_64") + "\n\nN:b\nV:1\nV:2\nX:\n");
+    FAIL() << "no error";
+  } catch (const error& e) {
+    EXPECT_NE(e.text().find("input line  7: V:2"), std::string::npos) << e.text();
+  }
+  EXPECT_EQ(r.getPackages().size(), 1u);
+  EXPECT_FALSE(r.namesStale);  // an interrupted load sets no flag
+}
+
+TEST(RepositoryStore, CopySharesPackagesAndKeepsCaches) {
+  Repository r;
+  load(r, rec("p", "1.0", "x86_64", "P:cap\n") + rec("q", "1.0", "x86_64", "R:cap\n"));
+  Package* p = r.getPackages()[0];
+  EXPECT_EQ(r.getRequirers(p).size(), 1u);
+  Repository copy(r);
+  EXPECT_FALSE(copy.requiresStale);
+  EXPECT_EQ(names(copy.getRequirers(p)), "q-1.0.x86_64 ");
+  copy.addRemoverFor("p");
+  EXPECT_EQ(copy.getPackages().size(), 3u);
+  EXPECT_EQ(r.getPackages().size(), 2u);
+}
+
+}  // namespace
