@@ -1,0 +1,73 @@
+#include "foundation/SourceUrl.h"
+
+#include <unistd.h>
+
+#include <climits>
+#include <cstring>
+
+#include "foundation/Log.h"
+#include "foundation/SysUtils.h"
+#include "foundation/fileops.h"
+
+namespace {
+
+bool startsWith(const std::string& text, const char* prefix) { return text.compare(0, strlen(prefix), prefix) == 0; }
+
+std::string currentDirectory() {
+  char buf[PATH_MAX];
+  return ::getcwd(buf, sizeof buf) ? std::string(buf) : std::string();
+}
+
+}  // namespace
+
+SourceUrl::SourceUrl(const std::string& location) : url_(location) {
+  Log(2, true) << "SourceUrl: original source url is " << location;
+  if (url_.empty()) return;
+  if (startsWith(url_, "file://")) {
+    url_.erase(0, 7);
+    Log(3, true) << "DEBUG: SourceUrl: process as local source, 'file://' proto specified.";
+    normaliseLocal(url_);
+  } else if (startsWith(url_, "http://") || startsWith(url_, "ftp://")) {
+    Log(3, true) << "DEBUG: SourceUrl: process as network source, 'http://' or 'ftp://' proto specified.";
+    normaliseNetwork(url_);
+  } else if (url_[0] == '/') {
+    Log(3, true) << "DEBUG: SourceUrl: process as local, '/' at begin is unix path.";
+    normaliseLocal(url_);
+  } else if (url_.size() > 2 && url_[1] == ':' && url_[2] == '\\') {
+    Log(3, true) << "DEBUG: SourceUrl: process as local, <drive> letter and ':\\' at begin, seems windows path.";
+    normaliseLocal(url_);
+  } else if (fileops::exists(url_)) {
+    Log(3, true) << "DEBUG: SourceUrl: process as local because 'url' exist in filesystem.";
+    normaliseLocal(url_);
+  } else {
+    Log(3, true) << "DEBUG: SourceUrl: process as network with hope on success.";
+    normaliseNetwork(url_);
+  }
+  Log(2, true) << "SourceUrl: fixed url is " << url_;
+}
+
+bool SourceUrl::isAbsolutePath(const std::string& text) { return !text.empty() && text[0] == '/'; }
+
+std::string SourceUrl::parentPath(const std::string& text) { return fileops::parent(text) + "/"; }
+
+std::string SourceUrl::lastComponent(const std::string& text) { return fileops::leaf(text); }
+
+void SourceUrl::normaliseLocal(std::string& text) {
+  if (!fileops::exists(text)) return;
+  if (text[0] != '/') text = currentDirectory() + "/" + text;
+  if (fileops::is_directory(text)) text = fileops::append_if_missing(text, '/');
+}
+
+void SourceUrl::normaliseNetwork(std::string& text) {
+  std::string::size_type sep = text.find("://");
+  if (sep == std::string::npos) {
+    text = "http://" + text;
+    sep = 4;
+  }
+  if (sep + 3 == text.size()) {
+    text.clear();
+    return;
+  }
+  if (text.find('/', sep + 3) != std::string::npos && endsWith(text, ".inf3")) return;
+  text = fileops::append_if_missing(text, '/');
+}

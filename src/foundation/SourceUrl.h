@@ -1,0 +1,34 @@
+#pragma once
+// The installation source in one normalised text: a local source is a plain
+// path (absolute when it exists), a network source keeps its scheme; both end
+// in "/" when they name a directory.  Classified once, when the setting is read.
+
+#include <string>
+
+class SourceUrl {
+ public:
+  SourceUrl() = default;
+  SourceUrl(const std::string& location);  // NOLINT: stands wherever a string does
+  SourceUrl(const char* location) : SourceUrl(std::string(location ? location : "")) {}
+
+  operator const std::string&() const { return url_; }
+  const std::string& str() const { return url_; }
+  const char* c_str() const { return url_.c_str(); }
+  bool empty() const { return url_.empty(); }
+
+  // Local sources begin with "/".
+  static bool isAbsolutePath(const std::string& text);
+  // The text up to and including the last "/"; "/" when there is none.
+  static std::string parentPath(const std::string& text);
+  // The text after the last "/".
+  static std::string lastComponent(const std::string& text);
+
+  static void normaliseLocal(std::string& text);
+  static void normaliseNetwork(std::string& text);
+
+ private:
+  std::string url_;
+};
+
+inline bool operator==(const SourceUrl& a, const SourceUrl& b) { return a.str() == b.str(); }
+inline bool operator!=(const SourceUrl& a, const SourceUrl& b) { return !(a == b); }
