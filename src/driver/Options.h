@@ -12,6 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/Downloader.h"
+#include "foundation/SourceUrl.h"
+
 class Options {
  public:
   enum WorkMode {
@@ -74,12 +77,7 @@ class Options {
     std::string user;
     std::string password;
   };
-  struct Proxy {
-    std::string host;
-    int port = 3128;
-    std::string user;
-    std::string password;
-  };
+  using Proxy = Downloader::Proxy;
 
   // The process-wide object, built on first use.
   static Options& get();
@@ -100,7 +98,7 @@ class Options {
   int commandKind = 0;
   std::list<ReleaseSelector> releaseSelectors;
   std::map<std::string, ProductRequest> productRequests;
-  std::string source;
+  SourceUrl source;
   bool useKorvuUpdates = true;
   std::list<AdditionalSource> additionalSources;
   std::string freebsdPortsUrl;

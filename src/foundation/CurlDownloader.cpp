@@ -1,0 +1,176 @@
+#include "foundation/CurlDownloader.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "foundation/Log.h"
+#include "foundation/MessageFormat.h"
+#include "foundation/StdioFile.h"
+#include "foundation/SysUtils.h"
+#include "foundation/TerminationRequest.h"
+#include "foundation/http_error.h"
+#include "messages/Messages.h"
+
+namespace {
+
+void sleepOneSecond() { sleepSeconds(1); }
+
+// Answers that no retry can change.
+bool finalStatus(long status) { return status == 401 || status == 402 || status == 403 || status == 404 || status == 418; }
+
+}  // namespace
+
+void (*CurlDownloader::waitOneSecond)() = sleepOneSecond;
+long CurlDownloader::lowSpeedTime = 300;
+
+CurlDownloader::CurlDownloader(const std::string& target, const std::string& relative) : Downloader(target, relative) {
+  handle = curl_easy_init();
+  if (!handle) throw error(4, 1, 1, 2) << Messages::getMessage("err_curl_init");
+  state = READY;
+}
+
+CurlDownloader::~CurlDownloader() {
+  if (handle) curl_easy_cleanup(handle);
+}
+
+int CurlDownloader::setOptions(FILE* target, const std::string& url) {
+  // Only the sources' own protocols, also after a redirection: a catalogue
+  // must not make the installer read local files or other services.
+  const char* protocols = "http,https,ftp";
+  Proxy proxy = Downloader::proxy();
+  CURLcode rc = CURLE_OK;
+  auto set = [&](CURLoption option, auto value) {
+    if (rc == CURLE_OK) rc = curl_easy_setopt(handle, option, value);
+  };
+  set(CURLOPT_URL, url.c_str());
+  set(CURLOPT_WRITEDATA, target);
+  set(CURLOPT_ERRORBUFFER, errorText);
+  set(CURLOPT_NOPROGRESS, 0L);
+  set(CURLOPT_XFERINFODATA, static_cast<void*>(this));
+  set(CURLOPT_XFERINFOFUNCTION, &CurlDownloader::progressCallback);
+  set(CURLOPT_FOLLOWLOCATION, 1L);
+  set(CURLOPT_MAXREDIRS, 1L);
+  set(CURLOPT_FAILONERROR, 1L);
+  set(CURLOPT_CONNECTTIMEOUT, 120L);
+  // A stalled transfer (below 1 byte/s) fails the attempt instead of hanging an unattended run.
+  set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+  set(CURLOPT_LOW_SPEED_TIME, lowSpeedTime);
+  set(CURLOPT_PROTOCOLS_STR, protocols);
+  set(CURLOPT_REDIR_PROTOCOLS_STR, protocols);
+  // Time-outs by signal do not mix with the web interface's threads.
+  set(CURLOPT_NOSIGNAL, 1L);
+  if (!user.empty()) {
+    set(CURLOPT_USERNAME, user.c_str());
+    set(CURLOPT_PASSWORD, password.c_str());
+    set(CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_ANY));
+  }
+  if (!proxy.host.empty()) {
+    set(CURLOPT_PROXY, proxy.host.c_str());
+    set(CURLOPT_PROXYPORT, static_cast<long>(proxy.port));
+    if (!proxy.user.empty()) {
+      set(CURLOPT_PROXYUSERNAME, proxy.user.c_str());
+      set(CURLOPT_PROXYPASSWORD, proxy.password.c_str());
+    }
+  }
+  return static_cast<int>(rc);
+}
+
+void CurlDownloader::showBytes(uint64_t received, uint64_t total) {
+  ProgressValueRender::checkRange(0, received, total);
+  byteProgress->value = received;
+  byteProgress->maximum = total;
+  byteProgress->notify();
+}
+
+int CurlDownloader::progressCallback(void* p, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t) {
+  CurlDownloader* d = static_cast<CurlDownloader*>(p);
+  // Nothing may unwind through libcurl: an error is kept and the transfer aborted.
+  try {
+    d->showBytes(received > 0 ? static_cast<uint64_t>(received) : 0, total > 0 ? static_cast<uint64_t>(total) : 0);
+  } catch (const error& e) {
+    d->callbackError = e;
+    return 1;
+  } catch (const std::exception& e) {
+    d->callbackError = KW_INTERNAL_ERROR("CurlDownloader") << " " << e.what();
+    return 1;
+  }
+  return takeTerminationRequest() ? 1 : 0;
+}
+
+void CurlDownloader::waitBeforeRetry(const std::string& reason) {
+  static const int waits[] = {3, 7, 15};
+  int wait = waits[std::min<unsigned long>(retryProgress->value, 2)];
+  for (int n = wait; n >= 1; --n) {
+    retryProgress->text = (formatMessage("download_retry") % reason % n).str();
+    retryProgress->notify();
+    checkTerminationSignal();
+    waitOneSecond();
+  }
+  checkTerminationSignal();
+}
+
+void CurlDownloader::rewind(FILE* target) {
+  // The next attempt writes the file from its start; a shorter body must not
+  // keep the bytes of the longer one before it.
+  if (std::fflush(target) != 0 || ::ftruncate(fileno(target), 0) != 0) {
+    int err = errno;
+    throw error(4, 1, 1, 2) << formatMessage("err_filewrite2") % targetFile % std::strerror(err);
+  }
+  std::rewind(target);
+  curl_easy_setopt(handle, CURLOPT_RESUME_FROM, 0L);
+}
+
+void CurlDownloader::save() {
+  if (state != READY) return;
+  if (sources.empty()) throw error(3, 1, 1, 3) << Messages::getMessage("err_srcs_empty");
+  const std::string url = sources.front() + relativeUrl;
+  Log(3, true) << "CurlDownloader: save url '" << url << "' to file '" << targetFile << "'";
+
+  StdioFile file(targetFile, "wb");
+  if (setOptions(file.get(), url) != 0) throw error(3, 1, 1, 3) << Messages::getMessage("err_curl_setup");
+
+  bool statusUnread = false;
+  long status = 0;
+  std::string reason;
+  for (;;) {
+    // A request recorded before the attempt ends the download before it starts.
+    checkTerminationSignal();
+    showBytes(0, 0);
+    errorText[0] = '\0';
+    CURLcode rc = curl_easy_perform(handle);
+    if (callbackError) {
+      error e = *callbackError;
+      callbackError.reset();
+      throw e;
+    }
+    checkTerminationSignal();
+    if (rc == CURLE_OK) {
+      state = FINISHED;
+      return;
+    }
+    state = FAILED;
+    if (rc == CURLE_WRITE_ERROR) throw error(4, 1, 1, 2) << Messages::getMessage("err_no_space2");
+    reason = errorText[0] ? errorText : curl_easy_strerror(rc);
+    if (url.compare(0, 4, "http") == 0) {
+      statusUnread = curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status) != CURLE_OK;
+      if (!statusUnread && finalStatus(status)) break;
+    }
+    if (retryProgress->maximum != 0 && retryProgress->value >= retryProgress->maximum) {
+      retryProgress->text = reason;
+      retryProgress->notify();
+      break;
+    }
+    waitBeforeRetry(reason);
+    rewind(file.get());
+    showBytes(0, 0);
+    ProgressValueRender::checkRange(0, retryProgress->value + 1, retryProgress->maximum);
+    ++retryProgress->value;
+    retryProgress->text.clear();
+    retryProgress->notify();
+  }
+  if (statusUnread) throw error(4, 1, 1, 2) << formatMessage("err_pkg_dwnld") % url % reason;
+  throw http_error(1, 2, 1, 2, url, status) << formatMessage("err_pkg_dwnld") % url % reason;
+}

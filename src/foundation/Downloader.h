@@ -1,0 +1,52 @@
+#pragma once
+// Fetches one remote file into one local file.  The base holds what a download
+// needs; CurlDownloader does the transfer.  The process-wide proxy settings
+// used by every download live here too.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/ProgressValueRender.h"
+
+class Downloader {
+ public:
+  struct Proxy {
+    std::string host;  // empty: no proxy
+    int port = 3128;
+    std::string user;  // empty: no proxy credentials
+    std::string password;
+  };
+
+  // A new downloader for the target file and the file's path below a base URL.
+  static std::unique_ptr<Downloader> create(const std::string& targetFile, const std::string& relativeUrl);
+
+  // Creates the directory of the target file with its parents.
+  Downloader(const std::string& targetFile, const std::string& relativeUrl);
+  virtual ~Downloader();
+  Downloader(const Downloader&) = delete;
+  Downloader& operator=(const Downloader&) = delete;
+
+  // Fetches the first base URL followed by the relative URL into the target file.
+  virtual void save() = 0;
+
+  void addSource(const std::string& baseUrl);
+  void setAuth(const std::string& user, const std::string& password);
+
+  // The process-wide proxy: written by the driver and by the web interface
+  // while downloads of another thread may read it, so it is read as a copy.
+  static void setProxy(const std::string& host, int port);
+  static void setProxyAuth(const std::string& user, const std::string& password);
+  static Proxy proxy();
+
+  std::string targetFile;
+  std::string relativeUrl;
+  std::vector<std::string> sources;
+  std::string user;
+  std::string password;
+  // Value: retries made; maximum: the configured retry count (0: no limit);
+  // text: the retry countdown or the final failure text.
+  ProgressCounterPtr retryProgress;
+  // Value: bytes received in the current attempt; maximum: the announced size.
+  ProgressCounterPtr byteProgress;
+};

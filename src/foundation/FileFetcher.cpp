@@ -1,0 +1,118 @@
+#include "foundation/FileFetcher.h"
+
+#include "foundation/Downloader.h"
+#include "foundation/Log.h"
+#include "foundation/MessageFormat.h"
+#include "foundation/SourceUrl.h"
+#include "foundation/SysUtils.h"
+#include "foundation/error.h"
+#include "foundation/fileops.h"
+
+FileFetcher::FileFetcher(const std::string& main, const std::string& target)
+    : mainSource(main), targetDir(fileops::append_if_missing(target, '/')), renderer(DownloadProgressRenderer::create()) {
+  sources.push_back(SourceUrl::parentPath(mainSource));
+  logCreated();
+}
+
+FileFetcher::FileFetcher(const FileFetcher& other)
+    : sources(other.sources),
+      mainSource(other.mainSource),
+      targetDir(other.targetDir),
+      subdirOffset(other.subdirOffset),
+      user(other.user),
+      password(other.password),
+      renderer(DownloadProgressRenderer::create()) {
+  logCreated();
+}
+
+FileFetcher& FileFetcher::operator=(const FileFetcher& other) {
+  if (this != &other) {
+    sources = other.sources;
+    mainSource = other.mainSource;
+    targetDir = other.targetDir;
+    subdirOffset = other.subdirOffset;
+    user = other.user;
+    password = other.password;
+    renderer = DownloadProgressRenderer::create();
+  }
+  return *this;
+}
+
+void FileFetcher::logCreated() const {
+  Log(2, true) << "FileFetcher new object: " << "target_dir=" << targetDir << ", " << "main_source_url=" << sources.front();
+}
+
+void FileFetcher::setSubdirOffset(const std::string& subdir) {
+  if (subdir.empty()) return;
+  subdirOffset = fileops::append_if_missing(subdirOffset + subdir, '/');
+  Log(3, true) << "FileFetcher: current subdirs offset is " << subdirOffset;
+}
+
+void FileFetcher::setProgressRenderer(const ProgressCounterPtr& files) { renderer->observeFiles(files); }
+
+void FileFetcher::setAuth(const std::string& u, const std::string& p) {
+  user = u;
+  password = p;
+}
+
+std::string FileFetcher::safeLocalName(const std::string& name) {
+  std::string result;
+  std::string::size_type start = 0;
+  while (start <= name.size()) {
+    std::string::size_type end = name.find('/', start);
+    if (end == std::string::npos) end = name.size();
+    std::string part = name.substr(start, end - start);
+    start = end + 1;
+    // Absolute names and empty or "." parts only lose their slashes.
+    if (part.empty() || part == ".") continue;
+    if (part == "..") part = "__";
+    for (char& c : part)
+      if (std::string(":*?<>|").find(c) != std::string::npos) c = '_';
+    if (!result.empty()) result += '/';
+    result += part;
+  }
+  return result;
+}
+
+std::string FileFetcher::getFile(const std::string& name, const std::string& md5, const std::string& localName) {
+  Log(2, true) << "FileFetcher: get file (" << subdirOffset << ")/" << name;
+  const std::string relative = subdirOffset + name;
+  std::string result = targetDir + safeLocalName(localName.empty() ? relative : localName);
+  std::string fetched;
+
+  if (SourceUrl::isAbsolutePath(mainSource)) {
+    result = sources.front() + relative;
+    fetched = result;
+  } else {
+    DownloadProgressRenderer::DownloadScope scope(renderer, relative);
+    if (!md5.empty()) {
+      Log(3, true) << "FileFetcher: calculate md5sum of " << result;
+      if (fileMd5(result) == md5) {
+        scope.alreadyInPlace = true;
+        return result;
+      }
+    }
+    fetched = result + ".tmp";
+    std::unique_ptr<Downloader> downloader = Downloader::create(fetched, relative);
+    renderer->observeDownload(downloader->byteProgress, downloader->retryProgress);
+    for (const std::string& s : sources) downloader->addSource(s);
+    if (!user.empty()) {
+      Log(3, true) << "FileFetcher: set auth for downloader: user=" << user;
+      downloader->setAuth(user, password);
+    }
+    downloader->save();
+  }
+
+  if (!fileops::is_file(fetched)) throw error(4, 2, 1, 1) << formatMessage("err_misfile") % fetched;
+  if (!md5.empty()) {
+    std::string digest = fileMd5(fetched);
+    if (digest.empty() || digest != md5) {
+      Log(2, true) << "MD5 mismatch: " << digest;
+      throw error(4, 1, 1, 2) << formatMessage("err_mk5check") % fetched;
+    }
+  }
+  if (fetched == result) return result;
+  if (fileops::exists(result)) fileops::remove(result);
+  fileops::rename(fetched, result);
+  return result;
+}
