@@ -8,7 +8,7 @@
 
 class DownloadUrl {
  public:
-  static const size_t maximumSize = 1048576;
+  static constexpr size_t maximumSize = 1048576;
 
   explicit DownloadUrl(const std::string& url);
 

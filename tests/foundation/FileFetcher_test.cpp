@@ -1,0 +1,154 @@
+#include "foundation/FileFetcher.h"
+
+#include <gtest/gtest.h>
+
+#include "DownloadServers.h"
+#include "TempDir.h"
+#include "driver/Options.h"
+#include "foundation/CurlDownloader.h"
+#include "foundation/MessageFormat.h"
+#include "foundation/SysUtils.h"
+#include "foundation/TerminationRequest.h"
+#include "foundation/fileops.h"
+#include "messages/Messages.h"
+
+namespace {
+
+void noWait() {}
+
+std::string md5(const std::string& s) { return md5Hex(s.data(), s.size()); }
+
+class FileFetcherTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { http = new testservers::Http; }
+  static void TearDownTestSuite() {
+    delete http;
+    http = nullptr;
+  }
+  void SetUp() override {
+    Options::get().downloadRetryCount = 1;
+    CurlDownloader::waitOneSecond = noWait;
+    resetTermination();
+    mark = http->requests().size();
+  }
+  size_t requests() const { return http->requests().size() - mark; }
+
+  // A fetcher of the served tree, as the driver makes it from the catalogue's URL.
+  FileFetcher fetcher() {
+    FileFetcher f(http->url + "products.inf3", target.path);
+    f.setSubdirOffset("files");
+    return f;
+  }
+
+  static testservers::Http* http;
+  TempDir target;
+  size_t mark = 0;
+};
+testservers::Http* FileFetcherTest::http = nullptr;
+
+TEST_F(FileFetcherTest, DownloadsThroughATemporaryName) {
+  http->put("repo/a:b*c.rpm", "package");
+  FileFetcher f = fetcher();
+  std::string path = f.getFile("repo/a:b*c.rpm", md5("package"));
+  EXPECT_EQ(path, target / "files/repo/a_b_c.rpm");  // the URL asked for the name unchanged
+  EXPECT_EQ(TempDir::read(path), "package");
+  EXPECT_FALSE(fileops::exists(path + ".tmp"));
+  EXPECT_EQ(f.renderer->fileCount->value, 1u);
+
+  // In place with the expected sum: no request.
+  EXPECT_EQ(f.getFile("repo/a:b*c.rpm", md5("package")), path);
+  EXPECT_EQ(requests(), 1u);
+
+  // Without an expected sum it is always fetched again.
+  http->put("repo/a:b*c.rpm", "package v2");
+  f.getFile("repo/a:b*c.rpm");
+  EXPECT_EQ(TempDir::read(path), "package v2");
+  EXPECT_EQ(requests(), 2u);
+}
+
+TEST_F(FileFetcherTest, ChecksumMismatchKeepsTheOldFile) {
+  http->put("m.xml", "tampered");
+  ::mkdir((target / "files").c_str(), 0755);
+  std::string old = target.write("files/m.xml", "good old");
+  FileFetcher f = fetcher();
+  try {
+    f.getFile("m.xml", md5("expected"));
+    FAIL();
+  } catch (const error& e) {
+    EXPECT_EQ(e.text(), (formatMessage("err_mk5check") % (old + ".tmp")).str() + "\n");
+    EXPECT_EQ(e.errorClass, 4);
+  }
+  EXPECT_EQ(TempDir::read(old), "good old");
+
+  // A failed download leaves it untouched as well.
+  EXPECT_THROW(f.getFile("no-such.xml"), error);
+  EXPECT_EQ(TempDir::read(old), "good old");
+}
+
+TEST_F(FileFetcherTest, LocalNamesStayInsideTheTargetDirectory) {
+  TempDir outside;
+  http->put("x", "payload");
+  FileFetcher f(http->url + "files/products.inf3", target.path);
+  struct Case {
+    std::string name, local, expected;
+  } cases[] = {
+      {"x", "../../" + outside.path.substr(1) + "/x", "__/__/" + outside.path.substr(1) + "/x"},
+      {"x", outside.path + "/y", outside.path.substr(1) + "/y"},
+      {"x", "./a//b/../c", "a/b/__/c"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(f.getFile(c.name, "", c.local), target / c.expected) << c.local;
+    EXPECT_EQ(TempDir::read(target / c.expected), "payload");
+  }
+  EXPECT_FALSE(fileops::exists(outside / "x"));
+  EXPECT_FALSE(fileops::exists(outside / "y"));
+  EXPECT_EQ(FileFetcher::safeLocalName("../../etc/cron.d/x"), "__/__/etc/cron.d/x");
+  EXPECT_EQ(FileFetcher::safeLocalName("..."), "...");
+}
+
+TEST_F(FileFetcherTest, RetriedFileEqualsTheLastBody) {
+  http->put("short.txt", "the short second body");
+  FileFetcher f(http->url + "products.inf3", target.path);
+  std::string path = f.getFile("cut/short.txt", md5("the short second body"));
+  EXPECT_EQ(TempDir::read(path), "the short second body");
+  EXPECT_EQ(requests(), 2u);
+}
+
+TEST_F(FileFetcherTest, LocalSourceIsUsedInPlace) {
+  TempDir source;
+  std::string file = source.write("pkg.rpm", "local");
+  FileFetcher f(source.path + "/products.inf3", target.path);
+  EXPECT_EQ(f.getFile("pkg.rpm", md5("local")), file);
+  try {
+    f.getFile("pkg.rpm", md5("other"));
+    FAIL();
+  } catch (const error& e) {
+    EXPECT_EQ(e.text(), (formatMessage("err_mk5check") % file).str() + "\n");
+  }
+  try {
+    f.getFile("none.rpm");
+    FAIL();
+  } catch (const error& e) {
+    EXPECT_EQ(e.text(), (formatMessage("err_misfile") % (source / "none.rpm")).str() + "\n");
+    EXPECT_EQ(e.reportAgain, 2);
+  }
+  EXPECT_EQ(f.renderer->fileCount->value, 0u);  // nothing rendered
+}
+
+TEST_F(FileFetcherTest, OffsetsAccumulateAndCopiesCountAfresh) {
+  FileFetcher f(http->url + "products.inf3", target.path);
+  f.setSubdirOffset("korvu");
+  f.setSubdirOffset("");
+  f.setSubdirOffset("dists/");
+  EXPECT_EQ(f.subdirOffset, "korvu/dists/");
+  http->put("one", "1");
+  FileFetcher base = fetcher();
+  base.getFile("one");
+  FileFetcher copy(base);
+  copy.getFile("one");
+  EXPECT_EQ(base.renderer->fileCount->value, 1u);
+  EXPECT_EQ(copy.renderer->fileCount->value, 1u);
+  EXPECT_EQ(copy.subdirOffset, "files/");
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+#include "foundation/SourceUrl.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "LogCapture.h"
+#include "TempDir.h"
+
+namespace {
+
+TEST(SourceUrl, ClassificationTable) {
+  TempDir dir;
+  ::mkdir((dir / "dist").c_str(), 0755);
+  dir.write("dist/products.inf3", "<products/>");
+  struct Case {
+    std::string in, out;
+  } cases[] = {
+      {"", ""},
+      {"http://", ""},
+      {"ftp://", ""},
+      {"mirror.example.net/korvu", "http://mirror.example.net/korvu/"},
+      {"http://h.example/korvu/products.inf3", "http://h.example/korvu/products.inf3"},
+      {"ftp://h.example/products.inf3", "ftp://h.example/products.inf3"},
+      {"http://h.example/korvu", "http://h.example/korvu/"},
+      {"http://h.example", "http://h.example/"},
+      {"http://products.inf3", "http://products.inf3/"},  // no path after the host
+      {"https://h.example/korvu", "https://h.example/korvu/"},
+      {"HTTP://h.example/korvu", "HTTP://h.example/korvu/"},
+      {"file://" + dir.path + "/dist", dir.path + "/dist/"},
+      {"file://" + dir.path + "/dist/products.inf3", dir.path + "/dist/products.inf3"},
+      {dir.path + "/dist/", dir.path + "/dist/"},
+      {"/no/such/korvu", "/no/such/korvu"},
+      {"file:///no/such/korvu", "/no/such/korvu"},
+      {"C:\\korvu\\dist", "C:\\korvu\\dist"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SourceUrl(c.in).str(), c.out) << c.in;
+}
+
+TEST(SourceUrl, ExistingRelativeDirectoryBecomesAbsolute) {
+  TempDir dir;
+  ::mkdir((dir / "rel").c_str(), 0755);
+  char old[4096];
+  ASSERT_TRUE(::getcwd(old, sizeof old));
+  ASSERT_EQ(::chdir(dir.path.c_str()), 0);
+  char here[4096];
+  ASSERT_TRUE(::getcwd(here, sizeof here));
+  std::string url = SourceUrl("rel");
+  EXPECT_EQ(::chdir(old), 0);
+  EXPECT_EQ(url, std::string(here) + "/rel/");
+  EXPECT_TRUE(SourceUrl::isAbsolutePath(url));
+}
+
+TEST(SourceUrl, EmptyLocationLogsOnlyTheOriginal) {
+  LogCapture log;
+  SourceUrl u("");
+  EXPECT_TRUE(u.empty());
+  EXPECT_NE(log.text().find("SourceUrl: original source url is "), std::string::npos);
+  EXPECT_EQ(log.text().find("fixed url"), std::string::npos);
+}
+
+TEST(SourceUrl, PathHelpers) {
+  EXPECT_EQ(SourceUrl::parentPath("http://h/korvu/products.inf3"), "http://h/korvu/");
+  EXPECT_EQ(SourceUrl::parentPath("http://h/korvu/"), "http://h/korvu/");
+  EXPECT_EQ(SourceUrl::parentPath("products.inf3"), "/");
+  EXPECT_EQ(SourceUrl::lastComponent("http://h/korvu/products.inf3"), "products.inf3");
+  EXPECT_EQ(SourceUrl::lastComponent("http://h/korvu/"), "");
+  EXPECT_EQ(SourceUrl::lastComponent("products.inf3"), "products.inf3");
+  EXPECT_FALSE(SourceUrl::isAbsolutePath(""));
+  EXPECT_FALSE(SourceUrl::isAbsolutePath("http://h/"));
+  EXPECT_TRUE(SourceUrl::isAbsolutePath("/srv/korvu/"));
+}
+
+}  // namespace
