@@ -52,10 +52,13 @@ TEST_F(RendererTest, TranscriptOfABatchWithKnownTotal) {
     DownloadProgressRenderer::DownloadScope scope(r, "b.rpm");
     scope.alreadyInPlace = true;
   }
-  EXPECT_EQ(console(), line(counted(1, 2) + "a.rpm", "0%") + "\n" +
+  std::string out = console();
+  EXPECT_EQ(out, line(counted(1, 2) + "a.rpm", "0%") + "\n" +
                            line(counted(1, 2) + "a.rpm", "100% " + M("download_done")) + "\n" +
                            line(counted(2, 2) + "b.rpm", M("download_completed")) + "\n" +
                            M("download_all_done") + "\n\n");
+  EXPECT_NE(out.find("Downloading file (1 of 2) a.rpm: 100% was finished.\n"), std::string::npos);
+  EXPECT_NE(out.find("(2 of 2) b.rpm: completed.\nAll files were downloaded.\n"), std::string::npos);
   EXPECT_EQ(files->value, 2u);
   // One scope beyond the expected total is a broken invariant.
   EXPECT_THROW(DownloadProgressRenderer::DownloadScope(r, "c.rpm"), error);
