@@ -33,7 +33,7 @@ class CurlDownloader : public Downloader {
   int state = CREATED;
 
  private:
-  // Shows the received and announced byte counts; false when they are out of range.
+  // Shows the received and announced byte counts; raises when they are out of range.
   void showBytes(uint64_t received, uint64_t total);
   void waitBeforeRetry(const std::string& reason);
   void rewind(FILE* target);
