@@ -7,10 +7,10 @@
 
 #include <cerrno>
 #include <cstring>
-#include <ctime>
 #include <iostream>
 
 #include "foundation/Log.h"
+#include "foundation/PipeWrite.h"
 #include "foundation/ShellQuote.h"
 #include "messages/Messages.h"
 
@@ -22,34 +22,6 @@ void reportNotStarted(const std::string& command, const std::string& body, const
             << "The body of mail:\n"
             << body << "\n"
             << std::flush;
-}
-
-// Writes everything unless the reader has gone; a closed pipe gives EPIPE
-// instead of killing the process (SIGPIPE is held back for this thread and a
-// pending one is consumed).
-bool writeAll(int fd, const char* data, size_t size) {
-  sigset_t pipeOnly, old;
-  sigemptyset(&pipeOnly);
-  sigaddset(&pipeOnly, SIGPIPE);
-  pthread_sigmask(SIG_BLOCK, &pipeOnly, &old);
-  bool ok = true;
-  while (size > 0) {
-    ssize_t n = ::write(fd, data, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ok = false;
-      break;
-    }
-    data += n;
-    size -= static_cast<size_t>(n);
-  }
-  if (!ok && errno == EPIPE) {
-    struct timespec zero = {0, 0};
-    while (sigtimedwait(&pipeOnly, nullptr, &zero) > 0) {
-    }
-  }
-  pthread_sigmask(SIG_SETMASK, &old, nullptr);
-  return ok;
 }
 
 }  // namespace
@@ -117,7 +89,7 @@ void sendMail(const std::string& address, const std::string& subject, const std:
   ::close(execStatus[0]);
   if (got <= 0) execErr = 0;
 
-  if (execErr == 0) writeAll(input[1], sent.data(), sent.size());
+  if (execErr == 0) writeAllWithoutSigpipe(input[1], sent.data(), sent.size());
   ::close(input[1]);
 
   int status = 0;

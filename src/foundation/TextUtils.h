@@ -15,6 +15,9 @@ bool parseBool(const char* text);  // null is false
 int64_t parseNumber(const std::string& text);
 
 // One double-quoted argument: \ and " escaped, bytes outside 0x20..0x7E as \xHH.
+// Only for the file formats whose readers expect this quoting.  Inside double
+// quotes a shell still expands $(...), $VAR and backticks: a command line built
+// from data quotes every argument with shellQuote (ShellQuote.h) instead.
 std::string quoteArgument(const std::string& text);
 
 // A backslash before each of . ^ $ | ( ) [ ] { } * + ? and backslash.
