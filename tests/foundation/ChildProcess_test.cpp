@@ -136,8 +136,10 @@ TEST_F(ChildProcessTest, RealInterruptCancelsASleepingCommandWithinASecond) {
 TEST_F(ChildProcessTest, PendingRequestSendsOneSigtermAndRaisesEvenOnSuccess) {
   TempDir dir;
   std::ostringstream out;
-  const std::string command = "trap 'echo TERM' TERM; touch " + (dir / "ready") +
-                              "; for i in 1 2 3 4 5 6 7 8; do sleep 0.1; done; exit 0";
+  // The trap ends the command successfully, so a slow machine cannot let the
+  // loop run out before the signal arrives.
+  const std::string command = "trap 'echo TERM; exit 0' TERM; touch " + (dir / "ready") +
+                              "; i=0; while [ $i -lt 300 ]; do sleep 0.1; i=$((i+1)); done; exit 0";
   std::thread web([&] {
     while (access((dir / "ready").c_str(), F_OK) != 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     setTerminationSignal(0);  // the trap is set by now
