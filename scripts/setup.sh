@@ -9,6 +9,7 @@ KW_PACKAGES=(
   locales libxml2-utils python3 iproute2
   python3-rpm python3-apt rpm
   python3-pyftpdlib tinyproxy openssl
+  golang-github-knqyf263-go-rpmdb-dev
 )
 
 kw_install_packages() {
