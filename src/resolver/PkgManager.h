@@ -1,0 +1,152 @@
+#pragma once
+// The installer's own dependency resolver for rpm and deb packages.
+//
+// Given a Repository whose requires are resolved and a start list, it extends
+// the caller's list in place into every package that must be installed,
+// upgraded or removed (removals are dummy packages that obsolete an installed
+// one), or fails with a class-5 error whose explanation getDependencyReport
+// gives.  A package it cannot use is black-listed with a Reason and the pass
+// restarts from the start list (the internal signal PkgManager::unhappy).
+//
+// Ties are broken by the packages' creation numbers, never by addresses, so
+// the same input gives the same result on every run.  Trial resolutions work
+// on copies of the repository, the lists and the black list, and leave
+// nothing behind in the resolver that made them.
+
+#include <cstdint>
+#include <list>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_set>
+
+#include "packages/Dependency.h"
+#include "packages/Package.h"
+#include "packages/Repository.h"
+#include "resolver/Reason.h"
+
+class PkgManager {
+ public:
+  struct Options {
+    int32_t mode = 1;
+    bool upgradeSystemPackages = false;
+    bool forceRemovePackagesTree = false;
+    // The resolver options of the run's settings.
+    static Options fromRunOptions();
+  };
+
+  struct Statistics {
+    int32_t newUpdates = 0;
+    int32_t upgradedUpdates = 0;
+    int32_t removed = 0;
+    int64_t updatesSize = 0;
+    int32_t newBuild = 0;
+    int32_t upgradedBuild = 0;
+    int64_t buildSize = 0;
+    int32_t totalNew = 0;
+    int32_t totalUpgraded = 0;
+    int32_t totalRemoved = 0;
+    int64_t totalSize = 0;
+  };
+
+  // Counts of the work done in this process (for the test tool and benchmarks).
+  struct Counters {
+    uint64_t passes = 0;
+    uint64_t restarts = 0;
+    uint64_t trialResolutions = 0;
+    uint64_t repositoryCopies = 0;
+  };
+  static Counters counters;
+
+  // The restart signal: carries nothing, is not an error.
+  class unhappy {};
+
+  struct DependencyHash {
+    size_t operator()(const std::shared_ptr<Dependency>& d) const { return static_cast<size_t>(d->hash()); }
+  };
+  struct DependencyEqual {
+    bool operator()(const std::shared_ptr<Dependency>& a, const std::shared_ptr<Dependency>& b) const {
+      return a->isEqual(b);
+    }
+  };
+  using DependencySet = std::unordered_set<std::shared_ptr<Dependency>, DependencyHash, DependencyEqual>;
+  using blacklist_t = std::map<const Package*, std::shared_ptr<Reason>, PackageSeqLess>;
+
+  PkgManager(Repository& repository, cpkgs_t& necessaryList, const Options& options);
+  PkgManager(const PkgManager&) = delete;
+  PkgManager& operator=(const PkgManager&) = delete;
+
+  void addRequestedPackages(const cpkgs_t& packages);
+  void blackUnresolvedPackages();
+  void findNecessaryPackages(bool lastOnly);
+  void findRequiredFor(const Package* package);
+  void getStatistics(Statistics& statistics);
+  std::string getDependencyReport();
+  bool isRequested(const Package* package) const;
+  std::string getOsArch() const;
+
+  void addDeferred(const std::shared_ptr<Dependency>& require);
+  void addNecessary(const Package* package);
+  static void logPackageList(int level, const cpkgs_t& packages);
+
+  int cmpArch(const Package* currBest, const Package* currTest) const;
+  int cmpDir(const Package* currBest, const Package* currTest) const;
+  int cmpByTrialResolution(const Package* currBest, const Package* currTest);
+  bool conflictsWithSystemOrNecessary(const Package* package);
+  int countMissingRequires(const Package* package) const;
+
+  // Names of the build descriptions' preferred packages (process-wide).
+  static std::set<std::string> preferredPackages;
+
+  Repository& repository;
+  cpkgs_t& necessaryList;
+  const Options options;
+  int32_t level = 1;
+  cpkgs_t startList;
+  cpkgs_t requestedList;
+  std::string os_arch;
+  std::list<std::shared_ptr<Dependency>> defferedList;
+  DependencySet resolvedDependencies;
+  blacklist_t blackList;
+  std::list<std::string> problems;
+
+ private:
+  void runPass(size_t position);
+  void resolveDefferedDependencies();
+  bool appendNecessaryPackage(const Package* package);
+  bool selectBestResolvers(const std::shared_ptr<Dependency>& require, int level, bool skipResolvedCheck);
+  int cmpPriority(const Package* currBest, const Package* currTest);
+  int smartGravity(const std::shared_ptr<Dependency>& require, const Package* currBest, const Package* currTest,
+                   int level);
+  int smartGravityInstalled(const Package* currBest, const Package* currTest);
+  bool inNecessaryByName(const char* name) const;
+  bool isBeingRemoved(const char* name) const;
+  bool inNecessary(const Package* package) const;
+
+  // Black list.
+  bool isBlack(const Package* package, bool quiet) const;
+  void addBlackPackage(const Package* package, const std::shared_ptr<Reason>& reason);
+  void blackSamePackages(blacklist_t& newBlacks, const Package* package, const std::shared_ptr<Reason>& reason);
+  void appendBlackPackage(const Package* package, const std::shared_ptr<Reason>& reason);
+  int selectBlackPackage(const Package* first, const Package* second, const std::shared_ptr<Reason>& reason);
+  [[noreturn]] void blackListMasterAndThrowUnhappy(const std::shared_ptr<Dependency>& dependency);
+  const Package* findNewerNonBlackPackage(const Package* package);
+  void removeModeSolution(const Package* package);
+  void createRemover(const std::string& name);
+
+  // Indirect dependencies of a necessary package (obsoletes, conflicts,
+  // requirers of older versions, other architectures).
+  void findIndirectHardwired(const Package* package);
+  void findIndirectObsoletes(const Package* package);
+  void findIndirectConflicts(const Package* package);
+  void findIndirectBackConflicts(const Package* package);
+  void findIndirectArchDependencies(const Package* package);
+
+  // Explanations.
+  void explainProblem(const Package* package, std::set<const Package*, PackageSeqLess>& visited);
+  void explainClash(const Package* first, const Package* second);
+
+  // A trial resolver over its own copy of the repository.
+  struct Trial;
+};

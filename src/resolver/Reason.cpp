@@ -1,0 +1,3 @@
+#include "resolver/Reason.h"
+
+Reason::~Reason() = default;

@@ -1,0 +1,6 @@
+#include "resolver/ReasonReport.h"
+
+std::ostream& ReasonReport::describe(std::ostream& out) const {
+  for (const auto& line : lines) out << line << ";";
+  return out;
+}

@@ -1,0 +1,7 @@
+#include "resolver/ReasonUnresolved.h"
+
+#include "packages/Dependency.h"
+
+std::ostream& ReasonUnresolved::describe(std::ostream& out) const {
+  return out << "dependency '" << *dependency << "' is unresolved";
+}
