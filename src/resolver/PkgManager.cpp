@@ -128,8 +128,7 @@ void PkgManager::findNecessaryPackages(bool lastOnly) {
   FunctionTrace trace("findNecessaryPackages");
   if (necessaryList.empty()) throw error(3, 0, 0, 2) << "start packages list for resolver is empty";
   Log(2, true) << "PkgManager: start resolving packages";
-  const size_t known = repository.getPackages().size();
-  const size_t passLimit = known > 3 ? known : 3;
+  const size_t passLimit = passLimitFor(repository.getPackages().size());
   const Package* lastOnlyPackage = nullptr;
   size_t passCount = 0;
   for (size_t pass = 0;; ++pass) {
@@ -142,13 +141,18 @@ void PkgManager::findNecessaryPackages(bool lastOnly) {
         position = necessaryList.size() - 1;
         lastOnlyPackage = necessaryList[position];
       }
+      if (!lastOnly) checkStartConflicts();
       runPass(position);
       passCount = pass + 1;
       break;
     } catch (const unhappy&) {
       ++counters.restarts;
       Log(1, true) << "Unhappy caught; try to resolve again.";
-      necessaryList = startList;
+      // A start package that is black now was given up for a newer version of
+      // its name (see addBlackPackage); it must not stay in the result.
+      necessaryList.clear();
+      for (const Package* p : startList)
+        if (!isBlack(p, true)) necessaryList.push_back(p);
       if (lastOnlyPackage) addNecessary(lastOnlyPackage);
       defferedList.clear();
       resolvedDependencies.clear();
@@ -168,6 +172,8 @@ void PkgManager::findNecessaryPackages(bool lastOnly) {
   Log(2, true) << "=== Package resolving sucessfuly ends ===";
   logPackageList(2, necessaryList);
 }
+
+size_t PkgManager::passLimitFor(size_t packages) { return packages > 3 ? packages : 3; }
 
 void PkgManager::runPass(size_t position) {
   for (;;) {
@@ -293,35 +299,54 @@ bool PkgManager::appendNecessaryPackage(const Package* package) {
     }
     if (repository.isConflicting(mut(package), mut(other)) || repository.isConflicting(mut(other), mut(package))) {
       Log(2, true) << printed(package) << " - conflicts with " << printed(other) << " which is already in necessaryList";
-      auto reason = std::make_shared<ReasonClash>(other, package);
-      try {
-        switch (selectBlackPackage(other, package, reason)) {
-          case 0:
-            Log(2, true) << "appendNecessaryPackage(): add to black list " << printed(other) << " by selectBlackPackage().";
-            appendBlackPackage(other, reason);
-            break;
-          case 1:
-            Log(2, true) << "appendNecessaryPackage(): add to black list " << printed(package)
-                         << " by selectBlackPackage().";
-            appendBlackPackage(package, reason);
-            break;
-          default:
-            Log(1, true) << "Can't select which of conflicting packages add to blacklist: " << printed(other) << " or "
-                         << printed(package) << ": adding them both.";
-            appendBlackPackage(other, reason);
-            appendBlackPackage(package, reason);
-            break;
-        }
-      } catch (const error&) {
-        Log(1, true) << "Unable to install both " << printed(other) << " and " << printed(package)
-                     << " because they conflict with each other.";
-        throw;
-      }
+      settleConflict(other, package);
     }
   }
   Log(3, true) << printed(package) << " added.";
   addNecessary(package);
   return true;
+}
+
+void PkgManager::settleConflict(const Package* other, const Package* package) {
+  auto reason = std::make_shared<ReasonClash>(other, package);
+  try {
+    switch (selectBlackPackage(other, package, reason)) {
+      case 0:
+        Log(2, true) << "appendNecessaryPackage(): add to black list " << printed(other) << " by selectBlackPackage().";
+        appendBlackPackage(other, reason);
+        break;
+      case 1:
+        Log(2, true) << "appendNecessaryPackage(): add to black list " << printed(package) << " by selectBlackPackage().";
+        appendBlackPackage(package, reason);
+        break;
+      default:
+        Log(1, true) << "Can't select which of conflicting packages add to blacklist: " << printed(other) << " or "
+                     << printed(package) << ": adding them both.";
+        appendBlackPackage(other, reason);
+        appendBlackPackage(package, reason);
+        break;
+    }
+  } catch (const error&) {
+    Log(1, true) << "Unable to install both " << printed(other) << " and " << printed(package)
+                 << " because they conflict with each other.";
+    throw;
+  }
+}
+
+void PkgManager::checkStartConflicts() {
+  // The start packages enter the list without appendNecessaryPackage, so a
+  // conflict between two of them would otherwise go unnoticed.
+  for (size_t i = 0; i < startList.size(); ++i) {
+    for (size_t j = i + 1; j < startList.size(); ++j) {
+      const Package* a = startList[i];
+      const Package* b = startList[j];
+      if (a == b || isBlack(a, true) || isBlack(b, true)) continue;
+      if (repository.isConflicting(mut(a), mut(b)) || repository.isConflicting(mut(b), mut(a))) {
+        Log(2, true) << printed(b) << " - conflicts with " << printed(a) << " which is already in necessaryList";
+        settleConflict(a, b);
+      }
+    }
+  }
 }
 
 // ---------------------------------------------------------------- choice
@@ -668,15 +693,21 @@ int PkgManager::cmpByTrialResolution(const Package* currBest, const Package* cur
   // Each trial runs one level deeper in the log; the depth is restored on
   // every way out, exceptions included.
   auto run = [](Trial& trial, Statistics& s) {
-    Log::Nesting nesting;
-    try {
-      trial.resolver.findNecessaryPackages(true);
-      trial.resolver.getStatistics(s);
-      return true;
-    } catch (const error& e) {
-      if (e.errorClass != 5) throw;
-      return false;
+    bool ok = true;
+    {
+      Log::Nesting nesting;
+      try {
+        trial.resolver.findNecessaryPackages(true);
+        trial.resolver.getStatistics(s);
+      } catch (const error& e) {
+        if (e.errorClass != 5) throw;
+        ok = false;
+      }
     }
+    // A stop requested while the trial ran ends the whole resolution, even
+    // when the trial itself finished without looking again.
+    checkTerminationSignal();
+    return ok;
   };
   bool ok = false;
   {
@@ -857,18 +888,22 @@ int PkgManager::selectBlackPackage(const Package* first, const Package* second,
   // Resolves without the given package in a trial; false when that fails
   // with a dependency error.  Other errors end the whole resolution.
   auto tryWithout = [this, &reason](const Package* dropped, const char* name, Statistics& s) {
-    Trial trial(*this, startList);
-    Log::Nesting nesting;
-    try {
-      trial.resolver.addBlackPackage(dropped, reason);
-      trial.resolver.findNecessaryPackages(false);
-      trial.resolver.getStatistics(s);
-      return true;
-    } catch (const error& e) {
-      if (e.errorClass != 5) throw;
-      Log(3, true) << "Resolving " << name << " ends with error: " << e.text();
-      return false;
+    bool ok = true;
+    {
+      Trial trial(*this, startList);
+      Log::Nesting nesting;
+      try {
+        trial.resolver.addBlackPackage(dropped, reason);
+        trial.resolver.findNecessaryPackages(false);
+        trial.resolver.getStatistics(s);
+      } catch (const error& e) {
+        if (e.errorClass != 5) throw;
+        Log(3, true) << "Resolving " << name << " ends with error: " << e.text();
+        ok = false;
+      }
     }
+    checkTerminationSignal();
+    return ok;
   };
   Statistics s1, s2;
   const bool ok1 = tryWithout(second, "fake1", s1);

@@ -89,6 +89,8 @@ class PkgManager {
   void addDeferred(const std::shared_ptr<Dependency>& require);
   void addNecessary(const Package* package);
   static void logPackageList(int level, const cpkgs_t& packages);
+  // The number of passes a resolution may take over a repository of that size.
+  static size_t passLimitFor(size_t packages);
 
   int cmpArch(const Package* currBest, const Package* currTest) const;
   int cmpDir(const Package* currBest, const Package* currTest) const;
@@ -115,6 +117,8 @@ class PkgManager {
   void runPass(size_t position);
   void resolveDefferedDependencies();
   bool appendNecessaryPackage(const Package* package);
+  void settleConflict(const Package* other, const Package* package);
+  void checkStartConflicts();
   bool selectBestResolvers(const std::shared_ptr<Dependency>& require, int level, bool skipResolvedCheck);
   int cmpPriority(const Package* currBest, const Package* currTest);
   int smartGravity(const std::shared_ptr<Dependency>& require, const Package* currBest, const Package* currTest,

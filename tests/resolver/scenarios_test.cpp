@@ -1,0 +1,182 @@
+// Resolution scenarios over small cache-text fixtures: the result list, the
+// error and its class, and the log line that shows the deciding rule.
+
+#include <gtest/gtest.h>
+
+#include "../foundation/LogCapture.h"
+#include "ResolverHarness.h"
+#include "messages/Messages.h"
+
+using harness::rec;
+
+namespace {
+
+struct Case {
+  const char* name;
+  std::string installed, build, updates;
+  harness::Request request;
+  bool ok;
+  std::string expect;   // the result, or a text the error must contain
+  int errorClass;
+  std::string logLine;  // a line the log must hold ("" for none)
+};
+
+PkgManager::Options upgradeOptions() {
+  PkgManager::Options o;
+  o.upgradeSystemPackages = true;
+  return o;
+}
+
+harness::Request req(std::vector<std::string> names) {
+  harness::Request r;
+  r.install = std::move(names);
+  return r;
+}
+
+harness::Request reqArch(std::vector<std::string> names, std::string arch) {
+  harness::Request r = req(std::move(names));
+  r.arch = std::move(arch);
+  return r;
+}
+
+harness::Request reqLevel(std::vector<std::string> names, int level) {
+  harness::Request r = req(std::move(names));
+  r.level = level;
+  return r;
+}
+
+std::vector<Case> cases() {
+  const std::string badDeps = Messages::getMessage("err_bad_deps");
+  return {
+      {"one provider is appended",
+       "", rec("app 1.0-1", {"R:lib"}) + rec("lib 2-1"), "", req({"app"}), true,
+       "app-1.0-1.x86_64 lib-2-1.x86_64", 0, "package lib-2-1.x86_64 is scheduled for addition to necessaryList"},
+      {"an installed provider stands in the list and is not examined",
+       rec("libc 2.36-1", {"P:libc.so.6", "R:nothing-needed"}), rec("app 1.0-1", {"R:libc.so.6"}), "", req({"app"}),
+       true, "app-1.0-1.x86_64 libc-2.36-1.x86_64", 0, "function return [findRequiredFor libc-2.36-1.x86_64]"},
+      {"two resolver entries of one package: appended once",
+       "", rec("app 1.0-1", {"R:cap"}) + rec("lib 1-1", {"P:cap", "P:cap"}), "", req({"app"}), true,
+       "app-1.0-1.x86_64 lib-1-1.x86_64", 0, "lib-1-1.x86_64 is already in list, skip."},
+      {"same name, nothing to choose by: the first listed wins by index",
+       "", rec("app 1-1", {"R:foo"}) + rec("foo 1-1") + rec("foo 1-1"), "", req({"app"}), true,
+       "app-1-1.x86_64 foo-1-1.x86_64", 0, "      reject currBest by index."},
+      {"a name already in the list decides on level 1",
+       "", rec("app 1-1", {"R:a", "R:mta"}) + rec("postfix 1-1", {"P:a", "P:mta"}) + rec("exim 1-1", {"P:mta"}), "",
+       req({"app"}), true, "app-1-1.x86_64 postfix-1-1.x86_64", 0,
+       "      select currBest: it is already in necessaryList."},
+      {"a tie on level 1 waits for level 2: the self-sufficient provider wins",
+       "", rec("app 1-1", {"R:mta"}) + rec("postfix 1-1", {"P:mta", "R:libdb"}) + rec("libdb 1-1") +
+               rec("exim 1-1", {"P:mta"}),
+       "", req({"app"}), true, "app-1-1.x86_64 exim-1-1.x86_64", 0,
+       "      select currBest: we can install it without any packages."},
+      {"level 2: a provider with an installed version wins",
+       rec("exim 0.9-1", {"P:mta"}), rec("app 1-1", {"R:mta"}) + rec("postfix 1-1", {"P:mta"}),
+       rec("exim 1-1", {"P:mta"}), req({"app"}), true, "app-1-1.x86_64 exim-0.9-1.x86_64", 0,
+       "      select currBest: it has some version already installed."},
+      {"level 2: a provider conflicting with the list loses",
+       "", rec("app 1-1", {"R:mta", "R:tool"}) + rec("postfix 1-1", {"P:mta"}) + rec("exim 1-1", {"P:mta"}) +
+               rec("tool 1-1", {"C:postfix"}),
+       "", req({"app"}), true, "app-1-1.x86_64 tool-1-1.x86_64 exim-1-1.x86_64", 0,
+       "      reject currBest: currBest conflicts with system or necessary package."},
+      {"without the upgrade option the installed package beats a newer update",
+       rec("zlib 1.0-1"), rec("app 1-1", {"R:zlib"}), rec("zlib 2.0-1"), req({"app"}), true,
+       "app-1-1.x86_64 zlib-1.0-1.x86_64", 0, "      select currBest by cmpPriority (dir priority (1))"},
+      {"with the upgrade option the newest version wins first",
+       rec("zlib 1.0-1"), rec("app 1-1", {"R:zlib"}), rec("zlib 2.0-1"),
+       [] {
+         auto r = req({"app"});
+         r.options = upgradeOptions();
+         return r;
+       }(),
+       true, "app-1-1.x86_64 zlib-2.0-1.x86_64", 0, "      select currBest by cmpPriority (version (1))"},
+      {"a build package against an update of one name: the higher version wins",
+       "", rec("app 1-1", {"R:zlib"}) + rec("zlib 1.0-1"), rec("zlib 1.2-1"), req({"app"}), true,
+       "app-1-1.x86_64 zlib-1.2-1.x86_64", 0, "      select currBest by cmpPriority (requested version)"},
+      {"i686 beats i386 of one name and version on x86_64",
+       "", rec("app 1-1 x86_64", {"R:glibc"}), rec("glibc 2-1 i386") + rec("glibc 2-1 i686"),
+       reqArch({"app"}, "x86_64"), true, "app-1-1.x86_64 glibc-2-1.i686", 0,
+       "      select currBest by cmpPriority (arch priority (3))"},
+      {"the system's own arch wins",
+       "", rec("app 1-1 i686", {"R:glibc"}), rec("glibc 2-1 i386") + rec("glibc 2-1 i686"),
+       reqArch({"app"}, "i386"), true, "app-1-1.i686 glibc-2-1.i686", 0,
+       "      select currBest by cmpPriority (arch priority (3))"},
+      {"on powerpc the arch does not decide: the first listed wins",
+       "", rec("app 1-1 ppc", {"R:glibc"}), rec("glibc 2-1 i386") + rec("glibc 2-1 i686"),
+       reqArch({"app"}, "powerpc"), true, "app-1-1.ppc glibc-2-1.i386", 0, "      select currBest by index."},
+      {"one name and version in two archs stand side by side",
+       "", rec("app 1-1", {"R:a", "R:b"}) + rec("lib 1-1 x86_64", {"P:a"}) + rec("lib 1-1 i686", {"P:b"}), "",
+       req({"app"}), true, "app-1-1.x86_64 lib-1-1.x86_64 lib-1-1.i686", 0, ""},
+      {"level 5 prefers the higher provided version",
+       "", rec("app 1-1", {"R:cap >= 1"}) + rec("alpha 1-1", {"P:cap = 1"}) + rec("beta 1-1", {"P:cap = 2"}), "",
+       reqLevel({"app"}, 5), true, "app-1-1.x86_64 beta-1-1.x86_64", 0,
+       "      reject currBest: satisfying logical provide of currTest has higher version."},
+      {"level 5 then prefers fewer requires",
+       "", rec("app 1-1", {"R:cap"}) + rec("alpha 1-1", {"P:cap", "R:x"}) + rec("x 1-1") + rec("beta 1-1", {"P:cap"}),
+       "", reqLevel({"app"}, 5), true, "app-1-1.x86_64 beta-1-1.x86_64", 0,
+       "      reject currBest: currTest has less dependencies."},
+      {"a newer version appended black-lists the listed one and restarts",
+       "", rec("app 1-1", {"R:x", "R:y"}) + rec("q 2-1", {"P:x"}) + rec("q 1-1", {"P:y"}) + rec("r 1-1", {"P:y"}), "",
+       req({"app"}), true, "app-1-1.x86_64 q-2-1.x86_64 r-1-1.x86_64", 0, "Unhappy caught; try to resolve again."},
+      {"all providers black: the requester is black-listed, a requested one fails",
+       "", rec("app 1-1", {"R:x"}) + rec("lib 1-1", {"P:x", "R:missing"}), "", req({"app"}), false,
+       "Unable to install the \"app-1-1.x86_64\" package.", 5,
+       "selectBestResolvers(): Can't find solution for 'x' of app-1-1.x86_64."},
+      {"black-listing spreads to requirers that lose their last provider",
+       "", rec("app 1-1", {"R:x", "R:y"}) + rec("q 2-1", {"P:x"}) + rec("q 1-1", {"P:z"}) +
+               rec("mid 1-1", {"P:y", "R:z"}),
+       "", req({"app"}), false, "Unable to install the \"app-1-1.x86_64\" package.", 5,
+       "Add package mid-1-1.x86_64 to black list because its dependency 'z' resolved only by black-listed package "
+       "q-1-1.x86_64."},
+      {"a requested package with an unresolved require fails before any pass",
+       "", rec("app 1-1", {"R:missing"}), "", req({"app"}), false,
+       "Unable to install the \"app-1-1.x86_64\" package.", 5, "Add packages with unresolved deps to blacklist"},
+      {"a conflict between two packages nobody else provides fails with both explained",
+       "", rec("app 1-1", {"R:x", "R:y"}) + rec("xa 1-1", {"P:x", "C:ya"}) + rec("ya 1-1", {"P:y"}), "",
+       req({"app"}), false, "Unable to install the \"app-1-1.x86_64\" package.", 5,
+       "selectBlackPackage: both branch of resolving ends with error"},
+      {"both clashing packages requested: no trials, both black",
+       "", rec("xa 1-1", {"C:ya"}) + rec("ya 1-1"), "", req({"xa", "ya"}), false,
+       "Unable to install the \"", 5, "selectBlackPackage: both packages is requested to be installed"},
+      {"a clash settled by trials: equal outcomes give up the package made first",
+       "", rec("app 1-1", {"R:y", "R:x"}) + rec("ya 1-1", {"P:y"}) + rec("ya 2-1", {"P:y"}) +
+               rec("xa 1-1", {"P:x"}) + rec("xa 2-1", {"P:x", "C:ya = 2-1"}),
+       "", req({"app"}), true, "app-1-1.x86_64 ya-1-1.x86_64 xa-2-1.x86_64", 0,
+       "  selectBlackPackage: compare by index."},
+      {"a requested package replaced by a newer version of its name",
+       "", rec("foo 1-1") + rec("app 1-1", {"R:foo >= 2"}) + rec("foo 2-1", {"P:foo"}), "",
+       [] {
+         harness::Request r;
+         r.install = {"app"};
+         return r;
+       }(),
+       true, "app-1-1.x86_64 foo-2-1.x86_64", 0, ""},
+  };
+}
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
+class Scenarios : public ::testing::TestWithParam<Case> {};
+
+TEST_P(Scenarios, ResultErrorAndDecidingLine) {
+  const Case& c = GetParam();
+  LogCapture log;
+  Repository repository;
+  harness::load(repository, c.installed, 's');
+  harness::load(repository, c.build, 'b');
+  harness::load(repository, c.updates, 'u');
+  const harness::Outcome out = harness::resolve(repository, c.request);
+  EXPECT_EQ(out.ok, c.ok) << out.errorText;
+  if (c.ok) {
+    EXPECT_EQ(out.result, c.expect);
+  } else {
+    EXPECT_EQ(out.errorClass, c.errorClass);
+    EXPECT_NE(out.errorText.find(c.expect), std::string::npos) << out.errorText;
+  }
+  if (!c.logLine.empty()) EXPECT_NE(log.text().find(c.logLine), std::string::npos) << c.logLine;
+  EXPECT_EQ(Log::nestingDepth, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Resolver, Scenarios, ::testing::ValuesIn(cases()),
+                         [](const ::testing::TestParamInfo<Case>& info) { return "case" + std::to_string(info.index); });
+
+}  // namespace
