@@ -1,0 +1,92 @@
+// Repository::downloadPackages: only packages of downloadable sources are
+// fetched, each with a progress step; runs in private namespaces because
+// progress goes to the system-wide status segment.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../progress/StatusPeers.h"
+#include "../support/PrivateNamespace.h"
+#include "packages/Package.h"
+#include "packages/Repository.h"
+#include "packages/Source.h"
+#include "progress/ProductsProgress.h"
+#include "progress/Progress.h"
+
+namespace {
+
+class FetchingSource : public Source {
+ public:
+  FetchingSource(Repository* r, bool downloadable) : Source(r), downloadable(downloadable) {}
+  bool isDownloadable() const override { return downloadable; }
+  void downloadPackage(Package* p) override { fetched.push_back(p->getName()); }
+  std::vector<std::string> fetched;
+
+ protected:
+  void doGetBrief() override {}
+  void doGetFull() override {}
+
+ private:
+  bool downloadable;
+};
+
+class DownloadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!test_support::inPrivateNamespace()) GTEST_SKIP() << "needs root for private namespaces";
+    kwtest::removeStatusSegment();
+  }
+  void TearDown() override {
+    if (test_support::inPrivateNamespace()) kwtest::removeStatusSegment();
+  }
+};
+
+TEST_F(DownloadTest, FetchesThroughDownloadableSourcesWithSteps) {
+  Repository repo;
+  FetchingSource remote(&repo, true), local(&repo, false);
+  auto* a = new Package("pkg-a", "1.0");
+  auto* b = new Package("pkg-b", "1.0");
+  auto* c = new Package("pkg-c", "1.0");
+  auto* orphan = new Package("pkg-orphan", "1.0");
+  repo.addPackage(a, &remote);
+  repo.addPackage(b, &local);
+  repo.addPackage(c, &remote);
+  repo.addPackage(orphan, nullptr);
+  ProductsProgress products;
+  cpkgs_t list{a, b, orphan, c};
+  repo.downloadPackages(list);
+  EXPECT_EQ(remote.fetched, (std::vector<std::string>{"pkg-a", "pkg-c"}));
+  EXPECT_TRUE(local.fetched.empty());
+  auto segment = kwtest::readSegment();
+  EXPECT_EQ(segment["stage"], std::to_string(PROGRESS_DOWNLOAD));
+  EXPECT_EQ(segment["step_id"], "download");
+  EXPECT_EQ(segment["step_title"], "Downloading file pkg-c");
+  EXPECT_EQ(segment["step"], "2");
+}
+
+TEST_F(DownloadTest, NothingDownloadableFetchesNothing) {
+  Repository repo;
+  FetchingSource local(&repo, false);
+  auto* a = new Package("pkg-a", "1.0");
+  repo.addPackage(a, &local);
+  cpkgs_t list{a};
+  repo.downloadPackages(list);
+  EXPECT_TRUE(local.fetched.empty());
+  auto segment = kwtest::readSegment();
+  EXPECT_EQ(segment["stage"], std::to_string(PROGRESS_DOWNLOAD));
+  EXPECT_EQ(segment["step"], "0");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  test_support::reexecInPrivateNamespace(argc, argv, test_support::isolatedRunOptions());
+  ::testing::InitGoogleTest(&argc, argv);
+  if (test_support::inPrivateNamespace() && !test_support::privateTmpAndLoopback()) {
+    std::perror("private /tmp and loopback");
+    return 1;
+  }
+  return RUN_ALL_TESTS();
+}
