@@ -47,7 +47,6 @@ class TagData {
     rpmtdFreeData(td);
     return headerGet(h, tag, td, HEADERGET_MINMEM) != 0;
   }
-  rpmtd operator->() const { return td; }
   rpmtd td;
 };
 
