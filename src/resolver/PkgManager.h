@@ -153,4 +153,6 @@ class PkgManager {
 
   // A trial resolver over its own copy of the repository.
   struct Trial;
+  // Tests reach the internal steps through this.
+  friend struct PkgManagerProbe;
 };

@@ -35,8 +35,11 @@ inline std::string rec(const std::string& nva, const std::vector<std::string>& l
   std::string out = "N:" + name + "\n";
   if (!epoch.empty()) out += "E:" + epoch + "\n";
   out += "V:" + version + "\nL:" + release + "\nA:" + (arch.empty() ? "x86_64" : arch) + "\n";
+  for (const auto& l : lines)
+    if (l.size() > 1 && std::string("FsfBM").find(l[0]) != std::string::npos) out += l + "\n";
   out += "P:" + name + " = " + evr + "\n";
-  for (const auto& l : lines) out += l + "\n";
+  for (const auto& l : lines)
+    if (l.size() < 2 || std::string("FsfBM").find(l[0]) == std::string::npos) out += l + "\n";
   return out + "X:\n\n";
 }
 
