@@ -1,0 +1,121 @@
+// The package change report: entry collection, order, numbering and the XML groups.
+
+#include "report/PackagesReporter.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "../packages/CacheTextFile.h"
+#include "foundation/StringPool.h"
+#include "messages/Messages.h"
+#include "packages/Repository.h"
+
+namespace {
+
+std::string rec(const std::string& name, const std::string& version, const std::string& lists = "",
+                const std::string& arch = "x86_64") {
+  return "N:" + name + "\nV:" + version + "\nA:" + arch + "\n" + lists + "X:\n";
+}
+
+class PackagesReporterTest : public ::testing::Test {
+ protected:
+  void load(const std::string& text, Package::type_t type) {
+    CacheTextFile file(text);
+    repo.addFromCache(file.get(), type, Repository::DUPS_APPEND, nullptr);
+  }
+  const Package* find(const char* name, Package::type_t type) {
+    for (Package* p : repo.getPackagesByName(StringPool::intern(name)))
+      if (p->getType() == type) return p;
+    return nullptr;
+  }
+  std::string text(const cpkgs_t& list) {
+    PackagesReporter r(&list, &repo, false);
+    std::ostringstream out;
+    r.put(out);
+    return out.str();
+  }
+  Repository repo;
+};
+
+TEST_F(PackagesReporterTest, InstallsThenUpgradesThenRemovalsEachByName) {
+  load(rec("zlib", "1.0") + rec("bash", "4.0") + rec("oldtool", "1.0", "P:oldtool = 1.0\n"), Package::TYPE_SYSTEM);  // rpm data lists the own provide
+  load(rec("zlib", "1.2") + rec("bash", "5.0") + rec("panel", "2.0") + rec("agent", "1.0", "O:oldtool\n"),
+       Package::TYPE_BUILD);
+  repo.resolveRequires();
+  cpkgs_t list = {find("zlib", Package::TYPE_BUILD), find("panel", Package::TYPE_BUILD),
+                  find("bash", Package::TYPE_BUILD), find("agent", Package::TYPE_BUILD)};
+  EXPECT_EQ(text(list),
+            "  1. [I] agent-1.0.x86_64\n"
+            "  2. [I] panel-2.0.x86_64\n"
+            "  3. [U] bash-5.0.x86_64\n"
+            "  4. [U] zlib-1.2.x86_64\n"
+            "  5. [R] oldtool-1.0.x86_64\n");
+}
+
+TEST_F(PackagesReporterTest, DummiesAloneGiveTheNothingRequiredText) {
+  load(rec("kept", "1.0"), Package::TYPE_SYSTEM);
+  load(rec("requirer", "1", "R:kept\n") + rec("remover", "1", "O:missing\n"), Package::TYPE_DUMMY);
+  cpkgs_t list = {find("requirer", Package::TYPE_DUMMY), find("remover", Package::TYPE_DUMMY)};
+  EXPECT_EQ(text(list), Messages::getMessage("packages_no_reqpackages") + "\n");
+  EXPECT_EQ(text({}), Messages::getMessage("packages_no_reqpackages") + "\n");
+}
+
+TEST_F(PackagesReporterTest, DummyWithObsoleteRemovesTheInstalledPackage) {
+  load(rec("legacy", "3.1"), Package::TYPE_SYSTEM);
+  load(rec("remover", "1", "O:legacy\n"), Package::TYPE_DUMMY);
+  EXPECT_EQ(text({find("remover", Package::TYPE_DUMMY)}), "  1. [R] legacy-3.1.x86_64\n");
+}
+
+TEST_F(PackagesReporterTest, KernelNoteOnlyForInstallOrUpgrade) {
+  load(rec("kernel", "5.0"), Package::TYPE_SYSTEM);
+  load(rec("kernel", "6.0"), Package::TYPE_UPDATE);
+  load(rec("kremover", "1", "O:kernel\n"), Package::TYPE_DUMMY);
+  EXPECT_EQ(text({find("kernel", Package::TYPE_UPDATE)}),
+            "  1. [U] kernel-6.0.x86_64\nNote: new kernel installation required\n");
+  EXPECT_EQ(text({find("kremover", Package::TYPE_DUMMY)}), "  1. [R] kernel-5.0.x86_64\n");
+}
+
+TEST_F(PackagesReporterTest, NumberFieldWidensPastThreeDigits) {
+  std::string recs;
+  for (int i = 0; i < 1000; ++i) recs += rec("p" + std::to_string(10000 + i), "1");
+  load(recs, Package::TYPE_BUILD);
+  cpkgs_t list(repo.getPackages().begin(), repo.getPackages().end());
+  std::string out = text(list);
+  EXPECT_EQ(out.substr(0, 6), "  1. [");
+  EXPECT_NE(out.find("\n999. [I] p10998-1.x86_64\n1000. [I] p10999-1.x86_64\n"), std::string::npos);
+}
+
+TEST_F(PackagesReporterTest, XmlGroupsCountsAndBytes) {
+  load(rec("panel", "1.0") + rec("kernel", "5.0"), Package::TYPE_SYSTEM);
+  load(rec("panel", "2.0", "s:100\n") + rec("newmod", "1.0", "s:50\n"), Package::TYPE_BUILD);
+  load(rec("kernel", "6.0", "s:7\n") + rec("libfoo", "2", "s:3\n"), Package::TYPE_UPDATE);
+  cpkgs_t list = {find("panel", Package::TYPE_BUILD), find("newmod", Package::TYPE_BUILD),
+                  find("kernel", Package::TYPE_UPDATE), find("libfoo", Package::TYPE_UPDATE)};
+  PackagesReporter r(&list, &repo, true);
+  std::ostringstream out;
+  r.put(out);
+  const std::string xml = out.str();
+  EXPECT_NE(xml.find("<system_packages install_num=\"1\" upgrade_num=\"0\" remove_num=\"0\" bytes=\"3\">"),
+            std::string::npos) << xml;
+  EXPECT_NE(xml.find("<kernel_packages install_num=\"1\" bytes=\"7\">"), std::string::npos) << xml;
+  EXPECT_NE(xml.find("<build_packages install_num=\"1\" upgrade_num=\"1\" remove_num=\"0\" bytes=\"150\">"),
+            std::string::npos) << xml;
+  EXPECT_NE(xml.find("<package action=\"upgrade\" name=\"panel\" version=\"2.0\""), std::string::npos) << xml;
+}
+
+TEST(PackagesReporter, MissingRepositoryIsTheNullPointerError) {
+  cpkgs_t list;
+  PackagesReporter r(&list, nullptr, false);
+  std::ostringstream out;
+  EXPECT_NO_THROW(r.put(out));  // an empty list needs no repository
+  Repository repo;
+  std::string recs = rec("a", "1");
+  CacheTextFile file(recs);
+  repo.addFromCache(file.get(), Package::TYPE_BUILD, Repository::DUPS_APPEND, nullptr);
+  cpkgs_t one(repo.getPackages().begin(), repo.getPackages().end());
+  PackagesReporter bad(&one, nullptr, false);
+  EXPECT_THROW(bad.put(out), error);
+}
+
+}  // namespace
