@@ -1,0 +1,42 @@
+#pragma once
+// One build of a release: the product for one operating system, with what
+// the build loader copies from the build's description.
+
+#include <memory>
+#include <string>
+
+#include "catalogue/Release.h"
+
+class Build {
+ public:
+  // `deprecated` is true exactly when the catalogue's text is "true".
+  Build(const ReleasePtr& parent, const std::string& osName, const std::string& osVendor,
+        const std::string& osVersion, const std::string& osArch, const std::string& osReleaseName,
+        const std::string& environment, const std::string& config, const std::string& deprecatedText);
+  virtual ~Build();
+
+  const ReleasePtr& getRelease() const { return parent; }
+  void setParent(const ReleasePtr& release) { parent = release; }
+
+  std::string osName;
+  std::string osVendor;
+  std::string osVersion;
+  std::string osArch;
+  std::string osReleaseName;
+  // The description's parameters file; "" when it names none.
+  std::string parametersFile;
+  std::string environment;
+  // The description file, relative to the catalogue source.
+  std::string config;
+  // Directory of the catalogue file that lists the build.
+  std::string directory;
+  bool deprecated;
+  // Components of this build may be removed.
+  bool uninstallSupport = false;
+  bool gpgcheck = false;
+  std::string gpgPublicKey;
+  // The owning release; empty for an add-on build until it is attached.
+  ReleasePtr parent;
+};
+
+typedef std::shared_ptr<Build> BuildPtr;
