@@ -10,13 +10,13 @@
 class Build {
  public:
   // `deprecated` is true exactly when the catalogue's text is "true".
-  Build(const ReleasePtr& parent, const std::string& osName, const std::string& osVendor,
+  Build(const std::shared_ptr<Release>& parent, const std::string& osName, const std::string& osVendor,
         const std::string& osVersion, const std::string& osArch, const std::string& osReleaseName,
         const std::string& environment, const std::string& config, const std::string& deprecatedText);
   virtual ~Build();
 
-  const ReleasePtr& getRelease() const { return parent; }
-  void setParent(const ReleasePtr& release) { parent = release; }
+  const std::shared_ptr<Release>& getRelease() const { return parent; }
+  void setParent(const std::shared_ptr<Release>& release) { parent = release; }
 
   std::string osName;
   std::string osVendor;
@@ -36,7 +36,7 @@ class Build {
   bool gpgcheck = false;
   std::string gpgPublicKey;
   // The owning release; empty for an add-on build until it is attached.
-  ReleasePtr parent;
+  std::shared_ptr<Release> parent;
 };
 
 typedef std::shared_ptr<Build> BuildPtr;
