@@ -472,6 +472,8 @@ void Messages::messages_rep::load_en_US_3() {
       "If you understand the security risks and do not want to use a secure\n"
       "connection, issue the command installer_file_name --web-interface --without-ssl.\n");
   set("err_param_invalid", "Unable to apply the setting '%s' because of incorrect value ('%s')");
+  set("err_params_file_target",
+      "The parameters file %s named by the build description is refused: it must be an absolute path without \"..\" that names no directory, symbolic link or special file.");
   set("param_path_not_valid", "The specified path is not valid.");
   set("param_path_not_full", "The specified path is not full. Please specify a full path.");
   set("param_path_not_directory", "The specified path is not a directory.");
