@@ -1,6 +1,5 @@
 #include "components/Param.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 

@@ -137,7 +137,7 @@ void ParamManager::create(KwComponent* component, const xmlbind::Element& elemen
 ParamPtr ParamManager::createSetting(KwComponent* component, const xmlbind::Element& element) {
   const std::string id = element.attribute("id");
   const std::string type = element.attribute("type");
-  if (!Regexp("^[a-zA-Z0-9_-]+$").match(id) || id.find_first_of("\r\n") != std::string::npos)
+  if (!Regexp("^[a-zA-Z0-9_-]+$").match(id))
     throw buildError("ERROR: invalid '<setting id=' in config: '" + id + "'");
 
   const std::string name = get_localized_text_from_subnode(element, "name");
@@ -201,8 +201,8 @@ ParamPtr ParamManager::createSetting(KwComponent* component, const xmlbind::Elem
     param->setBehaviour(Param::SECURE);
   } else if (behaviour == "detectable") {
     param->setBehaviour(Param::DETECTABLE);
+    // Required, though what it says is not used here.
     element.getChild("read-setting-value");
-    element.attribute("lock");
   } else if (!behaviour.empty() && behaviour != "regular") {
     throw buildError("Unsupported attribute 'behaviour' value " + behaviour);
   }
@@ -474,9 +474,7 @@ ParamManager::ParamFileExport::file_t::file_t(const std::string& productId, cons
   bool present = ::lstat(path.c_str(), &st) == 0;
   if (present && S_ISDIR(st.st_mode)) Log(0, true) << "ERROR: can't rewrite non-regular file " << path;
   if (path[0] != '/' || hasDotDotSegment(path) || (present && !S_ISREG(st.st_mode))) {
-    error e(1, 1, 1, 3);
-    e << (formatMessage("err_params_file_target") % path).str();
-    throw e;
+    throw buildError((formatMessage("err_params_file_target") % path).str());
   }
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd >= 0 && (::fchmod(fd, 0600) != 0 || !(out = ::fdopen(fd, "w")))) {
