@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-#include "components/SettingsFixture.h"
+#include "SettingsFixture.h"
 #include "driver/Options.h"
 #include "foundation/LogCapture.h"
 #include "foundation/TempDir.h"

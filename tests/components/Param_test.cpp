@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-#include "components/SettingsFixture.h"
+#include "SettingsFixture.h"
 #include "foundation/TempDir.h"
 #include "foundation/error.h"
 #include "messages/Messages.h"

@@ -1,15 +1,12 @@
 #pragma once
-// Test helper: components of one or more products, ready to own settings.
+// Test helper: components of one or more products, kept alive for settings
+// that point at them.
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "catalogue/Build.h"
-#include "catalogue/Product.h"
-#include "catalogue/Release.h"
-#include "components/KwComponent.h"
+#include "TreeFixture.h"
 
 class ComponentMaker {
  public:
@@ -18,15 +15,10 @@ class ComponentMaker {
   KwComponent* make(const std::string& productId, const std::string& name,
                     KwComponent::InstallMode mode = KwComponent::NOT_INSTALLED, bool toInstall = true,
                     const std::string& parametersFile = std::string()) {
-    auto product = std::make_shared<Product>(productId, productId, false);
-    auto release = std::make_shared<Release>(product, "r1", "R1", "", "1.0", "1.0");
-    auto build = std::make_shared<Build>(release, "linux", "Debian", "12", "x86_64", "", "", "", "false");
+    BuildPtr build = treefixture::makeBuild(productId);
     build->parametersFile = parametersFile;
-    auto component = std::make_shared<KwComponent>(build, name, name, "", std::vector<Component::KeypackagesSet>());
-    component->installMode = mode;
-    component->request = toInstall ? REQ_INSTALL : REQ_LEAVE;
-    components.push_back(component);
-    return component.get();
+    components.push_back(treefixture::makeComponent(build, name, mode, toInstall ? REQ_INSTALL : REQ_LEAVE));
+    return components.back().get();
   }
-  std::vector<std::shared_ptr<KwComponent>> components;
+  std::vector<KwComponentPtr> components;
 };
