@@ -10,6 +10,7 @@ KW_PACKAGES=(
   python3-rpm python3-apt rpm
   python3-pyftpdlib tinyproxy openssl
   golang-github-knqyf263-go-rpmdb-dev
+  libsolv-tools dose-distcheck
 )
 
 kw_install_packages() {
