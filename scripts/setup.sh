@@ -11,6 +11,7 @@ KW_PACKAGES=(
   python3-pyftpdlib tinyproxy openssl
   golang-github-knqyf263-go-rpmdb-dev
   libsolv-tools dose-distcheck
+  createrepo-c
 )
 
 kw_install_packages() {

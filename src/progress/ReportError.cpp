@@ -47,30 +47,6 @@ State& state() {
 
 const char* const kMask = "***";
 
-// Replaces the user information of every URL in the text ("scheme://user:pass@host")
-// by the mask, so that no credential leaves the machine in a report.
-std::string maskUrlUserinfo(const std::string& text) {
-  std::string out;
-  size_t pos = 0;
-  for (;;) {
-    size_t scheme = text.find("://", pos);
-    if (scheme == std::string::npos) break;
-    size_t authority = scheme + 3;
-    size_t end = text.find_first_of("/?# \t\n", authority);
-    if (end == std::string::npos) end = text.size();
-    size_t at = text.rfind('@', end - 1);
-    out.append(text, pos, authority - pos);
-    if (at != std::string::npos && at >= authority) {
-      out += kMask;
-      pos = at;  // keeps the "@host..."
-    } else {
-      pos = authority;
-    }
-  }
-  out.append(text, pos, std::string::npos);
-  return out;
-}
-
 // Options whose value is a secret: any whose name speaks of a password or a secret.
 bool isSecretOption(const std::string& name) {
   if (name.size() < 2 || name[0] != '-') return false;
@@ -161,6 +137,30 @@ std::string errorText(const error& e) {
 }
 
 }  // namespace
+
+// Replaces the user information of every URL in the text ("scheme://user:pass@host")
+// by the mask, so that no credential leaves the machine in a report.
+std::string maskUrlUserinfo(const std::string& text) {
+  std::string out;
+  size_t pos = 0;
+  for (;;) {
+    size_t scheme = text.find("://", pos);
+    if (scheme == std::string::npos) break;
+    size_t authority = scheme + 3;
+    size_t end = text.find_first_of("/?# \t\n", authority);
+    if (end == std::string::npos) end = text.size();
+    size_t at = text.rfind('@', end - 1);
+    out.append(text, pos, authority - pos);
+    if (at != std::string::npos && at >= authority) {
+      out += kMask;
+      pos = at;  // keeps the "@host..."
+    } else {
+      pos = authority;
+    }
+  }
+  out.append(text, pos, std::string::npos);
+  return out;
+}
 
 ReportError::Line& ReportError::Line::operator<<(const std::string& text) {
   if (level_ >= 0) {

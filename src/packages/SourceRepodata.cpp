@@ -1,0 +1,249 @@
+#include "packages/SourceRepodata.h"
+
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include "foundation/ExecuteCommand.h"
+#include "foundation/Log.h"
+#include "foundation/MessageFormat.h"
+#include "foundation/Opsys.h"
+#include "foundation/ShellQuote.h"
+#include "foundation/SourceUrl.h"
+#include "foundation/StringPool.h"
+#include "foundation/TextUtils.h"
+#include "foundation/error.h"
+#include "foundation/fileops.h"
+#include "packages/DependencyFile.h"
+#include "packages/RPMPackage.h"
+#include "packages/Repository.h"
+#include "packages/SourceFiles.h"
+#include "progress/ReportError.h"
+
+namespace {
+
+std::string directoryUrl(const std::string& url) {
+  std::string u = SourceUrl(url).str();
+  if (!u.empty() && u.back() != '/') u += '/';
+  return u;
+}
+
+// Packages whose epoch the old CentOS releases' own repositories give wrongly:
+// they count with epoch 0 there.
+bool forcedZeroEpoch(const std::string& name) {
+  static const std::vector<std::string> centos3 = {"samba", "samba-client", "samba-common", "samba-swat"};
+  static const std::vector<std::string> centos4 = {"firefox",       "samba",      "samba-client",
+                                                   "samba-common",  "samba-swat", "thunderbird"};
+  static const std::vector<std::string> centos5 = {
+      "samba", "samba-client", "samba-common", "samba-swat", "thunderbird", "tomcat5", "tomcat5-admin-webapps",
+      "tomcat5-common-lib", "tomcat5-jasper", "tomcat5-jasper-javadoc", "tomcat5-jsp-2.0-api",
+      "tomcat5-jsp-2.0-api-javadoc", "tomcat5-server-lib", "tomcat5-servlet-2.4-api",
+      "tomcat5-servlet-2.4-api-javadoc", "tomcat5-webapps"};
+  Opsys os;
+  if (os.vendor() != "CentOS" || os.version().empty()) return false;
+  const std::vector<std::string>* list = nullptr;
+  switch (os.version()[0]) {
+    case '3': list = &centos3; break;
+    case '4': list = &centos4; break;
+    case '5': list = &centos5; break;
+    default: return false;
+  }
+  return std::find(list->begin(), list->end(), name) != list->end();
+}
+
+// The digest of a file as lower-case hexadecimal text; "" when the type is
+// unknown or the file cannot be read.
+std::string fileDigest(const std::string& type, const std::string& path) {
+  std::string name = type == "sha" ? "sha1" : type;
+  const EVP_MD* md = EVP_get_digestbyname(name.c_str());
+  if (!md || (name != "md5" && name.compare(0, 3, "sha") != 0)) return "";
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return "";
+  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+  if (!ctx || EVP_DigestInit_ex(ctx.get(), md, nullptr) != 1) return "";
+  std::vector<char> buf(1 << 16);
+  while (in) {
+    in.read(buf.data(), static_cast<std::streamsize>(buf.size()));
+    if (in.gcount() > 0 && EVP_DigestUpdate(ctx.get(), buf.data(), static_cast<size_t>(in.gcount())) != 1) return "";
+  }
+  if (in.bad()) return "";
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int length = 0;
+  if (EVP_DigestFinal_ex(ctx.get(), digest, &length) != 1) return "";
+  static const char hex[] = "0123456789abcdef";
+  std::string text;
+  for (unsigned i = 0; i < length; ++i) {
+    text += hex[digest[i] >> 4];
+    text += hex[digest[i] & 0x0f];
+  }
+  return text;
+}
+
+std::string lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
+
+int64_t numberAttribute(const xmlbind::Element& element, const char* attribute, const std::string& path) {
+  try {
+    return parseNumber(element.attribute(attribute));
+  } catch (error& e) {
+    e.addLine(1, 1, 1, 2) << formatMessage("err_repodata_badnumber") % path % element.position();
+    throw;
+  }
+}
+
+}  // namespace
+
+SourceRepodata::SourceRepodata(Repository* repository, const std::string& url, const std::string& user,
+                               const std::string& password, const std::string& localDirectory)
+    : Source(repository), fetcher(directoryUrl(url), localDirectory), url(url) {
+  fetcher.setAuth(user, password);
+  Log(1, true) << "Use additional source: " << maskUrlUserinfo(url);
+  Log(3, true) << "DEBUG: new SourceRepodata: " << static_cast<const void*>(this) << ", target_dir=" << localDirectory;
+
+  xmlbind::Document index(fetcher.getFile("repodata/repomd.xml", "", ""));
+  xmlbind::Element root = index.root("repomd");
+  for (xmlbind::Element data = root.firstChild("data"); data; data = data.nextSibling()) {
+    xmlbind::Element location = data.child("location");
+    const std::string type = data.attribute("type");
+    if (type == "primary") primaryPath = location.requiredAttribute("href");
+    if (type == "filelists") filelistsPath = location.requiredAttribute("href");
+  }
+}
+
+SourceRepodata::~SourceRepodata() = default;
+
+std::string SourceRepodata::name() const { return "'" + maskUrlUserinfo(url) + "'"; }
+
+std::unique_ptr<xmlbind::Document> SourceRepodata::loadDocument(const std::string& remotePath,
+                                                                const char* tempPrefix, const char* unpackKey) {
+  sourcefiles::checkRemotePath(remotePath, name());
+  const std::string local = fetcher.getFile(remotePath, "", "");
+  if (local.find(".gz") == std::string::npos) return std::make_unique<xmlbind::Document>(local);
+  sourcefiles::TempFile unpacked(tempPrefix);
+  try {
+    executeCommand("zcat " + shellQuote(local) + " > " + shellQuote(unpacked.path()), false, true, nullptr, nullptr);
+  } catch (error& e) {
+    e.addLine(1, 1, 1, 2) << formatMessage(unpackKey) % local;
+    throw;
+  }
+  return std::make_unique<xmlbind::Document>(unpacked.path());
+}
+
+std::string SourceRepodata::dependencyText(const xmlbind::Element& entry) const {
+  const std::string depName = entry.attribute("name");
+  if (depName.empty()) throw error(1, 1, 1, 2) << formatMessage("err_repodata_depname") % url;
+  const std::string flags = entry.attribute("flags");
+  if (flags.empty()) return depName;
+  const char* relation;
+  if (flags == "LE") relation = " <= ";
+  else if (flags == "LT") relation = " < ";
+  else if (flags == "GE") relation = " >= ";
+  else if (flags == "GT") relation = " > ";
+  else if (flags == "EQ") relation = " = ";
+  else throw error(1, 1, 1, 2) << formatMessage("err_repodata_badcond") % url % flags;
+  const std::string epoch = entry.attribute("epoch");
+  return depName + relation + (epoch.empty() ? "" : epoch + ":") + entry.attribute("ver") + "-" +
+         entry.attribute("rel");
+}
+
+void SourceRepodata::doGetBrief() {
+  std::unique_ptr<xmlbind::Document> document =
+      loadDocument(primaryPath, "/tmp/kitwright_tmp_primary", "err_ungzip_repodata_primary");
+  xmlbind::Element root = document->root("metadata");
+  for (xmlbind::Element entry = root.firstChild("package"); entry; entry = entry.nextSibling()) {
+    const std::string pkgName = entry.child("name").text();
+    xmlbind::Element version = entry.child("version");
+    std::string epoch = version.attribute("epoch");
+    if (epoch == "0") epoch.clear();
+    if (forcedZeroEpoch(pkgName)) epoch = "0";
+    const std::string versionText =
+        (epoch.empty() ? "" : epoch + ":") + version.attribute("ver") + "-" + version.attribute("rel");
+    std::unique_ptr<Package> package(new RPMPackage(pkgName, versionText));
+    package->setType(Package::TYPE_UPDATE);
+    package->setArch(entry.child("arch").text(true));
+    xmlbind::Element checksum = entry.child("checksum");
+    const std::string id = checksum.text();
+    xmlbind::Element size = entry.child("size");
+    xmlbind::Element time = entry.child("time");
+    try {
+      package->setSize(size.attribute("package"));
+    } catch (error& e) {
+      e.addLine(1, 1, 1, 2) << formatMessage("err_repodata_badnumber") % primaryPath % size.position();
+      throw;
+    }
+    package->setBuildTime(numberAttribute(time, "build", primaryPath));
+    package->setFileTime(numberAttribute(time, "file", primaryPath));
+    package->setFileName(entry.child("location").attribute("href"));
+
+    xmlbind::Element format = entry.child("format");
+    struct {
+      const char* element;
+      void (Package::*add)(const std::string&);
+    } lists[] = {{"rpm:provides", &Package::addProvide},
+                 {"rpm:conflicts", &Package::addConflict},
+                 {"rpm:obsoletes", &Package::addObsolete},
+                 {"rpm:requires", &Package::addRequire}};
+    for (const auto& list : lists) {
+      xmlbind::Element deps = format.firstChild(list.element);
+      if (!deps) continue;
+      for (xmlbind::Element dep = deps.firstChild("rpm:entry"); dep; dep = dep.nextSibling())
+        (package.get()->*list.add)(dependencyText(dep));
+    }
+
+    Package* added = package.release();
+    repository->addPackage(added, this);
+    Log(3, true) << "DEBUG: SourceRepodata (" << static_cast<const void*>(this) << "): add " << *added;
+    packagesById[id] = added;
+    checksums[added] = std::make_pair(lower(checksum.attribute("type")), lower(id));
+  }
+}
+
+void SourceRepodata::doGetFull() {
+  std::unique_ptr<xmlbind::Document> document =
+      loadDocument(filelistsPath, "/tmp/kitwright_tmp_filelist", "err_ungzip_repodata_filelist");
+  xmlbind::Element root = document->root("filelists");
+  for (xmlbind::Element entry = root.firstChild("package"); entry; entry = entry.nextSibling()) {
+    const std::string pkgid = entry.attribute("pkgid");
+    const auto found = packagesById.find(pkgid);
+    if (found == packagesById.end())
+      throw error(1, 1, 1, 2) << formatMessage("err_repodata_sync") % primaryPath % filelistsPath;
+    Package* package = found->second;
+    if (package->getSource() != this)
+      throw error(3, 1, 1, 2) << "pkgid " << pkgid << " comes not from this source!"
+                              << " (this " << static_cast<const void*>(this) << " pkgfromsource "
+                              << static_cast<const void*>(package->getSource());
+    if (StringPool::intern(entry.attribute("name").c_str()) != package->getName())
+      throw error(1, 1, 1, 2) << formatMessage("err_repodata_sync2") % primaryPath % filelistsPath;
+    for (xmlbind::Element file = entry.firstChild("file"); file; file = file.nextSibling()) {
+      const std::string path = file.text();
+      const std::string type = file.attribute("type");
+      const int mode = type == "dir" ? 0x4000 : type == "ghost" ? 0xA000 : 0;
+      package->addProvide(std::make_shared<DependencyFile>(path, mode, "", package));
+    }
+  }
+}
+
+void SourceRepodata::downloadPackage(Package* package) {
+  const std::string remote = package->getFileName();
+  Log(3, true) << "SourceRepodata: download " << remote;
+  sourcefiles::checkRemotePath(remote, name());
+  const auto sum = checksums.find(package);
+  if (sum == checksums.end() || sum->second.second.empty())
+    throw error(1, 1, 1, 2) << "The package " << package->getName() << " of the package source " << name()
+                            << " has no checksum.";
+  const std::string local = fetcher.getFile(remote, "", "");
+  const std::string digest = fileDigest(sum->second.first, local);
+  if (digest.empty() || digest != sum->second.second) {
+    Log(2, true) << "Checksum mismatch (" << sum->second.first << "): " << digest;
+    if (local.compare(0, fetcher.targetDir.size(), fetcher.targetDir) == 0) fileops::remove(local);
+    throw error(4, 1, 1, 2) << formatMessage("err_mk5check") % local;
+  }
+  package->setFileName(local);
+}

@@ -1,0 +1,70 @@
+#include "packages/SourceSysDeb.h"
+
+#include <vector>
+
+#include "foundation/CommandOutput.h"
+#include "foundation/Log.h"
+#include "foundation/ShellQuote.h"
+#include "foundation/SystemCmd.h"
+#include "foundation/error.h"
+#include "messages/Messages.h"
+#include "packages/Repository.h"
+#include "progress/Progress.h"
+
+namespace {
+
+// The first awk keeps the records of installed packages (want state install
+// or hold, flag ok, any state that has the files on the system) without their
+// status line; the second splits the Provides field into one P line each.
+const char* const kListCommand =
+    "dpkg-query --show '--showformat=s:${Status}\\nF:${Package}_installed.deb\\nN:${Package}\\nV:${Version}"
+    "\\nA:${Architecture}\\nP:, ${Provides}\\nX:\\n'"
+    "| awk '/^s:/ { keep = ($0 ~ /^s:(install|hold) ok / && $0 !~ / (not-installed|config-files)$/); next }"
+    " keep { print } /^X:/ { keep = 0 }'"
+    "| awk -F ', ' '/^P:, / { for (i=2; i<=NF && $i; i++) print \"P:\" $i; next } 1'";
+
+bool installedStatus(const std::string& status) {
+  return status == "install ok installed" || status == "hold ok installed";
+}
+
+}  // namespace
+
+SourceSysDeb::SourceSysDeb(Repository* repository) : Source(repository) {}
+
+SourceSysDeb::~SourceSysDeb() = default;
+
+const char* SourceSysDeb::listCommand() { return kListCommand; }
+
+void SourceSysDeb::readSystemPackagesBrief() {
+  const std::string& title = Messages::getMessage("check_system_packages");
+  Progress().step("check_system_packages", title);
+  Log(0, true) << title;
+  Log(1, true) << "DebRepository: readSystemPackagesBrief: execute " << kListCommand;
+  try {
+    SystemCmd cmd(kListCommand, SystemCmd::read, true);
+    repository->addFromCache(cmd.handle, Package::TYPE_SYSTEM, Repository::DUPS_APPEND, this);
+    if (cmd.waitChild() != 0) throw error(4, 2, 2, 2) << "dpkg-query command failed";
+  } catch (error& e) {
+    e.addLine(0, 0, 0, 0) << Messages::getMessage("err_deb_info_brief");
+    throw;
+  }
+}
+
+std::string SourceSysDeb::getPkgVersionFromSystemDirectly(const std::string& name) {
+  std::vector<std::string> lines;
+  try {
+    lines = getCommandOutput("dpkg-query --show '--showformat=${Status}\\n${Version}\\n' " + shellQuote(name) +
+                                 " 2>/dev/null",
+                             "");
+  } catch (const error&) {
+    lines.clear();
+  }
+  if (lines.size() == 2 && installedStatus(lines[0])) {
+    std::string version = lines[1].substr(0, lines[1].find('-'));
+    Log(3, true) << "DEBUG: SourceSysDeb::getPkgVersionFromSystemDirectly " << name << " version " << version
+                 << " installed in system";
+    return version;
+  }
+  Log(3, true) << "DEBUG: SourceSysDeb::getPkgVersionFromSystemDirectly " << name << " not installed in system";
+  return "";
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The packages installed on a Debian or Ubuntu system, listed by dpkg-query
+// in package cache text (the ".deb" file names make DebPackage objects).
+// Only the brief phase reads anything: names, versions, architectures and
+// provides.  A package counts as installed when it is wanted for
+// installation or held, has no error flag and its files are on the system
+// (any state but "not-installed" and "config-files").
+
+#include <string>
+
+#include "packages/Source.h"
+
+class SourceSysDeb : public Source {
+ public:
+  explicit SourceSysDeb(Repository* repository);
+  ~SourceSysDeb() override;
+
+  bool isSystemSource() const override { return true; }
+  // The installed version up to its first '-' (the epoch stays), or "".
+  std::string getPkgVersionFromSystemDirectly(const std::string& name) override;
+
+  void readSystemPackagesBrief();
+
+  // The dpkg-query pipeline that lists the installed packages.
+  static const char* listCommand();
+
+ protected:
+  void doGetBrief() override { readSystemPackagesBrief(); }
+  void doGetFull() override {}
+};

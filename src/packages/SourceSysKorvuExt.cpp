@@ -1,0 +1,60 @@
+#include "packages/SourceSysKorvuExt.h"
+
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include "foundation/Log.h"
+#include "foundation/error.h"
+#include "install/ExtensionVersion.h"
+#include "messages/Messages.h"
+#include "packages/ExtCatalogPackage.h"
+#include "packages/Repository.h"
+
+namespace {
+
+std::string textOf(const Dependency& dependency) {
+  std::ostringstream text;
+  dependency.print(text);
+  return text.str();
+}
+
+// The installed copy of a catalogue package at the version the tool reported.
+ExtCatalogPackage* installedCopy(ExtCatalogPackage& catalogue, const std::string& version) {
+  std::unique_ptr<ExtCatalogPackage> copy(new ExtCatalogPackage(catalogue.getName(), version));
+  copy->addProvide(copy->getSelfProvide());
+  const Dependency* catalogueSelf = catalogue.getSelfProvide().get();
+  for (const auto& provide : catalogue.getProvides())
+    if (provide.get() != catalogueSelf) copy->addProvide(textOf(*provide));
+  copy->setArch(catalogue.getArch());
+  copy->setType(Package::TYPE_SYSTEM);
+  if (catalogue.getXml()) copy->setXml(static_cast<TiXmlElement*>(catalogue.getXml()->Clone()));
+  for (ActionsSequence* action : catalogue.getActions()) copy->addAction(action);
+  for (const auto& property : catalogue.getProperties()) copy->setProperty(property.first, property.second);
+  for (const auto& require : catalogue.getRequires()) copy->addRequire(textOf(*require));
+  for (const auto& conflict : catalogue.getConflicts()) copy->addConflict(textOf(*conflict));
+  for (const auto& obsolete : catalogue.getObsoletes()) copy->addObsolete(textOf(*obsolete));
+  return copy.release();
+}
+
+}  // namespace
+
+SourceSysKorvuExt::SourceSysKorvuExt(Repository* repository, ComponentManager* componentManager)
+    : Source(repository), componentManager(componentManager) {}
+
+SourceSysKorvuExt::~SourceSysKorvuExt() = default;
+
+void SourceSysKorvuExt::doGetBrief() {
+  Log(2, true) << "Checking for installed in extension catalog packages";
+  if (!componentManager) throw error(3, 1, 1, 3) << Messages::getMessage("err_no_cm");
+  std::vector<Package*> installed;
+  for (Package* package : repository->getPackages()) {
+    Log(3, true) << "debug: SourceSysKorvuExt::doGetBrief: " << package->getName();
+    ExtCatalogPackage* extension = dynamic_cast<ExtCatalogPackage*>(package);
+    if (!extension) continue;
+    const std::string version = getExtensionPackageVersion(*extension);
+    if (!version.empty()) installed.push_back(installedCopy(*extension, version));
+  }
+  Log(3, true) << "debug: SourceSysKorvuExt::doGetBrief: add to repository system packages";
+  for (Package* package : installed) repository->addPackage(package, this);
+}

@@ -1,0 +1,190 @@
+// Repository metadata made by createrepo_c, served over http on 127.0.0.1.
+#include "packages/SourceRepodata.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "SourceFixtures.h"
+#include "foundation/error.h"
+#include "messages/Messages.h"
+#include "packages/DependencyFile.h"
+#include "packages/Repository.h"
+
+namespace {
+
+using srcfix::q;
+using srcfix::sh;
+
+class SourceRepodataTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!test_support::inPrivateNamespace()) return;
+    static TempDir built;
+    srcfix::RpmSpec a;
+    a.name = "alpha";
+    a.files = {"/opt/kwrepo/alpha.txt"};
+    a.provides = {"cap-alpha = 2"};
+    srcfix::RpmSpec b;
+    b.name = "beta";
+    b.version = "2.0";
+    b.files = {"/opt/kwrepo/beta.txt"};
+    b.requires_ = {"cap-alpha >= 1"};
+    for (const auto& s : {a, b}) {
+      std::string rpm = srcfix::buildRpm(built, s);
+      if (!rpm.empty()) rpms.push_back(rpm);
+    }
+  }
+  void SetUp() override {
+    REQUIRE_ISOLATED();
+    ASSERT_EQ(rpms.size(), 2u);
+    static int count = 0;
+    repo = dir / ("repo" + std::to_string(++count));
+    sh("mkdir -p " + q(repo + "/Packages"));
+    for (const auto& r : rpms) sh("cp " + q(r) + " " + q(repo + "/Packages/"));
+    ASSERT_EQ(sh("createrepo_c --quiet " + q(repo) + " >/dev/null 2>&1"), 0) << "createrepo_c";
+  }
+  // The name of the metadata file of a type under repodata/.
+  std::string metadataFile(const std::string& type) {
+    return srcfix::sh("ls " + q(repo + "/repodata") + " | grep -q " + type) == 0
+               ? repo + "/repodata/" +
+                     [&] {
+                       std::string out;
+                       FILE* p = popen(("ls " + q(repo + "/repodata") + " | grep -- -" + type + ".xml").c_str(), "r");
+                       char buf[512];
+                       if (p && fgets(buf, sizeof buf, p)) out = buf;
+                       if (p) pclose(p);
+                       while (!out.empty() && out.back() == '\n') out.pop_back();
+                       return out;
+                     }()
+               : "";
+  }
+  // Unpacks a metadata file in place (repomd.xml then names the .xml file).
+  void editMetadata(const std::string& type, const std::string& sedScript) {
+    std::string gz = metadataFile(type);
+    ASSERT_FALSE(gz.empty());
+    std::string plain = gz.substr(0, gz.size() - 3);
+    ASSERT_EQ(sh("gunzip -c " + q(gz) + " | sed -e " + q(sedScript) + " > " + q(plain)), 0);
+    std::string base = gz.substr(gz.rfind('/') + 1);
+    ASSERT_EQ(sh("sed -i -e " + q("s|" + base + "|" + base.substr(0, base.size() - 3) + "|") + " " +
+                 q(repo + "/repodata/repomd.xml")),
+              0);
+  }
+
+  TempDir dir;
+  std::string repo;
+  static std::vector<std::string> rpms;
+};
+std::vector<std::string> SourceRepodataTest::rpms;
+
+Package* byName(Repository& r, const char* name) {
+  for (Package* p : r.getPackages())
+    if (std::string(p->getName()) == name) return p;
+  return nullptr;
+}
+
+TEST_F(SourceRepodataTest, ReadsPackagesDependenciesAndFilesAndDownloadsCheckedPackages) {
+  srcfix::HttpServer server(repo);
+  Repository repository;
+  SourceRepodata source(&repository, server.url(), "", "", dir / "local");
+  source.getFull();
+  ASSERT_EQ(repository.getPackages().size(), 2u);
+  Package* beta = byName(repository, "beta");
+  ASSERT_TRUE(beta);
+  EXPECT_EQ(beta->getType(), Package::TYPE_UPDATE);
+  EXPECT_EQ(beta->getVersion()->toString(), "2.0-1");
+  EXPECT_STREQ(beta->getArch(), "noarch");
+  EXPECT_EQ(beta->getFileName(), "Packages/beta-2.0-1.noarch.rpm");
+  EXPECT_GT(beta->getSize(), 0);
+  std::set<std::string> requires_, files;
+  for (const auto& d : beta->getRequires()) {
+    std::ostringstream t;
+    d->print(t);
+    requires_.insert(t.str());
+  }
+  // The entry's epoch 0 stays in the dependency text.
+  EXPECT_TRUE(requires_.count("cap-alpha >= 0:1")) << ::testing::PrintToString(requires_);
+  std::map<std::string, int> modes;
+  for (const auto& d : beta->getProvides())
+    if (auto* f = dynamic_cast<DependencyFile*>(d.get()))
+      modes[std::string(f->getDirectory()) + f->getBaseName()] = f->getMode();
+  EXPECT_EQ(modes.count("/opt/kwrepo/beta.txt"), 1u) << ::testing::PrintToString(modes);
+
+  source.downloadPackage(beta);
+  EXPECT_EQ(beta->getFileName(), dir / "local/Packages/beta-2.0-1.noarch.rpm");
+  EXPECT_EQ(TempDir::read(beta->getFileName()), TempDir::read(repo + "/Packages/beta-2.0-1.noarch.rpm"));
+}
+
+TEST_F(SourceRepodataTest, TamperedPackageFailsItsChecksum) {
+  srcfix::HttpServer server(repo);
+  Repository repository;
+  SourceRepodata source(&repository, server.url(), "", "", dir / "local");
+  source.getBrief();
+  std::string file = repo + "/Packages/alpha-1.0-1.noarch.rpm";
+  ASSERT_EQ(sh("printf 'X' | dd of=" + q(file) + " bs=1 seek=200 conv=notrunc 2>/dev/null"), 0);
+  try {
+    source.downloadPackage(byName(repository, "alpha"));
+    FAIL() << "no error";
+  } catch (const error& e) {
+    EXPECT_EQ(e.errorClass, 4);
+    EXPECT_NE(e.text().find("MD5 checksum"), std::string::npos) << e.text();
+  }
+  EXPECT_FALSE(std::ifstream(dir / "local/Packages/alpha-1.0-1.noarch.rpm").good());
+}
+
+TEST_F(SourceRepodataTest, MismatchedFilelistsGiveTheSyncError) {
+  editMetadata("filelists", "s|pkgid=\"[0-9a-f]*\"|pkgid=\"0000\"|");
+  srcfix::HttpServer server(repo);
+  Repository repository;
+  SourceRepodata source(&repository, server.url(), "", "", dir / "local");
+  source.getBrief();
+  try {
+    source.getFull();
+    FAIL() << "no error";
+  } catch (const error& e) {
+    EXPECT_EQ(e.errorClass, 1);
+    EXPECT_NE(e.text().find("contain lists of packages that do not match"), std::string::npos) << e.text();
+  }
+}
+
+TEST_F(SourceRepodataTest, EscapingHrefsAreRefused) {
+  editMetadata("primary", "s|href=\"Packages/beta|href=\"../../beta|");
+  srcfix::HttpServer server(repo);
+  Repository repository;
+  SourceRepodata source(&repository, server.url(), "", "", dir / "local");
+  source.getBrief();
+  try {
+    source.downloadPackage(byName(repository, "beta"));
+    FAIL() << "no error";
+  } catch (const error& e) {
+    EXPECT_EQ(e.errorClass, 1);
+    EXPECT_NE(e.text().find("../../beta"), std::string::npos) << e.text();
+    EXPECT_NE(e.text().find(server.url()), std::string::npos) << e.text();
+  }
+}
+
+TEST_F(SourceRepodataTest, BadDependencyFlagsAndNumbers) {
+  struct Case {
+    const char* sed;
+    const char* text;
+  } cases[] = {{"s|flags=\"GE\"|flags=\"NE\"|", "Unknown condition 'NE'"},
+               {"s|<size package=\"[0-9]*\"|<size package=\"12x\"|", "Invalid number format in the file"}};
+  for (const Case& c : cases) {
+    SetUp();
+    editMetadata("primary", c.sed);
+    srcfix::HttpServer server(repo);
+    Repository repository;
+    SourceRepodata source(&repository, server.url(), "", "", dir / "local");
+    try {
+      source.getBrief();
+      ADD_FAILURE() << "no error for " << c.sed;
+    } catch (const error& e) {
+      EXPECT_EQ(e.errorClass, 1);
+      EXPECT_NE(e.text().find(c.text), std::string::npos) << e.text();
+    }
+  }
+}
+
+}  // namespace
+
+SOURCES_TEST_MAIN
