@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "catalogue/BuildInfFile.h"
 #include "catalogue/Release.h"
 
 class Build {
@@ -35,6 +36,8 @@ class Build {
   bool uninstallSupport = false;
   bool gpgcheck = false;
   std::string gpgPublicKey;
+  // The loaded build description; empty before the build loader read it.
+  BuildInfFilePtr description;
   // The owning release; empty for an add-on build until it is attached.
   std::shared_ptr<Release> parent;
 };
