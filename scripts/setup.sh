@@ -8,6 +8,7 @@ KW_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   locales libxml2-utils python3 iproute2
   python3-rpm python3-apt rpm
+  libsolv-tools
   python3-pyftpdlib tinyproxy openssl
   golang-github-knqyf263-go-rpmdb-dev
   libsolv-tools dose-distcheck

@@ -65,6 +65,7 @@ struct PkgManager::Trial {
     ++counters.repositoryCopies;
     resolver.blackList = parent.blackList;
     resolver.os_arch = parent.os_arch;
+    resolver.trialDepth = parent.trialDepth + 1;
   }
   Repository repository;
   cpkgs_t necessary;
@@ -685,6 +686,12 @@ int PkgManager::smartGravity(const std::shared_ptr<Dependency>& require, const P
 }
 
 int PkgManager::cmpByTrialResolution(const Package* currBest, const Package* currTest) {
+  // Trials meet the same undecided choices as their parent and would nest
+  // without end; past the depth limit the choice stays undecided.
+  if (trialDepth >= maxTrialDepth) {
+    Log(3, true) << "      trial depth limit reached, packages are equal on this level";
+    return 0;
+  }
   cpkgs_t first = necessaryList;
   first.push_back(currBest);
   cpkgs_t second = necessaryList;
@@ -882,6 +889,10 @@ int PkgManager::selectBlackPackage(const Package* first, const Package* second,
   if (secondRequested) {
     Log(3, true) << "  selectBlackPackage: package " << printed(second) << " is requested to install";
     return 0;
+  }
+  if (trialDepth >= maxTrialDepth) {
+    Log(3, true) << "  selectBlackPackage: trial depth limit reached, compare by index.";
+    return second->getSeq() < first->getSeq() ? 1 : 0;
   }
   Log(3, true) << "selectBlackPackage: " << printed(first) << " or " << printed(second) << ": select with pre-resolving";
 

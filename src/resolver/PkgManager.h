@@ -112,6 +112,9 @@ class PkgManager {
   DependencySet resolvedDependencies;
   blacklist_t blackList;
   std::list<std::string> problems;
+  // How many trial resolutions this one runs inside (0 for a real one).
+  int trialDepth = 0;
+  static constexpr int maxTrialDepth = 3;
 
  private:
   void runPass(size_t position);
