@@ -28,7 +28,11 @@ ExtCatalogPackage* installedCopy(ExtCatalogPackage& catalogue, const std::string
     if (provide.get() != catalogueSelf) copy->addProvide(textOf(*provide));
   copy->setArch(catalogue.getArch());
   copy->setType(Package::TYPE_SYSTEM);
-  if (catalogue.getXml()) copy->setXml(static_cast<TiXmlElement*>(catalogue.getXml()->Clone()));
+  try {
+    copy->setXml(static_cast<TiXmlElement*>(catalogue.getXml()->Clone()));
+  } catch (const error&) {
+    // A catalogue package made without an element gives a copy without one.
+  }
   for (ActionsSequence* action : catalogue.getActions()) copy->addAction(action);
   for (const auto& property : catalogue.getProperties()) copy->setProperty(property.first, property.second);
   for (const auto& require : catalogue.getRequires()) copy->addRequire(textOf(*require));
