@@ -19,13 +19,13 @@ namespace {
 // Whether a pattern found in a value accepts it.  Anchored patterns stand
 // for the whole value, which is one line: a value with a line break never
 // passes them.
+bool hasLineBreak(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
+
 bool valueMatches(const std::string& pattern, const std::string& text) {
   bool anchored = !pattern.empty() && (pattern.front() == '^' || pattern.back() == '$');
-  if (anchored && text.find_first_of("\r\n") != std::string::npos) return false;
+  if (anchored && hasLineBreak(text)) return false;
   return Regexp(pattern).match(text);
 }
-
-bool hasLineBreak(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
 
 // A length bound: parseNumber's reading as an unsigned 32-bit count.
 uint32_t lengthBound(const std::string& text) { return static_cast<uint32_t>(parseNumber(text)); }
@@ -220,8 +220,11 @@ const char* const kHostPattern =
     "^[A-Za-z0-9]([A-Za-z0-9\\-]{0,61}[A-Za-z0-9]){0,1}(\\.[A-Za-z0-9]([A-Za-z0-9\\-]{0,61}[A-Za-z0-9]){0,1}){1,}$";
 
 // The checks shared by host and domain names; none of them sets a message.
+// The label pattern's "\-" admits a backslash inside its brackets, which no
+// name may hold.
 bool nameRefused(const std::string& text) {
-  return text.size() >= 256 || text == "localhost.rev" || endsWith(text, ".in-addr.arpa") || hasLineBreak(text);
+  return text.size() >= 256 || text == "localhost.rev" || endsWith(text, ".in-addr.arpa") || hasLineBreak(text) ||
+         text.find('\\') != std::string::npos;
 }
 
 }  // namespace

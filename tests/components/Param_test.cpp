@@ -91,6 +91,8 @@ TEST_F(ParamTest, HostAndDomainNames) {
                                        {"4.3.2.1.in-addr.arpa", false, false},
                                        {"localhost.rev", false, false},
                                        {"-a.com", false, false},
+                                       {"a-b.com", true, true},
+                                       {"a\\b.com", false, false},
                                        {longName, false, false},
                                        {"a.com\nb.com", false, false},
                                        {"1.2.3.4\nx", false, false}}) {
