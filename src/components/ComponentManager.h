@@ -6,11 +6,14 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "catalogue/InstTypes.h"
+#include "common/checked_pointer.h"
 #include "components/ComponentRequest.h"
 #include "components/KwCompNode.h"
 
@@ -90,6 +93,57 @@ class ComponentManager {
     std::vector<std::pair<KwRadioGroup*, KwComponent*>> groupsToReplace;
   };
 
+  // Applies a request to the components and radio groups named in the list,
+  // restricted to one product unless the product id is "".  The destructor
+  // logs the names that matched nothing.
+  class MarkSpecifiedNamesComponents : public Visitor {
+   public:
+    MarkSpecifiedNamesComponents(ComponentManager& manager, const std::string& productId,
+                                 const std::vector<std::string>& names, ComponentRequest request);
+    ~MarkSpecifiedNamesComponents() noexcept(false) override;
+    void visitComponent(KwComponent& component) override;
+    void enterRadioGroup(KwRadioGroup& group) override;
+
+   private:
+    bool take(const KwCompNode& node, const std::string& name);
+
+    ComponentManager& manager;
+    std::string productId;
+    ComponentRequest request;
+    std::set<std::string> names;
+  };
+
+  // Request the installation of what every selected (MarkNeedForChecked) or
+  // required (MarkNeedForRequired) component needs, directly or not.
+  class MarkNeedForChecked : public Visitor {
+   public:
+    explicit MarkNeedForChecked(ComponentManager* manager) : manager(manager) {}
+    void visitComponent(KwComponent& component) override;
+
+   protected:
+    void markNeeds(KwComponent& component, const char* label);
+    checked_pointer<ComponentManager> manager;
+  };
+  class MarkNeedForRequired : public MarkNeedForChecked {
+   public:
+    explicit MarkNeedForRequired(ComponentManager* manager) : MarkNeedForChecked(manager) {}
+    void visitComponent(KwComponent& component) override;
+  };
+
+  // Collects the upgrades of installed components of the given classes (of
+  // every class for an empty list); apply() resolves and applies them.
+  class MarkComponentsForUpgrade : public Visitor {
+   public:
+    explicit MarkComponentsForUpgrade(const std::vector<std::string>& classNames);
+    ~MarkComponentsForUpgrade() override;
+    void visitComponent(KwComponent& component) override;
+    void apply(ComponentManager& manager);
+
+   private:
+    std::vector<std::string> classNames;
+    std::unique_ptr<ComponentsChangeset> changeset;
+  };
+
   // Thrown by find_and_edit once its edit is made.
   struct done {};
 
@@ -115,6 +169,37 @@ class ComponentManager {
   KwComponent* getBaseComponent(const std::string& productId);
   // Requires the first product's base component unless its build supports uninstalling it.
   void requireBaseComponent();
+
+  // Requests and their resolution.  resolveComponents propagates the change
+  // set's requests through radio groups, needs, conflicts and hardwired
+  // relations and checks it; false (with a logged warning and the two names
+  // recorded as conflicting) when a conflict remains.
+  bool resolveComponents(ComponentsChangeset* changeset);
+  // Sets the components' requests from a resolved change set, product by product.
+  void applyChangeset(const ComponentsChangeset& changeset);
+  void changeComponentRequest(KwComponent* component, ComponentRequest request);
+  void resolveAndApply(ComponentsChangeset& changeset);
+  // Names of the components the target needs, directly or not, that are not
+  // installed and not yet requested for installation, breadth first.
+  std::vector<std::string> getComponentsForCheckWith(KwComponent* target);
+  // Refuses installing a radio-group member while another member was selected by the user.
+  void checkRadioGroups(const ComponentsChangeset& changeset);
+
+  // Package lists of the selection (the repository owns the packages).
+  void getPackagesToInstall(std::vector<Package*>& list, Repository* repository,
+                            SystemSpecificConfigurator* configurator);
+  void getBootstrapperPackagesToInstall(std::vector<Package*>& list, Repository* repository);
+  // Adds the builds' non-zero disk-space needs for directories not yet in the map.
+  void getDiskSpaceRequirements(std::map<std::string, int64_t>& space) const;
+
+  // After package resolution: the not-selected components whose product
+  // packages the resolved list brings (names, sorted), and the installed
+  // components whose key packages its removers take away.  With `deniedOnly`
+  // given, only the components denying implicit removal are returned when
+  // there are any, and *deniedOnly tells which answer it is.
+  std::vector<std::string> needAlsoInstall(const std::vector<Package*>& resolved);
+  std::vector<KwComponent*> needAlsoRemove(const std::vector<Package*>& resolved, Repository& repository,
+                                           bool* deniedOnly = nullptr);
 
   InstTypes instTypes;
   nodes_t topNodes;
