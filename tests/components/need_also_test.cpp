@@ -1,0 +1,101 @@
+// Components affected by the resolved package list: not-selected components
+// pulled in by product packages, installed components losing key packages.
+
+#include <gtest/gtest.h>
+
+#include "../foundation/LogCapture.h"
+#include "../packages/CacheTextFile.h"
+#include "TreeFixture.h"
+#include "components/ComponentManager.h"
+#include "packages/Package.h"
+#include "packages/Repository.h"
+
+using namespace treefixture;
+typedef KwComponent K;
+
+namespace {
+
+Package* pkg(const std::string& name, Package::type_t type) {
+  auto* p = new Package(name, "1.0");  // kept for the process, as the repository keeps its packages
+  p->setType(type);
+  return p;
+}
+
+Component::KeypackagesSet keys(const std::vector<std::string>& positive) {
+  Component::KeypackagesSet set;
+  set.positive = positive;
+  return set;
+}
+
+struct Tree {
+  BuildPtr alpha = makeBuild("alpha");
+  ComponentManager m;
+  KwComponentPtr web = makeComponent(alpha, "web", K::NOT_INSTALLED, REQ_INSTALL, {keys({"httpd"})});
+  KwComponentPtr mail = makeComponent(alpha, "mail", K::NOT_INSTALLED, REQ_LEAVE, {keys({"smtpd"})});
+  KwComponentPtr dns = makeComponent(alpha, "dns", K::NOT_INSTALLED, REQ_LEAVE, {keys({"named"})});
+  KwComponentPtr spam = makeComponent(alpha, "spam", K::NOT_INSTALLED, REQ_LEAVE, {keys({"prefix/filter"})});
+
+  Tree() {
+    web->packages = {pkg("libshared", Package::TYPE_BUILD)};
+    mail->packages = {pkg("libshared", Package::TYPE_BUILD), pkg("mailutil", Package::TYPE_BUILD)};
+    dns->packages = {pkg("mailutil", Package::TYPE_BUILD)};
+    m.topNodes = {web, mail, dns, spam};
+  }
+};
+
+const char* const kInstallLine =
+    "The following packages from not selected components will be installed because they are required by other "
+    "components' packages you selected for installation: ";
+
+TEST(NeedAlsoInstall, ReportsNotSelectedOwnersOfBuildPackages) {
+  Tree t;
+  LogCapture log;
+  std::vector<Package*> resolved = {
+      pkg("libshared", Package::TYPE_BUILD),  // also the selected web's: not reported
+      pkg("mailutil", Package::TYPE_BUILD),   // mail's and dns's: the later one in walk order
+      pkg("smtpd", Package::TYPE_BUILD),      // mail's key package
+      pkg("named", Package::TYPE_UPDATE),     // not a product package
+      pkg("filter", Package::TYPE_BUILD),     // a prefixed key text never matches
+  };
+  EXPECT_EQ(t.m.needAlsoInstall(resolved), (std::vector<std::string>{"dns", "mail"}));
+  EXPECT_NE(log.text().find(std::string(kInstallLine) + " 'mailutil' 'smtpd'\n"), std::string::npos) << log.text();
+}
+
+TEST(NeedAlsoInstall, EmptyListLogsTheBareLine) {
+  Tree t;
+  LogCapture log;
+  EXPECT_TRUE(t.m.needAlsoInstall({}).empty());
+  EXPECT_NE(log.text().find(std::string(kInstallLine) + "\n"), std::string::npos);
+}
+
+TEST(NeedAlsoRemove, DeniedComponentsWinWhenAsked) {
+  Tree t;
+  Repository r;
+  // Installed packages list their own "name = version" among their provides.
+  std::string text;
+  for (const std::string name : {"httpd", "smtpd", "named"})
+    text += "N:" + name + "\nV:1.0\nA:x86_64\nP:" + name + " = 1.0\nX:\n";
+  CacheTextFile installed(text);
+  r.addFromCache(installed.get(), Package::TYPE_SYSTEM, Repository::DUPS_APPEND, nullptr);
+  t.web->installMode = t.mail->installMode = t.dns->installMode = K::INSTALLED;
+  t.web->request = REQ_LEAVE;
+  t.dns->deny_implicit_removal = true;
+  std::vector<Package*> resolved = {pkg("other", Package::TYPE_BUILD), r.addRemoverFor("named"),
+                                    r.addRemoverFor("smtpd")};
+  LogCapture log;
+  bool deniedOnly = false;
+  EXPECT_EQ(t.m.needAlsoRemove(resolved, r, &deniedOnly), std::vector<KwComponent*>{t.dns.get()});
+  EXPECT_TRUE(deniedOnly);
+  EXPECT_EQ(t.m.needAlsoRemove(resolved, r), (std::vector<KwComponent*>{t.mail.get(), t.dns.get()}));
+  EXPECT_NE(log.text().find("The following components should be removed due to packages dependencies: "
+                            "mail text (mail), dns text (dns)\n"),
+            std::string::npos)
+      << log.text();
+
+  t.dns->request = REQ_REMOVE;  // already leaving: not reported
+  t.mail->installMode = K::NOT_INSTALLED;
+  EXPECT_TRUE(t.m.needAlsoRemove(resolved, r, &deniedOnly).empty());
+  EXPECT_FALSE(deniedOnly);
+}
+
+}  // namespace
