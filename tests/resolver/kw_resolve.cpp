@@ -78,7 +78,8 @@ int main(int argc, char** argv) {
     Log::fileLevel = 3;
   }
 
-  Repository repository;
+  // The store lives as long as the process, like the packages it hands out.
+  static Repository& repository = *new Repository;
   cpkgs_t necessary;
   try {
     for (const auto& path : installed) load(repository, path, Package::TYPE_SYSTEM);
