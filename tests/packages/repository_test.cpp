@@ -70,8 +70,9 @@ Package* pkg(Repository& r, const std::string& name, const std::string& version,
 const std::string md5(char c) { return std::string(32, c); }
 
 TEST(RepositoryStore, AddPackageRefusesTheSameObject) {
+  auto owned = std::make_unique<Package>("a", "1.0");  // the repository does not own its packages
   Repository r;
-  auto* p = new Package("a", "1.0");
+  auto* p = owned.get();
   EXPECT_TRUE(r.addPackage(p, nullptr));
   EXPECT_EQ(p->getFileName(), "a-1.0");
   r.namesStale = r.providesStale = r.requiresStale = r.conflictsStale = r.obsoletesStale = false;
