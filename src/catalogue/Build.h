@@ -4,9 +4,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "catalogue/BuildInfFile.h"
 #include "catalogue/Release.h"
+
+class Package;
 
 class Build {
  public:
@@ -34,6 +37,8 @@ class Build {
   bool deprecated;
   // Components of this build may be removed.
   bool uninstallSupport = false;
+  // The description's bootstrapper packages, in order; the repository owns them.
+  std::vector<const Package*> packages;
   bool gpgcheck = false;
   std::string gpgPublicKey;
   // The loaded build description; empty before the build loader read it.

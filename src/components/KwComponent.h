@@ -5,6 +5,7 @@
 // installation-state check.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -95,6 +96,8 @@ class KwComponent : public KwCompNode, public Component {
   void requestLeave();
   void requestRemove();
 
+  // The description's port options of the component, by port name.
+  std::map<std::string, BuildInfFile::port_options_t> portOptions;
   // Set by the reader for a component of a lazy add-on build.
   std::weak_ptr<Build> lazyAddonBuild;
   InstallMode installMode = NOT_CHECKED;
