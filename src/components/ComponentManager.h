@@ -185,6 +185,17 @@ class ComponentManager {
   // Refuses installing a radio-group member while another member was selected by the user.
   void checkRadioGroups(const ComponentsChangeset& changeset);
 
+  // Package lists of the selection, appended to `list` (the repository owns
+  // the packages): build and key packages of the components to install,
+  // removers for the components to remove and for the packages named for
+  // removal; and the bootstrapper packages of the components to install and
+  // of their products' builds.  The configurator may be null.
+  void getPackagesToInstall(std::vector<Package*>& list, Repository* repository,
+                            SystemSpecificConfigurator* configurator);
+  void getBootstrapperPackagesToInstall(std::vector<Package*>& list, Repository* repository);
+  // Adds the builds' non-zero disk-space needs (megabytes) for directories not yet in the map.
+  void getDiskSpaceRequirements(std::map<std::string, int64_t>& space) const;
+
   // After package resolution: the not-selected components whose product
   // packages the resolved list brings (names, sorted), and the installed
   // components whose key packages its removers take away.  With `deniedOnly`

@@ -19,29 +19,8 @@ namespace {
 
 const char* tf(bool flag) { return flag ? "true" : "false"; }
 
-// The package name of a key package entry: the text after its last '/'.
-std::string packageNameOf(const std::string& entry) {
-  const size_t slash = entry.rfind('/');
-  return slash == std::string::npos ? entry : entry.substr(slash + 1);
-}
-
 Package* findInstalled(Repository& repository, const std::string& name) {
   return repository.findInstalledPackage(StringPool::intern(name));
-}
-
-// The highest-version installed package that provides the capability, or
-// null.  Product and update packages often provide the same capability in a
-// newer version than the installed one; they say nothing about the system.
-Package* findLatestInstalledProvider(Repository& repository, const std::string& capability) {
-  const DependencyLogical wanted(capability, nullptr);
-  Package* kept = nullptr;
-  for (const auto& provide : repository.findProviders(&wanted)) {
-    if (provide->getName() != capability) continue;
-    Package* owner = provide->getOwner();
-    if (!owner || owner->getType() != Package::TYPE_SYSTEM) continue;
-    if (!kept || *owner->getVersion() > *kept->getVersion()) kept = owner;
-  }
-  return kept;
 }
 
 std::string text(const std::optional<Version>& version) { return version ? version->toString() : std::string(); }
@@ -129,7 +108,7 @@ void ComponentStatusChecker::checkNegativeKeypackages(const KwComponent::Keypack
   }
   for (const std::string& name : set.negative) {
     if (!flags.installed) break;
-    const std::string packageName = packageNameOf(name);
+    const std::string packageName = KwComponent::packageNameOf(name);
     if (Package* installed = findInstalled(*repository, packageName)) {
       Log(3, true) << "  In system installed " << *installed;
       flags.latest = flags.installed = false;
@@ -147,7 +126,7 @@ void ComponentStatusChecker::checkPositiveKeypackages(const KwComponent::Keypack
   }
   for (const std::string& name : set.positive) {
     if (!flags.installed && !flags.available) break;
-    const std::string packageName = packageNameOf(name);
+    const std::string packageName = KwComponent::packageNameOf(name);
     Package* installed = findInstalled(*repository, packageName);
     if (installed) {
       Log(3, true) << "  In system installed " << *installed;
@@ -183,7 +162,7 @@ void ComponentStatusChecker::checkKeyProvides(const KwComponent::KeypackagesSet&
   }
   for (const std::string& capability : set.keyprovide) {
     if (!flags.available) break;
-    Package* installed = findLatestInstalledProvider(*repository, capability);
+    Package* installed = KwComponent::findLatestInstalledProvider(*repository, capability);
     if (!installed) {
       Log(3, true) << "  No package installed in system provides " << capability;
       flags.installed = flags.available = flags.latest = false;
@@ -231,13 +210,33 @@ bool KwComponent::IncludeFromLazyAddon::accepts(const Package&) const {
   return true;
 }
 
+std::string KwComponent::packageNameOf(const std::string& entry) {
+  const size_t slash = entry.rfind('/');
+  return slash == std::string::npos ? entry : entry.substr(slash + 1);
+}
+
+// The highest-version installed package that provides the capability, or
+// null.  Product and update packages often provide the same capability in a
+// newer version than the installed one; they say nothing about the system.
+Package* KwComponent::findLatestInstalledProvider(Repository& repository, const std::string& capability) {
+  const DependencyLogical wanted(capability, nullptr);
+  Package* kept = nullptr;
+  for (const auto& provide : repository.findProviders(&wanted)) {
+    if (provide->getName() != capability) continue;
+    Package* owner = provide->getOwner();
+    if (!owner || owner->getType() != Package::TYPE_SYSTEM) continue;
+    if (!kept || *owner->getVersion() > *kept->getVersion()) kept = owner;
+  }
+  return kept;
+}
+
 Package* KwComponent::findLatestLazy(Repository& repository, const std::string& name) const {
   return repository.findLatestPackage(name, IncludeFromLazyAddon(lazyAddonBuild.lock()));
 }
 
 const Package* KwComponent::findLatestAvailable(const std::string& name, Repository& repository,
                                                 SystemSpecificConfigurator* configurator, bool lazy) const {
-  const std::string packageName = packageNameOf(name);
+  const std::string packageName = KwComponent::packageNameOf(name);
   const Package* pick = nullptr;
   auto consider = [&pick](const Package* candidate) {
     if (candidate && (!pick || *pick->getVersion() < *candidate->getVersion())) pick = candidate;
@@ -254,11 +253,11 @@ const Package* KwComponent::findLatestAvailable(const std::string& name, Reposit
 
 bool KwComponent::isKeypackagesSetInstalled(Repository& repository, const KeypackagesSet& set) const {
   for (const std::string& name : set.negative)
-    if (findInstalled(repository, packageNameOf(name))) return false;
+    if (findInstalled(repository, KwComponent::packageNameOf(name))) return false;
   for (const std::string& name : set.positive)
-    if (!findInstalled(repository, packageNameOf(name))) return false;
+    if (!findInstalled(repository, KwComponent::packageNameOf(name))) return false;
   for (const std::string& capability : set.keyprovide)
-    if (!findLatestInstalledProvider(repository, capability)) return false;
+    if (!KwComponent::findLatestInstalledProvider(repository, capability)) return false;
   return true;
 }
 

@@ -85,6 +85,11 @@ class KwComponent : public KwCompNode, public Component {
   bool isHardwiredWithOlder(const KwComponent* other, ComponentsChangeset* changeset = nullptr) const;
   bool needs(const KwComponent* other, ComponentsChangeset* changeset = nullptr) const;
 
+  // The package name of a key package entry: the text after its last '/'.
+  static std::string packageNameOf(const std::string& entry);
+  // The highest-version installed package that provides the capability, or null.
+  static Package* findLatestInstalledProvider(Repository& repository, const std::string& capability);
+
   // Appends each set's negative and then positive names.
   void getKeyPackageNames(std::vector<std::string>& names) const;
 

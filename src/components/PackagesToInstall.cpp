@@ -1,0 +1,250 @@
+// The package lists of the selection that the installers hand to their
+// resolvers: build packages, key packages and removers of the selected
+// components, removers of the packages named for removal, the bootstrapper
+// packages, and the disk space that the builds ask for.
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "catalogue/Build.h"
+#include "common/checked_pointer.h"
+#include "components/ComponentManager.h"
+#include "components/KwComponent.h"
+#include "components/KwRadioGroup.h"
+#include "foundation/Log.h"
+#include "foundation/MessageFormat.h"
+#include "foundation/StringPool.h"
+#include "foundation/error.h"
+#include "packages/Dependency.h"
+#include "packages/Package.h"
+#include "packages/RPMPackage.h"
+#include "packages/Repository.h"
+#include "progress/ProductsProgress.h"
+
+namespace {
+
+typedef std::vector<Package*> list_t;
+
+// Package names are pooled: compared by pointer.
+bool holdsName(const list_t& list, const char* pooledName) {
+  for (const Package* p : list)
+    if (p->getName() == pooledName) return true;
+  return false;
+}
+
+bool installedSameOrNewer(const Package* installed, const Package* package) {
+  return installed && (*installed->getVersion() > *package->getVersion() ||
+                       *installed->getVersion() == *package->getVersion());
+}
+
+void countForProgress(const KwComponent& component, const Package& package) {
+  if (ProductsProgress* progress = ProductsProgress::instance())
+    progress->add_product_package(component.build->getRelease(), package.getName());
+}
+
+std::string printedList(const list_t& list) {
+  if (list.empty()) return "(empty)";
+  std::string text;
+  for (const Package* p : list) {
+    std::ostringstream one;
+    p->print(one);
+    text += one.str() + " ";
+  }
+  return text;
+}
+
+// Adds the repository's copy of each listed package unless the list holds
+// that name already or the system has the same or a newer version (a package
+// named in the component's port options is always taken).
+void addComponentPackages(KwComponent& component, const std::vector<const Package*>& packages,
+                          Repository& repository, list_t& list) {
+  for (const Package* listed : packages) {
+    Package* package = repository.findPackage(listed->getName(), *listed->getVersion(), listed->getArch());
+    if (!package) {
+      Log(1, true) << "Package " << *listed << " from inf3 file not found in build headers (hdr.gz) file.";
+      throw error(1, 1, 1, 3) << formatMessage("err_misheaders") % ".inf3" % ".hdr.gz";
+    }
+    if (holdsName(list, package->getName())) continue;
+    const Package* installed = repository.findInstalledPackage(package->getName());
+    if (!component.portOptions.count(package->getFileName()) && installedSameOrNewer(installed, package)) {
+      Log(1, true) << "  skip package '" << *package << "'"
+                   << " from component " << component.name
+                   << " - there is same or newer version of this package is installed (in system " << *installed
+                   << ")";
+      continue;
+    }
+    if (installed && dynamic_cast<const RPMPackage*>(package)) {
+      const std::string from = installed->getArch(), to = package->getArch();
+      if (!from.empty() && !to.empty() && from != to && from[0] == 'i' && to[0] == 'i')
+        Log(1, true) << "Warning: The package architecture will be changed during upgrade: Trying to upgrade "
+                     << *installed << " to " << *package;
+    }
+    list.push_back(package);
+    Log(3, true) << "  Scheduling the following package for installation: " << package->getFileName();
+    countForProgress(component, *package);
+  }
+}
+
+void addComponentPackages(KwComponent& component, const std::vector<Package*>& packages, Repository& repository,
+                          list_t& list) {
+  addComponentPackages(component, std::vector<const Package*>(packages.begin(), packages.end()), repository,
+                       list);
+}
+
+void scheduleRemoval(Repository& repository, list_t& list, const std::string& name) {
+  list.push_back(repository.addRemoverFor(name));
+  Log(3, true) << "  Scheduling the following package for remove: " << name;
+}
+
+class PackagesToInstall : public ComponentManager::Visitor {
+ public:
+  PackagesToInstall(list_t& list, Repository* repository, SystemSpecificConfigurator* configurator)
+      : list(list), repository(repository), configurator(configurator) {}
+
+  void visitComponent(KwComponent& component) override {
+    if (component.isToInstall()) {
+      Log(3, true) << "Get packages for installation from selected component " << component.name;
+      addComponentPackages(component, component.packages, *repository, list);
+      if (!component.rmpackages.empty()) {
+        Log(3, true) << "Get packages for removal from selected component " << component.name
+                     << " (via <rmpackages>)";
+        for (const std::string& name : component.rmpackages)
+          if (repository->findInstalledPackage(StringPool::intern(name))) scheduleRemoval(*repository, list, name);
+      }
+      addKeys(component);
+    } else if (component.isToRemove()) {
+      Log(3, true) << "Get packages for removal from selected component " << component.name;
+      const KwRadioGroup* group = component.radioGroup.get();
+      const KwComponent* chosen = group ? group->getSelectedOrDefault() : nullptr;
+      if (chosen && chosen != &component && chosen->isToInstall()) {
+        Log(3, true) << "  Skip packages of component " << component.name << " as it is part of radio group "
+                     << "and packages should be removed via package dependencies "
+                     << "(of packages from component " << chosen->name << ")";
+        return;
+      }
+      for (const Package* package : component.packages) scheduleRemoval(*repository, list, package->getName());
+    }
+  }
+
+  // The key packages of the first set whose key provides are installed,
+  // with those providers; else the positive key packages of the first set.
+  void addKeys(KwComponent& component) {
+    if (component.keypackages.empty()) return;
+    for (const Component::KeypackagesSet& set : component.keypackages) {
+      if (set.keyprovide.empty() || !component.isKeypackagesSetInstalled(*repository, set)) continue;
+      addKeyPackages(component, set.positive);
+      addKeyProvides(component, set.keyprovide);
+      return;
+    }
+    addKeyPackages(component, component.keypackages.front().positive);
+  }
+
+  void addKeyPackages(KwComponent& component, const std::vector<std::string>& texts) {
+    for (const std::string& text : texts) {
+      if (holdsName(list, StringPool::intern(KwComponent::packageNameOf(text)))) continue;
+      const Package* available = component.findLatestAvailable(text, *repository, configurator.get(), false);
+      if (!available) {
+        Log(1, true) << "Warning: key package " << text << " is not available";
+        continue;
+      }
+      Package* package = repository->findPackage(available->getName(), *available->getVersion(), available->getArch());
+      // A package that only the system package manager offers goes to the
+      // list as it is; the list never changes the packages it holds.
+      if (!package) package = const_cast<Package*>(available);
+      const Package* installed = repository->findInstalledPackage(package->getName());
+      if (installedSameOrNewer(installed, package)) {
+        Log(2, true) << "  skip  keypackage '" << *package << "'"
+                     << " from component " << component.name
+                     << " - same or newer version of this package is already installed"
+                     << " (in system " << *installed << ")";
+        continue;
+      }
+      list.push_back(package);
+      Log(3, true) << "  add package from keypackage to install list: " << package->getFileName();
+      countForProgress(component, *package);
+    }
+  }
+
+  // Key provides stand for the installed packages that provide them; their
+  // newest available versions are added as key packages.
+  void addKeyProvides(KwComponent& component, const std::vector<std::string>& capabilities) {
+    std::vector<std::string> names;
+    for (const std::string& capability : capabilities) {
+      const Package* provider = KwComponent::findLatestInstalledProvider(*repository, capability);
+      if (!provider)
+        throw error(1, 1, 1, 3) << "Failed to add package to install list by key provide: no packages that provide '"
+                                << capability << "' are installed.";
+      names.push_back(provider->getName());
+    }
+    addKeyPackages(component, names);
+  }
+
+ private:
+  list_t& list;
+  checked_pointer<Repository> repository;
+  checked_pointer<SystemSpecificConfigurator> configurator;
+};
+
+class BootstrapperPackagesToInstall : public ComponentManager::Visitor {
+ public:
+  BootstrapperPackagesToInstall(list_t& list, Repository* repository, ComponentManager* manager)
+      : list(list), repository(repository), manager(manager) {}
+
+  void visitComponent(KwComponent& component) override {
+    if (!component.isToInstall()) return;
+    Log(3, true) << "Get bootstrapper packages to installation from selected component " << component.name;
+    addComponentPackages(component, component.bootstrapperPackages, *repository, list);
+    const std::string productId = component.getProductId();
+    if (!products.insert(productId).second) return;
+    Log(3, true) << "Get bootstrapper packages to installation from selected product with id " << productId;
+    addComponentPackages(*manager->getBaseComponent(productId), component.build->packages, *repository, list);
+  }
+
+ private:
+  list_t& list;
+  checked_pointer<Repository> repository;
+  checked_pointer<ComponentManager> manager;
+  std::set<std::string> products;
+};
+
+}  // namespace
+
+void ComponentManager::getPackagesToInstall(std::vector<Package*>& list, Repository* repository,
+                                            SystemSpecificConfigurator* configurator) {
+  Log(2, true) << "Getting packages to installation list:";
+  checked_pointer<Repository> store(repository);
+  (void)*store;  // a missing repository is refused before anything is added
+  {
+    PackagesToInstall visitor(list, repository, configurator);
+    accept(visitor);
+  }
+  for (Package* remover : packageRemovers) {
+    if (remover->getType() != Package::TYPE_DUMMY) continue;
+    const std::shared_ptr<Dependency> obsoleted = remover->getObsolete(0);
+    if (obsoleted && repository->findInstalledPackage(StringPool::intern(obsoleted->getName())))
+      list.push_back(remover);
+  }
+  Log(2, true) << "Following packages will be installed: " << printedList(list);
+  Log(2, true) << " ----------------";
+}
+
+void ComponentManager::getBootstrapperPackagesToInstall(std::vector<Package*>& list, Repository* repository) {
+  Log(2, true) << "\nGetting bootstrapper packages to installation list:";
+  checked_pointer<Repository> store(repository);
+  (void)*store;
+  {
+    BootstrapperPackagesToInstall visitor(list, repository, this);
+    accept(visitor);
+  }
+  Log(2, true) << "Following bootstrapper packages will be installed: " << printedList(list);
+  Log(2, true) << " ---------------- ";
+}
+
+void ComponentManager::getDiskSpaceRequirements(std::map<std::string, int64_t>& space) const {
+  for (const auto& entry : diskSpace)
+    if (entry.second != 0) space.emplace(entry.first, entry.second);
+}
