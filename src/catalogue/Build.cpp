@@ -1,5 +1,8 @@
 #include "catalogue/Build.h"
 
+#include "foundation/Log.h"
+#include "foundation/Opsys.h"
+
 Build::Build(const std::shared_ptr<Release>& parent, const std::string& osName, const std::string& osVendor,
              const std::string& osVersion, const std::string& osArch, const std::string& osReleaseName,
              const std::string& environment, const std::string& config, const std::string& deprecatedText)
@@ -14,3 +17,22 @@ Build::Build(const std::shared_ptr<Release>& parent, const std::string& osName, 
       parent(parent) {}
 
 Build::~Build() = default;
+
+void Build::setParent(const std::shared_ptr<Release>& release) {
+  if (parent) {
+    Log(3, true) << "DEBUG: Build (addon?) " << *this << " change parent from " << parent->getDisplayName() << " to "
+                 << (release ? release->getDisplayName() : std::string());
+  }
+  parent = release;
+}
+
+bool Build::isCompatible(const Opsys& os) const {
+  return Opsys(osName, osVendor, osVersion, osArch, environment).matches(os, false);
+}
+
+std::ostream& Build::print(std::ostream& out) const {
+  out << "build for " << osName << " " << osVendor << " " << osVersion << " " << osArch;
+  if (!environment.empty()) out << " under " << environment;
+  if (!config.empty()) out << " (" << config << ")";
+  return out;
+}

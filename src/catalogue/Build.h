@@ -9,6 +9,7 @@
 #include "catalogue/BuildInfFile.h"
 #include "catalogue/Release.h"
 
+class Opsys;
 class Package;
 
 class Build {
@@ -20,7 +21,13 @@ class Build {
   virtual ~Build();
 
   const std::shared_ptr<Release>& getRelease() const { return parent; }
-  void setParent(const std::shared_ptr<Release>& release) { parent = release; }
+  // Makes the release the build's parent; a change of parent is logged.
+  void setParent(const std::shared_ptr<Release>& release);
+  // Whether the build's system matches the given one (Opsys::matches, where
+  // an empty field of either side does not match everything).
+  bool isCompatible(const Opsys& os) const;
+  // "build for NAME VENDOR VERSION ARCH", then " under ENV" and " (CONFIG)" when set.
+  std::ostream& print(std::ostream& out) const;
 
   std::string osName;
   std::string osVendor;
@@ -35,6 +42,8 @@ class Build {
   // Directory of the catalogue file that lists the build.
   std::string directory;
   bool deprecated;
+  // Paths of the build's micro-update catalogues.
+  std::vector<std::string> patches;
   // Components of this build may be removed.
   bool uninstallSupport = false;
   // The description's bootstrapper packages, in order; the repository owns them.
@@ -48,3 +57,5 @@ class Build {
 };
 
 typedef std::shared_ptr<Build> BuildPtr;
+
+inline std::ostream& operator<<(std::ostream& out, const Build& build) { return build.print(out); }

@@ -1,0 +1,84 @@
+#pragma once
+// The product catalogue of a run: every release of every product, in
+// catalogue order, and the addons.  Walked by visitors (accept) and asked by
+// the queries below, which all go through the releases in order and compare
+// ids exactly.
+//
+// The catalogue readers append releases and addons in file order (addRelease,
+// addAddon); afterwards the release filters only remove releases and the
+// selection sets and clears their `selected` flags.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "catalogue/Addon.h"
+#include "catalogue/Build.h"
+#include "catalogue/Release.h"
+
+class BuildManager {
+ public:
+  // Sees every release with its builds, then every addon:
+  //   for each release: visit, visitBuild for each of its builds, releaseVisited;
+  //   then visitAddon for each addon.
+  // A visitor must not add or remove releases or builds during the walk.
+  class Visitor {
+   public:
+    virtual void visit(std::shared_ptr<Release> release) = 0;
+    virtual void releaseVisited(std::shared_ptr<Release> release);
+    virtual void visitAddon(const Addon* addon) = 0;
+    virtual void visitBuild(const Build* build) = 0;
+    virtual ~Visitor();
+  };
+
+  typedef std::vector<ReleasePtr> releases_t;
+  typedef std::vector<AddonPtr> addons_t;
+
+  // An empty catalogue.
+  BuildManager();
+  BuildManager(const BuildManager&) = delete;
+  BuildManager& operator=(const BuildManager&) = delete;
+  // Releases its releases' builds, which refer back to their releases.
+  virtual ~BuildManager();
+
+  // Appends in catalogue order (the readers' way of filling the catalogue).
+  void addRelease(const ReleasePtr& release);
+  void addAddon(const AddonPtr& addon);
+
+  void accept(Visitor& visitor) const;
+
+  void unselectAllReleases();
+  void unselectProductReleases(const std::string& productId);
+
+  // The first release with that id; empty when none.
+  ReleasePtr getRelease(const std::string& id) const;
+  // The first release of the product whose version equals the text's (by
+  // version comparison, so "1.0" finds "1.0-0"); empty when none, also for a
+  // text that is no version.
+  ReleasePtr getRelease(const std::string& productId, const std::string& version) const;
+  // The id of the product's release with the highest version above "0"; of
+  // equal versions the first wins; "" when none.
+  std::string getLatestReleaseId(const std::string& productId) const;
+  // The product of the product's first release; empty when it has none.
+  ProductPtr getProduct(const std::string& productId) const;
+  bool isProductSelected(const std::string& productId) const;
+  // Of the product's first selected release: its id, and its version part
+  // (no epoch, no release part); "" when none is selected.
+  std::string getSelectedReleaseId(const std::string& productId) const;
+  std::string getSelectedReleaseVersion(const std::string& productId) const;
+  // Ids of every selected release, in catalogue order.
+  std::vector<std::string> getSelectedReleaseIds() const;
+  // Takes the release out of the list (the others keep their order); a
+  // release that is not in it changes nothing.
+  void removeRelease(const std::weak_ptr<Release>& release);
+
+  releases_t releases;
+  addons_t addons;
+  // The catalogue file being read, for the readers' error positions.
+  std::string currentFile;
+  // Computed by the release filter.
+  std::vector<std::string> upgradeWarnings;
+
+ private:
+  ReleasePtr firstSelected(const std::string& productId) const;
+};
