@@ -37,8 +37,8 @@ bool holdsName(const list_t& list, const char* pooledName) {
 }
 
 bool installedSameOrNewer(const Package* installed, const Package* package) {
-  return installed && (*installed->getVersion() > *package->getVersion() ||
-                       *installed->getVersion() == *package->getVersion());
+  return installed &&
+         (*installed->getVersion() > *package->getVersion() || *installed->getVersion() == *package->getVersion());
 }
 
 void countForProgress(const KwComponent& component, const Package& package) {
@@ -60,8 +60,8 @@ std::string printedList(const list_t& list) {
 // Adds the repository's copy of each listed package unless the list holds
 // that name already or the system has the same or a newer version (a package
 // named in the component's port options is always taken).
-void addComponentPackages(KwComponent& component, const std::vector<const Package*>& packages,
-                          Repository& repository, list_t& list) {
+void addComponentPackages(KwComponent& component, const std::vector<const Package*>& packages, Repository& repository,
+                          list_t& list) {
   for (const Package* listed : packages) {
     Package* package = repository.findPackage(listed->getName(), *listed->getVersion(), listed->getArch());
     if (!package) {
@@ -73,8 +73,7 @@ void addComponentPackages(KwComponent& component, const std::vector<const Packag
     if (!component.portOptions.count(package->getFileName()) && installedSameOrNewer(installed, package)) {
       Log(1, true) << "  skip package '" << *package << "'"
                    << " from component " << component.name
-                   << " - there is same or newer version of this package is installed (in system " << *installed
-                   << ")";
+                   << " - there is same or newer version of this package is installed (in system " << *installed << ")";
       continue;
     }
     if (installed && dynamic_cast<const RPMPackage*>(package)) {
@@ -91,14 +90,17 @@ void addComponentPackages(KwComponent& component, const std::vector<const Packag
 
 void addComponentPackages(KwComponent& component, const std::vector<Package*>& packages, Repository& repository,
                           list_t& list) {
-  addComponentPackages(component, std::vector<const Package*>(packages.begin(), packages.end()), repository,
-                       list);
+  addComponentPackages(component, std::vector<const Package*>(packages.begin(), packages.end()), repository, list);
 }
 
 void scheduleRemoval(Repository& repository, list_t& list, const std::string& name) {
   list.push_back(repository.addRemoverFor(name));
   Log(3, true) << "  Scheduling the following package for remove: " << name;
 }
+
+class PackagesToInstall;
+void addKeyPackages(PackagesToInstall& visitor, KwComponent& component, const std::vector<std::string>& texts);
+void addKeyProvides(PackagesToInstall& visitor, KwComponent& component, const std::vector<std::string>& capabilities);
 
 class PackagesToInstall : public ComponentManager::Visitor {
  public:
@@ -110,8 +112,7 @@ class PackagesToInstall : public ComponentManager::Visitor {
       Log(3, true) << "Get packages for installation from selected component " << component.name;
       addComponentPackages(component, component.packages, *repository, list);
       if (!component.rmpackages.empty()) {
-        Log(3, true) << "Get packages for removal from selected component " << component.name
-                     << " (via <rmpackages>)";
+        Log(3, true) << "Get packages for removal from selected component " << component.name << " (via <rmpackages>)";
         for (const std::string& name : component.rmpackages)
           if (repository->findInstalledPackage(StringPool::intern(name))) scheduleRemoval(*repository, list, name);
       }
@@ -130,86 +131,65 @@ class PackagesToInstall : public ComponentManager::Visitor {
     }
   }
 
+  list_t& list;
+  checked_pointer<Repository> repository;
+  checked_pointer<SystemSpecificConfigurator> configurator;
+
+ private:
   // The key packages of the first set whose key provides are installed,
   // with those providers; else the positive key packages of the first set.
   void addKeys(KwComponent& component) {
     if (component.keypackages.empty()) return;
     for (const Component::KeypackagesSet& set : component.keypackages) {
       if (set.keyprovide.empty() || !component.isKeypackagesSetInstalled(*repository, set)) continue;
-      addKeyPackages(component, set.positive);
-      addKeyProvides(component, set.keyprovide);
+      addKeyPackages(*this, component, set.positive);
+      addKeyProvides(*this, component, set.keyprovide);
       return;
     }
-    addKeyPackages(component, component.keypackages.front().positive);
+    addKeyPackages(*this, component, component.keypackages.front().positive);
   }
-
-  void addKeyPackages(KwComponent& component, const std::vector<std::string>& texts) {
-    for (const std::string& text : texts) {
-      if (holdsName(list, StringPool::intern(KwComponent::packageNameOf(text)))) continue;
-      const Package* available = component.findLatestAvailable(text, *repository, configurator.get(), false);
-      if (!available) {
-        Log(1, true) << "Warning: key package " << text << " is not available";
-        continue;
-      }
-      Package* package = repository->findPackage(available->getName(), *available->getVersion(), available->getArch());
-      // A package that only the system package manager offers goes to the
-      // list as it is; the list never changes the packages it holds.
-      if (!package) package = const_cast<Package*>(available);
-      const Package* installed = repository->findInstalledPackage(package->getName());
-      if (installedSameOrNewer(installed, package)) {
-        Log(2, true) << "  skip  keypackage '" << *package << "'"
-                     << " from component " << component.name
-                     << " - same or newer version of this package is already installed"
-                     << " (in system " << *installed << ")";
-        continue;
-      }
-      list.push_back(package);
-      Log(3, true) << "  add package from keypackage to install list: " << package->getFileName();
-      countForProgress(component, *package);
-    }
-  }
-
-  // Key provides stand for the installed packages that provide them; their
-  // newest available versions are added as key packages.
-  void addKeyProvides(KwComponent& component, const std::vector<std::string>& capabilities) {
-    std::vector<std::string> names;
-    for (const std::string& capability : capabilities) {
-      const Package* provider = KwComponent::findLatestInstalledProvider(*repository, capability);
-      if (!provider)
-        throw error(1, 1, 1, 3) << "Failed to add package to install list by key provide: no packages that provide '"
-                                << capability << "' are installed.";
-      names.push_back(provider->getName());
-    }
-    addKeyPackages(component, names);
-  }
-
- private:
-  list_t& list;
-  checked_pointer<Repository> repository;
-  checked_pointer<SystemSpecificConfigurator> configurator;
 };
 
-class BootstrapperPackagesToInstall : public ComponentManager::Visitor {
- public:
-  BootstrapperPackagesToInstall(list_t& list, Repository* repository, ComponentManager* manager)
-      : list(list), repository(repository), manager(manager) {}
-
-  void visitComponent(KwComponent& component) override {
-    if (!component.isToInstall()) return;
-    Log(3, true) << "Get bootstrapper packages to installation from selected component " << component.name;
-    addComponentPackages(component, component.bootstrapperPackages, *repository, list);
-    const std::string productId = component.getProductId();
-    if (!products.insert(productId).second) return;
-    Log(3, true) << "Get bootstrapper packages to installation from selected product with id " << productId;
-    addComponentPackages(*manager->getBaseComponent(productId), component.build->packages, *repository, list);
+void addKeyPackages(PackagesToInstall& visitor, KwComponent& component, const std::vector<std::string>& texts) {
+  Repository& repository = *visitor.repository;
+  for (const std::string& text : texts) {
+    if (holdsName(visitor.list, StringPool::intern(KwComponent::packageNameOf(text)))) continue;
+    const Package* available = component.findLatestAvailable(text, repository, visitor.configurator.get(), false);
+    if (!available) {
+      Log(1, true) << "Warning: key package " << text << " is not available";
+      continue;
+    }
+    Package* package = repository.findPackage(available->getName(), *available->getVersion(), available->getArch());
+    // A package that only the system package manager offers goes to the
+    // list as it is; the list never changes the packages it holds.
+    if (!package) package = const_cast<Package*>(available);
+    const Package* installed = repository.findInstalledPackage(package->getName());
+    if (installedSameOrNewer(installed, package)) {
+      Log(2, true) << "  skip  keypackage '" << *package << "'"
+                   << " from component " << component.name
+                   << " - same or newer version of this package is already installed"
+                   << " (in system " << *installed << ")";
+      continue;
+    }
+    visitor.list.push_back(package);
+    Log(3, true) << "  add package from keypackage to install list: " << package->getFileName();
+    countForProgress(component, *package);
   }
+}
 
- private:
-  list_t& list;
-  checked_pointer<Repository> repository;
-  checked_pointer<ComponentManager> manager;
-  std::set<std::string> products;
-};
+// Key provides stand for the installed packages that provide them; their
+// newest available versions are added as key packages.
+void addKeyProvides(PackagesToInstall& visitor, KwComponent& component, const std::vector<std::string>& capabilities) {
+  std::vector<std::string> names;
+  for (const std::string& capability : capabilities) {
+    const Package* provider = KwComponent::findLatestInstalledProvider(*visitor.repository, capability);
+    if (!provider)
+      throw error(1, 1, 1, 3) << "Failed to add package to install list by key provide: no packages that provide '"
+                              << capability << "' are installed.";
+    names.push_back(provider->getName());
+  }
+  addKeyPackages(visitor, component, names);
+}
 
 }  // namespace
 
@@ -236,8 +216,32 @@ void ComponentManager::getBootstrapperPackagesToInstall(std::vector<Package*>& l
   Log(2, true) << "\nGetting bootstrapper packages to installation list:";
   checked_pointer<Repository> store(repository);
   (void)*store;
+
+  class PackagesToInstall : public Visitor {
+   public:
+    PackagesToInstall(list_t& list, Repository* repository, ComponentManager* manager)
+        : list(list), repository(repository), manager(manager) {}
+
+    // The component's bootstrapper packages, and those of its build under
+    // the product's base component for the first component of each product.
+    void visitComponent(KwComponent& component) override {
+      if (!component.isToInstall()) return;
+      Log(3, true) << "Get bootstrapper packages to installation from selected component " << component.name;
+      addComponentPackages(component, component.bootstrapperPackages, *repository, list);
+      const std::string productId = component.getProductId();
+      if (!products.insert(productId).second) return;
+      Log(3, true) << "Get bootstrapper packages to installation from selected product with id " << productId;
+      addComponentPackages(*manager->getBaseComponent(productId), component.build->packages, *repository, list);
+    }
+
+   private:
+    list_t& list;
+    checked_pointer<Repository> repository;
+    checked_pointer<ComponentManager> manager;
+    std::set<std::string> products;
+  };
   {
-    BootstrapperPackagesToInstall visitor(list, repository, this);
+    PackagesToInstall visitor(list, repository, this);
     accept(visitor);
   }
   Log(2, true) << "Following bootstrapper packages will be installed: " << printedList(list);

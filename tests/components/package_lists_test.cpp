@@ -98,17 +98,31 @@ TEST(PackageLists, BuildPackagesAgainstInstalledVersions) {
     std::string line;  // expected in the log ("" for none)
     bool warning;
   } rows[] = {
-      {"not installed", {}, "a 2-1 x86_64", false, true,
-       "  Scheduling the following package for installation: a-2-1.x86_64.rpm\n", false},
-      {"same version installed", {"a 2-1 x86_64"}, "a 2-1 x86_64", false, false,
+      {"not installed",
+       {},
+       "a 2-1 x86_64",
+       false,
+       true,
+       "  Scheduling the following package for installation: a-2-1.x86_64.rpm\n",
+       false},
+      {"same version installed",
+       {"a 2-1 x86_64"},
+       "a 2-1 x86_64",
+       false,
+       false,
        skip + "x86_64' from component web - there is same or newer version of this package is installed "
               "(in system a-2-1.x86_64)\n",
        false},
       {"newer installed", {"a 3-1 x86_64"}, "a 2-1 x86_64", false, false, "(in system a-3-1.x86_64)\n", false},
       {"older installed", {"a 1-1 x86_64"}, "a 2-1 x86_64", false, true, "", false},
       {"same version, but a port-option package", {"a 2-1 x86_64"}, "a 2-1 x86_64", true, true, "", false},
-      {"rpm i386 to i686", {"a 1-1 i386"}, "a 2-1 i686", false, true,
-       archWarning + "Trying to upgrade a-1-1.i386 to a-2-1.i686\n", true},
+      {"rpm i386 to i686",
+       {"a 1-1 i386"},
+       "a 2-1 i686",
+       false,
+       true,
+       archWarning + "Trying to upgrade a-1-1.i386 to a-2-1.i686\n",
+       true},
       {"rpm x86_64 to i686", {"a 1-1 x86_64"}, "a 2-1 i686", false, true, "", false},
       {"deb i386 to i686", {"a 1-1 i386 F:a_1-1_i386.deb"}, "a 2-1 i686 F:a_2-1_i686.deb", false, true, "", false},
   };
@@ -173,7 +187,7 @@ TEST(PackageLists, RemoversForRemovedComponentsAndPackages) {
   Fixture f({"old 1-1 x86_64", "m1 1-1 x86_64", "httpd 1-1 x86_64", "byname 1-1 x86_64"},
             {"w 1-1 x86_64", "m1 1-1 x86_64", "m2 1-1 x86_64", "httpd 1-1 x86_64", "nginx 1-1 x86_64"});
   auto web = f.add("web", K::NOT_INSTALLED, REQ_INSTALL, {"w"});
-  web->rmpackages = {"old", "gone"};  // "gone" is not installed
+  web->rmpackages = {"old", "gone"};                      // "gone" is not installed
   f.add("mail", K::INSTALLED, REQ_REMOVE, {"m1", "m2"});  // m2 is not installed: removed all the same
   f.add("leftalone", K::INSTALLED, REQ_LEAVE, {"m1"});
   // A radio group switching from apache to nginx: apache's packages go through dependencies.
@@ -198,8 +212,9 @@ TEST(PackageLists, RemoversForRemovedComponentsAndPackages) {
   EXPECT_TRUE(has(text, "]   Scheduling the following package for remove: old\n")) << text;
   EXPECT_FALSE(has(text, "for remove: gone")) << text;
   EXPECT_TRUE(has(text, "Get packages for removal from selected component apache\n")) << text;
-  EXPECT_TRUE(has(text, "  Skip packages of component apache as it is part of radio group and packages should be "
-                        "removed via package dependencies (of packages from component nginx)\n"))
+  EXPECT_TRUE(has(text,
+                  "  Skip packages of component apache as it is part of radio group and packages should be "
+                  "removed via package dependencies (of packages from component nginx)\n"))
       << text;
 }
 
@@ -219,18 +234,29 @@ TEST(PackageLists, KeyPackagesOfTheChosenSet) {
     std::string list;
     std::string line;
   } rows[] = {
-      {"no set with installed key provides: the first set's names only", {}, {plain, provided}, {},
-       "k1-2-1.x86_64 ", "  add package from keypackage to install list: k1-2-1.x86_64.rpm\n"},
+      {"no set with installed key provides: the first set's names only",
+       {},
+       {plain, provided},
+       {},
+       "k1-2-1.x86_64 ",
+       "  add package from keypackage to install list: k1-2-1.x86_64.rpm\n"},
       // The newest provider of "cap" is the product's newer prov: the
       // installed one stands for it, and prov's newest version is added.
-      {"second set matches the installed system", {"k2 1-1 x86_64", "prov 1-1 x86_64 P:cap"},
-       {plain, provided}, {}, "k2-2-1.x86_64 prov-2-1.x86_64 ", ""},
+      {"second set matches the installed system",
+       {"k2 1-1 x86_64", "prov 1-1 x86_64 P:cap"},
+       {plain, provided},
+       {},
+       "k2-2-1.x86_64 prov-2-1.x86_64 ",
+       ""},
       {"key provide not installed", {"k2 1-1 x86_64"}, {provided}, {}, "k2-2-1.x86_64 ", ""},
       {"prefixed text counts by its package name", {}, {prefixed}, {}, "k1-2-1.x86_64 ", ""},
       {"a build package already listed", {}, {plain}, {"k1"}, "k1-2-1.x86_64 ", ""},
-      {"unavailable key package", {}, {missing}, {}, "k1-2-1.x86_64 ",
-       "Warning: key package ghost is not available\n"},
-      {"installed in the same version", {"k1 2-1 x86_64"}, {plain}, {}, "",
+      {"unavailable key package", {}, {missing}, {}, "k1-2-1.x86_64 ", "Warning: key package ghost is not available\n"},
+      {"installed in the same version",
+       {"k1 2-1 x86_64"},
+       {plain},
+       {},
+       "",
        "  skip  keypackage 'k1-2-1.x86_64' from component web - same or newer version of this package is already "
        "installed (in system k1-2-1.x86_64)\n"},
   };
