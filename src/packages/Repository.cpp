@@ -46,8 +46,8 @@ size_t Repository::NameHash::operator()(const char* name) const {
 
 Repository::Repository() {
   setAllStale();
-  namesCache.reserve(100);
-  providesCache.reserve(262144);
+  namesCache.edit().reserve(100);
+  providesCache.edit().reserve(262144);
 }
 
 Repository::~Repository() = default;
@@ -80,8 +80,9 @@ void Repository::addFromCache(FILE* file, Package::type_t type, dups_mode_t mode
       continue;
     }
     bool duplicate = false;
-    const auto bucket = namesCache.find(package->getName());
-    if (bucket != namesCache.end()) {
+    auto& names = namesCache.edit();
+    const auto bucket = names.find(package->getName());
+    if (bucket != names.end()) {
       for (Package*& listed : bucket->second) {
         if (!(*listed->getVersion() == *package->getVersion())) continue;
         if (!sameText(listed->getArch(), package->getArch())) continue;
@@ -141,15 +142,17 @@ void Repository::purgeRemovedPackages() {
 
 void Repository::updatePackageNamesCache() {
   Log(2, true) << " (update package names cache) ";
-  for (auto& entry : namesCache) entry.second.clear();
-  for (Package* p : pkgList) namesCache[p->getName()].push_back(p);
+  auto& names = namesCache.edit();
+  for (auto& entry : names) entry.second.clear();
+  for (Package* p : pkgList) names[p->getName()].push_back(p);
   namesStale = false;
 }
 
 Repository::namesrange_t Repository::getPackagesByName(const char* pooledName) {
   if (namesStale) updatePackageNamesCache();
-  const auto it = namesCache.find(pooledName);
-  const pkglist_t& list = it == namesCache.end() ? noPackages() : it->second;
+  const auto& names = namesCache.get();
+  const auto it = names.find(pooledName);
+  const pkglist_t& list = it == names.end() ? noPackages() : it->second;
   return namesrange_t(list.begin(), list.end());
 }
 
@@ -182,11 +185,12 @@ Package* Repository::findPackage(const char* pooledName, const Version& version,
 
 void Repository::regenProvidesCache() {
   Log(2, true) << "Regenerate packages provides cache.";
-  for (auto& entry : providesCache) entry.second.clear();
+  auto& provides = providesCache.edit();
+  for (auto& entry : provides) entry.second.clear();
   for (Package* p : pkgList) {
     checkTerminationSignal();
     for (const auto& provide : p->getProvides()) {
-      deplist_t& list = providesCache[provide.get()];
+      deplist_t& list = provides[provide.get()];
       list.push_back(provide);
     }
   }
@@ -195,8 +199,9 @@ void Repository::regenProvidesCache() {
 
 Repository::providesrange_t Repository::findProviders(const Dependency* dependency) {
   if (providesStale) regenProvidesCache();
-  const auto it = providesCache.find(dependency);
-  const deplist_t& list = it == providesCache.end() ? noProvides() : it->second;
+  const auto& provides = providesCache.get();
+  const auto it = provides.find(dependency);
+  const deplist_t& list = it == provides.end() ? noProvides() : it->second;
   return providesrange_t(list.begin(), list.end());
 }
 
@@ -236,15 +241,21 @@ Repository::relrange_t Repository::rangeOf(const relcache_t& cache, Package* key
 
 void Repository::resolveRequires() {
   Log(3, true) << "Resolve requires dependencies in repository.";
-  requirersCache.clear();
+  relcache_t& requirers = requirersCache.edit();
+  requirers.clear();
   requiresStale = false;
   // Rebuilt whole each time: an entry of an earlier resolution would keep
   // black-listing a package whose require has since become resolvable.
   unresolvedRequires.clear();
   deplist_t collected;
+  // The owners already recorded as required by the package at hand: a pair
+  // (owner, package) can only be made again while that package is examined,
+  // so this short list replaces a scan of the owner's (possibly huge) range.
+  std::vector<Package*> recorded;
   for (size_t i = 0; i < pkgList.size(); ++i) {
     checkTerminationSignal();
     Package* package = pkgList[i];
+    recorded.clear();
     for (size_t j = 0;;) {
       const std::shared_ptr<Dependency> require = package->getRequire(j);
       if (!require) break;
@@ -273,7 +284,10 @@ void Repository::resolveRequires() {
       } else {
         for (const auto& provide : collected) {
           require->addResolver(provide);
-          recordOnce(requirersCache, provide->getOwner(), package);
+          Package* owner = provide->getOwner();
+          if (std::find(recorded.begin(), recorded.end(), owner) != recorded.end()) continue;
+          recorded.push_back(owner);
+          requirers.emplace(owner, package);
         }
       }
       ++j;
@@ -283,7 +297,7 @@ void Repository::resolveRequires() {
 
 Repository::relrange_t Repository::getRequirers(Package* package) {
   if (requiresStale) resolveRequires();
-  return rangeOf(requirersCache, package);
+  return rangeOf(requirersCache.get(), package);
 }
 
 void Repository::addObsoletesOf(Package* package) {
@@ -294,27 +308,27 @@ void Repository::addObsoletesOf(Package* package) {
       if (!obsolete->isResolvedBy(provide)) continue;
       Package* owner = provide->getOwner();
       if (owner->getName() == package->getName()) continue;
-      if (recordOnce(obsoletedCache, package, owner)) obsoletersCache.emplace(owner, package);
+      if (recordOnce(obsoletedCache.edit(), package, owner)) obsoletersCache.edit().emplace(owner, package);
     }
   }
 }
 
 void Repository::regenObsoletesCache() {
   Log(2, true) << "(regen obsoletes cache) ";
-  obsoletedCache.clear();
-  obsoletersCache.clear();
+  obsoletedCache.edit().clear();
+  obsoletersCache.edit().clear();
   obsoletesStale = false;
   for (size_t i = 0; i < pkgList.size(); ++i) addObsoletesOf(pkgList[i]);
 }
 
 Repository::relrange_t Repository::getObsoleters(Package* package) {
   if (obsoletesStale) regenObsoletesCache();
-  return rangeOf(obsoletersCache, package);
+  return rangeOf(obsoletersCache.get(), package);
 }
 
 Repository::relrange_t Repository::getObsoletedPackages(Package* package) {
   if (obsoletesStale) regenObsoletesCache();
-  return rangeOf(obsoletedCache, package);
+  return rangeOf(obsoletedCache.get(), package);
 }
 
 void Repository::addConflictsOf(Package* package) {
@@ -324,7 +338,7 @@ void Repository::addConflictsOf(Package* package) {
     for (const auto& provide : findProviders(conflict)) {
       if (!conflict->isResolvedBy(provide)) continue;
       Package* owner = provide->getOwner();
-      if (recordOnce(conflictsCache, package, owner)) backConflictsCache.emplace(owner, package);
+      if (recordOnce(conflictsCache.edit(), package, owner)) backConflictsCache.edit().emplace(owner, package);
     }
   }
 }
@@ -341,23 +355,23 @@ void Repository::addFileConflictsOf(Package* package) {
         if (sameText(owner->getArch(), package->getArch())) continue;
         if (*owner->getVersion() == *package->getVersion()) continue;
       }
-      if (hasPair(conflictsCache, package, owner)) continue;
+      if (hasPair(conflictsCache.get(), package, owner)) continue;
       if (otherFile->getMd5OrLink() == file->getMd5OrLink() &&
           sameText(otherFile->getLinkTarget(), file->getLinkTarget()))
         continue;
       Log(3, true) << "Warning: packages conflict by files detected: package " << *package
                    << "\n  conflict with package " << *owner << "\n  both have file " << *provide
                    << " with different md5 sum.";
-      conflictsCache.emplace(package, owner);
-      backConflictsCache.emplace(owner, package);
+      conflictsCache.edit().emplace(package, owner);
+      backConflictsCache.edit().emplace(owner, package);
     }
   }
 }
 
 void Repository::regenConflictsCache() {
   Log(2, true) << "(regen conflicts cache) ";
-  conflictsCache.clear();
-  backConflictsCache.clear();
+  conflictsCache.edit().clear();
+  backConflictsCache.edit().clear();
   conflictsStale = false;
   for (size_t i = 0; i < pkgList.size(); ++i) {
     addConflictsOf(pkgList[i]);
@@ -367,17 +381,17 @@ void Repository::regenConflictsCache() {
 
 Repository::relrange_t Repository::getConflicts(Package* package) {
   if (conflictsStale) regenConflictsCache();
-  return rangeOf(conflictsCache, package);
+  return rangeOf(conflictsCache.get(), package);
 }
 
 Repository::relrange_t Repository::getBackConflicts(Package* package) {
   if (conflictsStale) regenConflictsCache();
-  return rangeOf(backConflictsCache, package);
+  return rangeOf(backConflictsCache.get(), package);
 }
 
 bool Repository::isConflicting(Package* a, Package* b) {
   if (conflictsStale) regenConflictsCache();
-  return hasPair(conflictsCache, a, b);
+  return hasPair(conflictsCache.get(), a, b);
 }
 
 Package* Repository::addRemoverFor(const std::string& name) {

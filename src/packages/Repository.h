@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "packages/CopyOnWrite.h"
 #include "packages/Dependency.h"
 #include "packages/Package.h"
 #include "packages/Source.h"
@@ -48,6 +49,7 @@ class Repository {
   using providesrange_t = Range<deplist_t::const_iterator>;
 
   Repository();
+  // Cheap: the caches are shared with the copy until either side changes one.
   Repository(const Repository& other) = default;
   Repository& operator=(const Repository&) = delete;
   ~Repository();
@@ -125,8 +127,9 @@ class Repository {
   std::set<Source*, SourceSeqLess> sources;
   std::set<Package*, PackageSeqLess> removedPackages;
   std::map<std::string, Package*> removers;
-  // Hash caches: the entries of one key are kept in insertion order.
-  std::unordered_map<const char*, pkglist_t, NameHash> namesCache;
-  std::unordered_map<const Dependency*, deplist_t, KeyHash, KeyEqual> providesCache;
-  relcache_t requirersCache, obsoletedCache, obsoletersCache, conflictsCache, backConflictsCache;
+  // Hash caches: the entries of one key are kept in insertion order.  A copy
+  // of the repository (a trial resolution's) shares them until it changes one.
+  CopyOnWrite<std::unordered_map<const char*, pkglist_t, NameHash>> namesCache;
+  CopyOnWrite<std::unordered_map<const Dependency*, deplist_t, KeyHash, KeyEqual>> providesCache;
+  CopyOnWrite<relcache_t> requirersCache, obsoletedCache, obsoletersCache, conflictsCache, backConflictsCache;
 };

@@ -392,17 +392,27 @@ bool PkgManager::selectBestResolvers(const std::shared_ptr<Dependency>& require,
       }
       Log(3, true) << "    currTest: " << printed(currTest) << " ~" << typeLetter(currTest) << " (provides '"
                    << printed(providers[k].second) << "')";
+      // Keeps the provider listed first; the other one is out.
+      auto byIndex = [&](const std::string& why) {
+        if (i < k) {
+          Log(3, true) << "      " + why + "select currBest by index.";
+        } else {
+          Log(3, true) << "      " + why + "reject currBest by index.";
+          out = true;
+        }
+      };
       if (currBest->getName() == currTest->getName()) {
         const int r = cmpPriority(currBest, currTest);
         if (r > 0) continue;
         if (r < 0) {
           out = true;
-        } else if (i < k) {
-          Log(3, true) << "      select currBest by index.";
         } else {
-          Log(3, true) << "      reject currBest by index.";
-          out = true;
+          byIndex("");
         }
+      } else if (inNecessary(currBest) && inNecessary(currTest)) {
+        // Both already stand in the list: the require is met whichever is
+        // taken, so no level may leave it undecided.
+        byIndex("both are in necessaryList, ");
       } else {
         const int r = smartGravity(require, currBest, currTest, lvl);
         if (r > 0) {
@@ -410,6 +420,10 @@ bool PkgManager::selectBestResolvers(const std::shared_ptr<Dependency>& require,
         } else if (r < 0) {
           Log(3, true) << "      reject currBest by smartGravity().";
           out = true;
+        } else if (lvl >= 5) {
+          // The last level: a tie left here would black-list the owner of a
+          // require that either provider meets, so the first listed wins.
+          byIndex("equal on the last level, ");
         } else {
           Log(3, true) << "      packages are equal on this level";
           tied = true;

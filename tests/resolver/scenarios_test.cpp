@@ -114,6 +114,18 @@ std::vector<Case> cases() {
        "", rec("app 1-1", {"R:cap"}) + rec("alpha 1-1", {"P:cap", "R:x"}) + rec("x 1-1") + rec("beta 1-1", {"P:cap"}),
        "", reqLevel({"app"}, 5), true, "app-1-1.x86_64 beta-1-1.x86_64", 0,
        "      reject currBest: currTest has less dependencies."},
+      // The bookworm texlive-full failure: fontconfig-config's alternative of
+      // fonts was met by two fonts already in the list and tied on every level.
+      {"a require met by two providers already in the list is settled at once",
+       "", rec("app 1-1", {"R:x", "R:y", "R:font"}) + rec("x 1-1", {"P:font"}) + rec("y 1-1", {"P:font"}), "",
+       req({"app"}), true, "app-1-1.x86_64 x-1-1.x86_64 y-1-1.x86_64", 0,
+       "      both are in necessaryList, select currBest by index."},
+      // The bookworm gnome failure: libunity9's alternative of two scope
+      // packages that no rule tells apart.
+      {"providers equal on every level: the first listed wins on the last level",
+       "", rec("app 1-1", {"R:scopes"}) + rec("desktop 1-1", {"P:scopes"}) + rec("phone 1-1", {"P:scopes"}), "",
+       req({"app"}), true, "app-1-1.x86_64 desktop-1-1.x86_64", 0,
+       "      equal on the last level, select currBest by index."},
       {"a newer version appended black-lists the listed one and restarts",
        "", rec("app 1-1", {"R:x", "R:y"}) + rec("q 2-1", {"P:x"}) + rec("q 1-1", {"P:y"}) + rec("r 1-1", {"P:y"}), "",
        req({"app"}), true, "app-1-1.x86_64 q-2-1.x86_64 r-1-1.x86_64", 0, "Unhappy caught; try to resolve again."},
