@@ -48,13 +48,9 @@ void countForProgress(const KwComponent& component, const Package& package) {
 
 std::string printedList(const list_t& list) {
   if (list.empty()) return "(empty)";
-  std::string text;
-  for (const Package* p : list) {
-    std::ostringstream one;
-    p->print(one);
-    text += one.str() + " ";
-  }
-  return text;
+  std::ostringstream text;
+  for (const Package* p : list) text << *p << " ";
+  return text.str();
 }
 
 // Adds the repository's copy of each listed package unless the list holds
