@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <vector>
 
 #include "driver/Options.h"
 #include "foundation/Log.h"
@@ -41,6 +42,21 @@ const std::string& fileNameOf(const Package* p) { return const_cast<Package*>(p)
 char typeLetter(const Package* p) { return static_cast<char>(p->getType()); }
 
 Package* mut(const Package* p) { return const_cast<Package*>(p); }
+
+// The packages that conflict with this one in either direction: Q is among
+// them exactly when isConflicting(p, Q) or isConflicting(Q, p) holds, since
+// the back-conflicts cache holds the reverse of every conflicts pair.  Most
+// packages have none, which spares a lookup per package of the list.
+std::vector<const Package*> conflictPartners(Repository& repository, const Package* p) {
+  std::vector<const Package*> partners;
+  for (const auto& entry : repository.getConflicts(mut(p))) partners.push_back(entry.second);
+  for (const auto& entry : repository.getBackConflicts(mut(p))) partners.push_back(entry.second);
+  return partners;
+}
+
+bool among(const std::vector<const Package*>& packages, const Package* p) {
+  return std::find(packages.begin(), packages.end(), p) != packages.end();
+}
 
 }  // namespace
 
@@ -277,6 +293,7 @@ void PkgManager::addNecessary(const Package* package) {
 
 bool PkgManager::appendNecessaryPackage(const Package* package) {
   FunctionTrace trace("appendNecessaryPackage: " + printed(package) + " ~" + typeLetter(package));
+  const std::vector<const Package*> partners = conflictPartners(repository, package);
   for (size_t i = 0; i < necessaryList.size(); ++i) {
     const Package* other = necessaryList[i];
     if (other == package) {
@@ -298,7 +315,7 @@ bool PkgManager::appendNecessaryPackage(const Package* package) {
       appendBlackPackage(*package->getVersion() < *other->getVersion() ? package : other, reason);
       continue;
     }
-    if (repository.isConflicting(mut(package), mut(other)) || repository.isConflicting(mut(other), mut(package))) {
+    if (among(partners, other)) {
       Log(2, true) << printed(package) << " - conflicts with " << printed(other) << " which is already in necessaryList";
       settleConflict(other, package);
     }
@@ -579,13 +596,9 @@ int PkgManager::smartGravityInstalled(const Package* currBest, const Package* cu
 }
 
 bool PkgManager::conflictsWithSystemOrNecessary(const Package* package) {
-  auto clash = [&](const Package* other) {
-    return repository.isConflicting(mut(package), mut(other)) || repository.isConflicting(mut(other), mut(package));
-  };
-  for (const Package* p : necessaryList)
-    if (clash(p)) return true;
-  for (const Package* p : repository.getPackages())
-    if (p->getType() == Package::TYPE_SYSTEM && clash(p)) return true;
+  // A partner of type 's' is one of the repository's installed packages.
+  for (const Package* other : conflictPartners(repository, package))
+    if (other->getType() == Package::TYPE_SYSTEM || inNecessary(other)) return true;
   return false;
 }
 
@@ -706,47 +719,56 @@ int PkgManager::cmpByTrialResolution(const Package* currBest, const Package* cur
     Log(3, true) << "      trial depth limit reached, packages are equal on this level";
     return 0;
   }
-  cpkgs_t first = necessaryList;
-  first.push_back(currBest);
-  cpkgs_t second = necessaryList;
-  second.push_back(currTest);
-  Statistics s1, s2;
+  // A trial's outcome depends only on the list it starts from (this list and
+  // the candidate), the black list and the repository, so while those stay
+  // as they are, each candidate is resolved once and its outcome reused:
+  // a require with n tied providers costs n trials instead of n * (n - 1).
+  if (trialMemo.necessary != necessaryList || trialMemo.blackListed != blackList.size() ||
+      trialMemo.packages != repository.getPackages().size()) {
+    trialMemo.necessary = necessaryList;
+    trialMemo.blackListed = blackList.size();
+    trialMemo.packages = repository.getPackages().size();
+    trialMemo.outcomes.clear();
+  }
   // Each trial runs one level deeper in the log; the depth is restored on
   // every way out, exceptions included.
-  auto run = [](Trial& trial, Statistics& s) {
-    bool ok = true;
+  auto run = [this](const Package* candidate) -> const TrialOutcome& {
+    const auto known = trialMemo.outcomes.find(candidate);
+    if (known != trialMemo.outcomes.end()) {
+      Log(3, true) << "      trial with " << printed(candidate) << " already resolved";
+      return known->second;
+    }
+    cpkgs_t list = necessaryList;
+    list.push_back(candidate);
+    TrialOutcome outcome;
     {
+      Trial trial(*this, std::move(list));
       Log::Nesting nesting;
       try {
         trial.resolver.findNecessaryPackages(true);
-        trial.resolver.getStatistics(s);
+        trial.resolver.getStatistics(outcome.statistics);
+        outcome.ok = true;
       } catch (const error& e) {
         if (e.errorClass != 5) throw;
-        ok = false;
       }
     }
     // A stop requested while the trial ran ends the whole resolution, even
     // when the trial itself finished without looking again.
     checkTerminationSignal();
-    return ok;
+    return trialMemo.outcomes.emplace(candidate, outcome).first->second;
   };
-  bool ok = false;
-  {
-    Trial trial(*this, std::move(first));
-    ok = run(trial, s1);
-  }
-  if (!ok) {
+  const TrialOutcome first = run(currBest);
+  if (!first.ok) {
     Log(3, true) << "      reject currBest by resolving of branch error.";
     return -1;
   }
-  {
-    Trial trial(*this, std::move(second));
-    ok = run(trial, s2);
-  }
-  if (!ok) {
+  const TrialOutcome second = run(currTest);
+  if (!second.ok) {
     Log(3, true) << "      select currBest by resolving of currTest branch error.";
     return 1;
   }
+  const Statistics& s1 = first.statistics;
+  const Statistics& s2 = second.statistics;
   if (s1.removed < s2.removed) {
     Log(3, true) << "      select currBest: less packages to remove.";
     return 1;

@@ -156,6 +156,20 @@ class PkgManager {
 
   // A trial resolver over its own copy of the repository.
   struct Trial;
+  // Outcomes of the trial resolutions of cmpByTrialResolution by candidate,
+  // valid for the necessary list, black-list size and repository size kept
+  // with them.
+  struct TrialOutcome {
+    bool ok = false;
+    Statistics statistics;
+  };
+  struct TrialMemo {
+    cpkgs_t necessary;
+    size_t blackListed = 0;
+    size_t packages = 0;
+    std::map<const Package*, TrialOutcome, PackageSeqLess> outcomes;
+  };
+  TrialMemo trialMemo;
   // Tests reach the internal steps through this.
   friend struct PkgManagerProbe;
 };

@@ -323,15 +323,20 @@ TEST(RepositoryCacheLoading, ErrorKeepsPackagesLoadedBeforeAndCountsLinesAcrossR
 
 TEST(RepositoryStore, CopySharesPackagesAndKeepsCaches) {
   Repository r;
-  load(r, rec("p", "1.0", "x86_64", "P:cap\n") + rec("q", "1.0", "x86_64", "R:cap\n"));
+  load(r, rec("p", "1.0", "x86_64", "P:p = 1.0\nP:cap\n") + rec("q", "1.0", "x86_64", "R:cap\n"));
   Package* p = r.getPackages()[0];
   EXPECT_EQ(r.getRequirers(p).size(), 1u);
   Repository copy(r);
   EXPECT_FALSE(copy.requiresStale);
   EXPECT_EQ(names(copy.getRequirers(p)), "q-1.0.x86_64 ");
+  EXPECT_TRUE(copy.getObsoleters(p).empty());
+  // The copy's remover reaches its own obsoletes caches only.
   copy.addRemoverFor("p");
   EXPECT_EQ(copy.getPackages().size(), 3u);
   EXPECT_EQ(r.getPackages().size(), 2u);
+  EXPECT_EQ(names(copy.getObsoleters(p)), "dummy_obsoleter_p-0.0 ");
+  EXPECT_TRUE(r.getObsoleters(p).empty());
+  EXPECT_EQ(names(r.getRequirers(p)), "q-1.0.x86_64 ");
 }
 
 }  // namespace

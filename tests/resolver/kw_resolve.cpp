@@ -76,6 +76,10 @@ int main(int argc, char** argv) {
   if (!logFile.empty()) {
     Log::open(logFile, true);
     Log::fileLevel = 3;
+  } else {
+    // No log file: nothing may pile up in memory waiting for one to open.
+    Log::fileLevel = -1;
+    Log::summaryLevel = -1;
   }
 
   // The store lives as long as the process, like the packages it hands out.

@@ -188,9 +188,11 @@ TEST_F(Fixture, TrialResolutionsDecideLevelFourAndLeaveNothingBehind) {
   ASSERT_TRUE(out.ok) << out.errorText;
   EXPECT_EQ(out.result, "app-1-1.x86_64 alpha-1-1.x86_64 la-1-1.x86_64");
   EXPECT_EQ(out.blackListed, 0u);
-  // alpha against beta (two trials), then beta against alpha (its own trial fails first).
-  EXPECT_EQ(PkgManager::counters.trialResolutions, 3u);
+  // alpha against beta (two trials), then beta against alpha: beta's failed
+  // trial is reused, since nothing it started from has changed.
+  EXPECT_EQ(PkgManager::counters.trialResolutions, 2u);
   const std::string text = log.text();
+  EXPECT_NE(text.find("      trial with beta-1-1.x86_64 already resolved"), std::string::npos);
   EXPECT_NE(text.find("      select currBest by resolving of currTest branch error."), std::string::npos);
   EXPECT_NE(text.find("      reject currBest by resolving of branch error."), std::string::npos);
   EXPECT_NE(text.find("] #Migrating mq-1-1.x86_64 to blacklist"), std::string::npos);
