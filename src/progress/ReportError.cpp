@@ -21,6 +21,7 @@
 #include "progress/ErrorReportUtility.h"
 #include "progress/Feedback.h"
 #include "report/Reporter.h"
+#include "report/ToInstallReporter.h"
 
 std::string ReportError::baseDirectory = "/usr/local/zoq/admin/bin";
 
@@ -223,6 +224,10 @@ void ReportError::set_selection(const Reporter& selectionReport) {
   State& s = state();
   std::lock_guard<std::mutex> lock(s.mutex);
   s.selection = text.str();
+}
+
+void ReportError::set_selection(BuildManager* catalogue, ComponentManager* components) {
+  set_selection(ToInstallReporter(catalogue, components));
 }
 
 void ReportError::install_utility() {

@@ -13,6 +13,8 @@
 #include <sstream>
 #include <string>
 
+class BuildManager;
+class ComponentManager;
 class Reporter;
 
 class ReportError {
@@ -45,6 +47,9 @@ class ReportError {
   static void set_packages(const Reporter& packagesReport);
   // The selection report's text form.
   static void set_selection(const Reporter& selectionReport);
+  // The installation plan (ToInstallReporter) of the catalogue's selected
+  // releases and the components; both must be given.
+  static void set_selection(BuildManager* catalogue, ComponentManager* components);
 
   // Writes the utility once per process; never throws (failures are logged).
   static void install_utility();

@@ -18,11 +18,15 @@
 #include <thread>
 
 #include "../support/PrivateNamespace.h"
+#include "catalogue/BuildManager.h"
+#include "components/ComponentManager.h"
+#include "components/KwComponent.h"
 #include "driver/Options.h"
 #include "foundation/Log.h"
 #include "progress/ErrorReportUtility.h"
 #include "progress/Feedback.h"
 #include "report/Reporter.h"
+#include "report/ToInstallReporter.h"
 
 namespace fs = std::filesystem;
 
@@ -305,6 +309,31 @@ TEST(ReportCommandLine, MasksSecretsAndUrlCredentials) {
   }
   Options::argc = 0;
   Options::argv = nullptr;
+}
+
+TEST_F(ErrorReport, SelectionIsTheInstallationPlan) {
+  BuildManager catalogue;
+  auto product = std::make_shared<Product>("korvu", "Korvu", false);
+  auto release = std::make_shared<Release>(product, "korvu-18", "Korvu 18", "", "18.0", "0");
+  release->state = Release::ACTUAL;
+  release->updateMode = Release::INSTALL;
+  release->selected = true;
+  catalogue.addRelease(release);
+  ComponentManager components;
+  auto build = std::make_shared<Build>(release, "Linux", "CentOS", "7", "x86_64", "", "", "b.inf3", "");
+  auto base = std::make_shared<KwComponent>(build, "base", "Base", "", std::vector<Component::KeypackagesSet>{});
+  base->installMode = KwComponent::NOT_INSTALLED;
+  base->request = REQ_INSTALL;
+  components.topNodes.push_back(base);
+
+  std::ostringstream plan;
+  ToInstallReporter(&catalogue, &components).put(plan);
+  ASSERT_NE(plan.str().find("Selected  korvu           korvu-18        [install]\n"), std::string::npos) << plan.str();
+  ReportError::set_selection(&catalogue, &components);
+  ReportError::Line(-1) << "failed\n";
+  ReportError::send("header\n");
+  const std::string report = nextReport(spool_);
+  EXPECT_NE(report.find("Source URL:   \n" + plan.str()), std::string::npos) << report;
 }
 
 }  // namespace
