@@ -19,7 +19,6 @@ class ReleaseTiers {
   // "stable" for an empty set, else the names joined by "," (no blanks).
   std::string join() const;
 
-  bool empty() const { return names.empty(); }
   const std::set<std::string>& getNames() const { return names; }
 
  private:
