@@ -76,10 +76,11 @@ class Process {
       std::string line;
       char c;
       pollfd p{out, POLLIN, 0};
-      while (::poll(&p, 1, 10000) == 1 && ::read(out, &c, 1) == 1 && c != '\n') line += c;
+      while (::poll(&p, 1, 30000) == 1 && ::read(out, &c, 1) == 1 && c != '\n') line += c;
       port = std::atoi(line.c_str());
     }
-    for (int i = 0; i < 200 && port > 0 && !canConnect(port); ++i)
+    // A loaded machine can take seconds to start python; wait up to 30 s.
+    for (int i = 0; i < 1200 && port > 0 && !canConnect(port); ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(25));
     if (port <= 0 || !canConnect(port)) throw std::runtime_error("server did not start: " + args[0] + " " + args[1]);
   }

@@ -104,7 +104,8 @@ class HttpServer {
             root.c_str(), (char*)nullptr);
       _exit(127);
     }
-    for (int i = 0; i < 200; ++i) {
+    // A loaded machine can take seconds to start python; wait up to 30 s.
+    for (int i = 0; i < 1200; ++i) {
       int c = socket(AF_INET, SOCK_STREAM, 0);
       bool up = connect(c, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
       close(c);
