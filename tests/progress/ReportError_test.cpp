@@ -79,7 +79,7 @@ class ErrorReport : public ::testing::Test {
 
   // Waits for the detached utility to spool one more report and returns its text.
   std::string nextReport(const std::string& dir, size_t seen = 0) {
-    for (int i = 0; i < 500; ++i) {
+    for (int i = 0; i < 3000; ++i) {  // up to 30 s on a loaded machine
       std::vector<fs::path> reports;
       if (fs::is_directory(dir))
         for (const auto& e : fs::directory_iterator(dir))
