@@ -101,6 +101,22 @@ class PkgManager {
   // Names of the build descriptions' preferred packages (process-wide).
   static std::set<std::string> preferredPackages;
 
+  // Problems of the indirect steps that were logged once in this process:
+  // names of packages whose conflict only a removal solves, and obsoletes and
+  // hardwired requires that no other way meets.  They only decide whether
+  // the line is written again; every resolver, trials included, shares them.
+  static std::set<std::string> removableNames;
+  static DependencySet unresolvedObsoletes;
+  static DependencySet unresolvedHardwired;
+
+  // "i386", "i486", "i586" and "i686" are one family; any other arch only
+  // matches itself.
+  static bool isSameArchFamily(const std::string& a, const std::string& b);
+  // True when package depends on other and every provider of every one of
+  // its requires is a package of other's name (in mode 1: other's version
+  // and arch as well).
+  bool dependsOnlyOn(const Package* package, const Package* other) const;
+
   Repository& repository;
   cpkgs_t& necessaryList;
   const Options options;
@@ -149,6 +165,17 @@ class PkgManager {
   void findIndirectConflicts(const Package* package);
   void findIndirectBackConflicts(const Package* package);
   void findIndirectArchDependencies(const Package* package);
+  void checkHardwiredRequirer(const Package* package, const Package* old, const Package* requirer);
+
+  // Solution modes: each collects acceptable providers into an artificial
+  // dependency and lets selectBestResolvers choose; true when a choice was
+  // made or deferred.
+  bool upgradeModeSolution(const Package* package);
+  bool obsoleteModeSolution(const Package* package);
+  bool archModeSolution(const std::shared_ptr<Dependency>& dependency, const Package* package);
+  bool replaceModeSolution(const std::shared_ptr<Dependency>& dependency, const Package* replaced,
+                           const Package* replacing);
+  bool chooseOrDefer(const std::shared_ptr<Dependency>& modeDependency);
 
   // Explanations.
   void explainProblem(const Package* package, std::set<const Package*, PackageSeqLess>& visited);
