@@ -318,6 +318,12 @@ bool PkgManager::appendNecessaryPackage(const Package* package) {
     if (among(partners, other)) {
       Log(2, true) << printed(package) << " - conflicts with " << printed(other) << " which is already in necessaryList";
       settleConflict(other, package);
+    } else if (obsoletes(package, other) || obsoletes(other, package)) {
+      // Installing the obsoleter removes the other one: they cannot both be
+      // in the result any more than two conflicting packages can.
+      Log(2, true) << printed(package) << " - obsoletes or is obsoleted by " << printed(other)
+                   << " which is already in necessaryList";
+      settleConflict(other, package);
     }
   }
   Log(3, true) << printed(package) << " added.";
@@ -351,6 +357,12 @@ void PkgManager::settleConflict(const Package* other, const Package* package) {
   }
 }
 
+bool PkgManager::obsoletes(const Package* obsoleter, const Package* package) {
+  for (const auto& relation : repository.getObsoletedPackages(mut(obsoleter)))
+    if (relation.second == package) return true;
+  return false;
+}
+
 void PkgManager::checkStartConflicts() {
   // The start packages enter the list without appendNecessaryPackage, so a
   // conflict between two of them would otherwise go unnoticed.
@@ -359,7 +371,8 @@ void PkgManager::checkStartConflicts() {
       const Package* a = startList[i];
       const Package* b = startList[j];
       if (a == b || isBlack(a, true) || isBlack(b, true)) continue;
-      if (repository.isConflicting(mut(a), mut(b)) || repository.isConflicting(mut(b), mut(a))) {
+      if (repository.isConflicting(mut(a), mut(b)) || repository.isConflicting(mut(b), mut(a)) || obsoletes(a, b) ||
+          obsoletes(b, a)) {
         Log(2, true) << printed(b) << " - conflicts with " << printed(a) << " which is already in necessaryList";
         settleConflict(a, b);
       }
@@ -1027,6 +1040,9 @@ void PkgManager::removeModeSolution(const Package* package) {
 
 void PkgManager::createRemover(const std::string& name) {
   const Package* remover = repository.addRemoverFor(name);
+  // A remover given up earlier (the package it removes is needed) cannot
+  // come back: the removal is impossible.
+  if (isBlack(remover, true)) throw error(5, 1, 1, 2) << (formatMessage("err_deps_badpkg") % name).str();
   try {
     appendNecessaryPackage(remover);
   } catch (const error&) {

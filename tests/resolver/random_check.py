@@ -1,14 +1,18 @@
 #!/usr/bin/env python3
 """Independent consistency check of kw-resolve on seeded random repositories.
 
-For every seed a small repository is generated (installed packages without
-requires or conflicts, available build and update packages with versioned and
-unversioned requires, shared capabilities and conflicts among available names),
-and one request is resolved with kw-resolve.  Then:
+For every seed a small repository is generated: installed packages that
+require each other (often one exact version, so that upgrading the provider
+breaks them), available build and update packages with versioned and
+unversioned requires, shared capabilities, conflicts and obsoletes naming
+installed or available packages.  One request is resolved with kw-resolve;
+every third seed allows removals (--force-remove-tree).  Then:
   - when kw-resolve succeeds, the installed set with its result applied (a
-    result package replaces the installed package of its name) must meet every
-    require and hold no conflict: checked here, and by testsolv's "verify"
-    over that final state when testsolv is there;
+    result package replaces the installed package of its name and removes the
+    packages it obsoletes, a remover removes its package) must meet every
+    require and hold no conflict, and no result package may obsolete another
+    one: checked here, and by testsolv's "verify" over that final state when
+    testsolv is there;
   - the requested packages (or newer versions of their names) are in that state;
   - when testsolv finds the request unsolvable, kw-resolve must fail with a
     dependency error;
@@ -30,7 +34,7 @@ OPS = {">=": lambda a, b: a >= b, "<": lambda a, b: a < b, "=": lambda a, b: a =
 class Pkg:
     def __init__(self, name, version, kind):
         self.name, self.version, self.kind = name, version, kind
-        self.caps, self.requires, self.conflicts = [], [], []
+        self.caps, self.requires, self.conflicts, self.obsoletes = [], [], [], []
 
     def nevra(self):
         return "%s-%d-1.x86_64" % (self.name, self.version)
@@ -47,6 +51,7 @@ class Pkg:
         lines += ["P:" + c for c in self.caps]
         lines += ["R:" + dep_text(d) for d in self.requires]
         lines += ["C:" + dep_text(d) for d in self.conflicts]
+        lines += ["O:" + dep_text(d) for d in self.obsoletes]
         return "\n".join(lines + ["X:", "", ""])
 
     def testtags(self):
@@ -54,6 +59,7 @@ class Pkg:
         lines += ["#>=Prv: " + c for c in self.caps]
         lines += ["#>=Req: " + dep_text(d) for d in self.requires]
         lines += ["#>=Con: " + dep_text(d) for d in self.conflicts]
+        lines += ["#>=Obs: " + dep_text(d) for d in self.obsoletes]
         return "\n".join(lines)
 
 
@@ -72,8 +78,17 @@ def generate(seed):
             p = Pkg(name, rng.randint(1, 2), "s")
             p.caps = [c for c in caps if rng.random() < 0.2]
             installed.append(p)
-    installed_names = {p.name for p in installed}
-    installed_caps = {c for p in installed for c in p.caps}
+    # Installed packages rely on each other, often on one exact version (an
+    # upgrade of the provider then breaks them unless they move along).
+    for p in installed:
+        others = [q for q in installed if q is not p]
+        for _ in range(rng.randint(0, 2) if others else 0):
+            q = rng.choice(others)
+            op = rng.choice([None, "=", ">="])
+            p.requires.append((q.name, op, q.version if op else None))
+        held = [c for q in others for c in q.caps]
+        if held and rng.random() < 0.3:
+            p.requires.append((rng.choice(held), None, None))
     installed_by_name = {p.name: p for p in installed}
     for name in names:
         for version in sorted(rng.sample([1, 2, 3], rng.randint(1, 3))):
@@ -82,6 +97,7 @@ def generate(seed):
             if twin and twin.version == version:
                 # One name, version and arch is one package, wherever it is offered.
                 p.caps = list(twin.caps)
+                p.requires = list(twin.requires)
                 available.append(p)
                 continue
             p.caps = [c for c in caps if rng.random() < 0.3]
@@ -92,32 +108,60 @@ def generate(seed):
                 other = rng.choice([n for n in names if n != name])
                 op = rng.choice([None, None, ">=", "<", "="])
                 p.requires.append((other, op, rng.randint(1, 3) if op else None))
-            if rng.random() < 0.2:
-                free = [n for n in names if n != name and n not in installed_names]
-                if free:
-                    op = rng.choice([None, ">=", "<"])
-                    p.conflicts.append((rng.choice(free), op, rng.randint(1, 3) if op else None))
+            # Conflicts and obsoletes name packages only (never capabilities).
+            if rng.random() < 0.25:
+                op = rng.choice([None, ">=", "<"])
+                other = rng.choice([n for n in names if n != name])
+                p.conflicts.append((other, op, rng.randint(1, 3) if op else None))
+            if rng.random() < 0.15:
+                op = rng.choice([None, None, "<"])
+                other = rng.choice([n for n in names if n != name])
+                p.obsoletes.append((other, op, rng.randint(2, 3) if op else None))
             available.append(p)
-    # A capability that an installed package provides is never conflicted
-    # with (conflicts name packages only), so the installed set stays intact.
-    assert not any(c[0] in installed_caps for p in available for c in p.conflicts)
-    requestable = sorted({p.name for p in available})
+    # A request never asks for a downgrade: the newest offered version of a
+    # requested name is at least the installed one.
+    newest = {}
+    for p in available:
+        newest[p.name] = max(newest.get(p.name, 0), p.version)
+    requestable = sorted(n for n, v in newest.items() if n not in installed_by_name or v >= installed_by_name[n].version)
+    if not requestable:
+        requestable = sorted(newest)
     request = rng.sample(requestable, rng.randint(1, min(2, len(requestable))))
     return installed, available, request
 
 
 def final_state(installed, available, result):
+    """The installed set after the result: a result package replaces the
+    installed package of its name and removes what it obsoletes; a remover
+    ("dummy_obsoleter_NAME") removes the installed package of that name."""
     by_key = {(p.name, p.version): p for p in installed + available}
-    chosen = []
+    chosen, removed = [], set()
     for line in result:
         kind, name, evra = line.split(" ")
+        if kind == "d":
+            if not name.startswith("dummy_obsoleter_"):
+                return None, "unexpected dummy package %s" % line
+            removed.add(name[len("dummy_obsoleter_"):])
+            continue
         version = int(evra.split(":")[1].split("-")[0])
         chosen.append(by_key[(name, version)] if kind != "s" else next(p for p in installed if p.name == name))
     new = [p for p in chosen if p.kind != "s"]
     names = [p.name for p in new]
     if len(set(names)) != len(names):
         return None, "two versions of one name in the result: %s" % names
-    return [p for p in installed if p.name not in names] + new, None
+    for p in chosen:
+        if p.name in removed:
+            return None, "%s is kept and removed" % p.nevra()
+    for p in new:
+        for q in new:
+            if q is not p and any(q.provides(d) and q.name == d[0] for d in p.obsoletes):
+                return None, "%s obsoletes %s, both in the result" % (p.nevra(), q.nevra())
+
+    def obsoleted(q):
+        return any(q.name == d[0] and q.provides(d) for p in new for d in p.obsoletes)
+
+    kept = [p for p in installed if p.name not in names and p.name not in removed and not obsoleted(p)]
+    return kept + new, None
 
 
 def violations(state):
@@ -162,7 +206,11 @@ def main():
             cmd = [kw, "--installed", files["s"], "--available", files["b"] + ":b", "--available", files["u"] + ":u"]
             for name in request:
                 cmd += ["--install", name]
-            where = "seed %d (request %s)" % (seed, " ".join(request))
+            # Every third seed lets the resolver remove installed packages.
+            force = seed % 3 == 0
+            if force:
+                cmd.append("--force-remove-tree")
+            where = "seed %d (request %s%s)" % (seed, " ".join(request), ", removals allowed" if force else "")
             try:
                 # Every fourth seed runs twice to compare the bytes.
                 runs = [subprocess.run(cmd, capture_output=True, text=True, timeout=20)
@@ -184,7 +232,7 @@ def main():
             if have_solv:
                 case = ["repo system 0 testtags <inline>"] + [p.testtags() for p in installed]
                 case += ["repo available 0 testtags <inline>"] + [p.testtags() for p in available]
-                case += ["system x86_64 rpm system", "solverflags allowdowngrade"]
+                case += ["system x86_64 rpm system", "solverflags allowdowngrade" + (" allowuninstall" if force else "")]
                 case += ["job install pkg %s@available" % newest[n].nevra() for n in request]
                 unsolvable = "problem" in testsolv("\n".join(case) + "\n", tmp).lower()
             if run.returncode == 0:
