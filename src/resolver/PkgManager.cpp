@@ -1209,7 +1209,9 @@ void PkgManager::findIndirectHardwired(const Package* package) {
   bool examined = false;
   for (const Package* old : packagesOf(repository.getPackagesByName(package->getName()))) {
     if (options.mode == 1 && !installed(old)) continue;
-    if (!(*old->getVersion() < *package->getVersion())) continue;
+    // An installed newer version counts too: a require can pull in an older
+    // version, and the downgrade breaks what relied on the newer one.
+    if (*old->getVersion() == *package->getVersion()) continue;
     if (!isSameArchFamily(old->getArch(), package->getArch())) continue;
     for (const Package* requirer : relatedOf(repository.getRequirers(mut(old)))) {
       if (requirer->getType() == Package::TYPE_REMOVED) continue;
@@ -1261,10 +1263,10 @@ void PkgManager::checkHardwiredRequirer(const Package* package, const Package* o
       // The requirer is replaced by its newer version: nothing more to check.
       if (usable && upgradeModeSolution(newer)) return;
     }
-    // A package that replaces the requirer ends the check too; another
-    // provider of this require leaves the requirer's other requires to check.
-    if (obsoleteModeSolution(requirer)) return;
+    // Another provider of this require leaves the requirer's other requires
+    // to check; a package that replaces the requirer ends the check.
     if (replaceModeSolution(d, old, package)) continue;
+    if (obsoleteModeSolution(requirer)) return;
     if (unresolvedHardwired.insert(d).second)
       Log(2, true) << "Unresolved dependency: necessary package " << printed(package) << " has older version "
                    << printed(old) << ". After upgrade we will have unresolved dependency '" << printed(d)

@@ -79,6 +79,12 @@ std::vector<Case> cases() {
        rec("hwh 1-1", {"P:libhwh.so.1"}) + rec("hwhapp 1-1", {"R:libhwh.so.1"}), rec("hwh 2-1"), "",
        req({"hwh"}, true), true, "hwh-2-1.x86_64 dummy_obsoleter_hwhapp-0.0", "addRemoverFor: add package for obsolete hwhapp",
        ""},
+      {"hardwired downgrade: what relied on the installed newer version is checked too",
+       rec("dga 2-1") + rec("dgaapp 1-1", {"R:dga >= 2"}), rec("dgauser 1-1", {"R:dga < 2"}) + rec("dga 1-1"), "",
+       req({"dgauser"}), false, badPackage("dgaapp-1-1.x86_64"),
+       "Hardwired package detected: dependency 'dga >= 2' of package dgaapp-1-1.x86_64 is resolved by old "
+       "dga-2-1.x86_64 but not resolved by necessary dga-1-1.x86_64",
+       ""},
       {"i686 upgrade: requirers of the i386 version are examined, those of x86_64 are not",
        rec("hwi 1-1 i386", {"P:libhwi.so.1"}) + rec("hwi 1-1 x86_64", {"P:libhwi.so.1()(64bit)"}) +
            rec("hwi32 1-1 i386", {"R:libhwi.so.1"}) + rec("hwi64 1-1 x86_64", {"R:libhwi.so.1()(64bit)"}),
@@ -125,6 +131,11 @@ std::vector<Case> cases() {
       {"conflict not solved by an upgrade that still conflicts: the obsoleter takes over",
        rec("cfb 1-1"), rec("cfbapp 1-1", {"C:cfb"}) + rec("cfb 2-1") + rec("cfbnext 1-1", {"O:cfb"}), "",
        req({"cfbapp"}), true, "cfbapp-1-1.x86_64 cfbnext-1-1.x86_64", "Found conflict with cfb-1-1.x86_64", ""},
+      {"two obsoleters of different names tie on level 1; the self-sufficient one wins later",
+       rec("cfh 1-1"), rec("cfhapp 1-1", {"C:cfh"}) + rec("cfhx 1-1", {"O:cfh", "R:cfhlib"}) + rec("cfhlib 1-1") +
+           rec("cfhy 1-1", {"O:cfh"}),
+       "", req({"cfhapp"}), true, "cfhapp-1-1.x86_64 cfhy-1-1.x86_64",
+       "      select currBest: we can install it without any packages.", ""},
       {"an installed obsoleter does not count",
        rec("cfc 1-1") + rec("cfcother 1-1", {"O:cfc"}), rec("cfcapp 1-1", {"C:cfc"}), "", req({"cfcapp"}), false,
        badPackage("cfc-1-1.x86_64"), " [skip_system]cfcother-1-1.x86_64", ""},
@@ -260,6 +271,33 @@ TEST(IndirectHelpers, DependsOnlyOnOneVersionOfOneName) {
   PkgManager m0(repository, list, loose);
   EXPECT_TRUE(m0.dependsOnlyOn(p("only-1-1.x86_64"), lib));
   EXPECT_TRUE(m0.dependsOnlyOn(p("twoarch-1-1.x86_64"), lib));
+}
+
+}  // namespace
+
+namespace {
+
+// Level 4 weighs two providers by trial resolutions: the one whose trial must
+// remove an installed package loses, and the remover made inside that trial
+// stays in the trial's copy of the repository.
+TEST(IndirectTrials, RemovalsCountAgainstAProviderAndStayInTheTrial) {
+  LogCapture log;
+  Repository repository;
+  harness::load(repository, rec("trfoo 1-1", {"P:trfoo-cap"}) + rec("trbar 1-1", {"R:trfoo-cap"}), 's');
+  harness::load(repository,
+                rec("trapp 1-1", {"R:trx"}) + rec("trxa 1-1", {"P:trx", "O:trfoo"}) + rec("trxb 1-1", {"P:trx"}), 'b');
+  harness::Request request;
+  request.install = {"trapp"};
+  request.options.forceRemovePackagesTree = true;
+  const auto out = harness::resolve(repository, request);
+  ASSERT_TRUE(out.ok) << out.errorText;
+  EXPECT_EQ(out.result, "trapp-1-1.x86_64 trxb-1-1.x86_64");
+  const std::string text = log.text();
+  EXPECT_NE(text.find("      reject currBest: more packages to remove."), std::string::npos);
+  EXPECT_NE(text.find("] #addRemoverFor: add package for obsolete trbar"), std::string::npos);
+  for (const Package* p : repository.getPackages())
+    EXPECT_EQ(std::string(p->getName()).find("dummy_obsoleter_"), std::string::npos) << p->getName();
+  EXPECT_EQ(Log::nestingDepth, 0);
 }
 
 }  // namespace
