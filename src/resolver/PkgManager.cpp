@@ -54,6 +54,14 @@ std::vector<const Package*> conflictPartners(Repository& repository, const Packa
   return partners;
 }
 
+// The packages that this one obsoletes or that obsolete it.
+std::vector<const Package*> obsoletePartners(Repository& repository, const Package* p) {
+  std::vector<const Package*> partners;
+  for (const auto& entry : repository.getObsoletedPackages(mut(p))) partners.push_back(entry.second);
+  for (const auto& entry : repository.getObsoleters(mut(p))) partners.push_back(entry.second);
+  return partners;
+}
+
 bool among(const std::vector<const Package*>& packages, const Package* p) {
   return std::find(packages.begin(), packages.end(), p) != packages.end();
 }
@@ -294,6 +302,7 @@ void PkgManager::addNecessary(const Package* package) {
 bool PkgManager::appendNecessaryPackage(const Package* package) {
   FunctionTrace trace("appendNecessaryPackage: " + printed(package) + " ~" + typeLetter(package));
   const std::vector<const Package*> partners = conflictPartners(repository, package);
+  const std::vector<const Package*> replacing = obsoletePartners(repository, package);
   for (size_t i = 0; i < necessaryList.size(); ++i) {
     const Package* other = necessaryList[i];
     if (other == package) {
@@ -318,7 +327,7 @@ bool PkgManager::appendNecessaryPackage(const Package* package) {
     if (among(partners, other)) {
       Log(2, true) << printed(package) << " - conflicts with " << printed(other) << " which is already in necessaryList";
       settleConflict(other, package);
-    } else if (obsoletes(package, other) || obsoletes(other, package)) {
+    } else if (among(replacing, other)) {
       // Installing the obsoleter removes the other one: they cannot both be
       // in the result any more than two conflicting packages can.
       Log(2, true) << printed(package) << " - obsoletes or is obsoleted by " << printed(other)
@@ -357,12 +366,6 @@ void PkgManager::settleConflict(const Package* other, const Package* package) {
   }
 }
 
-bool PkgManager::obsoletes(const Package* obsoleter, const Package* package) {
-  for (const auto& relation : repository.getObsoletedPackages(mut(obsoleter)))
-    if (relation.second == package) return true;
-  return false;
-}
-
 void PkgManager::checkStartConflicts() {
   // The start packages enter the list without appendNecessaryPackage, so a
   // conflict between two of them would otherwise go unnoticed.
@@ -371,8 +374,8 @@ void PkgManager::checkStartConflicts() {
       const Package* a = startList[i];
       const Package* b = startList[j];
       if (a == b || isBlack(a, true) || isBlack(b, true)) continue;
-      if (repository.isConflicting(mut(a), mut(b)) || repository.isConflicting(mut(b), mut(a)) || obsoletes(a, b) ||
-          obsoletes(b, a)) {
+      if (repository.isConflicting(mut(a), mut(b)) || repository.isConflicting(mut(b), mut(a)) ||
+          among(obsoletePartners(repository, a), b)) {
         Log(2, true) << printed(b) << " - conflicts with " << printed(a) << " which is already in necessaryList";
         settleConflict(a, b);
       }

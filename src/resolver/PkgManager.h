@@ -138,8 +138,6 @@ class PkgManager {
   bool appendNecessaryPackage(const Package* package);
   void settleConflict(const Package* other, const Package* package);
   void checkStartConflicts();
-  // True when obsoleter's obsoletes entries name package.
-  bool obsoletes(const Package* obsoleter, const Package* package);
   bool selectBestResolvers(const std::shared_ptr<Dependency>& require, int level, bool skipResolvedCheck);
   int cmpPriority(const Package* currBest, const Package* currTest);
   int smartGravity(const std::shared_ptr<Dependency>& require, const Package* currBest, const Package* currTest,
