@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/StringPool.h"
+#include "packages/DependencyLogical.h"
 #include "foundation/error.h"
 
 namespace {
@@ -154,6 +155,15 @@ uint64_t DependencyFile::hash() const {
 bool DependencyFile::sameKey(const Dependency* other) const {
   auto* o = dynamic_cast<const DependencyFile*>(other);
   return o && o->directory == directory && o->baseName == baseName;
+}
+
+bool DependencyFile::isResolvedBy(const Dependency* provide) const {
+  if (sameKey(provide)) return true;
+  const auto* named = dynamic_cast<const DependencyLogical*>(provide);
+  if (!named) return false;
+  const char* text = named->getPooledName();
+  const size_t length = std::strlen(directory);
+  return std::strncmp(text, directory, length) == 0 && std::strcmp(text + length, baseName) == 0;
 }
 
 std::shared_ptr<Dependency> DependencyFile::clone() const {

@@ -45,7 +45,8 @@ class DependencyFile : public Dependency {
   using Dependency::isResolvedBy;
   using Dependency::sameKey;
   std::string getName() const override;
-  bool isResolvedBy(const Dependency* provide) const override { return sameKey(provide); }
+  // A file of this path, or a plain provide named by the path (rpm's rule).
+  bool isResolvedBy(const Dependency* provide) const override;
   uint64_t hash() const override;
   bool sameKey(const Dependency* other) const override;
   bool isEqual(const std::shared_ptr<Dependency>& other) const override { return sameKey(other.get()); }

@@ -262,15 +262,24 @@ void Repository::resolveRequires() {
       require->clearResolvers();
       collected.clear();
       bool selfResolved = false;
-      for (const auto& provide : findProviders(require)) {
-        if (!require->isResolvedBy(provide)) continue;
-        Package* owner = provide->getOwner();
-        if (owner == package) {
-          selfResolved = true;
-          break;
+      auto consider = [&](const providesrange_t& providers) {
+        for (const auto& provide : providers) {
+          if (!require->isResolvedBy(provide)) continue;
+          Package* owner = provide->getOwner();
+          if (owner == package) {
+            selfResolved = true;
+            return;
+          }
+          if (owner->getName() == package->getName()) continue;
+          collected.push_back(provide);
         }
-        if (owner->getName() == package->getName()) continue;
-        collected.push_back(provide);
+      };
+      consider(findProviders(require));
+      // rpm lets a plain provide named by the path meet a file need: on
+      // CentOS 7 bash provides "/bin/sh" while its file is /usr/bin/sh.
+      if (const auto* file = dynamic_cast<const DependencyFile*>(require.get()); file && !selfResolved) {
+        const DependencyLogical named(file->getName(), nullptr);
+        consider(findProviders(&named));
       }
       if (selfResolved) {
         package->removeRequire(j);

@@ -203,6 +203,31 @@ TEST(RepositoryRequires, UnresolvedMapIsRebuiltOnEveryResolution) {
   EXPECT_EQ(r.unresolvedRequires.count(u), 0u);
 }
 
+// rpm lets a plain provide named by the path meet a file need: CentOS 7's
+// bash ships /usr/bin/sh and provides "/bin/sh" by name.
+TEST(RepositoryRequires, FileNeedMetByFileOrByProvideOfThePathName) {
+  Repository r;
+  load(r, rec("bash", "4.2", "x86_64", "P:/bin/sh\n" + fileLine("/usr/bin/sh", md5('a'))) +
+              rec("other", "1.0", "x86_64", "P:/bin/shx\nP:/bin\n"));
+  load(r, rec("script", "1.0", "noarch", "R:/bin/sh\nR:/usr/bin/sh\nR:/bin/shx\n") +
+              rec("lost", "1.0", "noarch", "R:/bin/s\n"),
+       Package::TYPE_UPDATE);
+  Package* bash = pkg(r, "bash", "4.2");
+  Package* script = pkg(r, "script", "1.0", "noarch");
+  r.resolveRequires();
+  ASSERT_EQ(script->getRequires().size(), 3u);
+  for (size_t i = 0; i < 2; ++i) {
+    ASSERT_EQ(script->getRequire(i)->resolverCount(), 1u) << i;
+    EXPECT_EQ(script->getRequire(i)->getResolver(0)->getOwner(), bash);
+    EXPECT_TRUE(bash->resolves(script->getRequire(i)));
+  }
+  EXPECT_EQ(script->getRequire(2)->getResolver(0)->getOwner(), pkg(r, "other", "1.0"));
+  EXPECT_FALSE(bash->resolves(script->getRequire(2)));
+  EXPECT_EQ(names(r.getRequirers(bash)), "script-1.0.noarch ");
+  EXPECT_EQ(r.unresolvedRequires.count(script), 0u);
+  EXPECT_EQ(r.unresolvedRequires.count(pkg(r, "lost", "1.0", "noarch")), 1u);  // "/bin" is no "/bin/s"
+}
+
 TEST(RepositoryRequires, RequirersFollowLoadOrder) {
   Repository r;
   std::string text = rec("base", "1.0", "x86_64", "P:base-cap\n");
