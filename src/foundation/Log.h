@@ -33,6 +33,12 @@ class Log {
   Log& operator<<(std::ostream& (*manip)(std::ostream&));
   Log& operator<<(const std::vector<std::string>& items);
 
+  // False when a line of that level reaches no sink: callers may then skip
+  // building costly text.
+  static bool wanted(int level) {
+    return level <= consoleLevel || level <= fileLevel || level <= summaryLevel || level <= consoleBufferLevel;
+  }
+
   void put(const std::string& text);
   void putRaw(const char* bytes, size_t length);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <functional>
 
 #include "foundation/Log.h"
 #include "foundation/StringPool.h"
@@ -35,13 +36,8 @@ bool sameText(const char* a, const char* b) {
 }  // namespace
 
 size_t Repository::NameHash::operator()(const char* name) const {
-  // FNV-1a over the characters of the name.
-  uint64_t h = 1469598103934665603ULL;
-  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(name); *p; ++p) {
-    h ^= *p;
-    h *= 1099511628211ULL;
-  }
-  return static_cast<size_t>(h);
+  // Names are pooled and the cache compares them by address: the address is the key.
+  return std::hash<const void*>()(name);
 }
 
 Repository::Repository() {
@@ -56,8 +52,9 @@ void Repository::setAllStale() { namesStale = providesStale = requiresStale = co
 
 bool Repository::addPackage(Package* package, const Source* source) {
   package->getFileName();
-  if (std::find(pkgList.begin(), pkgList.end(), package) != pkgList.end()) return false;
-  pkgList.push_back(package);
+  const pkglist_t& all = pkgList.get();
+  if (std::find(all.begin(), all.end(), package) != all.end()) return false;
+  pkgList.edit().push_back(package);
   setAllStale();
   package->setSource(const_cast<Source*>(source));
   return true;
@@ -76,7 +73,7 @@ void Repository::addFromCache(FILE* file, Package::type_t type, dups_mode_t mode
     package->setType(type);
     package->setSource(const_cast<Source*>(source));
     if (mode == DUPS_APPEND) {
-      pkgList.push_back(package.release());
+      pkgList.edit().push_back(package.release());
       continue;
     }
     bool duplicate = false;
@@ -91,8 +88,9 @@ void Repository::addFromCache(FILE* file, Package::type_t type, dups_mode_t mode
         if (mode == DUPS_KEEP_EXISTING) {
           package.reset();
         } else {
-          const auto point = std::find(pkgList.begin(), pkgList.end(), listed);
-          if (point == pkgList.end()) {
+          pkglist_t& all = pkgList.edit();
+          const auto point = std::find(all.begin(), all.end(), listed);
+          if (point == all.end()) {
             error e = KW_INTERNAL_ERROR("Repository");
             e.addLine(3, 1, 1, 3) << "point != pkgList.end()";
             throw e;
@@ -103,7 +101,7 @@ void Repository::addFromCache(FILE* file, Package::type_t type, dups_mode_t mode
         break;
       }
     }
-    if (!duplicate) pkgList.push_back(package.release());
+    if (!duplicate) pkgList.edit().push_back(package.release());
   }
   setAllStale();
 }
@@ -121,30 +119,31 @@ void Repository::getFullPackagesInfo() {
 }
 
 void Repository::removeNonSystemPackages() {
-  pkgList.erase(std::remove_if(pkgList.begin(), pkgList.end(),
-                               [](const Package* p) { return p->getType() != Package::TYPE_SYSTEM; }),
-                pkgList.end());
+  pkglist_t& all = pkgList.edit();
+  all.erase(std::remove_if(all.begin(), all.end(),
+                           [](const Package* p) { return p->getType() != Package::TYPE_SYSTEM; }),
+            all.end());
   setAllStale();
 }
 
 void Repository::purgeRemovedPackages() {
   pkglist_t kept;
-  kept.reserve(pkgList.size());
-  for (Package* p : pkgList) {
+  kept.reserve(pkgList.get().size());
+  for (Package* p : pkgList.get()) {
     if (p->getType() == Package::TYPE_REMOVED) {
       removedPackages.insert(p);
     } else {
       kept.push_back(p);
     }
   }
-  pkgList.swap(kept);
+  pkgList.edit().swap(kept);
 }
 
 void Repository::updatePackageNamesCache() {
   Log(2, true) << " (update package names cache) ";
   auto& names = namesCache.edit();
   for (auto& entry : names) entry.second.clear();
-  for (Package* p : pkgList) names[p->getName()].push_back(p);
+  for (Package* p : pkgList.get()) names[p->getName()].push_back(p);
   namesStale = false;
 }
 
@@ -187,7 +186,7 @@ void Repository::regenProvidesCache() {
   Log(2, true) << "Regenerate packages provides cache.";
   auto& provides = providesCache.edit();
   for (auto& entry : provides) entry.second.clear();
-  for (Package* p : pkgList) {
+  for (Package* p : pkgList.get()) {
     checkTerminationSignal();
     for (const auto& provide : p->getProvides()) {
       deplist_t& list = provides[provide.get()];
@@ -252,9 +251,10 @@ void Repository::resolveRequires() {
   // (owner, package) can only be made again while that package is examined,
   // so this short list replaces a scan of the owner's (possibly huge) range.
   std::vector<Package*> recorded;
-  for (size_t i = 0; i < pkgList.size(); ++i) {
+  const pkglist_t& all = pkgList.get();
+  for (size_t i = 0; i < all.size(); ++i) {
     checkTerminationSignal();
-    Package* package = pkgList[i];
+    Package* package = all[i];
     recorded.clear();
     for (size_t j = 0;;) {
       const std::shared_ptr<Dependency> require = package->getRequire(j);
@@ -327,7 +327,8 @@ void Repository::regenObsoletesCache() {
   obsoletedCache.edit().clear();
   obsoletersCache.edit().clear();
   obsoletesStale = false;
-  for (size_t i = 0; i < pkgList.size(); ++i) addObsoletesOf(pkgList[i]);
+  const pkglist_t& all = pkgList.get();
+  for (size_t i = 0; i < all.size(); ++i) addObsoletesOf(all[i]);
 }
 
 Repository::relrange_t Repository::getObsoleters(Package* package) {
@@ -382,9 +383,10 @@ void Repository::regenConflictsCache() {
   conflictsCache.edit().clear();
   backConflictsCache.edit().clear();
   conflictsStale = false;
-  for (size_t i = 0; i < pkgList.size(); ++i) {
-    addConflictsOf(pkgList[i]);
-    addFileConflictsOf(pkgList[i]);
+  const pkglist_t& all = pkgList.get();
+  for (size_t i = 0; i < all.size(); ++i) {
+    addConflictsOf(all[i]);
+    addFileConflictsOf(all[i]);
   }
 }
 
@@ -410,7 +412,7 @@ Package* Repository::addRemoverFor(const std::string& name) {
   remover->setType(Package::TYPE_DUMMY);
   remover->setFileName("dummy_remover_for_" + name);
   remover->addObsolete(name);
-  pkgList.push_back(remover);
+  pkgList.edit().push_back(remover);
   addObsoletesOf(remover);
   Log(3, true) << "addRemoverFor: add package for obsolete " << name;
   removers.emplace(name, remover);

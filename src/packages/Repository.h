@@ -62,7 +62,7 @@ class Repository {
   void removeNonSystemPackages();
   void purgeRemovedPackages();
 
-  const pkglist_t& getPackages() const { return pkgList; }
+  const pkglist_t& getPackages() const { return pkgList.get(); }
 
   // Lookups.
   namesrange_t getPackagesByName(const char* pooledName);
@@ -123,7 +123,7 @@ class Repository {
   static bool recordOnce(relcache_t& cache, Package* key, Package* value);
   static relrange_t rangeOf(const relcache_t& cache, Package* key);
 
-  pkglist_t pkgList;
+  CopyOnWrite<pkglist_t> pkgList;
   std::set<Source*, SourceSeqLess> sources;
   std::set<Package*, PackageSeqLess> removedPackages;
   std::map<std::string, Package*> removers;

@@ -144,6 +144,7 @@ void PkgManager::getStatistics(Statistics& s) {
 }
 
 void PkgManager::logPackageList(int level, const cpkgs_t& packages) {
+  if (!Log::wanted(level)) return;  // every trial's success lists its whole result
   for (const Package* p : packages) Log(level, true) << " (" << typeLetter(p) << ") " << fileNameOf(p);
 }
 
