@@ -15,7 +15,10 @@ fi
 
 kw_configure_and_build "$build" "${cmake_args[@]}"
 cd "$build"
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+# No abort_on_error: tests in private PID namespaces run as the namespace's
+# first process, which ignores SIGABRT, so an aborting report would hang the
+# test until its timeout instead of failing it.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/../scripts/lsan.supp}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 ctest --output-on-failure -j"$(nproc)" "$@"

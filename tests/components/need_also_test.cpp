@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "../foundation/LogCapture.h"
 #include "../packages/CacheTextFile.h"
 #include "TreeFixture.h"
@@ -15,11 +19,16 @@ typedef KwComponent K;
 
 namespace {
 
-Package* pkg(const std::string& name, Package::type_t type) {
-  auto* p = new Package(name, "1.0");  // kept for the process, as the repository keeps its packages
-  p->setType(type);
-  return p;
-}
+// The test's packages: neither the components nor a repository own them, so
+// the store is declared before (and outlives) everything that points at them.
+struct PackageStore {
+  std::vector<std::unique_ptr<Package>> owned;
+  Package* operator()(const std::string& name, Package::type_t type) {
+    owned.push_back(std::make_unique<Package>(name, "1.0"));
+    owned.back()->setType(type);
+    return owned.back().get();
+  }
+};
 
 Component::KeypackagesSet keys(const std::vector<std::string>& positive) {
   Component::KeypackagesSet set;
@@ -28,6 +37,7 @@ Component::KeypackagesSet keys(const std::vector<std::string>& positive) {
 }
 
 struct Tree {
+  PackageStore pkg;
   BuildPtr alpha = makeBuild("alpha");
   ComponentManager m;
   KwComponentPtr web = makeComponent(alpha, "web", K::NOT_INSTALLED, REQ_INSTALL, {keys({"httpd"})});
@@ -49,6 +59,7 @@ const char* const kInstallLine =
 
 TEST(NeedAlsoInstall, ReportsNotSelectedOwnersOfBuildPackages) {
   Tree t;
+  auto& pkg = t.pkg;
   LogCapture log;
   std::vector<Package*> resolved = {
       pkg("libshared", Package::TYPE_BUILD),  // also the selected web's: not reported
@@ -80,7 +91,7 @@ TEST(NeedAlsoRemove, DeniedComponentsWinWhenAsked) {
   t.web->installMode = t.mail->installMode = t.dns->installMode = K::INSTALLED;
   t.web->request = REQ_LEAVE;
   t.dns->deny_implicit_removal = true;
-  std::vector<Package*> resolved = {pkg("other", Package::TYPE_BUILD), r.addRemoverFor("named"),
+  std::vector<Package*> resolved = {t.pkg("other", Package::TYPE_BUILD), r.addRemoverFor("named"),
                                     r.addRemoverFor("smtpd")};
   LogCapture log;
   bool deniedOnly = false;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <memory>
+
 #include "SourceFixtures.h"
 #include "components/ComponentManager.h"
 #include "foundation/error.h"
@@ -27,14 +29,17 @@ TEST(SourceSysKorvuExt, InstalledExtensionsBecomeSystemCopiesAtTheToolsVersion) 
                                       "esac\n";
   chmod(extensionToolPath.c_str(), 0755);
 
+  // The catalogue packages are the test's: they outlive the repository that refers to them.
+  auto knownOwned = std::make_unique<ExtCatalogPackage>("known-ext", "2.0-1");
+  auto unknownOwned = std::make_unique<ExtCatalogPackage>("other-ext", "1.0-1");
+  auto* known = knownOwned.get();
+  auto* unknown = unknownOwned.get();
   Repository repository;
   SourceConfig config(&repository);
-  auto* known = new ExtCatalogPackage("known-ext", "2.0-1");
   known->setCode("known;touch " + marker);
   known->setType(Package::TYPE_EXTENSION);
   known->addProvide("feature-x = 5");
   known->addRequire("base >= 1");
-  auto* unknown = new ExtCatalogPackage("other-ext", "1.0-1");
   unknown->setCode("$(touch " + marker + ")");
   config.addPackage(known);
   config.addPackage(unknown);

@@ -44,12 +44,11 @@ class DownloadTest : public ::testing::Test {
 };
 
 TEST_F(DownloadTest, FetchesThroughDownloadableSourcesWithSteps) {
+  // The repository does not own its packages: the test does, and they outlive it.
+  Package a_("pkg-a", "1.0"), b_("pkg-b", "1.0"), c_("pkg-c", "1.0"), orphan_("pkg-orphan", "1.0");
+  Package *a = &a_, *b = &b_, *c = &c_, *orphan = &orphan_;
   Repository repo;
   FetchingSource remote(&repo, true), local(&repo, false);
-  auto* a = new Package("pkg-a", "1.0");
-  auto* b = new Package("pkg-b", "1.0");
-  auto* c = new Package("pkg-c", "1.0");
-  auto* orphan = new Package("pkg-orphan", "1.0");
   repo.addPackage(a, &remote);
   repo.addPackage(b, &local);
   repo.addPackage(c, &remote);
@@ -67,9 +66,10 @@ TEST_F(DownloadTest, FetchesThroughDownloadableSourcesWithSteps) {
 }
 
 TEST_F(DownloadTest, NothingDownloadableFetchesNothing) {
+  Package a_("pkg-a", "1.0");  // outlives the repository that refers to it
+  Package* a = &a_;
   Repository repo;
   FetchingSource local(&repo, false);
-  auto* a = new Package("pkg-a", "1.0");
   repo.addPackage(a, &local);
   cpkgs_t list{a};
   repo.downloadPackages(list);
