@@ -147,6 +147,10 @@ TEST(PackageLists, BuildPackagesAgainstInstalledVersions) {
 }
 
 TEST(PackageLists, SharedPackageOnceAndMissingHeaders) {
+  // A description package that the build's header list lacks; the test's
+  // own, so it outlives the fixture whose components refer to it.
+  Package ghost("ghost", "1-1");
+  ghost.setArch("x86_64");
   Fixture f({}, {"shared 1-1 x86_64", "own 1-1 x86_64"});
   f.add("web", K::NOT_INSTALLED, REQ_INSTALL, {"shared"});
   f.add("mail", K::NOT_INSTALLED, REQ_INSTALL, {"own", "shared"});
@@ -164,10 +168,7 @@ TEST(PackageLists, SharedPackageOnceAndMissingHeaders) {
     EXPECT_EQ(counted, 2u);
   }
 
-  // A description package that the build's header list lacks.
-  auto* ghost = new Package("ghost", "1-1");  // kept for the process, as repository packages are
-  ghost->setArch("x86_64");
-  f.add("dns", K::NOT_INSTALLED, REQ_INSTALL, {})->packages = {ghost};
+  f.add("dns", K::NOT_INSTALLED, REQ_INSTALL, {})->packages = {&ghost};
   std::vector<Package*> list;
   LogCapture log;
   try {
