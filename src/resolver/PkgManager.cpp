@@ -1366,7 +1366,8 @@ void PkgManager::findIndirectConflicts(const Package* package) {
     if (options.mode == 1 && !installed(k)) continue;
     Log(3, true) << "Found conflict with " << printed(k);
     const Package* newer = findNewerNonBlackPackage(k);
-    if (newer && !repository.isConflicting(mut(package), mut(newer)) && upgradeModeSolution(newer)) continue;
+    // The upgrade helps only when neither side declares a conflict with the other.
+    if (newer && !among(conflictPartners(repository, package), newer) && upgradeModeSolution(newer)) continue;
     if (obsoleteModeSolution(k)) continue;
     if (removableNames.insert(k->getName()).second)
       Log(2, true) << "Unresolved conflict: necessary package " << printed(package) << " conflicts with "
@@ -1388,7 +1389,8 @@ void PkgManager::findIndirectBackConflicts(const Package* package) {
   for (const Package* k : relatedOf(repository.getBackConflicts(mut(package)))) {
     if (options.mode == 1 && !installed(k)) continue;
     const Package* newer = findNewerNonBlackPackage(k);
-    if (newer && !repository.isConflicting(mut(package), mut(newer)) && upgradeModeSolution(newer)) continue;
+    // The upgrade helps only when neither side declares a conflict with the other.
+    if (newer && !among(conflictPartners(repository, package), newer) && upgradeModeSolution(newer)) continue;
     if (obsoleteModeSolution(k)) continue;
     if (removableNames.insert(k->getName()).second)
       Log(2, true) << "Unresolved conflict: the other package " << printed(k) << " conflicts with necessary package "

@@ -161,6 +161,10 @@ std::vector<Case> cases() {
       {"back conflict solved by an obsoleter",
        rec("bcb 1-1", {"C:bcbapp"}), rec("bcbapp 1-1") + rec("bcbnext 1-1", {"O:bcb"}), "", req({"bcbapp"}), true,
        "bcbapp-1-1.x86_64 bcbnext-1-1.x86_64", "   try obsoleteModeSolution, select from:", ""},
+      {"back conflict: an upgrade that still declares the conflict is not tried",
+       rec("bcd 1-1", {"C:bcdapp"}), rec("bcdapp 1-1") + rec("bcd 2-1", {"C:bcdapp"}) + rec("bcdnext 1-1", {"O:bcd"}), "",
+       req({"bcdapp"}), true, "bcdapp-1-1.x86_64 bcdnext-1-1.x86_64", "   try obsoleteModeSolution, select from:",
+       "Unhappy caught"},
       {"back conflict without a way out: removal is refused",
        rec("bcc 1-1", {"C:bccapp"}), rec("bccapp 1-1"), "", req({"bccapp"}), false, badPackage("bcc-1-1.x86_64"),
        "Unresolved conflict: the other package bcc-1-1.x86_64 conflicts with necessary package bccapp-1-1.x86_64. "
