@@ -21,9 +21,6 @@ class CopyOnWrite {
     return *value;
   }
 
-  // True while another holder shares this value (for tests).
-  bool shared() const { return value.use_count() > 1; }
-
  private:
   std::shared_ptr<T> value;
 };
