@@ -1,0 +1,123 @@
+// kw-resolve on real CentOS upgrades: the rpm database of an older image is the
+// installed system, a newer image of the family is offered as updates ('u'),
+// and a seeded sample of names is upgraded one at a time. Every answer goes
+// through the consistency check of realdata_check.py (testsolv verifies the
+// installed set with the result applied); a failure must be a dependency error
+// (class 5). A crash, another exit code, a hang or an unsound result fails.
+//
+// More names by hand: realdata_check.py build/bin/kw-resolve --installed A.cache
+//   --available B.cache:u --sample 200 --seed 7 [--option=--force-remove-tree]
+// Rows marked open run only with KW_REALDATA_ALL=1.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <ostream>
+#include <string>
+
+#include "packages/RpmdbImages.h"
+#include "foundation/ShellQuote.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+struct Upgrade {
+  const char* installed;
+  const char* available;
+  int sample;
+  const char* option;  // passed on to kw-resolve, or ""
+  const char* open;    // why the row is left out today, or nullptr
+};
+
+const Upgrade kUpgrades[] = {
+    // Minor updates of one release.
+    {"centos6-plain", "centos6-many", 15, "", nullptr},
+    // Needs of files that only a provide names (bash provides /bin/sh by name).
+    {"centos7-plain", "centos7-many", 15, "", nullptr},
+    // Major upgrades: obsoletes, conflicts, requires on the older version.
+    {"centos5-plain", "centos6-many", 10, "", nullptr},
+    {"centos6-many", "centos7-many", 10, "", nullptr},
+    {"centos7-many", "centos8-modularitylabel", 10, "", nullptr},
+    // Removals allowed.
+    {"centos7-plain", "centos7-many", 10, "--force-remove-tree", nullptr},
+    {"centos6-many", "centos7-many", 12, "--force-remove-tree",
+     "removal chains run for minutes (hundreds of restarts)"},
+};
+
+void PrintTo(const Upgrade& u, std::ostream* out) {
+  *out << u.installed << " -> " << u.available << (*u.option ? " " : "") << u.option;
+}
+
+struct ToolRun {
+  int status = -1;
+  std::string out;
+};
+
+ToolRun run(const std::string& command) {
+  ToolRun r;
+  FILE* p = ::popen((command + " 2>&1").c_str(), "r");
+  if (!p) return r;
+  char buf[65536];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+  const int st = ::pclose(p);
+  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  return r;
+}
+
+class CentosUpgrade : public ::testing::TestWithParam<Upgrade> {
+ protected:
+  static void SetUpTestSuite() { caches = new test_support::TempDir; }
+  static void TearDownTestSuite() {
+    delete caches;
+    caches = nullptr;
+  }
+
+  // The cache text of an image, written once per run.
+  static std::string cacheOf(const std::string& image) {
+    const std::string file = caches->file(image + ".cache");
+    if (!std::filesystem::exists(file)) rpmdb_images::writeCacheText(image, caches->file(image + ".db"), file);
+    return file;
+  }
+
+  static test_support::TempDir* caches;
+};
+
+test_support::TempDir* CentosUpgrade::caches = nullptr;
+
+TEST_P(CentosUpgrade, SampleUpgradesSoundOrFailWithDependencyError) {
+  const Upgrade& u = GetParam();
+  for (const char* image : {u.installed, u.available})
+    if (!std::filesystem::exists(std::string(rpmdb_images::root()) + "/" + image + "/Packages"))
+      GTEST_SKIP() << "the rpm database images are not installed (golang-github-knqyf263-go-rpmdb-dev)";
+  if (run("command -v testsolv").status != 0) GTEST_SKIP() << "testsolv (libsolv-tools) is not installed";
+  if (run("/usr/bin/python3 -c 'import rpm'").status != 0) GTEST_SKIP() << "python3-rpm is not installed";
+  const char* all = std::getenv("KW_REALDATA_ALL");
+  if (u.open && !(all && *all == '1')) GTEST_SKIP() << "open: " << u.open;
+
+  std::string command = "/usr/bin/python3 " + shellQuote(std::string(KW_SOURCE_DIR) + "/tests/resolver/realdata_check.py") +
+                        " " + shellQuote(std::string(KW_BIN_DIR) + "/kw-resolve") + " --installed " +
+                        shellQuote(cacheOf(u.installed)) + " --available " + shellQuote(cacheOf(u.available) + ":u") +
+                        " --sample " + std::to_string(u.sample) + " --seed 1 --timeout 40";
+  if (*u.option) command += std::string(" --option=") + u.option;
+  const ToolRun r = run(command);
+  EXPECT_EQ(r.status, 0) << r.out;
+  // Every name was answered, and the sample holds real work.
+  EXPECT_NE(r.out.find("names " + std::to_string(u.sample) + ":"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(" solved "), std::string::npos) << r.out;
+}
+
+std::string rowName(const ::testing::TestParamInfo<Upgrade>& info) {
+  std::string name = std::string(info.param.installed) + "_to_" + info.param.available + (*info.param.option ? "_removals" : "");
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Images, CentosUpgrade, ::testing::ValuesIn(kUpgrades), rowName);
+
+}  // namespace

@@ -1,0 +1,254 @@
+#!/usr/bin/env python3
+"""kw-resolve on real package data, checked as the random check does (testsolv).
+
+For every requested name, kw-resolve resolves it over the given cache texts
+(installed 's', available of any type).  Then:
+  - a success must leave a sound installed set: the installed packages with
+    the result applied (a result package replaces the installed packages of its
+    name and architecture, and those it obsoletes; a remover removes its name)
+    meets every require and holds no conflict, as testsolv verifies it; and
+    the requested name stands in it in the version kw-resolve was asked for;
+  - a failure must be a dependency error (class 5);
+  - a name given with --unsolvable must fail (with class 5);
+  - anything else (a crash, another exit code or error class, no end within
+    the time limit) is a fault.
+Prints one line per name ("ok NAME solved|dependencies" or "FAULT NAME: ...")
+and a summary, and exits 1 when there was a fault.
+
+Usage: realdata_check.py KW_RESOLVE --installed FILE... --available FILE[:T]...
+           (--names A,B,... | --sample N [--seed S]) [--unsolvable A,B,...]
+           [--option=--force-remove-tree]... [--timeout S] [--jobs N]
+--sample takes N names at random (seeded) among the available names that are
+not installed in their newest available version: upgrades and new installs.
+"""
+
+import argparse
+import concurrent.futures
+import os
+import random
+import subprocess
+import sys
+import tempfile
+
+import rpm
+
+from random_check import testsolv
+
+DEPENDENCY_ERROR = "dependencies: "
+
+
+class Rec:
+    __slots__ = ("name", "epoch", "version", "release", "arch", "kind", "requires", "provides", "files",
+                 "conflicts", "obsoletes")
+
+    def evr(self):
+        return (self.epoch or None, self.version, self.release)
+
+    def key(self):
+        return (self.name, self.epoch or "", self.version, self.release, self.arch)
+
+    def line_key(self):
+        """As kw-resolve prints it: EPOCH:VERSION-RELEASE.ARCH."""
+        return "%s %s:%s-%s.%s" % (self.name, self.epoch, self.version, self.release, self.arch)
+
+
+def dep(value):
+    """(name, relation, evr) of a dependency text "name [rel version]"."""
+    parts = value.split()
+    if len(parts) >= 3 and parts[1] in ("<", "<=", "=", ">=", ">"):
+        return parts[0], parts[1], parts[2]
+    return parts[0], None, None
+
+
+def read_cache(path, kind):
+    """The records of a package cache text as Rec objects of the given kind."""
+    recs, single, cur = [], {}, None
+    lines = open(path, encoding="utf-8", errors="replace").read().split("\n")
+    i = 0
+    while i < len(lines):
+        line = lines[i]
+        i += 1
+        if len(line) < 2 or line[1] != ":":
+            continue
+        tag, value = line[0], line[2:].strip()
+        if cur is None and tag in "FNEVLAfBsSM":
+            single[tag] = "" if value == "(none)" else value
+            continue
+        if cur is None:
+            cur = Rec()
+            cur.name, cur.epoch = single.get("N", ""), single.get("E", "")
+            cur.version, cur.release = single.get("V", ""), single.get("L", "")
+            cur.arch, cur.kind = single.get("A") or "noarch", kind
+            cur.requires, cur.provides, cur.files, cur.conflicts, cur.obsoletes = [], [], [], [], []
+        if tag == "R":
+            cur.requires.append(dep(value))
+        elif tag == "C":
+            cur.conflicts.append(dep(value))
+        elif tag == "O":
+            cur.obsoletes.append(dep(value))
+        elif tag == "P":
+            # File data ("m:", "5:") follows a packaged file directly.
+            if i < len(lines) and lines[i][:2] in ("m:", "5:"):
+                cur.files.append(value)
+            else:
+                cur.provides.append(dep(value))
+        elif tag == "X":
+            recs.append(cur)
+            cur, single = None, {}
+    return recs
+
+
+def dep_text(d):
+    name, rel, evr = d
+    return name if rel is None else "%s %s %s" % (name, rel, evr)
+
+
+def testtags(r, wanted_files):
+    lines = ["#>=Pkg: %s %s %s %s" % (r.name, (r.epoch + ":" if r.epoch else "") + r.version, r.release or "-",
+                                        r.arch)]
+    lines.append("#>=Prv: %s = %s" % (r.name, (r.epoch + ":" if r.epoch else "") + r.version +
+                                      ("-" + r.release if r.release else "")))
+    lines += ["#>=Prv: " + dep_text(d) for d in r.provides]
+    lines += ["#>=Prv: " + f for f in r.files if f in wanted_files]
+    # rpmlib() needs are rpm's own features; no package provides them.
+    lines += ["#>=Req: " + dep_text(d) for d in r.requires if not d[0].startswith("rpmlib(")]
+    lines += ["#>=Con: " + dep_text(d) for d in r.conflicts]
+    return "\n".join(lines)
+
+
+def newer(a, b):
+    return rpm.labelCompare(a.evr(), b.evr()) > 0
+
+
+def obsoleted_by(installed, obsolete):
+    name, rel, evr = obsolete
+    if rel is None:
+        return installed.name == name
+    if installed.name != name:
+        return False
+    ds = rpm.ds((name, {"<": rpm.RPMSENSE_LESS, "<=": rpm.RPMSENSE_LESS | rpm.RPMSENSE_EQUAL,
+                        "=": rpm.RPMSENSE_EQUAL, ">=": rpm.RPMSENSE_GREATER | rpm.RPMSENSE_EQUAL,
+                        ">": rpm.RPMSENSE_GREATER}[rel], evr), rpm.RPMTAG_OBSOLETENAME)
+    me = rpm.ds((installed.name, rpm.RPMSENSE_EQUAL,
+                 (installed.epoch + ":" if installed.epoch else "") + installed.version + "-" + installed.release),
+                rpm.RPMTAG_PROVIDENAME)
+    return ds.Compare(me) == 1
+
+
+def same_slot(a, b):
+    """rpm -U replaces a package of the same name and architecture (noarch
+    counts as any); two architectures of one name live side by side."""
+    return a.name == b.name and (a.arch == b.arch or "noarch" in (a.arch, b.arch))
+
+
+def apply_result(installed, by_key, output):
+    """(state, problem): the installed set after the result."""
+    chosen, removed_names = [], set()
+    for line in output.split("\n"):
+        if not line:
+            continue
+        kind, rest = line[0], line[2:]
+        if kind == "s":
+            continue
+        if kind == "d":
+            name = rest.split(" ")[0]
+            if not name.startswith("dummy_obsoleter_"):
+                return None, "unknown dummy package in the result: %s" % line
+            removed_names.add(name[len("dummy_obsoleter_"):])
+            continue
+        rec = by_key.get(rest)
+        if rec is None:
+            return None, "result line names no known package: %s" % line
+        chosen.append(rec)
+    state = []
+    for r in installed:
+        if r.name in removed_names or any(same_slot(r, c) or any(obsoleted_by(r, o) for o in c.obsoletes)
+                                          for c in chosen):
+            continue
+        state.append(r)
+    return state + chosen, None
+
+
+def check_one(name, args, installed, available, by_key, wanted_files, tmp):
+    cmd = [args.kw_resolve]
+    for f in args.installed:
+        cmd += ["--installed", f]
+    for f in args.available:
+        cmd += ["--available", f]
+    cmd += ["--install", name] + args.option
+    try:
+        run = subprocess.run(cmd, capture_output=True, text=True, timeout=args.timeout)
+    except subprocess.TimeoutExpired:
+        return "FAULT %s: no end within %d s" % (name, args.timeout)
+    if run.returncode == 1 and run.stdout.startswith(DEPENDENCY_ERROR):
+        return "ok %s dependencies" % name
+    if run.returncode != 0:
+        return "FAULT %s: exit %d: %s%s" % (name, run.returncode, run.stdout[:2000], run.stderr[-2000:])
+    if name in args.unsolvable:
+        return "FAULT %s: uninstallable, yet kw-resolve gave %d lines" % (name, run.stdout.count("\n"))
+    state, problem = apply_result(installed, by_key, run.stdout)
+    if problem:
+        return "FAULT %s: %s" % (name, problem)
+    offered = [r for r in available if r.name == name]
+    newest = offered[0]
+    for r in offered[1:]:
+        if newer(r, newest):
+            newest = r
+    if not any(r.name == name and not newer(newest, r) for r in state):
+        return "FAULT %s: the requested %s is not in the result" % (name, newest.line_key())
+    # The random check's verdict: testsolv verifies the final installed set.
+    case = ["repo system 0 testtags <inline>"] + [testtags(r, wanted_files) for r in state]
+    case += ["system x86_64 rpm system", "job verify all packages"]
+    answer = testsolv("\n".join(case) + "\n", os.path.join(tmp, name))
+    if "problem" in answer.lower():
+        return "FAULT %s: inconsistent result:\n%s\ntestsolv: %s" % (name, run.stdout, answer[:3000])
+    return "ok %s solved %d" % (name, run.stdout.count("\n"))
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("kw_resolve")
+    ap.add_argument("--installed", action="append", default=[])
+    ap.add_argument("--available", action="append", default=[])
+    ap.add_argument("--names", default="")
+    ap.add_argument("--sample", type=int, default=0)
+    ap.add_argument("--seed", type=int, default=1)
+    ap.add_argument("--unsolvable", default="")
+    ap.add_argument("--option", action="append", default=[], help="passed on to kw-resolve")
+    ap.add_argument("--timeout", type=int, default=30)
+    ap.add_argument("--jobs", type=int, default=4)
+    args = ap.parse_args()
+    args.unsolvable = set(n for n in args.unsolvable.split(",") if n)
+    installed = [r for f in args.installed for r in read_cache(f, "s")]
+    available = []
+    for spec in args.available:
+        path, kind = (spec[:-2], spec[-1]) if len(spec) > 2 and spec[-2] == ":" else (spec, "b")
+        available += read_cache(path, kind)
+    by_key = {}
+    for r in installed + available:
+        by_key.setdefault(r.line_key(), r)
+    wanted_files = {d[0] for r in installed + available for d in r.requires + r.conflicts if d[0].startswith("/")}
+    names = [n for n in args.names.split(",") if n]
+    if args.sample:
+        have = {r.key() for r in installed}
+        newest = {}
+        for r in available:
+            if r.name not in newest or newer(r, newest[r.name]):
+                newest[r.name] = r
+        changing = sorted(n for n, r in newest.items() if r.key() not in have)
+        names += random.Random(args.seed).sample(changing, min(args.sample, len(changing)))
+    with tempfile.TemporaryDirectory() as tmp, concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
+        for n in names:
+            os.makedirs(os.path.join(tmp, n), exist_ok=True)
+        lines = list(pool.map(lambda n: check_one(n, args, installed, available, by_key, wanted_files, tmp), names))
+    counts = {}
+    for line in lines:
+        print(line)
+        word = line.split(" ")[0] if line.startswith("FAULT") else line.split(" ")[2]
+        counts[word] = counts.get(word, 0) + 1
+    print("names %d: %s" % (len(names), ", ".join("%s %d" % kv for kv in sorted(counts.items()))))
+    return 1 if counts.get("FAULT") else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

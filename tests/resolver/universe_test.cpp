@@ -1,0 +1,131 @@
+// kw-resolve on the converted bookworm universe (kw-deb2cache), on closure
+// slices that decide the same installability as the whole list: requests that
+// succeed must pass the consistency check of realdata_check.py (testsolv
+// verifies the result), and packages that dose-distcheck finds uninstallable
+// must fail with a dependency error (class 5). Every request also ends within
+// its time limit and in no other way.
+//
+// Rows marked open run only with KW_REALDATA_ALL=1.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "foundation/ShellQuote.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+struct Slice {
+  const char* label;
+  const char* roots;  // comma-separated: the slice is what they can reach
+  int sample;         // further names drawn (seeded) from the slice
+  int broken;         // names drawn from what dose-distcheck finds uninstallable
+  int timeout;        // seconds per request
+  const char* open;   // why the row is left out today, or nullptr
+};
+
+const Slice kSlices[] = {
+    // Installable requests, and uninstallable ones: needs nobody meets
+    // (design-desktop, console-setup-freebsd, webext-tbsync, parl-desktop-strict)
+    // and a conflict declared by another needed package (webext-xnotepp).
+    {"mixed",
+     "gnupg,perl,biber,apache2,postfix,libgcc-12-dev,design-desktop,console-setup-freebsd,webext-tbsync,"
+     "parl-desktop-strict,webext-xnotepp",
+     16, 8, 30, nullptr},
+    {"texlive_full", "texlive-full", 0, 0, 30, nullptr},
+    {"gnome", "gnome", 0, 0, 600, "about 50 s and 1 GiB on its slice today"},
+};
+
+void PrintTo(const Slice& s, std::ostream* out) { *out << s.roots; }
+
+struct ToolRun {
+  int status = -1;
+  std::string out;
+};
+
+ToolRun run(const std::string& command) {
+  ToolRun r;
+  FILE* p = ::popen((command + " 2>&1").c_str(), "r");
+  if (!p) return r;
+  char buf[65536];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+  const int st = ::pclose(p);
+  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  return r;
+}
+
+bool haveBookwormList() {
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator("/var/lib/apt/lists", ec))
+    if (e.path().filename().string().find("_dists_bookworm_main_binary-amd64_Packages") != std::string::npos) return true;
+  return false;
+}
+
+// The top-level packages of dose-distcheck's report of failures.
+std::set<std::string> uninstallable(const std::string& packagesFile) {
+  const ToolRun dose = run("dose-distcheck --deb-native-arch=amd64 -f deb://" + shellQuote(packagesFile));
+  std::set<std::string> broken;
+  std::istringstream in(dose.out);
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("  package: ", 0) == 0) broken.insert(line.substr(11));
+  return broken;
+}
+
+std::string joined(const std::vector<std::string>& names) {
+  std::string out;
+  for (const auto& n : names) out += (out.empty() ? "" : ",") + n;
+  return out;
+}
+
+class BookwormUniverse : public ::testing::TestWithParam<Slice> {};
+
+TEST_P(BookwormUniverse, RequestsSoundOrFailAndUninstallableFail) {
+  const Slice& s = GetParam();
+  for (const char* tool : {"testsolv", "dose-distcheck"})
+    if (run(std::string("command -v ") + tool).status != 0) GTEST_SKIP() << tool << " is not installed";
+  if (run("/usr/bin/python3 -c 'import rpm, apt_pkg'").status != 0) GTEST_SKIP() << "python3-rpm or python3-apt missing";
+  if (!haveBookwormList()) GTEST_SKIP() << "no bookworm package list (apt-get update)";
+  const char* all = std::getenv("KW_REALDATA_ALL");
+  if (s.open && !(all && *all == '1')) GTEST_SKIP() << "open: " << s.open;
+
+  test_support::TempDir dir;
+  const ToolRun slice = run(shellQuote(std::string(KW_BIN_DIR) + "/kw-deb2cache") + " --closure " + shellQuote(s.roots) +
+                            " -o " + shellQuote(dir.file("slice.cache")) + " --packages-out " +
+                            shellQuote(dir.file("slice.Packages")));
+  ASSERT_EQ(slice.status, 0) << slice.out;
+  const std::set<std::string> broken = uninstallable(dir.file("slice.Packages"));
+
+  std::vector<std::string> names;
+  std::istringstream roots(s.roots);
+  for (std::string n; std::getline(roots, n, ',');) names.push_back(n);
+  // Evenly spread over the sorted uninstallable names.
+  const std::vector<std::string> brokenList(broken.begin(), broken.end());
+  for (int i = 0; i < s.broken && i < static_cast<int>(brokenList.size()); ++i)
+    names.push_back(brokenList[brokenList.size() * i / s.broken]);
+
+  const ToolRun r =
+      run("/usr/bin/python3 " + shellQuote(std::string(KW_SOURCE_DIR) + "/tests/resolver/realdata_check.py") + " " +
+          shellQuote(std::string(KW_BIN_DIR) + "/kw-resolve") + " --available " + shellQuote(dir.file("slice.cache") + ":u") +
+          " --names " + shellQuote(joined(names)) + " --sample " + std::to_string(s.sample) + " --seed 1" +
+          " --unsolvable " + shellQuote(joined(brokenList)) + " --timeout " + std::to_string(s.timeout));
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("names " + std::to_string(names.size() + s.sample) + ":"), std::string::npos) << r.out;
+  // The uninstallable ones were among the requests.
+  for (const auto& n : names)
+    if (broken.count(n)) EXPECT_NE(r.out.find("ok " + n + " dependencies\n"), std::string::npos) << n << "\n" << r.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Slices, BookwormUniverse, ::testing::ValuesIn(kSlices),
+                         [](const ::testing::TestParamInfo<Slice>& info) { return std::string(info.param.label); });
+
+}  // namespace
