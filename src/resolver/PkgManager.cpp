@@ -1110,6 +1110,12 @@ bool PkgManager::dependsOnlyOn(const Package* package, const Package* other) con
   return true;
 }
 
+const Package* PkgManager::upgradeInNecessary(const Package* package) const {
+  for (const Package* p : necessaryList)
+    if (p->getName() == package->getName() && *p->getVersion() > *package->getVersion()) return p;
+  return nullptr;
+}
+
 bool PkgManager::chooseOrDefer(const std::shared_ptr<Dependency>& modeDependency) {
   if (modeDependency->resolverCount() == 0) return false;
   if (!selectBestResolvers(modeDependency, level, true)) addDeferred(modeDependency);
@@ -1220,6 +1226,12 @@ void PkgManager::findIndirectHardwired(const Package* package) {
     for (const Package* requirer : relatedOf(repository.getRequirers(mut(old)))) {
       if (requirer->getType() == Package::TYPE_REMOVED) continue;
       if (options.mode == 1 && !installed(requirer)) continue;
+      // A requirer that the list already upgrades loses these requires; the
+      // newer version's own are resolved when its turn comes.
+      if (const Package* upgrade = upgradeInNecessary(requirer)) {
+        Log(3, true) << "      " << printed(upgrade) << " upgrades " << printed(requirer) << " in necessaryList";
+        continue;
+      }
       examined = true;
       try {
         checkHardwiredRequirer(package, old, requirer);
@@ -1328,6 +1340,10 @@ void PkgManager::findIndirectObsoletes(const Package* package) {
             replaced = true;
           }
         }
+        if (const Package* upgrade = upgradeInNecessary(requirer)) {
+          Log(3, true) << "      " << printed(upgrade) << " upgrades " << printed(requirer) << " in necessaryList";
+          replaced = true;
+        }
         if (replaced) {
           Log(3, true) << "      so no need to fix " << printed(requirer);
           continue;
@@ -1365,6 +1381,10 @@ void PkgManager::findIndirectConflicts(const Package* package) {
   for (const Package* k : relatedOf(repository.getConflicts(mut(package)))) {
     if (options.mode == 1 && !installed(k)) continue;
     Log(3, true) << "Found conflict with " << printed(k);
+    if (const Package* upgrade = upgradeInNecessary(k)) {
+      Log(3, true) << "      " << printed(upgrade) << " upgrades " << printed(k) << " in necessaryList";
+      continue;
+    }
     const Package* newer = findNewerNonBlackPackage(k);
     // The upgrade helps only when neither side declares a conflict with the other.
     if (newer && !among(conflictPartners(repository, package), newer) && upgradeModeSolution(newer)) continue;
@@ -1388,6 +1408,10 @@ void PkgManager::findIndirectBackConflicts(const Package* package) {
   Log(3, true) << "  find indirect back conflicts for " << printed(package);
   for (const Package* k : relatedOf(repository.getBackConflicts(mut(package)))) {
     if (options.mode == 1 && !installed(k)) continue;
+    if (const Package* upgrade = upgradeInNecessary(k)) {
+      Log(3, true) << "      " << printed(upgrade) << " upgrades " << printed(k) << " in necessaryList";
+      continue;
+    }
     const Package* newer = findNewerNonBlackPackage(k);
     // The upgrade helps only when neither side declares a conflict with the other.
     if (newer && !among(conflictPartners(repository, package), newer) && upgradeModeSolution(newer)) continue;

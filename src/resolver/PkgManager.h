@@ -176,6 +176,8 @@ class PkgManager {
   bool replaceModeSolution(const std::shared_ptr<Dependency>& dependency, const Package* replaced,
                            const Package* replacing);
   bool chooseOrDefer(const std::shared_ptr<Dependency>& modeDependency);
+  // A newer version of the package's name in the necessary list, if any.
+  const Package* upgradeInNecessary(const Package* package) const;
 
   // Explanations.
   void explainProblem(const Package* package, std::set<const Package*, PackageSeqLess>& visited);
