@@ -1375,20 +1375,24 @@ void PkgManager::findIndirectObsoletes(const Package* package) {
   }
 }
 
+bool PkgManager::solveByUpgradeOrObsoleter(const Package* package, const Package* installedOne) {
+  if (const Package* upgrade = upgradeInNecessary(installedOne)) {
+    Log(3, true) << "      " << printed(upgrade) << " upgrades " << printed(installedOne) << " in necessaryList";
+    return true;
+  }
+  const Package* newer = findNewerNonBlackPackage(installedOne);
+  // The upgrade helps only when neither side declares a conflict with the other.
+  if (newer && !among(conflictPartners(repository, package), newer) && upgradeModeSolution(newer)) return true;
+  return obsoleteModeSolution(installedOne);
+}
+
 void PkgManager::findIndirectConflicts(const Package* package) {
   if (options.mode == 1 && installed(package)) return;
   Log(3, true) << "  find indirect conflicts dependency for " << printed(package);
   for (const Package* k : relatedOf(repository.getConflicts(mut(package)))) {
     if (options.mode == 1 && !installed(k)) continue;
     Log(3, true) << "Found conflict with " << printed(k);
-    if (const Package* upgrade = upgradeInNecessary(k)) {
-      Log(3, true) << "      " << printed(upgrade) << " upgrades " << printed(k) << " in necessaryList";
-      continue;
-    }
-    const Package* newer = findNewerNonBlackPackage(k);
-    // The upgrade helps only when neither side declares a conflict with the other.
-    if (newer && !among(conflictPartners(repository, package), newer) && upgradeModeSolution(newer)) continue;
-    if (obsoleteModeSolution(k)) continue;
+    if (solveByUpgradeOrObsoleter(package, k)) continue;
     if (removableNames.insert(k->getName()).second)
       Log(2, true) << "Unresolved conflict: necessary package " << printed(package) << " conflicts with "
                    << printed(k) << ". There is no upgrade solution or obsoleter for " << k->getName()
@@ -1408,14 +1412,7 @@ void PkgManager::findIndirectBackConflicts(const Package* package) {
   Log(3, true) << "  find indirect back conflicts for " << printed(package);
   for (const Package* k : relatedOf(repository.getBackConflicts(mut(package)))) {
     if (options.mode == 1 && !installed(k)) continue;
-    if (const Package* upgrade = upgradeInNecessary(k)) {
-      Log(3, true) << "      " << printed(upgrade) << " upgrades " << printed(k) << " in necessaryList";
-      continue;
-    }
-    const Package* newer = findNewerNonBlackPackage(k);
-    // The upgrade helps only when neither side declares a conflict with the other.
-    if (newer && !among(conflictPartners(repository, package), newer) && upgradeModeSolution(newer)) continue;
-    if (obsoleteModeSolution(k)) continue;
+    if (solveByUpgradeOrObsoleter(package, k)) continue;
     if (removableNames.insert(k->getName()).second)
       Log(2, true) << "Unresolved conflict: the other package " << printed(k) << " conflicts with necessary package "
                    << printed(package) << ". There is no upgrade or obsoleter solution,"

@@ -176,6 +176,10 @@ class PkgManager {
   bool replaceModeSolution(const std::shared_ptr<Dependency>& dependency, const Package* replaced,
                            const Package* replacing);
   bool chooseOrDefer(const std::shared_ptr<Dependency>& modeDependency);
+  // Solves a conflict of package with an installed one by the installed
+  // one's upgrade (in the list already, or its newest usable version) or by
+  // an obsoleter of it; true when solved or deferred.
+  bool solveByUpgradeOrObsoleter(const Package* package, const Package* installedOne);
   // A newer version of the package's name in the necessary list, if any.
   const Package* upgradeInNecessary(const Package* package) const;
 
