@@ -78,7 +78,8 @@ def read_cache(path, kind):
             cur = Rec()
             cur.name, cur.epoch = single.get("N", ""), single.get("E", "")
             cur.version, cur.release = single.get("V", ""), single.get("L", "")
-            cur.arch, cur.kind = single.get("A") or "noarch", kind
+            # The reader drops rpm's "(none)"; a package without an arch gets "all".
+            cur.arch, cur.kind = single.get("A") or "all", kind
             cur.requires, cur.provides, cur.files, cur.conflicts, cur.obsoletes = [], [], [], [], []
         if tag == "R":
             cur.requires.append(dep(value))
@@ -104,8 +105,8 @@ def dep_text(d):
 
 
 def testtags(r, wanted_files):
-    lines = ["#>=Pkg: %s %s %s %s" % (r.name, (r.epoch + ":" if r.epoch else "") + r.version, r.release or "-",
-                                        r.arch)]
+    arch = "noarch" if r.arch == "all" else r.arch
+    lines = ["#>=Pkg: %s %s %s %s" % (r.name, (r.epoch + ":" if r.epoch else "") + r.version, r.release or "-", arch)]
     lines.append("#>=Prv: %s = %s" % (r.name, (r.epoch + ":" if r.epoch else "") + r.version +
                                       ("-" + r.release if r.release else "")))
     lines += ["#>=Prv: " + dep_text(d) for d in r.provides]
@@ -138,7 +139,7 @@ def obsoleted_by(installed, obsolete):
 def same_slot(a, b):
     """rpm -U replaces a package of the same name and architecture (noarch
     counts as any); two architectures of one name live side by side."""
-    return a.name == b.name and (a.arch == b.arch or "noarch" in (a.arch, b.arch))
+    return a.name == b.name and (a.arch == b.arch or {"noarch", "all"} & {a.arch, b.arch})
 
 
 def apply_result(installed, by_key, output):
