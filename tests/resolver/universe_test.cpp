@@ -1,5 +1,6 @@
 // kw-resolve on the converted bookworm universe (kw-deb2cache), on closure
-// slices that decide the same installability as the whole list: requests that
+// slices that decide the same installability as the whole list, and on the
+// whole list for the large requests (texlive-full, gnome): requests that
 // succeed must pass the consistency check of realdata_check.py (testsolv
 // verifies the result), and packages that dose-distcheck finds uninstallable
 // must fail with a dependency error (class 5). Every request also ends within
@@ -27,6 +28,7 @@ namespace {
 struct Slice {
   const char* label;
   const char* roots;  // comma-separated: the slice is what they can reach
+  bool whole;         // the whole list instead of the slice (without dose-distcheck)
   int sample;         // further names drawn (seeded) from the slice
   int broken;         // names drawn from what dose-distcheck finds uninstallable
   int timeout;        // seconds per request
@@ -40,9 +42,9 @@ const Slice kSlices[] = {
     {"mixed",
      "gnupg,perl,biber,apache2,postfix,libgcc-12-dev,design-desktop,console-setup-freebsd,webext-tbsync,"
      "parl-desktop-strict,webext-xnotepp",
-     16, 8, 30, nullptr},
-    {"texlive_full", "texlive-full", 0, 0, 30, nullptr},
-    {"gnome", "gnome", 0, 0, 600, "about 50 s and 1 GiB on its slice today"},
+     false, 16, 8, 30, nullptr},
+    // The large requests on the whole list (about 4 s each).
+    {"whole_list", "texlive-full,gnome", true, 2, 0, 60, nullptr},
 };
 
 void PrintTo(const Slice& s, std::ostream* out) { *out << s.roots; }
@@ -99,11 +101,11 @@ TEST_P(BookwormUniverse, RequestsSoundOrFailAndUninstallableFail) {
   if (s.open && !(all && *all == '1')) GTEST_SKIP() << "open: " << s.open;
 
   test_support::TempDir dir;
-  const ToolRun slice = run(shellQuote(std::string(KW_BIN_DIR) + "/kw-deb2cache") + " --closure " + shellQuote(s.roots) +
-                            " -o " + shellQuote(dir.file("slice.cache")) + " --packages-out " +
-                            shellQuote(dir.file("slice.Packages")));
+  const ToolRun slice = run(shellQuote(std::string(KW_BIN_DIR) + "/kw-deb2cache") +
+                            (s.whole ? std::string() : " --closure " + shellQuote(s.roots)) + " -o " +
+                            shellQuote(dir.file("slice.cache")) + " --packages-out " + shellQuote(dir.file("slice.Packages")));
   ASSERT_EQ(slice.status, 0) << slice.out;
-  const std::set<std::string> broken = uninstallable(dir.file("slice.Packages"));
+  const std::set<std::string> broken = s.whole ? std::set<std::string>() : uninstallable(dir.file("slice.Packages"));
 
   std::vector<std::string> names;
   std::istringstream roots(s.roots);
@@ -120,9 +122,13 @@ TEST_P(BookwormUniverse, RequestsSoundOrFailAndUninstallableFail) {
           " --unsolvable " + shellQuote(joined(brokenList)) + " --timeout " + std::to_string(s.timeout));
   EXPECT_EQ(r.status, 0) << r.out;
   EXPECT_NE(r.out.find("names " + std::to_string(names.size() + s.sample) + ":"), std::string::npos) << r.out;
-  // The uninstallable ones were among the requests.
+  // The uninstallable ones were among the requests, and the installable roots
+  // resolve (texlive-full and gnome among them).
   for (const auto& n : names)
     if (broken.count(n)) EXPECT_NE(r.out.find("ok " + n + " dependencies\n"), std::string::npos) << n << "\n" << r.out;
+  std::istringstream rootList(s.roots);
+  for (std::string n; std::getline(rootList, n, ',');)
+    if (!broken.count(n)) EXPECT_NE(r.out.find("ok " + n + " solved "), std::string::npos) << n << "\n" << r.out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Slices, BookwormUniverse, ::testing::ValuesIn(kSlices),
