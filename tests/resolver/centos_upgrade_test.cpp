@@ -12,7 +12,9 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -31,23 +33,25 @@ struct Upgrade {
   int sample;
   const char* option;  // passed on to kw-resolve, or ""
   const char* open;    // why the row is left out today, or nullptr
+  const char* names;   // requested besides the sample (comma-separated), or ""
 };
 
 const Upgrade kUpgrades[] = {
     // Minor updates of one release.
-    {"centos6-plain", "centos6-many", 15, "", nullptr},
+    {"centos6-plain", "centos6-many", 15, "", nullptr, ""},
     // Needs of files that only a provide names (bash provides /bin/sh by name).
-    {"centos7-plain", "centos7-many", 15, "", nullptr},
+    {"centos7-plain", "centos7-many", 15, "", nullptr, ""},
     // Major upgrades: obsoletes, conflicts, requires on the older version.
-    {"centos5-plain", "centos6-many", 10, "", nullptr},
-    {"centos6-many", "centos7-many", 10, "", nullptr},
-    {"centos7-many", "centos8-modularitylabel", 10, "", nullptr},
-    {"centos6-plain", "centos7-plain", 80, "",
-     "an upgrade that moves from x86_64 to noarch (ncurses-base) leaves the older version's requirers unchecked"},
+    {"centos5-plain", "centos6-many", 10, "", nullptr, ""},
+    {"centos6-many", "centos7-many", 10, "", nullptr, ""},
+    {"centos7-many", "centos8-modularitylabel", 10, "", nullptr, ""},
+    {"centos6-plain", "centos7-plain", 20, "",
+     "an upgrade that moves from x86_64 to noarch (ncurses-base) leaves the older version's requirers unchecked",
+     "ncurses-base"},
     // Removals allowed.
-    {"centos7-plain", "centos7-many", 10, "--force-remove-tree", nullptr},
+    {"centos7-plain", "centos7-many", 10, "--force-remove-tree", nullptr, ""},
     {"centos6-many", "centos7-many", 12, "--force-remove-tree",
-     "removal chains run for minutes (hundreds of restarts)"},
+     "removal chains run for minutes (trial resolutions nested three deep, each restarting)", ""},
 };
 
 void PrintTo(const Upgrade& u, std::ostream* out) {
@@ -106,10 +110,12 @@ TEST_P(CentosUpgrade, SampleUpgradesSoundOrFailWithDependencyError) {
                         shellQuote(cacheOf(u.installed)) + " --available " + shellQuote(cacheOf(u.available) + ":u") +
                         " --sample " + std::to_string(u.sample) + " --seed 1 --timeout 40";
   if (*u.option) command += std::string(" --option=") + u.option;
+  if (*u.names) command += std::string(" --names ") + u.names;
   const ToolRun r = run(command);
   EXPECT_EQ(r.status, 0) << r.out;
   // Every name was answered, and the sample holds real work.
-  EXPECT_NE(r.out.find("names " + std::to_string(u.sample) + ":"), std::string::npos) << r.out;
+  const size_t named = *u.names ? std::count(u.names, u.names + std::strlen(u.names), ',') + 1 : 0;
+  EXPECT_NE(r.out.find("names " + std::to_string(u.sample + named) + ":"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find(" solved "), std::string::npos) << r.out;
 }
 
