@@ -45,16 +45,15 @@ class DownloadTest : public ::testing::Test {
 
 TEST_F(DownloadTest, FetchesThroughDownloadableSourcesWithSteps) {
   // The repository does not own its packages: the test does, and they outlive it.
-  Package a_("pkg-a", "1.0"), b_("pkg-b", "1.0"), c_("pkg-c", "1.0"), orphan_("pkg-orphan", "1.0");
-  Package *a = &a_, *b = &b_, *c = &c_, *orphan = &orphan_;
+  Package a("pkg-a", "1.0"), b("pkg-b", "1.0"), c("pkg-c", "1.0"), orphan("pkg-orphan", "1.0");
   Repository repo;
   FetchingSource remote(&repo, true), local(&repo, false);
-  repo.addPackage(a, &remote);
-  repo.addPackage(b, &local);
-  repo.addPackage(c, &remote);
-  repo.addPackage(orphan, nullptr);
+  repo.addPackage(&a, &remote);
+  repo.addPackage(&b, &local);
+  repo.addPackage(&c, &remote);
+  repo.addPackage(&orphan, nullptr);
   ProductsProgress products;
-  cpkgs_t list{a, b, orphan, c};
+  cpkgs_t list{&a, &b, &orphan, &c};
   repo.downloadPackages(list);
   EXPECT_EQ(remote.fetched, (std::vector<std::string>{"pkg-a", "pkg-c"}));
   EXPECT_TRUE(local.fetched.empty());
@@ -66,12 +65,11 @@ TEST_F(DownloadTest, FetchesThroughDownloadableSourcesWithSteps) {
 }
 
 TEST_F(DownloadTest, NothingDownloadableFetchesNothing) {
-  Package a_("pkg-a", "1.0");  // outlives the repository that refers to it
-  Package* a = &a_;
+  Package a("pkg-a", "1.0");  // outlives the repository that refers to it
   Repository repo;
   FetchingSource local(&repo, false);
-  repo.addPackage(a, &local);
-  cpkgs_t list{a};
+  repo.addPackage(&a, &local);
+  cpkgs_t list{&a};
   repo.downloadPackages(list);
   EXPECT_TRUE(local.fetched.empty());
   auto segment = kwtest::readSegment();
