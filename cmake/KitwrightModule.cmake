@@ -25,6 +25,13 @@ function(kw_finish_modules)
   add_library(kw::all ALIAS kw_all)
 endfunction()
 
+# Seconds a test may run; the sanitizer build is several times slower.
+if(KW_SANITIZE)
+  set(KW_TEST_TIMEOUT 1800)
+else()
+  set(KW_TEST_TIMEOUT 600)
+endif()
+
 # kw_test(FILE) : one GoogleTest executable per test source, named after it.
 function(kw_tests)
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
@@ -37,6 +44,6 @@ function(kw_tests)
       KW_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
       KW_BIN_DIR="${CMAKE_BINARY_DIR}/bin"
       KW_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-    gtest_discover_tests(${n} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+    gtest_discover_tests(${n} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${KW_TEST_TIMEOUT})
   endforeach()
 endfunction()

@@ -108,7 +108,8 @@ TEST_P(CentosUpgrade, SampleUpgradesSoundOrFailWithDependencyError) {
   std::string command = "/usr/bin/python3 " + shellQuote(std::string(KW_SOURCE_DIR) + "/tests/resolver/realdata_check.py") +
                         " " + shellQuote(std::string(KW_BIN_DIR) + "/kw-resolve") + " --installed " +
                         shellQuote(cacheOf(u.installed)) + " --available " + shellQuote(cacheOf(u.available) + ":u") +
-                        " --sample " + std::to_string(u.sample) + " --seed 1 --timeout 40";
+                        " --sample " + std::to_string(u.sample) + " --seed 1 --timeout " +
+                        std::to_string(40 * test_support::slowBuildFactor());
   if (*u.option) command += std::string(" --option=") + u.option;
   if (*u.names) command += std::string(" --names ") + u.names;
   const ToolRun r = run(command);

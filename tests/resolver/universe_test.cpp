@@ -119,7 +119,8 @@ TEST_P(BookwormUniverse, RequestsSoundOrFailAndUninstallableFail) {
       run("/usr/bin/python3 " + shellQuote(std::string(KW_SOURCE_DIR) + "/tests/resolver/realdata_check.py") + " " +
           shellQuote(std::string(KW_BIN_DIR) + "/kw-resolve") + " --available " + shellQuote(dir.file("slice.cache") + ":u") +
           " --names " + shellQuote(joined(names)) + " --sample " + std::to_string(s.sample) + " --seed 1" +
-          " --unsolvable " + shellQuote(joined(brokenList)) + " --timeout " + std::to_string(s.timeout));
+          " --unsolvable " + shellQuote(joined(brokenList)) + " --timeout " +
+          std::to_string(s.timeout * test_support::slowBuildFactor()));
   EXPECT_EQ(r.status, 0) << r.out;
   EXPECT_NE(r.out.find("names " + std::to_string(names.size() + s.sample) + ":"), std::string::npos) << r.out;
   // The uninstallable ones were among the requests, and the installable roots

@@ -169,4 +169,14 @@ inline void printChildValue(const std::string& name, const std::string& value) {
   std::fflush(stdout);
 }
 
+// Time limits that tests set against hangs are multiplied by this: the
+// sanitizer build runs the code several times slower, more so under load.
+inline int slowBuildFactor() {
+#if defined(__SANITIZE_ADDRESS__)
+  return 5;
+#else
+  return 1;
+#endif
+}
+
 }  // namespace test_support
