@@ -1095,6 +1095,13 @@ bool PkgManager::isSameArchFamily(const std::string& a, const std::string& b) {
   return ix86(a) && ix86(b);
 }
 
+// rpm replaces a package of one name by a noarch build of it and back, so a
+// change to or from noarch is an upgrade of the same package, not a second one
+// beside it.
+bool PkgManager::replacesAcrossArch(const std::string& a, const std::string& b) {
+  return isSameArchFamily(a, b) || a == "noarch" || b == "noarch";
+}
+
 bool PkgManager::dependsOnlyOn(const Package* package, const Package* other) const {
   if (!package->dependsOn(*other)) return false;
   for (const auto& require : package->getRequires()) {
@@ -1199,7 +1206,7 @@ bool PkgManager::replaceModeSolution(const std::shared_ptr<Dependency>& dependen
     bool accepted;
     if (owner->getName() == replaced->getName()) {
       accepted = (*owner->getVersion() == *replacing->getVersion() && !sameArch(owner, replacing)) ||
-                 (*owner->getVersion() > *replaced->getVersion() && isSameArchFamily(owner->getArch(), replaced->getArch()));
+                 (*owner->getVersion() > *replaced->getVersion() && replacesAcrossArch(owner->getArch(), replaced->getArch()));
     } else {
       accepted = options.mode == 1 || !findNewerNonBlackPackage(owner);
     }
@@ -1222,7 +1229,7 @@ void PkgManager::findIndirectHardwired(const Package* package) {
     // An installed newer version counts too: a require can pull in an older
     // version, and the downgrade breaks what relied on the newer one.
     if (*old->getVersion() == *package->getVersion()) continue;
-    if (!isSameArchFamily(old->getArch(), package->getArch())) continue;
+    if (!replacesAcrossArch(old->getArch(), package->getArch())) continue;
     for (const Package* requirer : relatedOf(repository.getRequirers(mut(old)))) {
       if (requirer->getType() == Package::TYPE_REMOVED) continue;
       if (options.mode == 1 && !installed(requirer)) continue;

@@ -112,6 +112,7 @@ class PkgManager {
   // "i386", "i486", "i586" and "i686" are one family; any other arch only
   // matches itself.
   static bool isSameArchFamily(const std::string& a, const std::string& b);
+  static bool replacesAcrossArch(const std::string& a, const std::string& b);
   // True when package depends on other and every provider of every one of
   // its requires is a package of other's name (in mode 1: other's version
   // and arch as well).

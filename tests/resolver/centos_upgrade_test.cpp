@@ -45,9 +45,8 @@ const Upgrade kUpgrades[] = {
     {"centos5-plain", "centos6-many", 10, "", nullptr, ""},
     {"centos6-many", "centos7-many", 10, "", nullptr, ""},
     {"centos7-many", "centos8-modularitylabel", 10, "", nullptr, ""},
-    {"centos6-plain", "centos7-plain", 20, "",
-     "an upgrade that moves from x86_64 to noarch (ncurses-base) leaves the older version's requirers unchecked",
-     "ncurses-base"},
+    // An upgrade from x86_64 to noarch (ncurses-base) and the old version's requirers.
+    {"centos6-plain", "centos7-plain", 20, "", nullptr, "ncurses-base"},
     // Removals allowed.
     {"centos7-plain", "centos7-many", 10, "--force-remove-tree", nullptr, ""},
     {"centos6-many", "centos7-many", 12, "--force-remove-tree",

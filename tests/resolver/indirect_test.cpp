@@ -95,6 +95,11 @@ std::vector<Case> cases() {
        rec("hwi 2-1 i686") + rec("hwi32 2-1 i686", {"R:hwi"}), "", req({"hwi"}), true,
        "hwi-2-1.i686 hwi32-2-1.i686",
        "Hardwired package detected: dependency 'libhwi.so.1' of package hwi32-1-1.i386", "of package hwi64"},
+      {"noarch upgrade: requirers of the x86_64 version it replaces are examined",
+       rec("hwn 1-1 x86_64") + rec("hwnlib 1-1 x86_64", {"R:hwn = 1-1"}),
+       rec("hwn 2-1 noarch") + rec("hwnlib 2-1 x86_64", {"R:hwn = 2-1"}), "", req({"hwn"}), true,
+       "hwn-2-1.noarch hwnlib-2-1.x86_64",
+       "Hardwired package detected: dependency 'hwn = 1-1' of package hwnlib-1-1.x86_64", ""},
 
       // Obsoletes: who relied on the packages that a necessary package replaces?
       {"obsoletes: the require stays met by another listed provider",
