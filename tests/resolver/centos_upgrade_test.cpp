@@ -57,22 +57,8 @@ void PrintTo(const Upgrade& u, std::ostream* out) {
   *out << u.installed << " -> " << u.available << (*u.option ? " " : "") << u.option;
 }
 
-struct ToolRun {
-  int status = -1;
-  std::string out;
-};
-
-ToolRun run(const std::string& command) {
-  ToolRun r;
-  FILE* p = ::popen((command + " 2>&1").c_str(), "r");
-  if (!p) return r;
-  char buf[65536];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-  const int st = ::pclose(p);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return r;
-}
+using test_support::ToolRun;
+ToolRun run(const std::string& command) { return test_support::runTool(command); }
 
 class CentosUpgrade : public ::testing::TestWithParam<Upgrade> {
  protected:

@@ -49,22 +49,8 @@ const Slice kSlices[] = {
 
 void PrintTo(const Slice& s, std::ostream* out) { *out << s.roots; }
 
-struct ToolRun {
-  int status = -1;
-  std::string out;
-};
-
-ToolRun run(const std::string& command) {
-  ToolRun r;
-  FILE* p = ::popen((command + " 2>&1").c_str(), "r");
-  if (!p) return r;
-  char buf[65536];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-  const int st = ::pclose(p);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return r;
-}
+using test_support::ToolRun;
+ToolRun run(const std::string& command) { return test_support::runTool(command); }
 
 bool haveBookwormList() {
   std::error_code ec;
@@ -126,10 +112,14 @@ TEST_P(BookwormUniverse, RequestsSoundOrFailAndUninstallableFail) {
   // The uninstallable ones were among the requests, and the installable roots
   // resolve (texlive-full and gnome among them).
   for (const auto& n : names)
-    if (broken.count(n)) EXPECT_NE(r.out.find("ok " + n + " dependencies\n"), std::string::npos) << n << "\n" << r.out;
+    if (broken.count(n)) {
+      EXPECT_NE(r.out.find("ok " + n + " dependencies\n"), std::string::npos) << n << "\n" << r.out;
+    }
   std::istringstream rootList(s.roots);
   for (std::string n; std::getline(rootList, n, ',');)
-    if (!broken.count(n)) EXPECT_NE(r.out.find("ok " + n + " solved "), std::string::npos) << n << "\n" << r.out;
+    if (!broken.count(n)) {
+      EXPECT_NE(r.out.find("ok " + n + " solved "), std::string::npos) << n << "\n" << r.out;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Slices, BookwormUniverse, ::testing::ValuesIn(kSlices),

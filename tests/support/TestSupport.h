@@ -169,6 +169,25 @@ inline void printChildValue(const std::string& name, const std::string& value) {
   std::fflush(stdout);
 }
 
+// Runs a shell command and gives its exit status (-1 when it did not exit)
+// and its standard output and error together.
+struct ToolRun {
+  int status = -1;
+  std::string out;
+};
+
+inline ToolRun runTool(const std::string& command) {
+  ToolRun r;
+  FILE* p = ::popen((command + " 2>&1").c_str(), "r");
+  if (!p) return r;
+  char buf[65536];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+  const int st = ::pclose(p);
+  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  return r;
+}
+
 // Time limits that tests set against hangs are multiplied by this: the
 // sanitizer build runs the code several times slower, more so under load.
 inline int slowBuildFactor() {

@@ -24,22 +24,8 @@ namespace {
 const std::string kTool = std::string(KW_BIN_DIR) + "/kw-deb2cache";
 const std::string kData = std::string(KW_TEST_DATA) + "/deb2cache";
 
-struct ToolRun {
-  int status = -1;
-  std::string out;
-};
-
-ToolRun run(const std::string& command) {
-  ToolRun r;
-  FILE* p = ::popen((command + " 2>&1").c_str(), "r");
-  if (!p) return r;
-  char buf[65536];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-  int st = ::pclose(p);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return r;
-}
+using test_support::ToolRun;
+ToolRun run(const std::string& command) { return test_support::runTool(command); }
 
 // Loads cache text into a repository as update packages and resolves requires;
 // gives the names of the packages with an unresolved require.
