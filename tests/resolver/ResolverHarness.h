@@ -114,4 +114,13 @@ inline Outcome resolve(Repository& repository, const Request& request) {
   return out;
 }
 
+// Loads the installed ('s'), build ('b') and update ('u') records, then resolves.
+inline Outcome resolve(Repository& repository, const std::string& installed, const std::string& build,
+                       const std::string& updates, const Request& request) {
+  load(repository, installed, 's');
+  load(repository, build, 'b');
+  load(repository, updates, 'u');
+  return resolve(repository, request);
+}
+
 }  // namespace harness

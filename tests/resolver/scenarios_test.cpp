@@ -173,10 +173,7 @@ TEST_P(Scenarios, ResultErrorAndDecidingLine) {
   const Case& c = GetParam();
   LogCapture log;
   Repository repository;
-  harness::load(repository, c.installed, 's');
-  harness::load(repository, c.build, 'b');
-  harness::load(repository, c.updates, 'u');
-  const harness::Outcome out = harness::resolve(repository, c.request);
+  const harness::Outcome out = harness::resolve(repository, c.installed, c.build, c.updates, c.request);
   EXPECT_EQ(out.ok, c.ok) << out.errorText;
   if (c.ok) {
     EXPECT_EQ(out.result, c.expect);
