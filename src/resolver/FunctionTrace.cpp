@@ -1,3 +1,5 @@
+// The scope trace of the resolver's main operations (see FunctionTrace.h).
+
 #include "resolver/FunctionTrace.h"
 
 #include "foundation/Log.h"

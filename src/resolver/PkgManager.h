@@ -32,8 +32,6 @@ class PkgManager {
     int32_t mode = 1;
     bool upgradeSystemPackages = false;
     bool forceRemovePackagesTree = false;
-    // The resolver options of the run's settings.
-    static Options fromRunOptions();
   };
 
   struct Statistics {

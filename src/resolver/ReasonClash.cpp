@@ -1,3 +1,5 @@
+// The text of a clash between two packages.
+
 #include "resolver/ReasonClash.h"
 
 #include "packages/Package.h"

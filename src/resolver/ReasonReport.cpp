@@ -1,3 +1,5 @@
+// The text of a caller's ready-made explanation lines.
+
 #include "resolver/ReasonReport.h"
 
 std::ostream& ReasonReport::describe(std::ostream& out) const {

@@ -1,3 +1,5 @@
+// The text of a requirement that no usable package meets.
+
 #include "resolver/ReasonUnresolved.h"
 
 #include "packages/Dependency.h"

@@ -209,8 +209,12 @@ TEST_P(Indirect, ResultErrorAndDecidingLine) {
     EXPECT_NE(out.errorText.find(c.expect), std::string::npos) << out.errorText;
   }
   const std::string text = log.text();
-  if (!c.logLine.empty()) EXPECT_NE(text.find(c.logLine), std::string::npos) << c.logLine;
-  if (!c.absent.empty()) EXPECT_EQ(text.find(c.absent), std::string::npos) << c.absent;
+  if (!c.logLine.empty()) {
+    EXPECT_NE(text.find(c.logLine), std::string::npos) << c.logLine;
+  }
+  if (!c.absent.empty()) {
+    EXPECT_EQ(text.find(c.absent), std::string::npos) << c.absent;
+  }
   EXPECT_EQ(Log::nestingDepth, 0);
 }
 

@@ -181,7 +181,9 @@ TEST_P(Scenarios, ResultErrorAndDecidingLine) {
     EXPECT_EQ(out.errorClass, c.errorClass);
     EXPECT_NE(out.errorText.find(c.expect), std::string::npos) << out.errorText;
   }
-  if (!c.logLine.empty()) EXPECT_NE(log.text().find(c.logLine), std::string::npos) << c.logLine;
+  if (!c.logLine.empty()) {
+    EXPECT_NE(log.text().find(c.logLine), std::string::npos) << c.logLine;
+  }
   EXPECT_EQ(Log::nestingDepth, 0);
 }
 

@@ -1,0 +1,125 @@
+// Failure explanations: why a package could not be installed, what clashed,
+// and the dependency report of a failed resolution.
+
+#include "resolver/PkgManagerInternal.h"
+
+using namespace pkgmanager_internal;
+
+
+void PkgManager::explainProblem(const Package* package, std::set<const Package*, PackageSeqLess>& visited) {
+  FunctionTrace trace("explainProblem for " + printed(package));
+  const auto entry = blackList.find(package);
+  if (entry == blackList.end()) {
+    Log(1, true) << "There is no explanation for the \"" << package->getName() << "\" package.";
+    return;
+  }
+  const std::shared_ptr<Reason> reason = entry->second;
+  visited.insert(package);
+  Log(1, true) << "Searching problems for the \"" << package->getName() << "\" package.";
+  if (const auto* unresolved = dynamic_cast<const ReasonUnresolved*>(reason.get())) {
+    const std::shared_ptr<Dependency>& d = unresolved->dependency;
+    const std::string t = (formatMessage("err_dep_from_pkg_unresolved") % printed(package) % printed(d)).str();
+    Log(1, true) << "    " << t;
+    problems.push_back(t);
+    if (!d->getResolver(0)) {
+      const std::string u = (formatMessage("err_deps_install_build") % printed(d) % printed(package)).str();
+      Log(1, true) << u;
+      problems.push_back(u + "\n");
+      return;
+    }
+    for (size_t i = 0; i < d->resolverCount(); ++i) {
+      const std::shared_ptr<Dependency> provide = d->getResolver(i);
+      if (!provide) continue;
+      const Package* owner = provide->getOwner();
+      Log(1, true) << "    The \"" << printed(owner) << "\" package resolves \"" << printed(d) << "\".";
+      if (!visited.count(owner)) explainProblem(owner, visited);
+    }
+  } else if (const auto* clash = dynamic_cast<const ReasonClash*>(reason.get())) {
+    explainClash(clash->first, clash->second);
+  } else if (const auto* report = dynamic_cast<const ReasonReport*>(reason.get())) {
+    problems.insert(problems.end(), report->lines.begin(), report->lines.end());
+  } else {
+    Log(1, true) << "Unknown reason type encountered.";
+  }
+}
+
+void PkgManager::explainClash(const Package* f, const Package* s) {
+  std::string text;
+  auto line = [&text](const std::string& l) { text += l + "\n"; };
+  if (f->getName() == s->getName() && *f->getVersion() < *s->getVersion()) {
+    line((formatMessage("err_pkg_downgrade") % f->getName() % f->getVersion()->toString() %
+          s->getVersion()->toString())
+             .str());
+  } else {
+    line((formatMessage("err_pkg_clash") % printed(f) % printed(s)).str());
+    auto files = [](const Package* p) {
+      std::vector<const DependencyFile*> list;
+      for (const auto& provide : p->getProvides()) {
+        const auto* file = dynamic_cast<const DependencyFile*>(provide.get());
+        if (file && !file->isDirectory()) list.push_back(file);
+      }
+      return list;
+    };
+    const DependencyFile* shared = nullptr;
+    const auto sFiles = files(s);
+    for (const DependencyFile* a : files(f)) {
+      for (const DependencyFile* b : sFiles)
+        if (a->sameKey(b)) shared = a;
+      if (shared) break;
+    }
+    if (shared) {
+      line((formatMessage("err_pkg_fileconfl") % shared->getName()).str());
+    } else {
+      auto declared = [&](const Package* owner, const Package* other) {
+        for (const auto& conflict : owner->getConflicts()) {
+          if (other->resolves(conflict)) {
+            line((formatMessage("err_pkg_depconfl") % printed(owner) % printed(conflict)).str());
+            return true;
+          }
+        }
+        return false;
+      };
+      if (declared(f, s) || declared(s, f)) {
+        auto chosenBecause = [&](const Package* chosen, const Package* other) {
+          bool first = true;
+          for (const auto& relation : repository.getRequirers(mut(chosen))) {
+            const Package* requirer = relation.second;
+            if (!inNecessary(requirer)) continue;
+            for (const auto& d : requirer->getRequires()) {
+              if (!chosen->resolves(d) || other->resolves(d)) continue;
+              if (first) line((formatMessage("pkg_select_reason") % printed(chosen)).str());
+              first = false;
+              line((formatMessage("pkg_select_depend") % printed(d) % printed(requirer)).str());
+            }
+          }
+        };
+        chosenBecause(f, s);
+        chosenBecause(s, f);
+      } else {
+        line(".");
+      }
+    }
+  }
+  Log(1, true) << text;
+  problems.push_back(text);
+}
+
+std::string PkgManager::getDependencyReport() {
+  const size_t n = problems.size();
+  const std::string& head = Messages::getMessage("deps_report_head");
+  std::string report = "\n\n" + head + "\n";
+  Log(1, true) << "\n\n" << head;
+  size_t i = 0;
+  for (const std::string& entry : problems) {
+    ++i;
+    if (n > 1) {
+      Log(1, true) << i << ")" << entry;
+      if (i <= 3) report += std::to_string(i) + ") " + entry + "\n";
+    } else {
+      Log(1, true) << entry;
+      report += entry + "\n";
+    }
+  }
+  if (n > 3) report += (formatMessage("deps_long_report") % Log::fileName()).str() + "\n";
+  return report;
+}
