@@ -25,6 +25,12 @@ class Addon {
   virtual ~Addon();
 
   bool hasCompatibilityInfo() const { return !compatibility.empty(); }
+  // Appends the range [from, to] of the product; a text that is no version
+  // fails with Version's error and a line naming the range.
+  void addCompatible(const std::string& productId, const std::string& fromText, const std::string& toText);
+  // Whether a range of the release's product holds the release's version
+  // (both bounds included); the first range that holds it decides.
+  bool applicableTo(const Release& release) const;
   // The addon's id.
   std::ostream& print(std::ostream& out) const { return out << id; }
 

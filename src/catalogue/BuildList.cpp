@@ -1,6 +1,8 @@
 #include "catalogue/BuildList.h"
 
 #include "catalogue/Build.h"
+#include "foundation/Log.h"
+#include "foundation/Opsys.h"
 
 std::shared_ptr<Build> BuildList::findByConfig(const std::string& fileName) const {
   for (const auto& build : *this) {
@@ -9,4 +11,17 @@ std::shared_ptr<Build> BuildList::findByConfig(const std::string& fileName) cons
     if (name == fileName) return build;
   }
   return nullptr;
+}
+
+std::shared_ptr<Build> BuildList::getBestBuild(const Opsys& os) const {
+  Log(3, true) << "DEBUG: BuildList::getBestBuild for " << os;
+  std::shared_ptr<Build> best;
+  for (const auto& build : *this) {
+    if (!build->isCompatible(os)) {
+      Log(3, true) << "DEBUG: " << *build << " is not compatible";
+      continue;
+    }
+    if (!best || (build->osVersion == os.version() && build->environment == os.environment())) best = build;
+  }
+  return best;
 }

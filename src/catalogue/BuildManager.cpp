@@ -115,3 +115,40 @@ void BuildManager::removeRelease(const std::weak_ptr<Release>& release) {
     }
   }
 }
+
+void BuildManager::calculateReleasesState(Repository* repository) {
+  for (const ReleasePtr& release : releases) release->calculateState(repository);
+}
+
+std::string BuildManager::getCurrentReleaseId(const std::string& productId) const {
+  for (const ReleasePtr& release : releases)
+    if (ofProduct(release, productId) && release->isCurrent()) return release->id;
+  return "";
+}
+
+std::string BuildManager::getCurrentReleaseVersion(const std::string& productId) const {
+  for (const ReleasePtr& release : releases)
+    if (ofProduct(release, productId) && release->isCurrent()) return release->version.version;
+  return "";
+}
+
+std::string BuildManager::getInstalledVersion(const std::string& productId) const {
+  for (const ReleasePtr& release : releases)
+    if (ofProduct(release, productId) && release->isActual() && !release->installedVersion.empty())
+      return release->installedVersion;
+  return "";
+}
+
+std::vector<std::string> BuildManager::getInstalledProductIds() const {
+  std::vector<std::string> ids;
+  for (const ReleasePtr& release : releases)
+    if (release->isCurrent()) ids.push_back(release->prod() ? release->prod()->id : std::string());
+  return ids;
+}
+
+std::vector<std::string> getCurrentReleaseNames(const BuildManager::releases_t& releases) {
+  std::vector<std::string> names;
+  for (const ReleasePtr& release : releases)
+    if (release->isCurrent()) names.push_back(release->name);
+  return names;
+}

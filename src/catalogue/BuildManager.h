@@ -16,6 +16,8 @@
 #include "catalogue/Build.h"
 #include "catalogue/Release.h"
 
+class Repository;
+
 class BuildManager {
  public:
   // Sees every release with its builds, then every addon:
@@ -72,6 +74,19 @@ class BuildManager {
   // release that is not in it changes nothing.
   void removeRelease(const std::weak_ptr<Release>& release);
 
+  // Release state: every release's calculateState, in order.  The queries
+  // below need the states computed.
+  void calculateReleasesState(Repository* repository);
+  // The id of the product's first current release; "" when none.
+  std::string getCurrentReleaseId(const std::string& productId) const;
+  // The version part (no epoch, no release part) of that release; "" when none.
+  std::string getCurrentReleaseVersion(const std::string& productId) const;
+  // The installed version of the product, as its first actual release with
+  // an installed version has it; "" when none.
+  std::string getInstalledVersion(const std::string& productId) const;
+  // The product id of every current release, in catalogue order.
+  std::vector<std::string> getInstalledProductIds() const;
+
   releases_t releases;
   addons_t addons;
   // The catalogue file being read, for the readers' error positions.
@@ -82,3 +97,6 @@ class BuildManager {
  private:
   ReleasePtr firstSelected(const std::string& productId) const;
 };
+
+// The names of the current releases of the list, in order.
+std::vector<std::string> getCurrentReleaseNames(const BuildManager::releases_t& releases);

@@ -5,10 +5,29 @@
 #include <string>
 #include <vector>
 
+class Repository;
+
 class Product {
  public:
   // One group of key package names.
   typedef std::vector<std::string> keypackages_group_t;
+
+  // Answers the installed version of a package by name ("" when not installed).
+  class GetSystemPackage {
+   public:
+    virtual std::string operator()(const std::string& packageName) const = 0;
+    virtual ~GetSystemPackage() = default;
+  };
+  // Asks the system package database directly, through the repository's
+  // installed-system source.
+  class GetPkgVerDirectlyFromSystem : public GetSystemPackage {
+   public:
+    explicit GetPkgVerDirectlyFromSystem(Repository* repository) : repository(repository) {}
+    std::string operator()(const std::string& packageName) const override;
+
+   private:
+    Repository* repository;
+  };
 
   // Every list starts empty and every other text "".
   Product(const std::string& id, const std::string& name, bool hiddenToInstall);
@@ -18,6 +37,9 @@ class Product {
   // product's installed version, in groups.  The catalogue reader makes sure
   // there is at least one group and that the first one is not empty.
   const std::vector<keypackages_group_t>& keypackages() const { return _keypackages; }
+  // The first non-empty answer of the getter for the key packages, group by
+  // group; "" when every answer is empty.
+  std::string detectInstalledVersion(const GetSystemPackage& getter) const;
 
   // The product id (for example "korvu"); compared exactly everywhere.
   std::string id;

@@ -3,7 +3,13 @@
 #include <algorithm>
 
 #include "catalogue/Build.h"
+#include "components/Message.h"
+#include "driver/Options.h"
+#include "foundation/Log.h"
+#include "foundation/Opsys.h"
 #include "foundation/error.h"
+#include "packages/Package.h"
+#include "packages/Repository.h"
 
 Release::Release(const std::string& name) : name(name), version("0"), upgradeAllowedFrom("0") {}
 
@@ -41,14 +47,14 @@ bool Release::isActual() const {
   return state == ACTUAL;
 }
 
-std::string Release::getUpdateModeName() const {
+std::string Release::modeName(bool kind) const {
   switch (updateMode) {
     case NOT_CALCULATED:
       throw error(3, 1, 1, 3) << "release " << name << ": update mode is not calculated.";
     case INSTALL:
       return "install";
     case UPDATE:
-      return "update";
+      return kind ? "upgrade" : "update";
     case UPGRADE:
       return "upgrade";
     case UP2DATE:
@@ -56,6 +62,112 @@ std::string Release::getUpdateModeName() const {
   }
   throw error(3, 1, 1, 3) << "release " << name << ": update mode have invalid value: "
                           << static_cast<int>(updateMode);
+}
+
+std::string Release::getUpdateModeName() const { return modeName(false); }
+
+std::string Release::getUpdateKind() const { return modeName(true); }
+
+Release::UpdateMode Release::getUpdateMode() const {
+  if (!isActual()) throw KW_INTERNAL_ERROR("Release.cpp");
+  return updateMode;
+}
+
+std::string Release::calculate_current_release(Repository* repository) const {
+  KW_CHECK(repository && product && !product->keypackages().empty() && !product->keypackages().front().empty(),
+           "Release.cpp");
+  for (const Product::keypackages_group_t& group : product->keypackages()) {
+    for (const std::string& name : group) {
+      if (const Package* package = repository->findLatestPackage(name))
+        if (package->getVersion()) return package->getVersion()->getEpochVersion();
+    }
+  }
+  return "";
+}
+
+void Release::calculateState(Repository* repository) {
+  installedVersion = calculate_current_release(repository);
+  if (!installedVersion.empty()) {
+    const Version installed(installedVersion);
+    if (version < installed) {
+      Log(3, true) << "Release " << id << " too old: " << installedVersion << " is installed.";
+      state = NOT_ACTUAL;
+      return;
+    }
+    if (installed < upgradeAllowedFrom) {
+      Log(2, true) << "Release " << id << " not fit because too new: "
+                   << "upgrade are allowed only begins from " << upgradeAllowedFrom << " version";
+      state = NOT_ACTUAL;
+      return;
+    }
+  }
+  const Opsys os;
+  bool anyBuild = false;
+  for (const auto& build : builds) {
+    if (build->isCompatible(os)) {
+      anyBuild = true;
+      break;
+    }
+  }
+  if (!anyBuild) {
+    Log(2, true) << "Release " << id << " contains no any build for this OS";
+    state = NOT_ACTUAL;
+    return;
+  }
+  Log(2, true) << "Release " << id << " is actual";
+  state = ACTUAL;
+  if (installedVersion.empty()) {
+    updateMode = INSTALL;
+    Log(2, true) << "Release " << id << " no previously installed";
+  } else if (isCurrent()) {
+    updateMode = UP2DATE;
+    Log(2, true) << "Release " << id << " is currently installed";
+  } else {
+    updateMode = UPDATE;
+  }
+}
+
+std::string Release::getCaution() const { return isCurrent() ? std::string() : caution; }
+
+std::string Release::getTierLabel() const {
+  if (isCurrent()) return "currently installed";
+  if (!tierLabel.empty()) return tierLabel;
+  return tiers.join();
+}
+
+std::string Release::getDetailsText() const {
+  std::string text = detailsUrl;
+  Message::resolveReferences(text);
+  return text;
+}
+
+bool Release::isVisibleFor(int context) const {
+  if (isCurrent()) return true;
+  const Options& options = Options::get();
+  const bool filterOn = !options.releaseTiers.empty() && options.queryCommand != Options::QC_ALL_RELEASES;
+  if ((hideTags & context & HIDE_ALL) == 0) return true;
+  const bool hidden = (tiers.getNames().empty() && (hideTags & HIDE_AUTOASSIGNED)) ||
+                      (!filterOn && (hideTags & HIDE_NONFILTERED)) || (filterOn && (hideTags & HIDE_FILTERED));
+  return !hidden;
+}
+
+int Release::getUpdatesAvailability() const {
+  if (componentUpdateAvailable) return 2;
+  if (microUpdateAvailable) return 1;
+  return 0;
+}
+
+std::shared_ptr<Build> Release::SelectBestBuild(const Opsys& os) const {
+  Log(3, true) << "Select best build of " << id << " for current OS";
+  std::shared_ptr<Build> build = builds.getBestBuild(os);
+  if (build)
+    Log(2, true) << "The SelectBestBuild function has selected the build " << build->config << " for installation.";
+  return build;
+}
+
+bool Release::hasUsableBuildFor(const Opsys& os) const {
+  const std::shared_ptr<Build> build = SelectBestBuild(os);
+  return build && !build->deprecated;
 }
 
 bool Release::isInstalledRelease() const { return isCurrent() && updateMode == UP2DATE; }

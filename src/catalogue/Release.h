@@ -13,6 +13,9 @@
 #include "catalogue/ReleaseTiers.h"
 #include "packages/Version.h"
 
+class Opsys;
+class Repository;
+
 class Release {
  public:
   enum State { NOT_CHECKED = 0, NOT_ACTUAL = 1, ACTUAL = 2 };
@@ -58,6 +61,38 @@ class Release {
   // "install", "update", "upgrade" or "up2date" ("update" for the installed
   // release while a newer component build or a micro-update is available).
   std::string getUpdateModeName() const;
+  // As getUpdateModeName, but a move from another version is always "upgrade".
+  std::string getUpdateKind() const;
+  // The update mode of an actual release; an internal error otherwise.
+  UpdateMode getUpdateMode() const;
+
+  // The product's installed version (epoch and version part) after the first
+  // key package, group by group, that the repository knows in any version;
+  // "" when none is known.
+  std::string calculate_current_release(Repository* repository) const;
+  // Sets installedVersion, state and (for an actual release) updateMode from
+  // the repository as it is now and the detected operating system.
+  void calculateState(Repository* repository);
+
+  // "" for the current release, else the caution text.
+  std::string getCaution() const;
+  // "currently installed" for the current release, else the tier label the
+  // filter gave, else the joined tiers.
+  std::string getTierLabel() const;
+  // The details text with its message references resolved.
+  std::string getDetailsText() const;
+  // Display contexts of isVisibleFor.
+  enum DisplayContext { CONTEXT_WIZARD = 1, CONTEXT_WEB = 2, CONTEXT_QUERY = 4 };
+  // Whether the hide policy lets the release show in the context; the current
+  // release always shows.
+  bool isVisibleFor(int context) const;
+  // 2 with a newer component build, 1 with a micro-update, else 0.
+  int getUpdatesAvailability() const;
+
+  // The best build for the system (BuildList::getBestBuild), logged; empty when none.
+  std::shared_ptr<Build> SelectBestBuild(const Opsys& os) const;
+  // Whether the best build for the system exists and is not deprecated.
+  bool hasUsableBuildFor(const Opsys& os) const;
 
   // Marks on the current release while it is the installed one (UP2DATE);
   // they change nothing on any other release.
@@ -97,6 +132,7 @@ class Release {
   bool microUpdateAvailable = false;
 
  private:
+  std::string modeName(bool kind) const;
   bool isInstalledRelease() const;
   void checkStateKnown() const;
 };
