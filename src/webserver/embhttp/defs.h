@@ -1,0 +1,353 @@
+#pragma once
+// Records and helpers shared by the units of the embedded HTTP server.
+
+#include <dirent.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+
+#include "webserver/embhttp/embhttp.h"
+
+typedef struct ssl_st SSL;
+typedef struct ssl_ctx_st SSL_CTX;
+
+namespace embhttp {
+
+#define EMBHTTP_VERSION "2.0"
+
+typedef uint64_t big_int_t;
+
+// Doubly linked circular list; the head lives in the owner.
+struct llhead {
+  llhead* prev;
+  llhead* next;
+};
+inline void ll_init(llhead* h) { h->prev = h->next = h; }
+inline bool ll_empty(const llhead* h) { return h->next == h; }
+inline void ll_add_tail(llhead* h, llhead* n) {
+  n->prev = h->prev;
+  n->next = h;
+  h->prev->next = n;
+  h->prev = n;
+}
+inline void ll_del(llhead* n) {
+  n->prev->next = n->next;
+  n->next->prev = n->prev;
+  n->prev = n->next = n;
+}
+#define LL_ENTRY(ptr, type, member) \
+  reinterpret_cast<type*>(reinterpret_cast<char*>(ptr) - offsetof(type, member))
+#define LL_FOREACH(head, lp) for (lp = (head)->next; lp != (head); lp = lp->next)
+#define LL_FOREACH_SAFE(head, lp, tmp) \
+  for (lp = (head)->next, tmp = lp->next; lp != (head); lp = tmp, tmp = lp->next)
+
+// A text inside another buffer.
+struct vec {
+  const char* ptr;
+  int len;
+};
+
+// Bits of parsed_headers::flags: what makes a request's framing doubtful.
+enum : unsigned {
+  HDR_LENGTH_MALFORMED = 1,   // Content-Length without digits, with trailing junk, or overflowing
+  HDR_LENGTH_CONFLICT = 2,    // Content-Length given twice with different values
+  HDR_TRANSFER_ENCODING = 4,  // a Transfer-Encoding header was present
+  HDR_LENGTH_SEEN = 8,        // Content-Length was present
+};
+
+struct parsed_headers {
+  big_int_t content_length;
+  vec content_type;
+  vec connection;
+  time_t if_modified_since;
+  vec remote_user;
+  vec authorization;
+  vec user_agent;
+  vec referer;
+  vec cookie;
+  vec location;
+  vec range;
+  big_int_t status;
+  vec transfer_encoding;
+  unsigned flags;
+};
+
+// A stream's linear buffer.
+struct io {
+  char* buf;
+  uint64_t size;
+  uint64_t head;
+  uint64_t tail;
+  big_int_t total;
+};
+
+inline void io_clear(io* i) { i->head = i->tail = i->total = 0; }
+inline char* io_space(io* i) { return i->buf + i->head; }
+inline uint64_t io_space_len(const io* i) { return i->size - i->head; }
+inline char* io_data(io* i) { return i->buf + i->tail; }
+inline uint64_t io_data_len(const io* i) { return i->head - i->tail; }
+inline void io_inc_head(io* i, uint64_t n) {
+  i->head += n;
+  i->total += n;
+}
+inline void io_inc_tail(io* i, uint64_t n) {
+  i->tail += n;
+  if (i->tail == i->head) i->head = i->tail = 0;
+}
+
+struct stream;
+struct conn;
+
+struct io_class {
+  const char* name;
+  int (*read)(stream*, void* buf, size_t len);
+  int (*write)(stream*, const void* buf, size_t len);
+  void (*close)(stream*);
+};
+
+// Stream flags.
+enum : unsigned {
+  F_HEADERS_READ = 1,
+  F_TLS_ACCEPTED = 2,
+  F_READ = 4,
+  F_WRITE = 8,
+  F_CLOSED = 16,
+  F_KEEP_OPEN = 32,
+  F_ALWAYS_READY = 64,
+  F_SUSPENDED = 128,
+};
+
+struct stream {
+  conn* c;
+  union {
+    int fd;
+    int sock;
+    struct {
+      int sock;
+      SSL* ssl;
+    } ssl;
+    struct {
+      DIR* dirp;
+      char* path;
+    } dir;
+    struct {
+      void* state;
+      embhttp_callback_t callback;
+      void* user_data;
+    } emb;
+    struct {
+      int sock;
+      pid_t pid;
+    } cgi;
+  } chan;
+  struct io io;
+  const struct io_class* io_class;
+  int headers_len;
+  big_int_t content_len;
+  unsigned flags;
+};
+
+// A socket address with its length, room for IPv6.
+struct usa {
+  socklen_t len;
+  union {
+    sockaddr sa;
+    sockaddr_in sin;
+    sockaddr_in6 sin6;
+  } u;
+};
+
+struct worker;
+
+struct conn {
+  llhead link;
+  worker* w;
+  embhttp_ctx* ctx;
+  usa peer;
+  time_t started;
+  time_t expires;
+  int local_port;
+  int status;
+  int method;
+  char* uri;
+  unsigned long http_major;
+  unsigned long http_minor;
+  char* request;
+  char* headers;
+  char* query;
+  char* path_info;
+  vec mime_type;
+  parsed_headers hdrs;
+  stream loc;
+  stream rem;
+  void* ssi;
+  // Deadlines against clients that trickle, stall or never read.
+  time_t head_deadline;   // the head must be complete by then
+  time_t stall_deadline;  // while the client owes body bytes or does not read
+  big_int_t post_seen;    // body bytes seen at the last callback call
+  int ssl_shutdown_done;
+};
+
+enum { METHOD_GET, METHOD_POST, METHOD_PUT, METHOD_DELETE, METHOD_HEAD };
+
+struct listener {
+  llhead link;
+  embhttp_ctx* ctx;
+  int sock;
+  int is_ssl;
+};
+
+struct worker {
+  llhead link;
+  int num_conns;
+  volatile int stop;
+  int ctl[2];
+  embhttp_ctx* ctx;
+  llhead connections;
+};
+
+struct registered_uri {
+  llhead link;
+  char* uri;
+  embhttp_callback_t callback;
+  void* user_data;
+};
+
+struct error_handler {
+  llhead link;
+  int code;
+  embhttp_callback_t callback;
+  void* user_data;
+};
+
+struct acl_rule {
+  llhead link;
+  uint32_t ip;
+  uint32_t mask;
+  char flag;
+};
+
+struct ssi_func {
+  llhead link;
+  char* name;
+  embhttp_callback_t func;
+  void* user_data;
+};
+
+enum { NUM_OPTIONS = 26 };
+
+// Option indexes.
+enum {
+  OPT_ROOT = 0,
+  OPT_INDEX_FILES = 1,
+  OPT_PORTS = 2,
+  OPT_DIR_LIST = 3,
+  OPT_CGI_EXTENSIONS = 4,
+  OPT_CGI_INTERPRETER = 5,
+  OPT_CGI_ENV = 6,
+  OPT_SSI_EXTENSIONS = 7,
+  OPT_AUTH_REALM = 8,
+  OPT_AUTH_GPASSWD = 9,
+  OPT_AUTH_PUT = 10,
+  OPT_ACCESS_LOG = 11,
+  OPT_ERROR_LOG = 12,
+  OPT_MIME_TYPES = 13,
+  OPT_SSL_CERTIFICATE = 14,
+  OPT_SSL_PROTOCOLS = 15,
+  OPT_SSL_CIPHERS = 16,
+  OPT_ALIASES = 17,
+  OPT_ACL = 18,
+  OPT_INETD = 19,
+  OPT_UID = 20,
+  OPT_CFG_URI = 21,
+  OPT_PROTECT = 22,
+  OPT_THREADS = 25,
+};
+
+struct embhttp_ctx {
+  SSL_CTX* ssl_ctx;
+  llhead registered_uris;
+  llhead error_handlers;
+  llhead acl;
+  llhead ssi_functions;
+  llhead listeners;
+  llhead workers;
+  FILE* access_log;
+  FILE* error_log;
+  char* options[NUM_OPTIONS];
+  // Configuration page form token, random per process.
+  char cfg_token[33];
+  // Accepting paused until then after the process ran out of descriptors (ms clock).
+  int64_t accept_paused_until_ms;
+};
+
+// ---- text and system-call helpers ----
+int format_bounded(char* buf, size_t size, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
+int vformat_bounded(char* buf, size_t size, const char* fmt, va_list ap);
+void copy_bounded(char* dst, const char* src, size_t n);
+char* dup_bounded(const char* src, size_t n);
+char* dup_string(const char* src);
+int compare_nocase(const char* a, const char* b, size_t n);
+bool next_list_item(const char** list, vec* item);
+bool has_extension(const char* path, const char* ext_list);
+int set_nonblocking(int fd);
+int set_close_on_exec(int fd);
+const char* last_error_text();
+int sys_open(const char* path, int flags, int mode);
+int sys_stat(const char* path, struct stat* st);
+int sys_mkdir(const char* path, int mode);
+int sys_rename(const char* a, const char* b);
+int sys_remove(const char* path);
+char* sys_getcwd(char* buf, size_t size);
+
+// ---- request heads ----
+int get_headers_len(const char* buf, size_t len);
+void parse_headers(const char* s, int len, parsed_headers* ph);
+time_t parse_http_date(const char* s, int len);
+
+// ---- logs ----
+enum { LOG_FATAL = 1, LOG_WRITE = 2 };
+extern time_t current_time;  // the server clock
+void write_access_log(FILE* fp, const conn* c);
+void log_error(int flags, const conn* c, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
+// The client's address as text: IPv4 and mapped IPv6 dotted, other IPv6 as inet_ntop writes it.
+const char* peer_text(const usa* a, char* buf, size_t size);
+// Copies text from a client for a log line: '"', '\\' and control bytes become \xHH.
+void escape_log_text(const char* s, size_t len, char* dst, size_t size);
+
+// ---- options ----
+struct option_row {
+  int index;
+  const char* name;
+  const char* description;
+  const char* default_value;
+  void (*setter)(embhttp_ctx*, const char* value);
+};
+extern const option_row option_table[];
+embhttp_ctx* new_context();
+const option_row* find_option(const char* name);
+void set_option(embhttp_ctx* ctx, const char* name, const char* value);
+void set_option_now(embhttp_ctx* ctx, const char* name, const char* value);
+bool is_true(const char* value);
+vec get_mime_type(const embhttp_ctx* ctx, const char* name, int len);
+void process_command_line(embhttp_ctx* ctx, char* argv[]);
+[[noreturn]] void usage(const char* prog);
+bool acl_allows(const embhttp_ctx* ctx, uint32_t addr);
+// An IPv4 address of a peer in host order; false for a peer that has none.
+bool peer_ipv4(const usa* a, uint32_t* addr);
+void set_ports(embhttp_ctx* ctx, const char* value);
+void set_threads(embhttp_ctx* ctx, const char* value);
+void set_cfg_uri(embhttp_ctx* ctx, const char* value);
+void set_inetd(embhttp_ctx* ctx, const char* value);
+void set_uid(embhttp_ctx* ctx, const char* value);
+void set_access_log(embhttp_ctx* ctx, const char* value);
+void set_error_log(embhttp_ctx* ctx, const char* value);
+void set_acl(embhttp_ctx* ctx, const char* value);
+
+}  // namespace embhttp
