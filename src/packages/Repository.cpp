@@ -348,6 +348,9 @@ void Repository::addConflictsOf(Package* package) {
     for (const auto& provide : findProviders(conflict)) {
       if (!conflict->isResolvedBy(provide)) continue;
       Package* owner = provide->getOwner();
+      // "Conflicts: mta" beside "Provides: mta" keeps other providers out;
+      // a package never conflicts with itself.
+      if (owner == package) continue;
       if (recordOnce(conflictsCache.edit(), package, owner)) backConflictsCache.edit().emplace(owner, package);
     }
   }

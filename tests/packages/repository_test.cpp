@@ -275,7 +275,9 @@ TEST(RepositoryRelations, DeclaredAndFileConflicts) {
               rec("baz", "1.0", "x86_64", "P:baz = 1.0\n" + fileLine("/usr/lib/y", md5('e')) + fileLine("/usr/share/d", "", 16877)) +
               rec("qux", "1.0", "x86_64", "P:qux = 1.0\n" + fileLine("/usr/lib/y", md5('e')) + "C:baz\nC:qux\n") +
               rec("lnk", "1.0", "x86_64", fileLine("/usr/lib/l.so", "l.so.1", 41471)) +
-              rec("lnk2", "1.0", "x86_64", fileLine("/usr/lib/l.so", "l.so.1", 41471)));
+              rec("lnk2", "1.0", "x86_64", fileLine("/usr/lib/l.so", "l.so.1", 41471)) +
+              rec("exim", "1.0", "x86_64", "P:exim = 1.0\nP:mta\nC:mta\n") +
+              rec("postfix", "1.0", "x86_64", "P:postfix = 1.0\nP:mta\nC:mta\n"));
   Package* foo1i = pkg(r, "foo", "1.0", "i686");
   Package* foo1x = pkg(r, "foo", "1.0");
   Package* foo2i = pkg(r, "foo", "2.0", "i686");
@@ -291,9 +293,17 @@ TEST(RepositoryRelations, DeclaredAndFileConflicts) {
   EXPECT_TRUE(r.isConflicting(foo1i, bar));
   EXPECT_FALSE(r.isConflicting(bar, baz));  // a shared directory only
   EXPECT_FALSE(r.isConflicting(pkg(r, "lnk", "1.0"), pkg(r, "lnk2", "1.0")));  // same link
-  // Declared conflicts name no exception, not even the package itself.
-  EXPECT_EQ(names(r.getConflicts(qux)), "baz-1.0.x86_64 qux-1.0.x86_64 ");
+  // A package never conflicts with itself, whether it names itself or a
+  // capability it provides (one mail transport agent at a time).
+  EXPECT_EQ(names(r.getConflicts(qux)), "baz-1.0.x86_64 ");
   EXPECT_EQ(names(r.getBackConflicts(baz)), "qux-1.0.x86_64 ");
+  EXPECT_EQ(names(r.getBackConflicts(qux)), "");
+  Package* exim = pkg(r, "exim", "1.0");
+  Package* postfix = pkg(r, "postfix", "1.0");
+  EXPECT_EQ(names(r.getConflicts(exim)), "postfix-1.0.x86_64 ");
+  EXPECT_EQ(names(r.getBackConflicts(exim)), "postfix-1.0.x86_64 ");
+  EXPECT_FALSE(r.isConflicting(exim, exim));
+  EXPECT_TRUE(r.isConflicting(postfix, exim));
   EXPECT_FALSE(r.conflictsStale);
 }
 
