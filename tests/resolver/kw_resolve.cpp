@@ -46,7 +46,10 @@ std::string line(const Package* p) {
   out += p->getName();
   out += ' ';
   if (v.hasEpoch) out += std::to_string(v.epoch);
-  out += ':' + v.version + '-' + v.release + '.' + p->getArch();
+  // A remover has no architecture of its own; like any package without one it
+  // is "noarch", so every line has the same form.
+  const std::string arch = p->getArch();
+  out += ':' + v.version + '-' + v.release + '.' + (arch.empty() ? "noarch" : arch);
   return out;
 }
 

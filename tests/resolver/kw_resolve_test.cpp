@@ -54,6 +54,14 @@ TEST_F(KwResolve, PrintsTheNecessaryListAndExitsZero) {
   EXPECT_EQ(run(args + " --arch i686").out, "b app 1:1.0-3.x86_64\ns libc :2-1.x86_64\nu zlib :1.2-1.i686\n");
 }
 
+TEST_F(KwResolve, RemoverLineHasTheFormOfEveryOtherLine) {
+  const auto s = file("s", rec("mta 1-1"));
+  const auto u = file("u", rec("app 1-1", {"C:mta"}));
+  const Result r = run("--installed " + s + " --available " + u + ":u --install app --force-remove-tree");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "u app :1-1.x86_64\nd dummy_obsoleter_mta :0.0-.noarch\n");
+}
+
 TEST_F(KwResolve, FailureGivesClassTextAndReportWithExitOne) {
   const auto b = file("b", rec("app 1-1", {"R:nothing"}));
   const Result r = run("--available " + b + " --install app");
