@@ -142,6 +142,16 @@ class PkgManager {
   int smartGravity(const std::shared_ptr<Dependency>& require, const Package* currBest, const Package* currTest,
                    int level);
   int smartGravityInstalled(const Package* currBest, const Package* currTest);
+  void appendCandidate(const Package* candidate);
+  // A provider that already stands in the necessary list.
+  const Package* listedProvider(const std::vector<const Package*>& providers) const;
+  // An installed provider that the run keeps: nothing in the list replaces,
+  // removes or conflicts with it, and no provider of its name out-ranks it.
+  const Package* keptInstalledProvider(const std::vector<const Package*>& providers);
+  // The provider taken when no provider wins on the last level: one in the
+  // necessary list, else an installed one, else the first usable one, then
+  // the best version of its name.
+  const Package* lastLevelChoice(const std::vector<const Package*>& providers);
   bool inNecessaryByName(const char* name) const;
   bool isBeingRemoved(const char* name) const;
   bool inNecessary(const Package* package) const;

@@ -24,6 +24,25 @@ bool PkgManager::selectBestResolvers(const std::shared_ptr<Dependency>& require,
     if (provide) providers.emplace_back(provide->getOwner(), provide);
   }
 
+  // A require that the result meets already needs no choice: comparing its
+  // providers pairwise is not transitive (installed against listed, version
+  // against number of requires) and may leave no winner on any level.
+  if (!skipResolvedCheck) {
+    std::vector<const Package*> owners;
+    for (const auto& provider : providers) owners.push_back(provider.first);
+    if (const Package* listed = listedProvider(owners)) {
+      Log(3, true) << "  " << printed(listed) << " meets it and is already in necessaryList: resolved.";
+      resolvedDependencies.insert(require);
+      return true;
+    }
+    if (const Package* kept = keptInstalledProvider(owners)) {
+      Log(3, true) << "  " << printed(kept) << " meets it and stays installed: resolved.";
+      resolvedDependencies.insert(require);
+      appendCandidate(kept);
+      return true;
+    }
+  }
+
   cpkgs_t candidates;
   int usable = 0;
   for (size_t i = 0; i < providers.size(); ++i) {
@@ -96,18 +115,76 @@ bool PkgManager::selectBestResolvers(const std::shared_ptr<Dependency>& require,
   if (candidates.empty()) {
     if (Dependency::isArtificial(text.c_str())) return true;
     if (usable == 0) blackListMasterAndThrowUnhappy(require);
-    return false;
+    if (lvl < 5) return false;
+    // The last level and still no provider beats every other: the
+    // comparisons went round in a circle.  Any usable provider meets the
+    // require, so take one by a fixed rule rather than give up its owner.
+    std::vector<const Package*> owners;
+    for (const auto& provider : providers) owners.push_back(provider.first);
+    const Package* chosen = lastLevelChoice(owners);
+    Log(3, true) << "selectBestResolvers: no provider of '" << text << "' beats every other on the last level, take "
+                 << printed(chosen);
+    candidates.push_back(chosen);
   }
   resolvedDependencies.insert(require);
-  for (const Package* candidate : candidates) {
-    try {
-      appendNecessaryPackage(candidate);
-    } catch (const error&) {
-      Log(1, true) << "Could not add package " << printed(candidate) << "to the list of required packages.";
-      throw;
-    }
-  }
+  for (const Package* candidate : candidates) appendCandidate(candidate);
   return true;
+}
+
+void PkgManager::appendCandidate(const Package* candidate) {
+  try {
+    appendNecessaryPackage(candidate);
+  } catch (const error&) {
+    Log(1, true) << "Could not add package " << printed(candidate) << "to the list of required packages.";
+    throw;
+  }
+}
+
+const Package* PkgManager::listedProvider(const std::vector<const Package*>& providers) const {
+  for (const Package* p : providers)
+    if (inNecessary(p) && !isBlack(p, true)) return p;
+  return nullptr;
+}
+
+const Package* PkgManager::keptInstalledProvider(const std::vector<const Package*>& providers) {
+  for (size_t i = 0; i < providers.size(); ++i) {
+    const Package* p = providers[i];
+    if (p->getType() != Package::TYPE_SYSTEM || isBlack(p, true)) continue;
+    // Another version of its name in the list replaces it; a remover or an
+    // obsoleter in the list removes it; a conflict with the list drives it out.
+    if (inNecessaryByName(p->getName()) || isBeingRemoved(p->getName())) continue;
+    bool kept = true;
+    for (const auto& entry : repository.getObsoleters(mut(p)))
+      if (inNecessary(entry.second)) kept = false;
+    for (const Package* other : conflictPartners(repository, p))
+      if (inNecessary(other)) kept = false;
+    // A provider of its name that out-ranks it (a product build's newer
+    // version, or any newer one when installed packages are upgraded) is
+    // what the run would install instead.
+    for (size_t k = 0; k < providers.size() && kept; ++k) {
+      const Package* q = providers[k];
+      if (q == p || q->getName() != p->getName() || isBlack(q, true)) continue;
+      const int r = cmpPriority(p, q);
+      if (r < 0 || (r == 0 && k < i)) kept = false;
+    }
+    if (kept) return p;
+  }
+  return nullptr;
+}
+
+const Package* PkgManager::lastLevelChoice(const std::vector<const Package*>& providers) {
+  const Package* chosen = nullptr;
+  for (const Package* p : providers)
+    if (!chosen && inNecessary(p) && !isBlack(p, true)) chosen = p;
+  if (chosen) return chosen;
+  for (const Package* p : providers)
+    if (!chosen && p->getType() == Package::TYPE_SYSTEM && !isBlack(p, true)) chosen = p;
+  for (const Package* p : providers)
+    if (!chosen && !isBlack(p, true)) chosen = p;
+  // Between versions of that name the usual priority holds.
+  for (const Package* q : providers)
+    if (q != chosen && q->getName() == chosen->getName() && !isBlack(q, true) && cmpPriority(chosen, q) < 0) chosen = q;
+  return chosen;
 }
 
 int PkgManager::cmpPriority(const Package* currBest, const Package* currTest) {

@@ -60,19 +60,32 @@ std::vector<Case> cases() {
       {"same name, nothing to choose by: the first listed wins by index",
        "", rec("app 1-1", {"R:foo"}) + rec("foo 1-1") + rec("foo 1-1"), "", req({"app"}), true,
        "app-1-1.x86_64 foo-1-1.x86_64", 0, "      reject currBest by index."},
-      {"a name already in the list decides on level 1",
+      {"a provider already in the list settles the require at once",
        "", rec("app 1-1", {"R:a", "R:mta"}) + rec("postfix 1-1", {"P:a", "P:mta"}) + rec("exim 1-1", {"P:mta"}), "",
        req({"app"}), true, "app-1-1.x86_64 postfix-1-1.x86_64", 0,
+       "  postfix-1-1.x86_64 meets it and is already in necessaryList: resolved."},
+      {"a name already in the list decides on level 1",
+       "", rec("app 1-1", {"R:a", "R:mta"}) + rec("lib 1-1 x86_64", {"P:a"}) + rec("lib 1-1 i686", {"P:mta"}) +
+               rec("exim 1-1", {"P:mta"}),
+       "", req({"app"}), true, "app-1-1.x86_64 lib-1-1.x86_64 lib-1-1.i686", 0,
        "      select currBest: it is already in necessaryList."},
       {"a tie on level 1 waits for level 2: the self-sufficient provider wins",
        "", rec("app 1-1", {"R:mta"}) + rec("postfix 1-1", {"P:mta", "R:libdb"}) + rec("libdb 1-1") +
                rec("exim 1-1", {"P:mta"}),
        "", req({"app"}), true, "app-1-1.x86_64 exim-1-1.x86_64", 0,
        "      select currBest: we can install it without any packages."},
-      {"level 2: a provider with an installed version wins",
+      {"an installed provider that stays settles the require at once",
        rec("exim 0.9-1", {"P:mta"}), rec("app 1-1", {"R:mta"}) + rec("postfix 1-1", {"P:mta"}),
        rec("exim 1-1", {"P:mta"}), req({"app"}), true, "app-1-1.x86_64 exim-0.9-1.x86_64", 0,
+       "  exim-0.9-1.x86_64 meets it and stays installed: resolved."},
+      {"level 2: a provider with an installed version wins",
+       rec("exim 0.9-1", {"P:mta"}), rec("app 1-1", {"R:mta"}) + rec("postfix 1-1", {"P:mta"}) + rec("exim 1-1", {"P:mta"}),
+       "", req({"app"}), true, "app-1-1.x86_64 exim-1-1.x86_64", 0,
        "      select currBest: it has some version already installed."},
+      {"an installed provider that the list upgrades does not settle the require",
+       rec("exim 0.9-1", {"P:mta"}), rec("app 1-1", {"R:exim >= 1", "R:mta"}) + rec("postfix 1-1", {"P:mta"}),
+       rec("exim 1-1", {"P:mta"}), req({"app"}), true, "app-1-1.x86_64 exim-1-1.x86_64", 0,
+       "  exim-1-1.x86_64 meets it and is already in necessaryList: resolved."},
       {"level 2: a provider conflicting with the list loses",
        "", rec("app 1-1", {"R:mta", "R:tool"}) + rec("postfix 1-1", {"P:mta"}) + rec("exim 1-1", {"P:mta"}) +
                rec("tool 1-1", {"C:postfix"}),
@@ -119,13 +132,19 @@ std::vector<Case> cases() {
       {"a require met by two providers already in the list is settled at once",
        "", rec("app 1-1", {"R:x", "R:y", "R:font"}) + rec("x 1-1", {"P:font"}) + rec("y 1-1", {"P:font"}), "",
        req({"app"}), true, "app-1-1.x86_64 x-1-1.x86_64 y-1-1.x86_64", 0,
-       "      both are in necessaryList, select currBest by index."},
+       "  x-1-1.x86_64 meets it and is already in necessaryList: resolved."},
       // The bookworm gnome failure: libunity9's alternative of two scope
       // packages that no rule tells apart.
       {"providers equal on every level: the first listed wins on the last level",
        "", rec("app 1-1", {"R:scopes"}) + rec("desktop 1-1", {"P:scopes"}) + rec("phone 1-1", {"P:scopes"}), "",
        req({"app"}), true, "app-1-1.x86_64 desktop-1-1.x86_64", 0,
        "      equal on the last level, select currBest by index."},
+      // Different names tie and the first listed wins, one name goes by
+      // version: a-1-1 beats b, b beats a-1-2, a-1-2 beats a-1-1.
+      {"comparisons in a circle on the last level: the first listed, in the best version of its name",
+       "", rec("app 1-1", {"R:cap"}) + rec("a 1-1", {"P:cap"}) + rec("b 1-1", {"P:cap"}) + rec("a 1-2", {"P:cap"}), "",
+       reqLevel({"app"}, 5), true, "app-1-1.x86_64 a-1-2.x86_64", 0,
+       "selectBestResolvers: no provider of 'cap' beats every other on the last level, take a-1-2.x86_64"},
       {"a newer version appended black-lists the listed one and restarts",
        "", rec("app 1-1", {"R:x", "R:y"}) + rec("q 2-1", {"P:x"}) + rec("q 1-1", {"P:y"}) + rec("r 1-1", {"P:y"}), "",
        req({"app"}), true, "app-1-1.x86_64 q-2-1.x86_64 r-1-1.x86_64", 0, "Unhappy caught; try to resolve again."},
@@ -185,6 +204,36 @@ TEST_P(Scenarios, ResultErrorAndDecidingLine) {
     EXPECT_NE(log.text().find(c.logLine), std::string::npos) << c.logLine;
   }
   EXPECT_EQ(Log::nestingDepth, 0);
+}
+
+// The bookworm gnome failure with the machine's installed set: gdm3 needs
+// "alt(dbus-bin|systemd-sysv)", met by both installed packages and by both
+// newer versions, which the list already holds.  Pairwise: installed dbus-bin
+// loses to installed systemd-sysv (more requires), that one to the newer
+// systemd-sysv (version), that one to the newer dbus-bin (index), which loses
+// to installed systemd-sysv again.  The require is met all along.
+TEST(ResolverChoice, RequireMetByListedOrInstalledProvidersIsSettledOnEveryLevel) {
+  const std::string alt = "P:alt(dbus-bin|systemd-sysv)";
+  const std::string installed = rec("dbus-bin 1-1", {"R:libdbus", "R:libexpat", alt}) +
+                                rec("systemd-sysv 1-1", {"R:systemd", alt}) + rec("libdbus 1-1") + rec("libexpat 1-1") +
+                                rec("systemd 1-1");
+  const std::string build = rec("gnome 1-1", {"R:gdm3", "R:dbus-bin >= 2", "R:systemd-sysv >= 2"}) +
+                            rec("gdm3 1-1", {"R:alt(dbus-bin|systemd-sysv)"}) +
+                            rec("dbus-bin 2-1", {"R:libdbus", "R:libexpat", alt}) + rec("systemd-sysv 2-1", {"R:systemd", alt});
+  for (int level = 1; level <= 5; ++level) {
+    LogCapture log;
+    Repository repository;
+    const harness::Outcome out = harness::resolve(repository, installed, build, "", reqLevel({"gnome"}, level));
+    ASSERT_TRUE(out.ok) << "level " << level << ": " << out.errorText << out.report;
+    EXPECT_EQ(out.result,
+              "gnome-1-1.x86_64 gdm3-1-1.x86_64 dbus-bin-2-1.x86_64 systemd-sysv-2-1.x86_64 libdbus-1-1.x86_64 "
+              "libexpat-1-1.x86_64 systemd-1-1.x86_64")
+        << "level " << level;
+    EXPECT_EQ(out.blackListed, 0u) << "level " << level;
+    EXPECT_NE(log.text().find("  dbus-bin-2-1.x86_64 meets it and is already in necessaryList: resolved."),
+              std::string::npos)
+        << "level " << level;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Resolver, Scenarios, ::testing::ValuesIn(cases()),
