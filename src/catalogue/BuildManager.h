@@ -16,7 +16,12 @@
 #include "catalogue/Build.h"
 #include "catalogue/Release.h"
 
+class FileFetcher;
 class Repository;
+class TiXmlElement;
+namespace xmlbind {
+class Element;
+}
 
 class BuildManager {
  public:
@@ -38,6 +43,11 @@ class BuildManager {
 
   // An empty catalogue.
   BuildManager();
+  // Reads the whole catalogue through the fetcher: the root file (the given
+  // name, or "products.inf3" and then "versions.inf3" when it is empty), each
+  // product file and each add-on file.  Throws on any failure but a broken
+  // add-on file, which is only logged.
+  BuildManager(FileFetcher& fetcher, const std::string& sourceFileName);
   BuildManager(const BuildManager&) = delete;
   BuildManager& operator=(const BuildManager&) = delete;
   // Releases its releases' builds, which refer back to their releases.
@@ -95,7 +105,32 @@ class BuildManager {
   std::vector<std::string> upgradeWarnings;
 
  private:
+  // One product or add-on row of the root file.
+  struct CatalogueEntry {
+    std::string id;
+    std::string name;
+    std::string reference;
+    bool hiddenToInstall = false;
+    bool lazy = false;
+    std::vector<std::string> incompatibleWith;
+  };
+  typedef std::vector<CatalogueEntry> entries_t;
+
   ReleasePtr firstSelected(const std::string& productId) const;
+
+  void readCatalogue(FileFetcher& fetcher, const std::string& sourceFileName);
+  entries_t parseVendors(const xmlbind::Element& root, entries_t& addonRows);
+  void parseIncompatibleWith(const xmlbind::Element& product, CatalogueEntry& row);
+  void parseProductFile(const CatalogueEntry& row, const std::string& path);
+  int parseReleases(const xmlbind::Element& root, const ProductPtr& product, const std::string& directory);
+  void parseRelease(const xmlbind::Element& element, const ProductPtr& product, const std::string& directory);
+  BuildPtr parseBuild(const xmlbind::Element& element, const ReleasePtr& release, const std::string& directory);
+  void parseBestWith(const xmlbind::Element& element, Release& release);
+  void parseAddon(const CatalogueEntry& row, const std::string& path);
+
+ public:
+  // The display hide mask of a "hide_tags" text.
+  static int32_t parseHideTags(const std::string& text);
 };
 
 // The names of the current releases of the list, in order.

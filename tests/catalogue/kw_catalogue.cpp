@@ -1,0 +1,178 @@
+// kw-catalogue: reads a catalogue through the real classes and prints what a
+// run would see of it.  See README ("Catalogue files").
+//
+//   kw-catalogue --source SRC [--installed FILE]... [--system]
+//                [--os NAME:VENDOR:VERSION:ARCH[:ENV]] [--target DIR]
+//
+// Output: one line per release in catalogue order, then one per add-on:
+//   release ID product=P version=V state=S mode=M tiers=T build=CONFIG
+//   addon ID version=V lazy=0|1 ranges=P:FROM-TO[,...]
+// Exit 0; a failure prints the error's class name and text and exits 1; bad
+// arguments print the usage line and exit 2.
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "catalogue/BuildManager.h"
+#include "foundation/FileFetcher.h"
+#include "foundation/Log.h"
+#include "foundation/Opsys.h"
+#include "foundation/SourceUrl.h"
+#include "foundation/error.h"
+#include "packages/Repository.h"
+#include "packages/SourceSysDeb.h"
+#include "packages/SourceSysRPM.h"
+
+namespace {
+
+const char* const usage =
+    "usage: kw-catalogue --source SRC [--installed FILE]... [--system] [--os NAME:VENDOR:VERSION:ARCH[:ENV]] "
+    "[--target DIR]";
+
+struct Arguments {
+  std::string source;
+  bool sourceGiven = false;
+  std::vector<std::string> installed;
+  bool system = false;
+  std::string os;
+  std::string target;
+};
+
+bool parseArguments(int argc, char** argv, Arguments& args) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= argc) return false;
+      out = argv[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--source") {
+      if (!value(args.source)) return false;
+      args.sourceGiven = true;
+    } else if (a == "--installed") {
+      if (!value(v)) return false;
+      args.installed.push_back(v);
+    } else if (a == "--system") {
+      args.system = true;
+    } else if (a == "--os") {
+      if (!value(args.os)) return false;
+    } else if (a == "--target") {
+      if (!value(args.target)) return false;
+    } else {
+      return false;
+    }
+  }
+  return args.sourceGiven;
+}
+
+// NAME:VENDOR:VERSION:ARCH[:ENV] into the Opsys overrides.
+bool applyOs(const std::string& text) {
+  std::vector<std::string> parts;
+  std::string::size_type start = 0;
+  for (;;) {
+    const std::string::size_type colon = text.find(':', start);
+    parts.push_back(text.substr(start, colon == std::string::npos ? std::string::npos : colon - start));
+    if (colon == std::string::npos) break;
+    start = colon + 1;
+  }
+  if (parts.size() != 4 && parts.size() != 5) return false;
+  Opsys::overrideName = parts[0];
+  Opsys::overrideVendor = parts[1];
+  Opsys::overrideVersion = parts[2];
+  Opsys::overrideArch = parts[3];
+  if (parts.size() == 5) Opsys::overrideEnvironment = parts[4];
+  return true;
+}
+
+// A private download directory, removed at the end.
+struct PrivateTarget {
+  PrivateTarget() {
+    char name[] = "/tmp/kw-catalogue.XXXXXX";
+    if (mkdtemp(name)) path = name;
+  }
+  ~PrivateTarget() {
+    std::error_code ec;
+    if (!path.empty()) std::filesystem::remove_all(path, ec);
+  }
+  std::string path;
+};
+
+std::string orDash(const std::string& s) { return s.empty() ? "-" : s; }
+
+void printCatalogue(const BuildManager& bm) {
+  const Opsys os;
+  for (const ReleasePtr& r : bm.releases) {
+    const BuildPtr best = r->builds.getBestBuild(os);
+    std::cout << "release " << r->id << " product=" << (r->prod() ? r->prod()->id : "")
+              << " version=" << r->version.toString() << " state=" << (r->isActual() ? "actual" : "not_actual")
+              << " mode=" << (r->isActual() ? r->getUpdateModeName() : "-") << " tiers=" << r->tiers.join()
+              << " build=" << (best ? best->config : "-") << "\n";
+  }
+  for (const AddonPtr& a : bm.addons) {
+    std::cout << "addon " << a->id << " version=" << a->version << " lazy=" << (a->lazy ? 1 : 0) << " ranges=";
+    for (size_t i = 0; i < a->compatibility.size(); ++i) {
+      const Addon::CompatRange& range = a->compatibility[i];
+      std::cout << (i ? "," : "") << range.productId << ":" << range.from.toString() << "-" << range.to.toString();
+    }
+    std::cout << "\n";
+  }
+}
+
+int run(const Arguments& args) {
+  PrivateTarget privateTarget;
+  const std::string target = args.target.empty() ? privateTarget.path : args.target;
+  const SourceUrl source(args.source);
+
+  Repository repository;
+  std::unique_ptr<Source> system;
+  if (args.system) {
+    if (Opsys().isDebianFamily())
+      system = std::make_unique<SourceSysDeb>(&repository);
+    else
+      system = std::make_unique<SourceSysRPM>(&repository);
+    system->getBrief();
+  }
+  for (const std::string& file : args.installed) {
+    FILE* in = std::fopen(file.c_str(), "r");
+    if (!in) throw error(4, 0, 0, 0) << "Can't open " << file;
+    try {
+      repository.addFromCache(in, Package::TYPE_SYSTEM, Repository::DUPS_APPEND, nullptr);
+    } catch (...) {
+      std::fclose(in);
+      throw;
+    }
+    std::fclose(in);
+  }
+
+  FileFetcher fetcher(source, target);
+  fetcher.renderer->quiet = true;  // standard output carries only the listing
+  BuildManager bm(fetcher, SourceUrl::lastComponent(source));
+  bm.calculateReleasesState(&repository);
+  printCatalogue(bm);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Arguments args;
+  if (!parseArguments(argc, argv, args) || (!args.os.empty() && !applyOs(args.os))) {
+    std::cerr << usage << "\n";
+    return 2;
+  }
+  try {
+    return run(args);
+  } catch (const error& e) {
+    std::cout << e.className() << ": " << e.text();
+    std::cout.flush();
+    return 1;
+  }
+}

@@ -1,0 +1,74 @@
+// kw-catalogue prints the documented lines for a catalogue read from a
+// directory, a root file or an HTTP address, and fails with the documented
+// exit codes.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../foundation/DownloadServers.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+const std::string tool = std::string(KW_BIN_DIR) + "/kw-catalogue";
+const std::string basic = std::string(KW_TEST_DATA) + "/catalogue/basic";
+
+const char* const debianLines =
+    "release k11 product=korvu version=11.0 state=actual mode=up2date tiers=stable build=korvu/deb12/build.inf3\n"
+    "release k12 product=korvu version=12.0 state=actual mode=update tiers=beta,release "
+    "build=korvu/deb12/build12.inf3\n"
+    "release v1 product=vop version=1.0 state=not_actual mode=- tiers=stable build=-\n"
+    "addon ext1 version=1.5 lazy=0 ranges=korvu:11.0-12.0,vop:1:1.0-2.0-1\n";
+
+std::string stdoutOf(const std::string& args, int* status) {
+  const auto run = test_support::runTool(tool + " " + args + " 2>/dev/null");
+  *status = run.status;
+  return run.out;
+}
+
+TEST(KwCatalogue, SameLinesFromADirectoryARootFileAndHttp) {
+  test_support::TempDir dir;
+  test_support::writeFile(dir.file("installed"), "N:korvu-core\nV:11.0\nL:2\nA:x86_64\nX:\n");
+  const std::string common = "--os Linux:Debian:12:x86_64 --installed " + dir.file("installed");
+
+  testservers::Http http;
+  ASSERT_EQ(std::system(("cp -r " + basic + "/. " + (http.dir / "docroot")).c_str()), 0);
+  for (const std::string& source : {basic + "/", basic + "/products.inf3", http.url + "files/"}) {
+    int status = -1;
+    EXPECT_EQ(stdoutOf("--source " + source + " " + common, &status), debianLines) << source;
+    EXPECT_EQ(status, 0) << source;
+  }
+
+  // Other machine, nothing installed, a target directory of our own.
+  int status = -1;
+  EXPECT_EQ(stdoutOf("--source " + http.url + "files/products.inf3 --os Linux:CentOS:7:x86_64 --target " +
+                         dir.file(""),
+                     &status),
+            "release k11 product=korvu version=11.0 state=actual mode=install tiers=stable build=korvu/c7/build.inf3\n"
+            "release k12 product=korvu version=12.0 state=not_actual mode=- tiers=beta,release build=-\n"
+            "release v1 product=vop version=1.0 state=actual mode=install tiers=stable build=vop-c7.inf3\n"
+            "addon ext1 version=1.5 lazy=0 ranges=korvu:11.0-12.0,vop:1:1.0-2.0-1\n");
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(std::filesystem::exists(dir.file("korvu/product.inf3")));
+}
+
+TEST(KwCatalogue, FailuresAndUsage) {
+  test_support::TempDir dir;
+  test_support::writeFile(dir.file("products.inf3"), "<vendors><vendor><products><product id='k' "
+                                                      "reference='k.inf3'/></products></vendor></vendors>");
+  test_support::writeFile(dir.file("k.inf3"), "<product id='k'><keypackages/></product>");
+  int status = -1;
+  EXPECT_EQ(stdoutOf("--source " + dir.file(""), &status),
+            "repository: The list of product's key packages was not found in the file " + dir.file("k.inf3") + "\n");
+  EXPECT_EQ(status, 1);
+
+  for (const std::string& args : {std::string("--source"), std::string("--bogus x"), std::string(""),
+                                  "--source " + dir.file("") + " --os Linux:Debian"}) {
+    const auto run = test_support::runTool(tool + " " + args);
+    EXPECT_EQ(run.status, 2) << args;
+    EXPECT_EQ(run.out.rfind("usage: kw-catalogue --source SRC", 0), 0u) << args << ": " << run.out;
+  }
+}
+
+}  // namespace
