@@ -8,6 +8,7 @@
 // addAddon); afterwards the release filters only remove releases and the
 // selection sets and clears their `selected` flags.
 
+#include <list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,9 @@
 #include "catalogue/Addon.h"
 #include "catalogue/Build.h"
 #include "catalogue/Release.h"
+
+// The id of the main product.
+extern const char* const defaultProductId;  // "korvu"
 
 class FileFetcher;
 class Repository;
@@ -96,6 +100,28 @@ class BuildManager {
   std::string getInstalledVersion(const std::string& productId) const;
   // The product id of every current release, in catalogue order.
   std::vector<std::string> getInstalledProductIds() const;
+
+  // Filters; each needs the states computed and keeps the order of the
+  // releases it leaves.
+  // Fills upgradeWarnings: upgrades the tiers cannot reach from an installed
+  // version, and unsupported server systems.  Removes nothing.
+  void getUpgradeWarnings(const std::list<std::string>& tiers);
+  // Removes the releases that are not actual, then those of products that
+  // cannot be installed beside an installed product (declared by either side).
+  void removeNotActualReleases();
+  // Removes the clean-installation releases of products hidden for it.
+  void removeReleasesHiddenForCleanInstall();
+  // Keeps per product the first release of each requested tier (and labels
+  // it), the current release and the releases named in `keep`; an empty tier
+  // list changes nothing.
+  void cropReleasesByTags(const std::list<std::string>& tiers, const std::list<std::string>& keep);
+
+  // Selection.  Selects the releases of the product (of the whole catalogue
+  // for an empty product id) whose id is releaseId and deselects its others;
+  // a user error when the product or the release is not there.
+  void selectRelease(const std::string& productId, const std::string& releaseId);
+  // Without any current release, selects the main product's latest release.
+  void selectDefaultProductRelease();
 
   releases_t releases;
   addons_t addons;

@@ -3,10 +3,17 @@
 //
 //   kw-catalogue --source SRC [--installed FILE]... [--system]
 //                [--os NAME:VENDOR:VERSION:ARCH[:ENV]] [--target DIR]
+//                [--tiers LIST] [--keep ID]... [--select PRODUCT:RELEASE]...
 //
 // Output: one line per release in catalogue order, then one per add-on:
 //   release ID product=P version=V state=S mode=M tiers=T build=CONFIG
 //   addon ID version=V lazy=0|1 ranges=P:FROM-TO[,...]
+// With --tiers, --keep or --select the releases are narrowed down as a run
+// does it (upgrade warnings, removal of releases that are not actual and of
+// hidden ones, crop by tiers, selection, compatibility check); the release
+// lines then end in ` label="L" selected=0|1`, and after the add-on lines come
+// one `upgrade-warning TEXT` line per upgrade warning and one `warning TEXT` or
+// `error TEXT` line per finding of the compatibility check.
 // Exit 0; a failure prints the error's class name and text and exits 1; bad
 // arguments print the usage line and exit 2.
 
@@ -16,11 +23,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <list>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "catalogue/BuildManager.h"
+#include "catalogue/ReleasesCompatibilityChecker.h"
+#include "driver/Options.h"
 #include "foundation/FileFetcher.h"
 #include "foundation/Log.h"
 #include "foundation/Opsys.h"
@@ -34,7 +44,7 @@ namespace {
 
 const char* const usage =
     "usage: kw-catalogue --source SRC [--installed FILE]... [--system] [--os NAME:VENDOR:VERSION:ARCH[:ENV]] "
-    "[--target DIR]";
+    "[--target DIR] [--tiers LIST] [--keep ID]... [--select PRODUCT:RELEASE]...";
 
 struct Arguments {
   std::string source;
@@ -43,7 +53,23 @@ struct Arguments {
   bool system = false;
   std::string os;
   std::string target;
+  bool narrow = false;
+  std::list<std::string> tiers = {"stable", "release", "current"};
+  std::list<std::string> keep;
+  std::vector<std::pair<std::string, std::string>> selects;
 };
+
+std::list<std::string> commaList(const std::string& text) {
+  std::list<std::string> items;
+  std::string::size_type start = 0;
+  while (!text.empty()) {
+    const std::string::size_type comma = text.find(',', start);
+    items.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  return items;
+}
 
 bool parseArguments(int argc, char** argv, Arguments& args) {
   for (int i = 1; i < argc; ++i) {
@@ -66,6 +92,18 @@ bool parseArguments(int argc, char** argv, Arguments& args) {
       if (!value(args.os)) return false;
     } else if (a == "--target") {
       if (!value(args.target)) return false;
+    } else if (a == "--tiers") {
+      if (!value(v)) return false;
+      args.tiers = commaList(v);
+      args.narrow = true;
+    } else if (a == "--keep") {
+      if (!value(v)) return false;
+      args.keep.push_back(v);
+      args.narrow = true;
+    } else if (a == "--select") {
+      if (!value(v) || v.find(':') == std::string::npos) return false;
+      args.selects.emplace_back(v.substr(0, v.find(':')), v.substr(v.find(':') + 1));
+      args.narrow = true;
     } else {
       return false;
     }
@@ -107,14 +145,16 @@ struct PrivateTarget {
 
 std::string orDash(const std::string& s) { return s.empty() ? "-" : s; }
 
-void printCatalogue(const BuildManager& bm) {
+void printCatalogue(const BuildManager& bm, bool narrowed) {
   const Opsys os;
   for (const ReleasePtr& r : bm.releases) {
     const BuildPtr best = r->builds.getBestBuild(os);
     std::cout << "release " << r->id << " product=" << (r->prod() ? r->prod()->id : "")
               << " version=" << r->version.toString() << " state=" << (r->isActual() ? "actual" : "not_actual")
               << " mode=" << (r->isActual() ? r->getUpdateModeName() : "-") << " tiers=" << r->tiers.join()
-              << " build=" << (best ? best->config : "-") << "\n";
+              << " build=" << (best ? best->config : "-");
+    if (narrowed) std::cout << " label=\"" << r->getTierLabel() << "\" selected=" << (r->selected ? 1 : 0);
+    std::cout << "\n";
   }
   for (const AddonPtr& a : bm.addons) {
     std::cout << "addon " << a->id << " version=" << a->version << " lazy=" << (a->lazy ? 1 : 0) << " ranges=";
@@ -156,7 +196,32 @@ int run(const Arguments& args) {
   fetcher.renderer->quiet = true;  // standard output carries only the listing
   BuildManager bm(fetcher, SourceUrl::lastComponent(source));
   bm.calculateReleasesState(&repository);
-  printCatalogue(bm);
+  if (!args.narrow) {
+    printCatalogue(bm, false);
+    return 0;
+  }
+  Options::get().releaseTiers = args.tiers;
+  Options::get().releaseIds = args.keep;
+  bm.getUpgradeWarnings(args.tiers);
+  bm.removeNotActualReleases();
+  bm.removeReleasesHiddenForCleanInstall();
+  bm.cropReleasesByTags(args.tiers, args.keep);
+  for (const auto& [product, release] : args.selects) bm.selectRelease(product, release);
+  ReleasesCompatibilityChecker checker(bm, repository);
+  bm.accept(checker);
+  printCatalogue(bm, true);
+  for (const std::string& text : bm.upgradeWarnings) std::cout << "upgrade-warning " << text << "\n";
+  auto lines = [](const std::string& kind, const std::string& text) {
+    std::string::size_type start = 0;
+    while (start <= text.size()) {
+      std::string::size_type end = text.find('\n', start);
+      if (end == std::string::npos) end = text.size();
+      if (end > start) std::cout << kind << " " << text.substr(start, end - start) << "\n";
+      start = end + 1;
+    }
+  };
+  lines("warning", checker.warningText());
+  lines("error", checker.errorText());
   return 0;
 }
 

@@ -71,4 +71,44 @@ TEST(KwCatalogue, FailuresAndUsage) {
   }
 }
 
+TEST(KwCatalogue, NarrowsDownAsARunDoes) {
+  test_support::TempDir dir;
+  auto put = [&](const std::string& name, const std::string& text) { test_support::writeFile(dir.file(name), text); };
+  put("products.inf3",
+      "<vendors><vendor><products>"
+      "<product id='a' name='Alpha' reference='a.inf3'><incompatible_with prod_id='b'/></product>"
+      "<product id='b' name='Beta' reference='b.inf3'/>"
+      "<product id='h' name='Hidden' reference='h.inf3' hidden_to_install='true'/>"
+      "</products></vendor></vendors>");
+  const std::string b7 = "<build os_name='Linux' os_vendor='CentOS' os_version='7' os_arch='x86_64' config='c.inf3'/>";
+  put("a.inf3", "<product id='a'><keypackages><keypackage>a</keypackage></keypackages>"
+                "<release id='a1' name='A1' version='1.0' upgrade_allowed_from='0' tags='stable'>" + b7 +
+                "<compatibility_info><best_with product_id='b'><version>3.0</version></best_with>"
+                "</compatibility_info></release>"
+                "<release id='a2' name='A2' version='2.0' upgrade_allowed_from='0' tags='stable'>" + b7 +
+                "</release></product>");
+  put("b.inf3", "<product id='b'><keypackages><keypackage>b</keypackage></keypackages>"
+                "<release id='b1' name='B1' version='2.0' upgrade_allowed_from='0'>" + b7 + "</release></product>");
+  put("h.inf3", "<product id='h'><keypackages><keypackage>h</keypackage></keypackages>"
+                "<release id='h1' name='H1' version='1.0' upgrade_allowed_from='0'>" + b7 + "</release></product>");
+  int status = -1;
+  EXPECT_EQ(stdoutOf("--source " + dir.file("") + " --os Linux:CentOS:7:x86_64 --tiers stable --keep a2 --select a:a1 "
+                     "--select b:b1",
+                     &status),
+            "release a1 product=a version=1.0 state=actual mode=install tiers=stable build=c.inf3 label=\"stable\" "
+            "selected=1\n"
+            "release a2 product=a version=2.0 state=actual mode=install tiers=stable build=c.inf3 label=\"stable\" "
+            "selected=0\n"
+            "release b1 product=b version=2.0 state=actual mode=install tiers=stable build=c.inf3 label=\"stable\" "
+            "selected=1\n"
+            "warning A1 works better with Beta 3.0, but B1 was selected\n"
+            "error The products 'Alpha' and 'Beta' cannot be installed on the same server.\n");
+  EXPECT_EQ(status, 0);
+
+  EXPECT_EQ(stdoutOf("--source " + dir.file("") + " --os Linux:CentOS:7:x86_64 --select a:a9", &status).rfind(
+                "user: There is no release with ID 'a9' of product 'a'", 0),
+            0u);
+  EXPECT_EQ(status, 1);
+}
+
 }  // namespace
