@@ -122,6 +122,7 @@ void Messages::messages_rep::load_en_US_3() {
   set("err_ungzip_repodata_filelist", "Unable to extract the file %s:");
   set("err_repodata_sync",
       "The repodata configuration files %s and %s contain lists of packages that do not match.");
+  set("err_repodata_checksum", "The file %s of the package source %s does not match its checksum in repomd.xml.");
   set("err_repodata_sync2",
       "The repodata configuration files %s and %s contain lists of packages that do not match.");
   set("err_repodata_depname",

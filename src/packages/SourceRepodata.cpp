@@ -1,7 +1,5 @@
 #include "packages/SourceRepodata.h"
 
-#include <openssl/evp.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -21,6 +19,7 @@
 #include "foundation/fileops.h"
 #include "packages/DependencyFile.h"
 #include "packages/RPMPackage.h"
+#include "packages/RepomdIndex.h"
 #include "packages/Repository.h"
 #include "packages/SourceFiles.h"
 #include "progress/ReportError.h"
@@ -56,34 +55,6 @@ bool forcedZeroEpoch(const std::string& name) {
   return std::find(list->begin(), list->end(), name) != list->end();
 }
 
-// The digest of a file as lower-case hexadecimal text; "" when the type is
-// unknown or the file cannot be read.
-std::string fileDigest(const std::string& type, const std::string& path) {
-  std::string name = type == "sha" ? "sha1" : type;
-  const EVP_MD* md = EVP_get_digestbyname(name.c_str());
-  if (!md || (name != "md5" && name.compare(0, 3, "sha") != 0)) return "";
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return "";
-  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-  if (!ctx || EVP_DigestInit_ex(ctx.get(), md, nullptr) != 1) return "";
-  std::vector<char> buf(1 << 16);
-  while (in) {
-    in.read(buf.data(), static_cast<std::streamsize>(buf.size()));
-    if (in.gcount() > 0 && EVP_DigestUpdate(ctx.get(), buf.data(), static_cast<size_t>(in.gcount())) != 1) return "";
-  }
-  if (in.bad()) return "";
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  if (EVP_DigestFinal_ex(ctx.get(), digest, &length) != 1) return "";
-  static const char hex[] = "0123456789abcdef";
-  std::string text;
-  for (unsigned i = 0; i < length; ++i) {
-    text += hex[digest[i] >> 4];
-    text += hex[digest[i] & 0x0f];
-  }
-  return text;
-}
-
 std::string lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
   return text;
@@ -107,13 +78,16 @@ SourceRepodata::SourceRepodata(Repository* repository, const std::string& url, c
   Log(1, true) << "Use additional source: " << maskUrlUserinfo(url);
   Log(3, true) << "DEBUG: new SourceRepodata: " << static_cast<const void*>(this) << ", target_dir=" << localDirectory;
 
-  xmlbind::Document index(fetcher.getFile("repodata/repomd.xml", "", ""));
-  xmlbind::Element root = index.root("repomd");
-  for (xmlbind::Element data = root.firstChild("data"); data; data = data.nextSibling()) {
-    xmlbind::Element location = data.child("location");
-    const std::string type = data.attribute("type");
-    if (type == "primary") primaryPath = location.requiredAttribute("href");
-    if (type == "filelists") filelistsPath = location.requiredAttribute("href");
+  const RepomdIndex index(fetcher.getFile("repodata/repomd.xml", "", ""));
+  for (const RepomdIndex::Entry& entry : index.entries) {
+    if (entry.type == "primary" && primaryPath.empty()) {
+      primaryPath = entry.href;
+      primaryEntry = entry;
+    }
+    if (entry.type == "filelists" && filelistsPath.empty()) {
+      filelistsPath = entry.href;
+      filelistsEntry = entry;
+    }
   }
 }
 
@@ -121,10 +95,17 @@ SourceRepodata::~SourceRepodata() = default;
 
 std::string SourceRepodata::name() const { return "'" + maskUrlUserinfo(url) + "'"; }
 
-std::unique_ptr<xmlbind::Document> SourceRepodata::loadDocument(const std::string& remotePath,
+std::unique_ptr<xmlbind::Document> SourceRepodata::loadDocument(const RepomdIndex::Entry& entry,
                                                                 const char* tempPrefix, const char* unpackKey) {
+  const std::string& remotePath = entry.href;
   sourcefiles::checkRemotePath(remotePath, name());
   const std::string local = fetcher.getFile(remotePath, "", "");
+  // An index without a checksum for the document is taken as it is.
+  if (!entry.checksum.empty() && !RepomdIndex::matches(entry, local)) {
+    Log(2, true) << "Checksum mismatch (" << entry.checksumType << "): " << RepomdIndex::fileDigest(entry.checksumType, local);
+    if (local.compare(0, fetcher.targetDir.size(), fetcher.targetDir) == 0) fileops::remove(local);
+    throw error(1, 1, 1, 2) << formatMessage("err_repodata_checksum") % remotePath % name();
+  }
   if (local.find(".gz") == std::string::npos) return std::make_unique<xmlbind::Document>(local);
   sourcefiles::TempFile unpacked(tempPrefix);
   try {
@@ -155,7 +136,7 @@ std::string SourceRepodata::dependencyText(const xmlbind::Element& entry) const 
 
 void SourceRepodata::doGetBrief() {
   std::unique_ptr<xmlbind::Document> document =
-      loadDocument(primaryPath, "/tmp/kitwright_tmp_primary", "err_ungzip_repodata_primary");
+      loadDocument(primaryEntry, "/tmp/kitwright_tmp_primary", "err_ungzip_repodata_primary");
   xmlbind::Element root = document->root("metadata");
   for (xmlbind::Element entry = root.firstChild("package"); entry; entry = entry.nextSibling()) {
     const std::string pkgName = entry.child("name").text();
@@ -207,7 +188,7 @@ void SourceRepodata::doGetBrief() {
 
 void SourceRepodata::doGetFull() {
   std::unique_ptr<xmlbind::Document> document =
-      loadDocument(filelistsPath, "/tmp/kitwright_tmp_filelist", "err_ungzip_repodata_filelist");
+      loadDocument(filelistsEntry, "/tmp/kitwright_tmp_filelist", "err_ungzip_repodata_filelist");
   xmlbind::Element root = document->root("filelists");
   for (xmlbind::Element entry = root.firstChild("package"); entry; entry = entry.nextSibling()) {
     const std::string pkgid = entry.attribute("pkgid");
@@ -239,7 +220,7 @@ void SourceRepodata::downloadPackage(Package* package) {
     throw error(1, 1, 1, 2) << "The package " << package->getName() << " of the package source " << name()
                             << " has no checksum.";
   const std::string local = fetcher.getFile(remote, "", "");
-  const std::string digest = fileDigest(sum->second.first, local);
+  const std::string digest = RepomdIndex::fileDigest(sum->second.first, local);
   if (digest.empty() || digest != sum->second.second) {
     Log(2, true) << "Checksum mismatch (" << sum->second.first << "): " << digest;
     if (local.compare(0, fetcher.targetDir.size(), fetcher.targetDir) == 0) fileops::remove(local);

@@ -13,6 +13,7 @@
 
 #include "foundation/FileFetcher.h"
 #include "foundation/xmlbind.h"
+#include "packages/RepomdIndex.h"
 #include "packages/Source.h"
 
 class SourceRepodata : public Source {
@@ -38,13 +39,16 @@ class SourceRepodata : public Source {
  private:
   // Fetches a metadata document and loads it; a name containing ".gz" is
   // unpacked into a private temporary file first, which goes after loading.
-  std::unique_ptr<xmlbind::Document> loadDocument(const std::string& remotePath, const char* tempPrefix,
+  // The document must match the checksum the index gives for it.
+  std::unique_ptr<xmlbind::Document> loadDocument(const RepomdIndex::Entry& entry, const char* tempPrefix,
                                                   const char* unpackKey);
   std::string dependencyText(const xmlbind::Element& entry) const;
   // The source as messages name it: its URL in quotes, credentials masked.
   std::string name() const;
 
   std::string url;
+  RepomdIndex::Entry primaryEntry;
+  RepomdIndex::Entry filelistsEntry;
   // The checksum type and value of each package, from the primary document.
   std::map<const Package*, std::pair<std::string, std::string>> checksums;
 };

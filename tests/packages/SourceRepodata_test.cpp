@@ -59,16 +59,19 @@ class SourceRepodataTest : public ::testing::Test {
                      }()
                : "";
   }
-  // Unpacks a metadata file in place (repomd.xml then names the .xml file).
-  void editMetadata(const std::string& type, const std::string& sedScript) {
+  // Unpacks a metadata file in place (repomd.xml then names the .xml file);
+  // with `restamp` repomd.xml also gets the checksum of the edited file.
+  void editMetadata(const std::string& type, const std::string& sedScript, bool restamp = true) {
     std::string gz = metadataFile(type);
     ASSERT_FALSE(gz.empty());
     std::string plain = gz.substr(0, gz.size() - 3);
     ASSERT_EQ(sh("gunzip -c " + q(gz) + " | sed -e " + q(sedScript) + " > " + q(plain)), 0);
     std::string base = gz.substr(gz.rfind('/') + 1);
-    ASSERT_EQ(sh("sed -i -e " + q("s|" + base + "|" + base.substr(0, base.size() - 3) + "|") + " " +
-                 q(repo + "/repodata/repomd.xml")),
-              0);
+    std::string script = "s|" + base + "|" + base.substr(0, base.size() - 3) + "|";
+    if (restamp)
+      script += ";s|>$(sha256sum " + q(gz) + " | cut -d' ' -f1)</checksum>|>$(sha256sum " + q(plain) +
+                " | cut -d' ' -f1)</checksum>|";
+    ASSERT_EQ(sh("sed -i -e \"" + script + "\" " + q(repo + "/repodata/repomd.xml")), 0);
   }
 
   TempDir dir;
@@ -144,6 +147,27 @@ TEST_F(SourceRepodataTest, MismatchedFilelistsGiveTheSyncError) {
   } catch (const error& e) {
     EXPECT_EQ(e.errorClass, 1);
     EXPECT_NE(e.text().find("contain lists of packages that do not match"), std::string::npos) << e.text();
+  }
+}
+
+// A metadata document that is not the one the index describes is refused.
+TEST_F(SourceRepodataTest, MetadataNotMatchingTheIndexIsRefused) {
+  for (const char* type : {"primary", "filelists"}) {
+    SetUp();
+    editMetadata(type, "s|beta|betb|", false);
+    srcfix::HttpServer server(repo);
+    Repository repository;
+    SourceRepodata source(&repository, server.url(), "", "", dir / "local");
+    try {
+      source.getFull();
+      ADD_FAILURE() << "no error for " << type;
+    } catch (const error& e) {
+      EXPECT_EQ(e.errorClass, 1);
+      EXPECT_NE(e.text().find(std::string("-") + type + ".xml of the package source '" + server.url() +
+                              "' does not match its checksum in repomd.xml"),
+                std::string::npos)
+          << e.text();
+    }
   }
 }
 
