@@ -6,6 +6,7 @@
 // file, the environment, the components' settings file and the command line.
 
 #include <cstdint>
+#include <istream>
 #include <list>
 #include <map>
 #include <string>
@@ -87,7 +88,53 @@ class Options {
 
   // The defaults-only object.
   Options();
+  // Every source in order: defaults, the settings file, the environment,
+  // "options.ini", then the command line in either syntax, and the checks.
+  Options(int argc, char** argv);
   void setDefaults();
+
+  // Setters with clash rules; `option` names the option or command word that
+  // asks (without dashes) and is shown in the clash message.
+  void setWorkMode(const std::string& option, int mode);
+  void setQueryCommand(const std::string& option, int command);
+  void setProductAction(const std::string& productId, const std::string& option, int action);
+  void addReleaseSelector(const std::string& option, int kind, const std::string& productId,
+                          const std::string& releaseId);
+  // Comma-separated tiers; the empty text switches the tier filter off.
+  void setReleaseTiers(const std::string& text);
+  void adjustTiersForWebService();
+  void checkConsistency();
+  bool isProdIDSelected(const std::string& productId) const;
+  bool isDaemonRequested() const;
+
+  // The settings file ".kitwrightrc": candidates in search order, the first
+  // one that is a file ("" when none), and reading it.
+  static std::list<std::string> rcFileCandidates();
+  static std::string findRcFile();
+  void readRcFile();
+  // The next "KEY=value" line of the stream (blank and comment lines skipped);
+  // false at the end.
+  static bool readSetting(std::istream& in, std::string& key, std::string& value);
+  // "yes"/"YES" and "no"/"NO" only.
+  static bool parseBool(const std::string& key, const std::string& value);
+  void readEnvironment();
+  // "~/.kitwright/options.ini" into componentOptions.
+  void readComponentOptions();
+  // One "name=value" line for a product ("" is "korvu").
+  void setComponentOption(const std::string& productId, const std::string& text);
+  // "type,priority,url[,user,password]"; with passwordFromEnvironment the
+  // fifth item names the variable that holds the password.
+  void addSource(const std::string& definition, bool passwordFromEnvironment);
+  void addHoldPackages(const std::string& value);
+  // The legacy syntax: long options only, through getopt_long.
+  void parseLegacyOptions(int argc, char** argv);
+  void setUserInteractionMode(const std::string& option, const std::string& value);
+  // The command syntax: a command word, selectors and options.
+  void parseCommandSyntax(int argc, char** argv);
+
+  // An additional-source definition as logs and messages may show it: the
+  // password item (the fifth) replaced by "***".
+  static std::string maskedSourceDefinition(const std::string& definition);
 
   // The default catalogue location.
   static const char* defaultSource();
@@ -164,4 +211,14 @@ class Options {
   std::string rel_id_selector;
   std::string version_selector;
   int terminalColumns = 80;
+
+ private:
+  // The option that set the work mode, the query command and the last
+  // product action, for the clash messages.
+  std::string workModeOption_;
+  std::string queryCommandOption_;
+  std::string productActionOption_;
 };
+
+// The wizard prints five line ends instead of running "clear".
+extern bool noClearScreen;

@@ -1,0 +1,401 @@
+// The settings sources read before the command line: the settings file
+// ".kitwrightrc", the environment and the components' settings "options.ini".
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "driver/Options.h"
+#include "foundation/Log.h"
+#include "foundation/MessageFormat.h"
+#include "foundation/Opsys.h"
+#include "foundation/SysUtils.h"
+#include "foundation/TextUtils.h"
+#include "foundation/ValueLists.h"
+#include "foundation/error.h"
+#include "foundation/fileops.h"
+#include "messages/Messages.h"
+
+namespace {
+
+const char kMainProduct[] = "korvu";
+const char kMask[] = "***";
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool isKeyChar(char c) { return isLetter(c) || (c >= '0' && c <= '9') || c == '_'; }
+
+error lineError(const char* key, const std::string& line) {
+  return error(2, 1, 1, 2) << formatMessage(key) % line;
+}
+
+// A whole decimal int above 0: optional sign, digits only, all of the text.
+bool parseRetryCount(const std::string& text, int& out) {
+  size_t i = 0;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  if (i == text.size()) return false;
+  long long value = 0;
+  for (; i < text.size(); ++i) {
+    if (text[i] < '0' || text[i] > '9') return false;
+    value = value * 10 + (text[i] - '0');
+    if (value > 2147483648LL) return false;
+  }
+  if (negative) value = -value;
+  if (value <= 0 || value > 2147483647LL) return false;
+  out = static_cast<int>(value);
+  return true;
+}
+
+// The leading decimal digits of the text, 0 when there are none.
+int leadingNumber(const std::string& text) {
+  long long value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') break;
+    value = value * 10 + (c - '0');
+    if (value > 2147483647LL) return 2147483647;
+  }
+  return static_cast<int>(value);
+}
+
+}  // namespace
+
+// Shared with the legacy syntax.
+namespace options_detail {
+bool parseRetryCount(const std::string& text, int& out) { return ::parseRetryCount(text, out); }
+int leadingNumber(const std::string& text) { return ::leadingNumber(text); }
+}  // namespace options_detail
+
+std::string Options::maskedSourceDefinition(const std::string& definition) {
+  // The items are split as splitCsv does: commas outside double quotes.
+  int commas = 0;
+  bool quoted = false;
+  for (size_t i = 0; i < definition.size(); ++i) {
+    char c = definition[i];
+    if (quoted) {
+      if (c == '\\' && i + 1 < definition.size())
+        ++i;
+      else if (c == '"')
+        quoted = false;
+    } else if (c == '"') {
+      quoted = true;
+    } else if (c == ',' && ++commas == 4) {
+      return definition.substr(0, i + 1) + kMask;
+    }
+  }
+  return definition;
+}
+
+std::list<std::string> Options::rcFileCandidates() {
+  const std::string home = fileops::home_directory();
+  std::string config;
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"))
+    config = xdg[0] == '/' ? std::string(xdg) : home + "/" + xdg;
+  else
+    config = home + "/.config";
+  return {config + "/.kitwrightrc", home + "/.kitwrightrc"};
+}
+
+std::string Options::findRcFile() {
+  for (const std::string& path : rcFileCandidates())
+    if (fileops::is_file(path)) return path;
+  return "";
+}
+
+bool Options::readSetting(std::istream& in, std::string& key, std::string& value) {
+  key.clear();
+  value.clear();
+  std::string line;
+  size_t pos = 0;
+  for (;;) {
+    if (!in || !std::getline(in, line)) return false;
+    pos = 0;
+    while (pos < line.size() && isBlank(line[pos])) ++pos;
+    if (pos < line.size() && line[pos] != '#') break;
+  }
+  if (!isLetter(line[pos])) throw error(2, 1, 1, 2) << Messages::getMessage("err_rc_param");
+  const size_t keyStart = pos;
+  while (pos < line.size() && isKeyChar(line[pos])) ++pos;
+  key = line.substr(keyStart, pos - keyStart);
+  if (pos == line.size()) throw lineError("err_rc_line", line);
+  while (pos < line.size() && isBlank(line[pos])) ++pos;
+  if (pos < line.size() && line[pos] == '#') throw lineError("err_rc_line", line);
+  if (pos == line.size() || line[pos] != '=') {
+    // The rest of a password line is the password written without "=".
+    if (key == "PROXY_PASSWORD" || key == "ADDITIONAL_SOURCE")
+      throw lineError("err_rc_eqsign", line.substr(0, keyStart) + key + " " + kMask);
+    throw lineError("err_rc_eqsign", line);
+  }
+  ++pos;
+  while (pos < line.size() && isBlank(line[pos])) ++pos;
+  if (pos == line.size() || line[pos] == '#') throw lineError("err_rc_value", line);
+
+  std::string blanks;
+  while (pos < line.size()) {
+    if (isBlank(line[pos])) {
+      blanks += line[pos++];
+      continue;
+    }
+    if (line[pos] == '#') break;
+    value += blanks;
+    blanks.clear();
+    if (line[pos] == '"') {
+      bool closed = false;
+      for (++pos; pos < line.size();) {
+        char c = line[pos];
+        if (c == '\\' && pos + 3 < line.size() && line[pos + 1] == 'x' && isHex(line[pos + 2]) &&
+            isHex(line[pos + 3])) {
+          // "\xHH": a byte that the settings writer quoted (options.ini).
+          value += static_cast<char>(std::stoi(line.substr(pos + 2, 2), nullptr, 16));
+          pos += 4;
+        } else if (c == '\\' && pos + 1 < line.size()) {
+          value += line[pos + 1];
+          pos += 2;
+        } else if (c == '"') {
+          closed = true;
+          ++pos;
+          break;
+        } else {
+          value += c;
+          ++pos;
+        }
+      }
+      if (!closed) throw error(0, 1, 1, 0) << Messages::getMessage("err_noquote_closed");
+    }
+    // An unquoted word, or the unquoted rest joined to a quoted one.
+    while (pos < line.size() && !isBlank(line[pos]) && line[pos] != '#') value += line[pos++];
+  }
+  return true;
+}
+
+bool Options::parseBool(const std::string& key, const std::string& value) {
+  if (value == "yes" || value == "YES") return true;
+  if (value == "no" || value == "NO") return false;
+  throw error(2, 1, 1, 2) << formatMessage("err_bool_val") % value % key;
+}
+
+void Options::readRcFile() {
+  Log(1, true) << "Try to find rcfile...";
+  const std::string path = findRcFile();
+  if (path.empty()) {
+    Log(1, true) << "Kitwright rcfile not found.";
+    return;
+  }
+  Log(1, true) << "Kitwright found rcfile at " << path;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw error(4, 1, 1, 2) << formatMessage("err_rcfile_open") % path;
+
+  std::string key, value;
+  while (readSetting(in, key, value)) {
+    std::string shown = value;
+    if (key == "PROXY_PASSWORD")
+      shown = kMask;
+    else if (key == "ADDITIONAL_SOURCE")
+      shown = maskedSourceDefinition(value);
+    Log(2, true) << "Option from rc file:: '" << key << "' = '" << shown << "'";
+
+    auto flag = [&]() { return parseBool(key, value); };
+    if (key == "SOURCE_TYPE") {
+    } else if (key == "SOURCE") {
+      source = SourceUrl(value);
+    } else if (key == "USE_KORVU_UPDATES") {
+      useKorvuUpdates = flag();
+    } else if (key == "ADDITIONAL_SOURCE") {
+      addSource(value, false);
+    } else if (key == "FREEBSD_PORTS_URL") {
+      freebsdPortsUrl = value;
+    } else if (key == "FREEBSD_PORTS_INDEX_URL") {
+      freebsdPortsIndexUrl = value;
+    } else if (key == "FREEBSD_MASTER_SITE") {
+      freebsdMasterSite = value;
+    } else if (key == "FREEBSD_PKG_SITES") {
+      freebsdPkgSites = value;
+    } else if (key == "PORTUPGRADE_ARGS") {
+      portupgradeArgs = value;
+    } else if (key == "TARGET") {
+      target = value;
+    } else if (key == "PROXY_HOST") {
+      proxy.host = value;
+    } else if (key == "PROXY_PORT") {
+      proxy.port = leadingNumber(value);
+    } else if (key == "PROXY_USER") {
+      proxy.user = value;
+    } else if (key == "PROXY_PASSWORD") {
+      proxy.password = value;
+    } else if (key == "ALLOW_KERNEL_INSTALL") {
+      allowKernelInstall = flag();
+    } else if (key == "UPGRADE_SYSTEM_PACKAGES") {
+      upgradeSystemPackages = flag();
+    } else if (key == "REMOVE_PACKAGES_TREE") {
+      forceRemovePackagesTree = flag();
+    } else if (key == "SKIP_EXAMINE") {
+      skipComponentsCheck = flag();
+    } else if (key == "DO_CVSUP" || key == "SUPFILE_OR_URL") {
+      const std::string warning = (formatMessage("warn_deprecated_option") % key).str();
+      Log(1, true) << warning;
+    } else if (key == "CVSUP_HOST") {
+      cvsupHost = value;
+    } else if (key == "NOTIFY_EMAIL") {
+      notifyEmail = value;
+    } else if (key == "HOLD_PACKAGES") {
+      try {
+        addHoldPackages(value);
+      } catch (error& e) {
+        e.addLine(2, 1, 1, 2) << Messages::getMessage("err_holdpkgs_list");
+        throw;
+      }
+    } else if (key == "CLEAR_SCREEN") {
+      noClearScreen = !flag();
+    } else if (key == "TRUNCATE_LOG") {
+      truncateLog = flag();
+    } else if (key == "SEPARATE_LOGS") {
+      separateLogs = flag();
+    } else if (key == "SEND_EXECUTION_SUMMARY") {
+      sendExecutionSummary = true;
+    } else if (key == "ALLOW_TO_USE_UP2DATE") {
+      allowUp2date = flag();
+    } else if (key == "USE_EXISTING_PORTS") {
+      useExistingPorts = flag();
+    } else if (key == "DEBUG") {
+      debug = flag();
+    } else if (key == "USE_YUM") {
+      useYum = flag() ? 1 : 0;
+    } else if (key == "CHECK_DISK_SPACE") {
+      checkDiskSpace = flag();
+    } else if (key == "OVERRIDE_OS_NAME") {
+      Opsys::overrideName = value;
+    } else if (key == "OVERRIDE_OS_VENDOR") {
+      Opsys::overrideVendor = value;
+    } else if (key == "OVERRIDE_OS_VERSION") {
+      Opsys::overrideVersion = value;
+    } else if (key == "OVERRIDE_OS_ARCH") {
+      Opsys::overrideArch = value;
+    } else if (key == "OVERRIDE_ENVIRONMENT") {
+      Opsys::overrideEnvironment = value;
+    } else if (key == "RELEASE_TIERS_FILTER") {
+      setReleaseTiers(value);
+    } else if (key == "SHOW_HIDDEN_COMPONENTS") {
+      showHiddenComponents = flag();
+    } else if (key == "SHOW_ALL_RELEASES" || key == "SHOW_ALL_VERSIONS" || key == "DISABLE_RELEASE_TIERS_FILTER") {
+      if (flag()) setReleaseTiers("");
+    } else if (key == "DOWNLOAD_RETRY_COUNT") {
+      if (!parseRetryCount(value, downloadRetryCount))
+        throw error(2, 1, 1, 2) << formatMessage("err_retry_arg") % "DOWNLOAD_RETRY_COUNT";
+    } else if (key == "SKIP_GPG_CHECK") {
+      skipGpgCheck = flag();
+    } else if (key == "EXT_CATALOG_URL") {
+      extCatalogUrl = value;
+    } else if (key == "SSL_PROTOCOLS") {
+      sslProtocols = value;
+    } else if (key == "SSL_CIPHERS") {
+      sslCiphers = value;
+    } else {
+      const std::string& unknown = Messages::getMessage("err_rc_param");
+      Log(0, true) << unknown << "'" << key << "' = '" << value << "'";
+    }
+  }
+}
+
+void Options::readEnvironment() {
+  if (std::getenv("KORVU_INSTALLER_DEBUG")) debug = true;
+  if (const char* page = std::getenv("KW_WEB_UI_DEFAULT_PAGE_OVERRIDE")) webUiDefaultPage = page;
+  if (const char* cookie = std::getenv("KITWRIGHT_STATUS_COOKIE")) statusCookie = cookie;
+}
+
+void Options::readComponentOptions() {
+  const std::string path = fileops::home_directory() + "/" + ".kitwright/options.ini";
+  if (!fileops::exists(path)) return;
+  Log(2, true) << "Read component settings from " << path;
+  std::ifstream in;
+  errno = 0;
+  if (fileops::is_directory(path))
+    errno = EISDIR;  // opens, but cannot be read
+  else
+    in.open(path, std::ios::binary);
+  if (!in.is_open()) {
+    const std::string message = (formatMessage("err_fileread2") % path % std::strerror(errno)).str();
+    Log(1, true) << "ERROR: " << message;
+    return;
+  }
+  std::string productId;
+  for (;;) {
+    int c;
+    while ((c = in.get()) != EOF && isBlank(static_cast<char>(c))) {
+    }
+    if (c == EOF) break;
+    if (c == '[') {
+      std::string id;
+      bool closed = false;
+      while ((c = in.get()) != EOF) {
+        if (c == ']') {
+          closed = true;
+          break;
+        }
+        if (!isBlank(static_cast<char>(c))) id += static_cast<char>(c);
+      }
+      // An unfinished header at the end of the file names no section.
+      if (!closed) break;
+      std::string rest;
+      std::getline(in, rest);
+      productId = id;
+      Log(2, true) << "read options.ini: prod_id=" << productId;
+      continue;
+    }
+    in.putback(static_cast<char>(c));
+    std::string name, value;
+    if (!readSetting(in, name, value)) break;
+    Log(2, true) << "read options.ini: '" << name << "' = '" << value << "'";
+    if (productId.empty())
+      throw error(3, 1, 1, 2) << "broken component options.ini file: [prod_id] must precede any name=val lines";
+    componentOptions[productId][name] = value;
+  }
+}
+
+void Options::setComponentOption(const std::string& productId, const std::string& text) {
+  const std::string product = productId.empty() ? kMainProduct : productId;
+  std::istringstream in(text);
+  std::string name, value;
+  if (!readSetting(in, name, value)) return;
+  componentOptions[product][name] = value;
+}
+
+void Options::addSource(const std::string& definition, bool passwordFromEnvironment) {
+  AdditionalSource added;
+  try {
+    std::list<std::string> items = splitCsv(definition);
+    if (items.size() != 3 && items.size() != 5) throw error() << Messages::getMessage("err_bad_src_nargs");
+    auto it = items.begin();
+    added.type = *it++;
+    added.priority = static_cast<int>(parseNumber(*it++));
+    added.url = *it++;
+    if (items.size() == 5) {
+      added.user = *it++;
+      added.password = *it;
+      if (added.priority < 1 || added.priority > 999) throw error() << Messages::getMessage("err_src_priority");
+      if (passwordFromEnvironment && !added.password.empty()) {
+        const std::string name = added.password;
+        const char* secret = std::getenv(name.c_str());
+        if (!secret)
+          throw error() << "Can't get password from environment variable " << name << " - variable is not defined";
+        added.password = secret;
+      }
+    }
+  } catch (error& e) {
+    e.addLine(2, 1, 1, 2) << formatMessage("err_src_args") % maskedSourceDefinition(definition);
+    throw;
+  }
+  for (AdditionalSource& s : additionalSources) {
+    if (s.url == added.url) {
+      s = added;
+      return;
+    }
+  }
+  additionalSources.push_back(added);
+}
+
+void Options::addHoldPackages(const std::string& value) {
+  for (const std::string& item : splitCsv(value)) holdPackages.push_back(item);
+}
