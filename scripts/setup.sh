@@ -13,6 +13,7 @@ KW_PACKAGES=(
   golang-github-knqyf263-go-rpmdb-dev
   libsolv-tools dose-distcheck
   createrepo-c
+  curl python3-h11 slowhttptest
 )
 
 kw_install_packages() {

@@ -11,6 +11,7 @@
 #include "support/TestSupport.h"
 
 extern "C" int kw_fuzz_head(const uint8_t* data, size_t size);
+extern "C" int kw_fuzz_request(const uint8_t* data, size_t size);
 
 namespace {
 
@@ -21,6 +22,7 @@ struct Target {
 
 const Target targets[] = {
     {"head_fuzz", kw_fuzz_head},
+    {"request_fuzz", kw_fuzz_request},
 };
 
 }  // namespace

@@ -187,11 +187,16 @@ struct conn {
   stream loc;
   stream rem;
   void* ssi;
-  // Deadlines against clients that trickle, stall or never read.
-  time_t head_deadline;   // the head must be complete by then
-  time_t stall_deadline;  // while the client owes body bytes or does not read
-  big_int_t post_seen;    // body bytes seen at the last callback call
-  int ssl_shutdown_done;
+  // Against clients that trickle, stall or never read, and bodies left unread.
+  time_t head_deadline;     // the head must be complete by then
+  time_t client_moved;      // last time bytes came from or went to the client
+  big_int_t post_seen;      // body bytes read when the page callback was last called
+  big_int_t body_taken;     // body bytes of the current request taken out of the rem buffer
+  int must_close;           // close after the current answer
+  int rem_eof;              // the client has closed its sending side
+  int called_once;          // the page callback has been called for this request
+  int pfd_rem;              // index of the client socket in this pass's poll set, or -1
+  int pfd_loc;              // index of the local channel's socket, or -1
 };
 
 enum { METHOD_GET, METHOD_POST, METHOD_PUT, METHOD_DELETE, METHOD_HEAD };
@@ -210,6 +215,7 @@ struct worker {
   int ctl[2];
   embhttp_ctx* ctx;
   llhead connections;
+  int threaded;  // served by a thread of its own, not by embhttp_poll
 };
 
 struct registered_uri {
@@ -285,7 +291,15 @@ struct embhttp_ctx {
   char cfg_token[33];
   // Accepting paused until then after the process ran out of descriptors (ms clock).
   int64_t accept_paused_until_ms;
+  int num_conns;  // connections of all workers
+  int inetd_pending;
 };
+
+// Limits against hostile clients.
+enum { MAX_CONNECTIONS = 1024, MAX_FD = 16383 };
+extern int head_timeout;    // seconds for a complete head, from the start or the previous answer
+extern int stall_timeout;   // seconds without progress while the client owes bytes or does not read
+extern int idle_timeout;    // seconds without any progress otherwise
 
 // ---- text and system-call helpers ----
 int format_bounded(char* buf, size_t size, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
@@ -320,6 +334,29 @@ void log_error(int flags, const conn* c, const char* fmt, ...) __attribute__((fo
 const char* peer_text(const usa* a, char* buf, size_t size);
 // Copies text from a client for a log line: '"', '\\' and control bytes become \xHH.
 void escape_log_text(const char* s, size_t len, char* dst, size_t size);
+
+// ---- connections, streams, requests ----
+enum { IO_BUF_SIZE = 1048576 };
+enum { CMD_ADD_SOCKET = 0, CMD_WAKEUP = 1 };
+extern const struct io_class io_socket, io_ssl, io_embedded;
+void stop_stream(stream* s);
+void read_stream(stream* s);
+void write_stream(stream* from, stream* to);
+void process_connection(conn* c, bool remote_ready, bool local_ready);
+void add_socket(worker* w, int sock, int is_ssl);
+void destroy_connection(conn* c);
+worker* add_worker(embhttp_ctx* ctx);
+void ssl_handshake(stream* s);
+void create_ssl_context(embhttp_ctx* ctx);
+void parse_http_request(conn* c);
+int url_decode(const char* src, int src_len, char* dst, int dst_size);
+void dispatch_request(conn* c);
+void send_error(conn* c, int status, const char* reason, const char* extra_headers = nullptr);
+void setup_embedded_stream(conn* c, embhttp_callback_t cb, void* user_data);
+bool embedded_waits_for_body(const conn* c);
+bool match_pattern(const char* pattern, const char* path);
+bool peer_allowed(const embhttp_ctx* ctx, const usa* a);
+int64_t now_ms();
 
 // ---- options ----
 struct option_row {

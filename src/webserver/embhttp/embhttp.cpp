@@ -1,0 +1,270 @@
+// The server context, the embedding interface and the "embedded" channel
+// through which page callbacks answer.
+
+#include <openssl/ssl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdarg>
+#include <cstdlib>
+#include <cstring>
+#include <strings.h>
+
+#include "webserver/embhttp/defs.h"
+
+namespace embhttp {
+
+namespace {
+
+void call_user(conn* c, unsigned flags) {
+  stream* s = &c->loc;
+  embhttp_arg arg;
+  std::memset(&arg, 0, sizeof arg);
+  arg.priv = c;
+  arg.state = s->chan.emb.state;
+  arg.user_data = s->chan.emb.user_data;
+  arg.out.buf = io_space(&s->io);
+  arg.out.len = static_cast<int>(io_space_len(&s->io));
+  arg.in.buf = io_data(&c->rem.io);
+  arg.in.len = static_cast<int>(io_data_len(&c->rem.io));
+  arg.flags = flags;
+  if (static_cast<uint64_t>(arg.in.len) >= c->rem.io.size) arg.flags |= POST_BUFFER_FULL;
+  if (c->rem.content_len > 0 && c->rem.io.total < c->rem.content_len) arg.flags |= MORE_POST_DATA;
+  c->post_seen = c->rem.io.total;
+  c->called_once = 1;
+
+  s->chan.emb.callback(&arg);
+
+  if (arg.out.num_bytes > 0) io_inc_head(&s->io, static_cast<uint64_t>(arg.out.num_bytes));
+  if (arg.in.num_bytes > 0) {
+    const int taken = arg.in.num_bytes > arg.in.len ? arg.in.len : arg.in.num_bytes;
+    io_inc_tail(&c->rem.io, static_cast<uint64_t>(taken));
+    c->body_taken += static_cast<big_int_t>(taken);
+  }
+  s->chan.emb.state = arg.state;
+  if (arg.flags & END_OF_OUTPUT)
+    s->flags &= ~F_KEEP_OPEN;
+  else
+    s->flags |= F_KEEP_OPEN;
+  if (arg.flags & SUSPEND) s->flags |= F_SUSPENDED;
+}
+
+int do_embedded(stream* s, void*, size_t) {
+  conn* c = s->c;
+  // A callback waiting for the rest of a form is called again only when new
+  // body bytes have come, not in every pass.
+  if (!embedded_waits_for_body(c)) call_user(c, 0);
+  return 0;
+}
+
+int write_embedded(stream* s, const void*, size_t) { return do_embedded(s, nullptr, 0); }
+
+void close_embedded(stream* s) {
+  if (s->flags & F_KEEP_OPEN) call_user(s->c, CONNECTION_ERROR);
+}
+
+}  // namespace
+
+const struct io_class io_embedded = {"embedded", do_embedded, write_embedded, close_embedded};
+
+bool embedded_waits_for_body(const conn* c) {
+  return c->loc.io_class == &io_embedded && c->called_once && c->rem.content_len > 0 &&
+         c->rem.io.total < c->rem.content_len && c->rem.io.total == c->post_seen;
+}
+
+void setup_embedded_stream(conn* c, embhttp_callback_t cb, void* user_data) {
+  c->loc.chan.emb.state = nullptr;
+  c->loc.chan.emb.callback = cb;
+  c->loc.chan.emb.user_data = user_data;
+  c->loc.io_class = &io_embedded;
+  c->loc.flags |= F_READ | F_WRITE | F_ALWAYS_READY;
+  c->called_once = 0;
+}
+
+bool match_pattern(const char* p, const char* s) {
+  const char* star = nullptr;
+  const char* resume = nullptr;
+  while (*s != '\0') {
+    if (*p == '*') {
+      star = p++;
+      resume = s;
+    } else if (*p == *s) {
+      ++p;
+      ++s;
+    } else if (star != nullptr) {
+      p = star + 1;
+      s = ++resume;
+    } else {
+      return false;
+    }
+  }
+  while (*p == '*') ++p;
+  return *p == '\0';
+}
+
+embhttp_ctx* embhttp_init(int argc, char* argv[]) {
+  embhttp_ctx* ctx = new_context();
+  if (argv != nullptr && argc > 0) process_command_line(ctx, argv);
+  if (ctx->options[OPT_SSL_CERTIFICATE] != nullptr) create_ssl_context(ctx);
+  for (const option_row* o = option_table; o->name != nullptr; ++o)
+    if (o->setter != nullptr && ctx->options[o->index] != nullptr) o->setter(ctx, ctx->options[o->index]);
+  if (ll_empty(&ctx->workers)) add_worker(ctx);  // threads given without a value
+  current_time = std::time(nullptr);
+  tzset();
+  if (ctx->inetd_pending) {
+    ctx->inetd_pending = 0;
+    add_socket(LL_ENTRY(ctx->workers.next, worker, link), 0, 0);
+  }
+  return ctx;
+}
+
+void embhttp_register_uri(embhttp_ctx* ctx, const char* uri, embhttp_callback_t func, void* user_data) {
+  auto* ru = static_cast<registered_uri*>(std::calloc(1, sizeof(registered_uri)));
+  if (ru == nullptr) return;
+  ru->uri = dup_string(uri);
+  if (ru->uri == nullptr) {
+    std::free(ru);
+    return;
+  }
+  ru->callback = func;
+  ru->user_data = user_data;
+  ll_add_tail(&ctx->registered_uris, &ru->link);
+}
+
+void embhttp_handle_error(embhttp_ctx* ctx, int status, embhttp_callback_t func, void* user_data) {
+  auto* e = static_cast<error_handler*>(std::calloc(1, sizeof(error_handler)));
+  if (e == nullptr) return;
+  e->code = status;
+  e->callback = func;
+  e->user_data = user_data;
+  ll_add_tail(&ctx->error_handlers, &e->link);
+}
+
+void embhttp_add_ssi_function(embhttp_ctx* ctx, const char* name, embhttp_callback_t func, void* user_data) {
+  auto* f = static_cast<ssi_func*>(std::calloc(1, sizeof(ssi_func)));
+  if (f == nullptr) return;
+  f->name = dup_string(name);
+  f->func = func;
+  f->user_data = user_data;
+  ll_add_tail(&ctx->ssi_functions, &f->link);
+}
+
+void embhttp_fini(embhttp_ctx* ctx) {
+  while (!ll_empty(&ctx->workers)) {
+    llhead* lp = ctx->workers.next;
+    ll_del(lp);
+    worker* w = LL_ENTRY(lp, worker, link);
+    while (!ll_empty(&w->connections)) destroy_connection(LL_ENTRY(w->connections.next, conn, link));
+    if (w->ctl[0] >= 0) ::close(w->ctl[0]);
+    if (w->ctl[1] >= 0) ::close(w->ctl[1]);
+    std::free(w);
+  }
+  while (!ll_empty(&ctx->registered_uris)) {
+    llhead* lp = ctx->registered_uris.next;
+    ll_del(lp);
+    registered_uri* ru = LL_ENTRY(lp, registered_uri, link);
+    std::free(ru->uri);
+    std::free(ru);
+  }
+  set_acl(ctx, nullptr);
+  set_ports(ctx, nullptr);
+  while (!ll_empty(&ctx->ssi_functions)) {
+    llhead* lp = ctx->ssi_functions.next;
+    ll_del(lp);
+    ssi_func* f = LL_ENTRY(lp, ssi_func, link);
+    std::free(f->name);
+    std::free(f);
+  }
+  while (!ll_empty(&ctx->error_handlers)) {
+    llhead* lp = ctx->error_handlers.next;
+    ll_del(lp);
+    std::free(LL_ENTRY(lp, error_handler, link));
+  }
+  for (char*& o : ctx->options) {
+    std::free(o);
+    o = nullptr;
+  }
+  if (ctx->access_log) std::fclose(ctx->access_log);
+  if (ctx->error_log) std::fclose(ctx->error_log);
+  if (ctx->ssl_ctx) SSL_CTX_free(ctx->ssl_ctx);
+  std::free(ctx);
+}
+
+int embhttp_get_var(const char* name, const char* text, int text_len, char* dst, int dst_size) {
+  const int n = static_cast<int>(std::strlen(name));
+  for (int p = 0; p + n < text_len; ++p) {
+    if ((p == 0 || text[p - 1] == '&') && text[p + n] == '=' && n > 0 &&
+        ::strncasecmp(text + p, name, static_cast<size_t>(n)) == 0) {
+      const char* v = text + p + n + 1;
+      const char* e = static_cast<const char*>(std::memchr(v, '&', static_cast<size_t>(text + text_len - v)));
+      const int vlen = static_cast<int>((e ? e : text + text_len) - v);
+      return url_decode(v, vlen, dst, dst_size);
+    }
+  }
+  return -1;
+}
+
+const char* embhttp_get_env(embhttp_arg* arg, const char* name) {
+  conn* c = static_cast<conn*>(arg->priv);
+  static const char* const method_names[] = {"GET", "POST", "PUT", "DELETE", "HEAD"};
+  static thread_local char addr[64];
+  if (std::strcmp(name, "REQUEST_METHOD") == 0) return c->method >= 0 && c->method < 5 ? method_names[c->method] : nullptr;
+  if (std::strcmp(name, "REQUEST_URI") == 0) return c->uri;
+  if (std::strcmp(name, "QUERY_STRING") == 0) return c->query;
+  if (std::strcmp(name, "REMOTE_USER") == 0) return nullptr;  // set by digest logins
+  if (std::strcmp(name, "REMOTE_ADDR") == 0) return peer_text(&c->peer, addr, sizeof addr);
+  if (std::strcmp(name, "HTTPS") == 0) return c->ctx->ssl_ctx ? "1" : nullptr;
+  return nullptr;
+}
+
+const char* embhttp_get_header(embhttp_arg* arg, const char* name) {
+  conn* c = static_cast<conn*>(arg->priv);
+  if (c->request == nullptr || c->headers == nullptr) return nullptr;
+  const size_t n = std::strlen(name);
+  char* end = c->request + c->rem.headers_len;
+  for (char* p = c->headers; p < end;) {
+    char* e = p;
+    while (e < end && *e != '\r' && *e != '\n' && *e != '\0') ++e;
+    if (e == p) break;  // the empty line ends the head
+    if (e < end) *e = '\0';
+    // The whole name and its colon: "Cookie" must not find "Cookies:".
+    if (static_cast<size_t>(e - p) > n && ::strncasecmp(p, name, n) == 0 && p[n] == ':') {
+      char* v = p + n + 1;
+      while (*v == ' ' || *v == '\t') ++v;
+      return v;
+    }
+    p = e + 1;
+    if (p < end && *p == '\n') ++p;
+  }
+  return nullptr;
+}
+
+int embhttp_printf(embhttp_arg* arg, const char* fmt, ...) {
+  const int room = arg->out.len - arg->out.num_bytes;
+  if (room <= 0) return 0;
+  va_list ap;
+  va_start(ap, fmt);
+  const int n = vformat_bounded(arg->out.buf + arg->out.num_bytes, static_cast<size_t>(room), fmt, ap);
+  va_end(ap);
+  arg->out.num_bytes += n;
+  return n;
+}
+
+const char* embhttp_version() { return EMBHTTP_VERSION; }
+
+void embhttp_get_http_version(embhttp_arg* arg, unsigned long* major, unsigned long* minor) {
+  const conn* c = static_cast<const conn*>(arg->priv);
+  *major = c->http_major;
+  *minor = c->http_minor;
+}
+
+void embhttp_wakeup(const void* priv) {
+  const conn* c = static_cast<const conn*>(priv);
+  char msg[12];
+  const int cmd = CMD_WAKEUP;
+  std::memcpy(msg, &cmd, 4);
+  std::memcpy(msg + 4, &priv, 8);
+  if (c->w->ctl[1] >= 0) (void)::send(c->w->ctl[1], msg, sizeof msg, MSG_NOSIGNAL);
+}
+
+}  // namespace embhttp

@@ -1,0 +1,182 @@
+// Moving bytes between a connection's channels and buffers, and the end of an answer.
+
+#include <openssl/ssl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "webserver/embhttp/defs.h"
+
+namespace embhttp {
+
+int head_timeout = 30;
+int stall_timeout = 60;
+int idle_timeout = 3600;
+
+void stop_stream(stream* s) {
+  if (s->io_class != nullptr && s->io_class->close != nullptr) s->io_class->close(s);
+  s->io_class = nullptr;
+  s->flags |= F_CLOSED;
+  s->flags &= ~(F_READ | F_WRITE | F_ALWAYS_READY);
+}
+
+void read_stream(stream* s) {
+  conn* c = s->c;
+  uint64_t len = io_space_len(&s->io);
+  int n = 0;
+  bool attempted = false;
+  if (s->content_len > 0) {
+    const big_int_t missing = s->content_len > s->io.total ? s->content_len - s->io.total : 0;
+    if (missing == 0) {
+      // All announced bytes are in: a local channel is done, a request body is complete.
+      if (s == &c->loc) stop_stream(s);
+      return;
+    }
+    if (len > missing) len = missing;
+  }
+  if (len > 0 && s->io_class != nullptr && s->io_class->read != nullptr) {
+    const uint64_t before = s->io.head;
+    n = s->io_class->read(s, io_space(&s->io), static_cast<size_t>(len));
+    attempted = true;
+    if (s == &c->loc && s->io.head != before) c->expires = current_time + idle_timeout;  // a callback wrote
+  }
+  if (n > 0) {
+    io_inc_head(&s->io, static_cast<uint64_t>(n));
+    c->expires = current_time + idle_timeout;
+    if (s == &c->rem) c->client_moved = current_time;
+  } else if (attempted && n < 0 && (errno == EINTR || errno == EAGAIN)) {
+    // nothing yet
+  } else if (s == &c->rem && len > 0) {
+    // The client closed its side (or failed): a request under way still gets its answer.
+    c->rem_eof = 1;
+    c->must_close = 1;
+  } else if (!(s->flags & F_KEEP_OPEN)) {
+    stop_stream(s);
+  }
+  if (s == &c->loc && s->content_len > 0 && s->io.total >= s->content_len) stop_stream(s);
+}
+
+void write_stream(stream* from, stream* to) {
+  conn* c = to->c;
+  const uint64_t len = io_data_len(&from->io);
+  const int n = to->io_class->write(to, io_data(&from->io), static_cast<size_t>(len));
+  if (n > 0) {
+    io_inc_tail(&from->io, static_cast<uint64_t>(n));
+    c->expires = current_time + idle_timeout;
+    if (to == &c->rem) c->client_moved = current_time;
+    if (from == &c->rem) c->body_taken += static_cast<big_int_t>(n);
+  } else if (n < 0 && (errno == EINTR || errno == EAGAIN)) {
+    // later
+  } else if (!(to->flags & F_KEEP_OPEN)) {
+    stop_stream(to);
+  }
+}
+
+void destroy_connection(conn* c) {
+  if (c->loc.io_class && c->loc.io_class->close) c->loc.io_class->close(&c->loc);
+  c->loc.io_class = nullptr;
+  if (c->rem.io_class && c->rem.io_class->close) c->rem.io_class->close(&c->rem);
+  c->rem.io_class = nullptr;
+  std::free(c->request);
+  std::free(c->uri);
+  ll_del(&c->link);
+  c->w->num_conns--;
+  __atomic_sub_fetch(&c->ctx->num_conns, 1, __ATOMIC_RELAXED);
+  std::free(c);
+}
+
+namespace {
+
+bool wants_close(const conn* c) {
+  const vec& v = c->hdrs.connection;
+  if (v.len > 4 && compare_nocase(v.ptr, "close", 5) == 0) return true;
+  return c->http_major == 0 || c->http_minor == 0;
+}
+
+// Ends the current answer.  Answers false when the connection was destroyed,
+// true when it stays for the next request.
+bool end_answer(conn* c) {
+  if (c->request != nullptr && c->ctx->access_log != nullptr) write_access_log(c->ctx->access_log, c);
+  if (is_true(c->ctx->options[OPT_INETD])) std::exit(0);
+  if (c->loc.io_class && c->loc.io_class->close) c->loc.io_class->close(&c->loc);
+  c->loc.io_class = nullptr;
+  // A body nobody read would be parsed as the next request.
+  if (c->rem.content_len > c->body_taken) c->must_close = 1;
+  const bool keep = !wants_close(c) && !c->must_close && !c->rem_eof && c->loc.content_len != 0 &&
+                    !(c->rem.flags & F_CLOSED);
+  std::free(c->request);
+  std::free(c->uri);
+  c->request = c->uri = nullptr;
+  if (!keep) {
+    destroy_connection(c);
+    return false;
+  }
+  c->loc.io_class = nullptr;
+  c->loc.flags = 0;
+  c->loc.content_len = 0;
+  c->loc.headers_len = 0;
+  io_clear(&c->loc.io);
+  c->rem.flags &= F_TLS_ACCEPTED;
+  c->rem.content_len = 0;
+  c->rem.io.total = io_data_len(&c->rem.io);  // bytes of the next request already here
+  c->path_info = c->query = c->headers = nullptr;
+  c->mime_type.len = 0;
+  std::memset(&c->hdrs, 0, sizeof c->hdrs);
+  c->http_major = c->http_minor = 0;
+  c->status = 0;
+  c->method = 0;
+  c->body_taken = 0;
+  c->post_seen = 0;
+  c->called_once = 0;
+  c->started = current_time;
+  c->head_deadline = current_time + head_timeout;
+  return true;
+}
+
+// One step; answers false when the connection was destroyed, true when it
+// stays, and sets *answered when an answer ended and the connection was kept.
+bool step(conn* c, bool remote_ready, bool local_ready, bool* answered) {
+  *answered = false;
+  if (remote_ready && !c->rem_eof && io_space_len(&c->rem.io) > 0) read_stream(&c->rem);
+  if (!(c->rem.flags & F_HEADERS_READ) && !(c->loc.flags & F_CLOSED)) parse_http_request(c);
+  if (local_ready && io_space_len(&c->loc.io) > 0 && (c->loc.flags & F_READ)) read_stream(&c->loc);
+  if (io_data_len(&c->rem.io) > 0 && (c->loc.flags & F_WRITE) && c->loc.io_class && c->loc.io_class->write &&
+      (c->rem.flags & F_HEADERS_READ))
+    write_stream(&c->rem, &c->loc);
+  if (io_data_len(&c->loc.io) > 0 && c->rem.io_class != nullptr) write_stream(&c->loc, &c->rem);
+
+  const bool waiting_for_head = !(c->rem.flags & F_HEADERS_READ) && !(c->loc.flags & F_CLOSED);
+  const bool owes_body = (c->rem.flags & F_HEADERS_READ) && c->rem.content_len > c->rem.io.total && !c->rem_eof;
+  const bool not_reading = io_data_len(&c->loc.io) > 0;
+  bool expired = c->expires < current_time;
+  if (waiting_for_head && c->head_deadline != 0 && c->head_deadline < current_time) expired = true;
+  if ((owes_body || not_reading) && c->client_moved + stall_timeout < current_time) expired = true;
+  // A client that left while no answer is under way, or while a page still produces one.
+  if (c->rem_eof && (waiting_for_head || (c->loc.io_class == &io_embedded && (c->loc.flags & F_KEEP_OPEN))))
+    expired = true;
+  if (expired || (c->rem.flags & F_CLOSED)) {
+    destroy_connection(c);
+    return false;
+  }
+  if ((c->loc.flags & F_CLOSED) && io_data_len(&c->loc.io) == 0) {
+    if (!end_answer(c)) return false;
+    *answered = true;
+  }
+  return true;
+}
+
+}  // namespace
+
+void process_connection(conn* c, bool remote_ready, bool local_ready) {
+  bool answered = false;
+  if (!step(c, remote_ready, local_ready, &answered)) return;
+  // Requests that already wait in the buffer are served at once, one after another.
+  while (answered && io_data_len(&c->rem.io) > 0) {
+    if (!step(c, false, (c->loc.flags & F_ALWAYS_READY) != 0, &answered)) return;
+    // An answer still under way is carried on by the next poll pass.
+  }
+}
+
+}  // namespace embhttp

@@ -1,0 +1,281 @@
+// Listening sockets, the TLS context, new connections and workers.
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+#include <pthread.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "webserver/embhttp/defs.h"
+
+namespace embhttp {
+
+void* worker_thread(void* w);
+
+namespace {
+
+[[noreturn]] void fatal(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+void fatal(const char* fmt, ...) {
+  va_list ap;
+  va_start(ap, fmt);
+  std::vfprintf(stderr, fmt, ap);
+  va_end(ap);
+  std::fputc('\n', stderr);
+  std::exit(1);
+}
+
+int open_listening_port(int port) {
+  int sock = ::socket(AF_INET6, SOCK_STREAM, 0);
+  usa sa;
+  std::memset(&sa, 0, sizeof sa);
+  if (sock >= 0) {
+    int off = 0;
+    if (::setsockopt(sock, IPPROTO_IPV6, IPV6_V6ONLY, &off, sizeof off) != 0)
+      std::fprintf(stderr, "Unable to set socket option IPV6_V6ONLY to the listener, %s\n", last_error_text());
+    sa.u.sin6.sin6_family = AF_INET6;
+    sa.u.sin6.sin6_addr = in6addr_any;
+    sa.u.sin6.sin6_port = htons(static_cast<uint16_t>(port));
+    sa.len = sizeof sa.u.sin6;
+  } else {
+    sock = ::socket(AF_INET, SOCK_STREAM, 0);
+    sa.u.sin.sin_family = AF_INET;
+    sa.u.sin.sin_addr.s_addr = htonl(INADDR_ANY);
+    sa.u.sin.sin_port = htons(static_cast<uint16_t>(port));
+    sa.len = sizeof sa.u.sin;
+  }
+  int on = 1;
+  if (sock < 0 || set_nonblocking(sock) != 0 || ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0 ||
+      ::bind(sock, &sa.u.sa, sa.len) != 0 || ::listen(sock, 128) != 0) {
+    const int err = errno;
+    if (sock >= 0) ::close(sock);
+    std::fprintf(stderr, "open_listening_port(%d): %s\n", port, std::strerror(err));
+    fatal("cannot open port %d", port);
+  }
+  set_close_on_exec(sock);
+  return sock;
+}
+
+}  // namespace
+
+void set_ports(embhttp_ctx* ctx, const char* value) {
+  while (!ll_empty(&ctx->listeners)) {
+    llhead* lp = ctx->listeners.next;
+    ll_del(lp);
+    listener* l = LL_ENTRY(lp, listener, link);
+    ::close(l->sock);
+    std::free(l);
+  }
+  const char* list = value;
+  vec item;
+  while (next_list_item(&list, &item)) {
+    const char last = item.ptr[item.len - 1];
+    const int port = static_cast<int>(std::strtoul(item.ptr, nullptr, 10) & 0xffff);
+    const int sock = open_listening_port(port);
+    auto* l = static_cast<listener*>(std::calloc(1, sizeof(listener)));
+    if (l == nullptr) fatal("cannot allocate listener");
+    l->ctx = ctx;
+    l->sock = sock;
+    l->is_ssl = last == 's';
+    if (l->is_ssl && ctx->ssl_ctx == nullptr) {
+      ::close(sock);
+      std::free(l);
+      fatal("cannot add SSL socket, please specify certificate file");
+    }
+    ll_add_tail(&ctx->listeners, &l->link);
+  }
+}
+
+void create_ssl_context(embhttp_ctx* ctx) {
+  const char* cert = ctx->options[OPT_SSL_CERTIFICATE];
+  const char* ciphers = ctx->options[OPT_SSL_CIPHERS] ? ctx->options[OPT_SSL_CIPHERS] : "HIGH:!aNULL:!MD5";
+  SSL_CTX* sc = SSL_CTX_new(TLS_server_method());
+  if (sc == nullptr) fatal("SSL_CTX_new error");
+  if (SSL_CTX_use_certificate_file(sc, cert, SSL_FILETYPE_PEM) != 1 ||
+      SSL_CTX_use_PrivateKey_file(sc, cert, SSL_FILETYPE_PEM) != 1)
+    fatal("cannot open %s", cert);
+  if (SSL_CTX_set_cipher_list(sc, ciphers) != 1) fatal("SSL_CTX_set_cipher_list error");
+
+  // Only TLS 1.2 and 1.3 are ever enabled; the older names are accepted words
+  // that enable nothing.
+  int lowest = TLS1_2_VERSION, highest = TLS1_3_VERSION;
+  const char* v = ctx->options[OPT_SSL_PROTOCOLS];
+  while (v != nullptr && (*v == ' ' || *v == '\t' || *v == '\n')) ++v;
+  if (v != nullptr && *v != '\0') {
+    std::string value = v;
+    lowest = highest = 0;
+    size_t p = 0;
+    while (p < value.size()) {
+      while (p < value.size() && value[p] == ' ') ++p;
+      if (p >= value.size()) break;
+      const size_t e = value.find(' ', p);
+      const std::string word = value.substr(p, e == std::string::npos ? std::string::npos : e - p);
+      p = e == std::string::npos ? value.size() : e;
+      int version = 0;
+      if (word == "TLSv1.2") {
+        version = TLS1_2_VERSION;
+      } else if (word == "TLSv1.3") {
+        version = TLS1_3_VERSION;
+      } else if (word != "SSLv2" && word != "SSLv3" && word != "TLSv1" && word != "TLSv1.1") {
+        std::fprintf(stderr, "Unknown protocol %s\n", word.c_str());
+        continue;
+      }
+      if (version == 0) continue;
+      if (lowest == 0 || version < lowest) lowest = version;
+      if (version > highest) highest = version;
+    }
+    if (lowest == 0) fatal("None of the requested SSL protocols (%s) are supported.", v);
+  }
+  SSL_CTX_set_min_proto_version(sc, lowest);
+  SSL_CTX_set_max_proto_version(sc, highest);
+  SSL_CTX_set_options(sc, SSL_OP_NO_RENEGOTIATION);
+  SSL_CTX_set_mode(sc, SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
+  ctx->ssl_ctx = sc;
+}
+
+void add_socket(worker* w, int sock, int is_ssl) {
+  embhttp_ctx* ctx = w->ctx;
+  const bool inetd = is_true(ctx->options[OPT_INETD]);
+  auto fail = [&](const char* fmt, const char* what) {
+    std::fprintf(stderr, fmt, what);
+    std::fputc('\n', stderr);
+    if (inetd) std::exit(1);
+  };
+  set_nonblocking(sock);
+  usa sa;
+  std::memset(&sa, 0, sizeof sa);
+  sa.len = sizeof sa.u;
+  if (::getpeername(sock, &sa.u.sa, &sa.len) != 0) {
+    fail("add_socket: %s", last_error_text());
+    ::close(sock);
+    return;
+  }
+  SSL* ssl = nullptr;
+  if (is_ssl) {
+    ssl = SSL_new(ctx->ssl_ctx);
+    if (ssl == nullptr) {
+      fail("add_socket: SSL_new: %s", last_error_text());
+      ::close(sock);
+      return;
+    }
+    if (SSL_set_fd(ssl, sock) != 1) {
+      fail("add_socket: SSL_set_fd: %s", last_error_text());
+      ::close(sock);
+      SSL_free(ssl);
+      return;
+    }
+  }
+  auto* c = static_cast<conn*>(std::calloc(1, sizeof(conn) + 2 * IO_BUF_SIZE));
+  if (c == nullptr) {
+    if (ssl) SSL_free(ssl);
+    ::close(sock);
+    fail("add_socket: calloc: %s", last_error_text());
+    return;
+  }
+  c->ctx = ctx;
+  c->w = w;
+  c->loc.c = c;
+  c->rem.c = c;
+  c->peer = sa;
+  c->started = current_time;
+  c->expires = current_time + idle_timeout;
+  c->head_deadline = current_time + head_timeout;
+  c->client_moved = current_time;
+  usa local;
+  local.len = sizeof local.u;
+  if (::getsockname(sock, &local.u.sa, &local.len) == 0)
+    c->local_port = local.u.sa.sa_family == AF_INET6 ? local.u.sin6.sin6_port : local.u.sin.sin_port;
+  set_close_on_exec(sock);
+  char* bufs = reinterpret_cast<char*>(c + 1);
+  c->loc.io.buf = bufs;
+  c->loc.io.size = IO_BUF_SIZE;
+  c->rem.io.buf = bufs + IO_BUF_SIZE;
+  c->rem.io.size = IO_BUF_SIZE;
+  c->rem.chan.sock = sock;
+  c->rem.io_class = &io_socket;
+  c->pfd_rem = c->pfd_loc = -1;
+  if (is_ssl) {
+    c->rem.chan.ssl.ssl = ssl;
+    c->rem.io_class = &io_ssl;
+  }
+  ll_add_tail(&w->connections, &c->link);
+  w->num_conns++;
+  __atomic_add_fetch(&ctx->num_conns, 1, __ATOMIC_RELAXED);
+  if (is_ssl) ssl_handshake(&c->rem);
+}
+
+worker* add_worker(embhttp_ctx* ctx) {
+  auto* w = static_cast<worker*>(std::calloc(1, sizeof(worker)));
+  if (w == nullptr) fatal("Cannot allocate worker");
+  w->ctx = ctx;
+  ll_init(&w->connections);
+  // A private pair: no other process can reach it, and only this worker reads it.
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, w->ctl) != 0) w->ctl[0] = w->ctl[1] = -1;
+  ll_add_tail(&ctx->workers, &w->link);
+  return w;
+}
+
+void set_threads(embhttp_ctx* ctx, const char* value) {
+  if (value == nullptr) return;
+  long n = std::strtol(value, nullptr, 10);
+  if (n < 1) n = 1;
+  int count = 0;
+  llhead* lp;
+  LL_FOREACH(&ctx->workers, lp) ++count;
+  if (n == 1) {
+    if (count == 1 && !LL_ENTRY(ctx->workers.next, worker, link)->threaded) return;
+    while (!ll_empty(&ctx->workers)) {
+      lp = ctx->workers.next;
+      ll_del(lp);
+      worker* w = LL_ENTRY(lp, worker, link);
+      ll_init(&w->link);
+      if (!w->threaded) {
+        while (!ll_empty(&w->connections)) destroy_connection(LL_ENTRY(w->connections.next, conn, link));
+        if (w->ctl[0] >= 0) ::close(w->ctl[0]);
+        if (w->ctl[1] >= 0) ::close(w->ctl[1]);
+        std::free(w);
+        continue;
+      }
+      w->stop = 1;
+      // Wake its thread at once; a wakeup for no connection of the worker changes nothing.
+      char msg[12] = {};
+      const int cmd = CMD_WAKEUP;
+      std::memcpy(msg, &cmd, 4);
+      if (w->ctl[1] >= 0) (void)::send(w->ctl[1], msg, sizeof msg, MSG_NOSIGNAL);
+    }
+    add_worker(ctx);
+    return;
+  }
+  for (; count < n; ++count) {
+    worker* w = add_worker(ctx);
+    w->threaded = 1;
+    pthread_t t;
+    if (pthread_create(&t, nullptr, worker_thread, w) != 0) {
+      std::fprintf(stderr, "cannot start a worker thread: %s\n", last_error_text());
+      ll_del(&w->link);
+      if (w->ctl[0] >= 0) ::close(w->ctl[0]);
+      if (w->ctl[1] >= 0) ::close(w->ctl[1]);
+      std::free(w);
+      break;
+    }
+    pthread_detach(t);
+  }
+}
+
+void set_inetd(embhttp_ctx* ctx, const char* value) {
+  if (!is_true(value)) return;
+  set_option_now(ctx, "ports", nullptr);
+  if (std::freopen("/dev/null", "a", stderr) == nullptr) {
+  }
+  ctx->inetd_pending = 1;  // standard input joins the first worker once it exists
+}
+
+}  // namespace embhttp

@@ -1,0 +1,475 @@
+// The HTTP server engine through the kw-embhttp tool: the embedding
+// interface, request parsing and keep-alive, refusals, hostile clients,
+// limits, TLS, access rules, threads and inetd mode.
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <future>
+#include <string>
+#include <vector>
+
+#include "EmbhttpServer.h"
+#include "support/TestSupport.h"
+#include "webserver/embhttp/defs.h"
+
+using namespace embhttp_test;
+using test_support::TempDir;
+using test_support::readFile;
+using test_support::runTool;
+using test_support::writeFile;
+
+namespace {
+
+const std::string kPeer = std::string(KW_SOURCE_DIR) + "/tests/webserver/http_peer.py";
+const std::string kPython = "/usr/bin/python3";
+
+// The statuses a strict HTTP/1.1 client (h11) reads from the bytes, for requests of these methods.
+std::string h11Statuses(const std::string& bytes, const std::vector<std::string>& methods) {
+  TempDir d;
+  writeFile(d.file("answers"), bytes);
+  std::string cmd = kPython + " " + kPeer + " h11check " + d.file("answers");
+  for (auto& m : methods) cmd += " " + m;
+  auto r = runTool(cmd);
+  return r.status == 0 ? r.out.substr(0, r.out.find('\n')) : "h11 failed: " + r.out;
+}
+
+std::string curl(const std::string& args) { return runTool("curl -s --max-time 10 " + args).out; }
+
+void raiseFileLimit() {
+  rlimit rl;
+  ::getrlimit(RLIMIT_NOFILE, &rl);
+  rl.rlim_cur = rl.rlim_max;
+  ::setrlimit(RLIMIT_NOFILE, &rl);
+}
+
+std::string makeCertificate(const TempDir& dir) {
+  const std::string pem = dir.file("server.pem");
+  auto r = runTool("{ openssl req -x509 -newkey rsa:2048 -nodes -keyout " + dir.file("key.pem") + " -out " +
+                   dir.file("cert.pem") + " -days 1 -subj /CN=localhost && cat " + dir.file("cert.pem") + " " +
+                   dir.file("key.pem") + " > " + pem + "; }");
+  EXPECT_EQ(r.status, 0) << r.out;
+  return pem;
+}
+
+}  // namespace
+
+TEST(EmbhttpInterface, PatternsVariablesAndOutput) {
+  using embhttp::match_pattern;
+  EXPECT_TRUE(match_pattern("/a*", "/a/b"));
+  EXPECT_TRUE(match_pattern("*", "/"));
+  EXPECT_TRUE(match_pattern("*", ""));
+  EXPECT_TRUE(match_pattern("/a*c*e", "/abcde"));
+  EXPECT_FALSE(match_pattern("/a*c", "/abcd"));
+  EXPECT_FALSE(match_pattern("/A", "/a"));
+  EXPECT_TRUE(match_pattern("/echo", "/echo"));
+  EXPECT_FALSE(match_pattern("/echo", "/echox"));
+
+  const std::string text = "x=1&xy=2&X=3";
+  char dst[20];
+  EXPECT_EQ(embhttp::embhttp_get_var("x", text.data(), static_cast<int>(text.size()), dst, sizeof dst), 1);
+  EXPECT_STREQ(dst, "1");
+  EXPECT_EQ(embhttp::embhttp_get_var("xy", text.data(), static_cast<int>(text.size()), dst, sizeof dst), 1);
+  EXPECT_STREQ(dst, "2");
+  EXPECT_EQ(embhttp::embhttp_get_var("y", text.data(), static_cast<int>(text.size()), dst, sizeof dst), -1);
+  const std::string enc = "v=a%41+b%zz&e=";
+  EXPECT_EQ(embhttp::embhttp_get_var("v", enc.data(), static_cast<int>(enc.size()), dst, sizeof dst), 7);
+  EXPECT_STREQ(dst, "aA b%zz");
+  EXPECT_EQ(embhttp::embhttp_get_var("e", enc.data(), static_cast<int>(enc.size()), dst, sizeof dst), 0);
+  const std::string longv = "v=" + std::string(40, 'q');
+  EXPECT_EQ(embhttp::embhttp_get_var("v", longv.data(), static_cast<int>(longv.size()), dst, sizeof dst), 19);
+  EXPECT_EQ(embhttp::embhttp_get_var("v", longv.data(), static_cast<int>(longv.size()), dst, 1), 0);
+
+  char out[8];
+  embhttp::embhttp_arg arg{};
+  arg.out.buf = out;
+  arg.out.len = sizeof out;
+  EXPECT_EQ(embhttp::embhttp_printf(&arg, "%s", "abcdefghij"), 7);
+  EXPECT_EQ(std::string(out, 7), "abcdefg");
+  EXPECT_EQ(embhttp::embhttp_printf(&arg, "x"), 0);
+  EXPECT_EQ(arg.out.num_bytes, 7);
+}
+
+TEST(EmbhttpEngine, PagesThroughCurl) {
+  TempDir dir;
+  Server s({}, {"-ports", "0"}, dir.path());
+  ASSERT_GT(s.port(), 0) << s.err();
+  const std::string base = "http://127.0.0.1:" + std::to_string(s.port());
+  std::string echo = curl("-H 'Cookie: a=1' -H 'Cookies: wrong' '" + base + "/echo?a=%41'");
+  EXPECT_NE(echo.find("REQUEST_METHOD=GET\nREQUEST_URI=/echo\nQUERY_STRING=a=%41\nREMOTE_ADDR=127.0.0.1\n"),
+            std::string::npos)
+      << echo;
+  EXPECT_NE(echo.find("header Cookie=a=1\n"), std::string::npos) << echo;
+  EXPECT_NE(echo.find("var a=1:A\n"), std::string::npos);
+  EXPECT_NE(curl("'" + base + "/echo'").find("QUERY_STRING=(null)\n"), std::string::npos);
+  EXPECT_NE(curl("'" + base + "/echo?'").find("QUERY_STRING=\n"), std::string::npos);
+  EXPECT_NE(curl("'" + base + "/%65cho'").find("REQUEST_URI=/echo\n"), std::string::npos);
+  EXPECT_NE(curl("-g 'http://[::1]:" + std::to_string(s.port()) + "/echo'").find("REMOTE_ADDR=::1\n"),
+            std::string::npos);
+
+  // A form whose body arrives in two parts.
+  Reply r = exchange(s.port(), {"POST /post HTTP/1.1\r\nContent-Length: 11\r\n\r\nhello", " world"}, 2000, nullptr,
+                     false, false, 300);
+  EXPECT_NE(r.bytes.find("length=11 md5=5eb63bbbe01eeed093cb22bb8f5acdc3"), std::string::npos) << r.bytes;
+  EXPECT_TRUE(r.closed);
+  const std::string big = curl("'" + base + "/big?n=3000000' | md5sum");
+  const std::string want = runTool("python3 -c \"import sys;sys.stdout.write(''.join(chr(97+i%26) for i in "
+                                   "range(3000000)))\" | md5sum")
+                               .out;
+  EXPECT_EQ(big, want);
+}
+
+TEST(EmbhttpEngine, DepartedClientsEndPagesOnce) {
+  TempDir dir;
+  Server s({}, {"-ports", "0"}, dir.path());
+  for (int i = 0; i < 3; ++i) exchange(s.port(), "GET /never HTTP/1.1\r\n\r\n", 200);
+  std::string err;
+  for (int i = 0; i < 50; ++i) {
+    err = s.err();
+    if (err.size() >= 3 * std::strlen("never: CONNECTION_ERROR\n")) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(s.err(), "never: CONNECTION_ERROR\nnever: CONNECTION_ERROR\nnever: CONNECTION_ERROR\n");
+}
+
+TEST(EmbhttpEngine, CatchAllKeepsTheWorkingDirectoryPrivate) {
+  TempDir dir;
+  writeFile(dir.file("secret.txt"), "SECRET");
+  ::mkdir(dir.file("sub").c_str(), 0755);
+  writeFile(dir.file("sub/index.html"), "SECRET");
+  writeFile(dir.file("x.cgi"), "#!/bin/sh\necho SECRET\n");
+  ::chmod(dir.file("x.cgi").c_str(), 0755);
+  writeFile(dir.file("x.shtml"), "SECRET");
+  writeFile(dir.file(".htpasswd"), "u:r:SECRET\n");
+  Server s({"--catch-all"}, {"-ports", "0"}, dir.path());
+  for (const char* method : {"GET", "POST", "PUT", "DELETE", "HEAD"}) {
+    for (const char* path : {"/secret.txt", "/sub/", "/sub", "/x.cgi", "/x.shtml", "/.htpasswd", "/", "/%2e%2e/",
+                             "/sub/../secret.txt", "/sub%2f..%2fsecret.txt"}) {
+      Reply r = exchange(s.port(), std::string(method) + " " + path + " HTTP/1.0\r\nContent-Length: 0\r\n\r\n");
+      EXPECT_EQ(r.bytes.find("SECRET"), std::string::npos) << method << " " << path;
+      EXPECT_EQ(r.bytes.rfind("HTTP/1.1 404 ", 0), 0u) << method << " " << path << ": " << r.bytes;
+    }
+  }
+}
+
+TEST(EmbhttpEngine, RequestTable) {
+  TempDir dir;
+  ::mkfifo(dir.file("fifo").c_str(), 0644);
+  ::mkdir(dir.file("sub").c_str(), 0755);
+  ::mkdir(dir.file("d\r\nX: y").c_str(), 0755);
+  Server s({}, {"-ports", "0"}, dir.path());
+  struct Row {
+    std::string request;
+    std::vector<std::string> statuses;
+    bool closed;
+    std::vector<std::string> methods;
+    std::string mustHold;
+  } rows[] = {
+      {"GET / HTTP/1.\n\n", {"HTTP/1.1 400 Bad request"}, true, {"GET"}, ""},
+      {"GETS /x HTTP/1.1\r\n\r\n", {"HTTP/1.1 404 Not Found"}, false, {"GET"}, ""},
+      {"get /x HTTP/1.1\r\n\r\n", {"HTTP/1.1 501 Method Not Implemented"}, true, {"GET"}, ""},
+      {"GET /x HTTP/1.2\r\n\r\n", {"HTTP/1.1 505 HTTP version not supported"}, false, {"GET"}, ""},
+      {"GET /x HTTP/1.1 \r\n\r\n", {"HTTP/1.1 400 Bad HTTP version"}, true, {"GET"}, ""},
+      {"GET  /x   HTTP/1.1\r\n\r\n", {"HTTP/1.1 404 Not Found"}, false, {"GET"}, ""},
+      {"GET ../x HTTP/1.1\r\n\r\n", {"HTTP/1.1 400 Bad URI"}, false, {"GET"}, ""},
+      {"GET x HTTP/1.1\r\n\r\n", {"HTTP/1.1 400 Bad URI"}, false, {"GET"}, ""},
+      {"GET /fifo HTTP/1.1\r\n\r\n", {"HTTP/1.1 403 Forbidden"}, false, {"GET"}, ""},
+      {"GET /x.htpasswd HTTP/1.1\r\n\r\n", {"HTTP/1.1 403 Forbidden"}, false, {"GET"}, ""},
+      {"GET /sub HTTP/1.1\r\n\r\n", {"HTTP/1.1 301 Moved Permanently"}, false, {"GET"}, "\r\nLocation: /sub/\r\n"},
+      {"GET /d%0d%0aX:%20y HTTP/1.1\r\n\r\n",
+       {"HTTP/1.1 301 Moved Permanently"},
+       false,
+       {"GET"},
+       "\r\nLocation: /d%0D%0AX%3A%20y/\r\n"},
+      {"PUT /x HTTP/1.1\r\nContent-Length: 0\r\n\r\n", {"HTTP/1.1 501 Method Not Implemented"}, false, {"PUT"}, ""},
+      {"POST /x HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n",
+       {"HTTP/1.1 501 Transfer-Encoding Not Implemented"},
+       true,
+       {"POST"},
+       ""},
+      {"POST /x HTTP/1.1\r\nContent-Length: 4x\r\n\r\nabcd", {"HTTP/1.1 400 Bad Content-Length"}, true, {"POST"}, ""},
+      {"POST /x HTTP/1.1\r\nContent-Length: 4\r\nContent-Length: 5\r\n\r\nabcd",
+       {"HTTP/1.1 400 Bad Content-Length"},
+       true,
+       {"POST"},
+       ""},
+      {"POST /x HTTP/1.1\r\nContent-Length: 26\r\n\r\nGET /echo HTTP/1.1\r\nA: b\r\n\r\n",
+       {"HTTP/1.1 404 Not Found"},
+       true,
+       {"POST"},
+       ""},
+      {"POST /post HTTP/1.1\r\nContent-Length: 2000000\r\n\r\n",
+       {"HTTP/1.1 413 Request Entity Too Large"},
+       true,
+       {"POST"},
+       ""},
+      {"GET /a HTTP/1.1\r\n\r\nHEAD /b HTTP/1.1\r\n\r\nGET /c HTTP/1.1\r\n\r\n",
+       {"HTTP/1.1 404 Not Found", "HTTP/1.1 404 Not Found", "HTTP/1.1 404 Not Found"},
+       false,
+       {"GET", "HEAD", "GET"},
+       ""},
+      {"GET /a HTTP/1.1\r\nConnection: Close\r\n\r\nGET /b HTTP/1.1\r\n\r\n", {"HTTP/1.1 404 Not Found"}, true, {"GET"}, ""},
+      {"GET /a HTTP/1.1\r\nConnection: close, TE\r\n\r\n", {"HTTP/1.1 404 Not Found"}, true, {"GET"}, ""},
+      {"GET /a HTTP/1.1\r\nConnection: clos\r\n\r\n", {"HTTP/1.1 404 Not Found"}, false, {"GET"}, ""},
+      {"GET /a HTTP/1.0\r\nConnection: keep-alive\r\n\r\n", {"HTTP/1.1 404 Not Found"}, true, {"GET"}, ""},
+      {"GET /echo HTTP/1.1\r\n\r\nGET /a HTTP/1.1\r\n\r\n", {"HTTP/1.1 200 OK"}, true, {"GET"}, ""},
+  };
+  for (const Row& row : rows) {
+    Reply r = exchange(s.port(), row.request, 400);
+    EXPECT_EQ(statusLines(r.bytes), row.statuses) << row.request << "\n" << r.bytes;
+    EXPECT_EQ(r.closed, row.closed) << row.request;
+    if (!row.mustHold.empty()) {
+      EXPECT_NE(r.bytes.find(row.mustHold), std::string::npos) << r.bytes;
+    }
+    EXPECT_EQ(r.bytes.find("\r\nX: y"), std::string::npos);
+    std::string want;
+    for (auto& st : row.statuses) want += (want.empty() ? "" : " ") + st.substr(9, 3);
+    EXPECT_EQ(h11Statuses(r.bytes, row.methods), want) << row.request;
+  }
+  // A client that half-closes after its request still gets the answer.
+  Reply r = exchange(s.port(), {"GET /x HTTP/1.1\r\n\r\n"}, 1000, nullptr, true);
+  EXPECT_EQ(statusLines(r.bytes), std::vector<std::string>{"HTTP/1.1 404 Not Found"});
+  EXPECT_TRUE(r.closed);
+  r = exchange(s.port(), {"GET /x HTTP/1.1\r\n\r\n"}, 1000, nullptr, false, true);
+  EXPECT_EQ(statusLines(r.bytes), std::vector<std::string>{"HTTP/1.1 404 Not Found"});
+}
+
+TEST(EmbhttpEngine, TenThousandPipelinedRequestsInOrder) {
+  TempDir dir;
+  Server s({}, {"-ports", "0"}, dir.path());
+  std::string all;
+  std::vector<std::string> methods;
+  for (int i = 0; i < 10000; ++i) {
+    methods.push_back(i % 3 == 1 ? "HEAD" : "GET");
+    all += methods.back() + " /missing HTTP/1.1\r\n\r\n";
+  }
+  Reply r = exchange(s.port(), all, 3000);
+  EXPECT_EQ(statusLines(r.bytes).size(), 10000u);
+  const std::string h = h11Statuses(r.bytes, methods);
+  EXPECT_EQ(h.size(), 10000u * 4 - 1) << h.substr(0, 200);
+}
+
+TEST(EmbhttpEngine, ManyClientsAndBursts) {
+  raiseFileLimit();
+  TempDir dir;
+  Server s({}, {"-ports", "0"}, dir.path());
+  auto r = runTool(kPython + " " + kPeer + " load " + std::to_string(s.port()) + " 1000 20");
+  EXPECT_EQ(r.out, "ok 20000\n");
+
+  r = runTool(kPython + " " + kPeer + " burst " + std::to_string(s.port()) + " 1100");
+  EXPECT_EQ(r.out, "1024 76\n");
+  const std::string err = s.err();
+  size_t busy = 0;
+  for (size_t p = 0; (p = err.find(", too busy\n", p)) != std::string::npos; ++p) ++busy;
+  EXPECT_EQ(busy, 76u);
+  EXPECT_EQ(exchange(s.port(), "GET /x HTTP/1.0\r\n\r\n").bytes.rfind("HTTP/1.1 404", 0), 0u);
+}
+
+TEST(EmbhttpEngine, RunningOutOfDescriptorsDoesNotSpin) {
+  TempDir dir;
+  Server s({}, {"-ports", "0"}, dir.path(), 1, "prlimit --nofile=32:32");
+  ASSERT_GT(s.port(), 0) << s.err();
+  std::vector<int> held;
+  for (int i = 0; i < 60; ++i) {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<uint16_t>(s.port()));
+    inet_pton(AF_INET, "127.0.0.1", &a.sin_addr);
+    ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    held.push_back(fd);
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const long before = s.cpuTicks();
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  EXPECT_LT(s.cpuTicks() - before, 40) << "the server spins while out of descriptors";
+  for (int fd : held) ::close(fd);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(exchange(s.port(), "GET /x HTTP/1.0\r\n\r\n", 2000).bytes.rfind("HTTP/1.1 404", 0), 0u);
+}
+
+TEST(EmbhttpEngine, SlowAndStalledClientsAreDropped) {
+  TempDir dir;
+  Server s({"--head-timeout", "3", "--stall-timeout", "3"}, {"-ports", "0"}, dir.path());
+  const std::string url = "http://127.0.0.1:" + std::to_string(s.port());
+  const long before = s.cpuTicks();
+  const std::string common = " -c 200 -r 200 -l 9 -i 1 -p 3 2>&1 >/dev/null";
+  const std::string attacks = "(slowhttptest -H -u " + url + "/echo" + common + " & slowhttptest -B -s 100000 -u " +
+                              url + "/post" + common + " & slowhttptest -X -k 3 -n 2 -w 1 -y 16 -z 8 -u " + url +
+                              "/big?n=500000" + common + " & wait) >/dev/null 2>&1";
+  auto attack = std::async(std::launch::async, [&] { return std::system(attacks.c_str()); });
+  // A 10 MB POST without its body, and a client that never reads.
+  auto noBody = std::async(std::launch::async, [&] {
+    auto t0 = std::chrono::steady_clock::now();
+    Reply r = exchange(s.port(), "POST /post HTTP/1.1\r\nContent-Length: 10000000\r\n\r\n", 8000);
+    return std::make_pair(r.closed, std::chrono::steady_clock::now() - t0);
+  });
+  auto noRead = std::async(std::launch::async, [&] {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    int small = 4096;
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<uint16_t>(s.port()));
+    inet_pton(AF_INET, "127.0.0.1", &a.sin_addr);
+    ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    const std::string req = "GET /big?n=50000000 HTTP/1.1\r\n\r\n";
+    ::send(fd, req.data(), req.size(), 0);
+    std::this_thread::sleep_for(std::chrono::seconds(8));
+    // By now the server has given up: draining ends at its close, well before 50 MB.
+    size_t got = 0;
+    char buf[65536];
+    ssize_t n;
+    while ((n = ::recv(fd, buf, sizeof buf, 0)) > 0) got += static_cast<size_t>(n);
+    ::close(fd);
+    return got;
+  });
+  int served = 0;
+  for (int i = 0; i < 8; ++i) {
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    if (exchange(s.port(), "GET /echo HTTP/1.0\r\n\r\n", 3000).bytes.rfind("HTTP/1.1 200 OK", 0) == 0) ++served;
+  }
+  auto nb = noBody.get();
+  EXPECT_TRUE(nb.first);
+  EXPECT_LT(nb.second, std::chrono::seconds(7));
+  EXPECT_LT(noRead.get(), 50000000u);
+  EXPECT_EQ(served, 8);
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  EXPECT_LT(s.cpuTicks() - before, 300) << "CPU ticks spent on slow clients";
+  attack.get();
+}
+
+TEST(EmbhttpEngine, Tls) {
+  TempDir dir;
+  const std::string pem = makeCertificate(dir);
+  Server s({}, {"-ports", "0s", "-ssl_cert", pem}, dir.path());
+  ASSERT_GT(s.port(), 0) << s.err();
+  const std::string port = std::to_string(s.port());
+  auto client = [&](const std::string& host, const std::string& version) {
+    return runTool("printf 'GET /echo HTTP/1.0\\r\\n\\r\\n' | timeout 10 openssl s_client -quiet -connect " + host +
+                   ":" + port + " " + version);
+  };
+  for (const char* host : {"127.0.0.1", "[::1]"}) {
+    for (const char* v : {"-tls1_2", "-tls1_3"}) {
+      auto r = client(host, v);
+      EXPECT_NE(r.out.find("HTTPS=1\n"), std::string::npos) << host << v << r.out;
+      EXPECT_EQ(r.out.find("unexpected eof"), std::string::npos) << r.out;
+    }
+    auto old = client(host, "-tls1_1");
+    EXPECT_EQ(old.out.find("HTTP/1.1"), std::string::npos) << old.out;
+    EXPECT_NE(old.status, 0);
+  }
+  // Plain HTTP on the TLS port gets nothing.
+  Reply plain = exchange(s.port(), "GET /echo HTTP/1.0\r\n\r\n", 2000);
+  EXPECT_EQ(plain.bytes.find("HTTP/1.1"), std::string::npos);
+  EXPECT_TRUE(plain.closed);
+  // 1 MiB reaches a slow reader whole.
+  auto r = runTool(kPython + " " + kPeer + " slowread " + port + " 1048576 1");
+  EXPECT_EQ(r.out, "1048576 pattern-ok\n");
+
+  Server only12({}, {"-ports", "0s", "-ssl_cert", pem, "-ssl_protocols", "TLSv1.2"}, dir.path());
+  auto ok = runTool("printf 'GET /echo HTTP/1.0\\r\\n\\r\\n' | timeout 10 openssl s_client -quiet -connect 127.0.0.1:" +
+                    std::to_string(only12.port()) + " -tls1_2");
+  EXPECT_NE(ok.out.find("HTTPS=1"), std::string::npos) << ok.out;
+  auto no13 = runTool("printf 'GET /echo HTTP/1.0\\r\\n\\r\\n' | timeout 10 openssl s_client -quiet -connect 127.0.0.1:" +
+                      std::to_string(only12.port()) + " -tls1_3");
+  EXPECT_EQ(no13.out.find("HTTPS=1"), std::string::npos) << no13.out;
+}
+
+TEST(EmbhttpEngine, StartFailures) {
+  TempDir dir;
+  const std::string pem = makeCertificate(dir);
+  const std::string tool = std::string(KW_BIN_DIR) + "/kw-embhttp -- ";
+  auto r = runTool("cd " + dir.path() + " && " + tool + "-ports 0s");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "cannot add SSL socket, please specify certificate file\n");
+  r = runTool("cd " + dir.path() + " && " + tool + "-ports 0s -ssl_cert " + pem + " -ssl_protocols TLSv1.2,TLSv1.1");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out,
+            "Unknown protocol TLSv1.2,TLSv1.1\nNone of the requested SSL protocols (TLSv1.2,TLSv1.1) are supported.\n");
+  r = runTool("cd " + dir.path() + " && " + tool + "-ports 0s -ssl_cert " + pem + " -ssl_protocols 'SSLv2 TLSv1.1'");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "None of the requested SSL protocols (SSLv2 TLSv1.1) are supported.\n");
+  r = runTool("cd " + dir.path() + " && " + tool + "-ports 0s -ssl_cert " + dir.file("none.pem"));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "cannot open " + dir.file("none.pem") + "\n");
+
+  Server taken({}, {"-ports", "0"}, dir.path());
+  const std::string port = std::to_string(taken.port());
+  r = runTool("cd " + dir.path() + " && " + tool + "-ports " + port);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "open_listening_port(" + port + "): Address already in use\ncannot open port " + port + "\n");
+}
+
+TEST(EmbhttpEngine, AccessRulesOnRealSources) {
+  TempDir dir;
+  Server s({}, {"-ports", "0", "-acl", "-0.0.0.0/0,+127.0.0.1,+127.0.0.3"}, dir.path());
+  Reply r = exchange(s.port(), {"GET /echo HTTP/1.0\r\n\r\n"}, 2000, "127.0.0.2");
+  EXPECT_EQ(r.bytes, "");
+  EXPECT_TRUE(r.closed);
+  r = exchange(s.port(), {"GET /echo HTTP/1.0\r\n\r\n"}, 2000, "127.0.0.3");
+  EXPECT_NE(r.bytes.find("REMOTE_ADDR=127.0.0.3\n"), std::string::npos) << r.bytes;
+  r = exchange(s.port(), {"GET /echo HTTP/1.0\r\n\r\n"}, 2000, nullptr, false, true);
+  EXPECT_EQ(r.bytes, "");
+  EXPECT_EQ(s.err(), "127.0.0.2 is not allowed to connect\n::1 is not allowed to connect\n");
+
+  Server open({}, {"-ports", "0", "-acl", "+0.0.0.0/0,-127.0.0.2"}, dir.path());
+  r = exchange(open.port(), {"GET /echo HTTP/1.0\r\n\r\n"}, 2000, nullptr, false, true);
+  EXPECT_NE(r.bytes.find("REMOTE_ADDR=::1\n"), std::string::npos);
+}
+
+TEST(EmbhttpEngine, WorkerThreads) {
+  TempDir dir;
+  Server s({}, {"-ports", "0", "-threads", "4"}, dir.path());
+  EXPECT_EQ(s.threads(), 5);
+  for (int i = 0; i < 8; ++i)
+    EXPECT_NE(exchange(s.port(), "GET /echo HTTP/1.0\r\n\r\n", 2000).bytes.find("REQUEST_URI=/echo"), std::string::npos);
+  Server zero({}, {"-ports", "0", "-threads", "0"}, dir.path());
+  EXPECT_EQ(zero.threads(), 1);
+  EXPECT_NE(exchange(zero.port(), "GET /echo HTTP/1.0\r\n\r\n", 2000).bytes.find("REQUEST_URI=/echo"),
+            std::string::npos);
+
+  // Back to one thread, as the configuration page would set it.
+  const int before = std::stoi(readFile("/proc/self/status").substr(readFile("/proc/self/status").find("Threads:") + 8));
+  char* argv[] = {const_cast<char*>("kw-embhttp"), const_cast<char*>("-ports"), const_cast<char*>("0"),
+                  const_cast<char*>("-threads"), const_cast<char*>("4"), nullptr};
+  auto threadsNow = [] {
+    const std::string st = readFile("/proc/self/status");
+    return std::stoi(st.substr(st.find("Threads:") + 8));
+  };
+  embhttp::embhttp_ctx* ctx = embhttp::embhttp_init(5, argv);
+  EXPECT_EQ(threadsNow(), before + 4);
+  embhttp::set_option_now(ctx, "threads", "1");
+  for (int i = 0; i < 30 && threadsNow() != before; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(threadsNow(), before);
+  embhttp::embhttp_poll(ctx, 10);
+  embhttp::embhttp_fini(ctx);
+}
+
+TEST(EmbhttpEngine, InetdModeServesStandardInput) {
+  TempDir dir;
+  const std::string script =
+      "import socket,subprocess,sys\n"
+      "a,b=socket.socketpair()\n"
+      "p=subprocess.Popen([sys.argv[1],'--','-inetd','yes'],stdin=b,stdout=subprocess.DEVNULL,cwd=sys.argv[2])\n"
+      "b.close()\n"
+      "a.sendall(b'GET /echo HTTP/1.0\\r\\n\\r\\n')\n"
+      "data=b''\n"
+      "while True:\n"
+      "  d=a.recv(65536)\n"
+      "  if not d: break\n"
+      "  data+=d\n"
+      "print(p.wait(timeout=10))\n"
+      "sys.stdout.write(data.decode())\n";
+  writeFile(dir.file("inetd.py"), script);
+  auto r = runTool(kPython + " " + dir.file("inetd.py") + " " + std::string(KW_BIN_DIR) + "/kw-embhttp " + dir.path());
+  EXPECT_EQ(r.out.substr(0, 2), "0\n") << r.out;
+  EXPECT_NE(r.out.find("HTTP/1.1 200 OK"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("REMOTE_ADDR="), std::string::npos);
+}

@@ -1,0 +1,144 @@
+#!/usr/bin/python3
+"""Loopback HTTP peers for the embedded server's tests.
+
+  h11check FILE METHOD...      read answers in FILE as a strict HTTP/1.1 client that sent
+                               the given methods in order; print one status per answer
+  load PORT CLIENTS REQUESTS   CLIENTS concurrent keep-alive clients, REQUESTS each (a 404 and
+                               /big?n=5000 alternately); print "ok" and the number of whole answers
+  burst PORT N                 open N connections at once, send one request on each; print how
+                               many were answered and how many were closed unanswered
+  slowread PORT N TLS          fetch /big?n=N reading 8 KiB every 20 ms; print the byte count
+"""
+import asyncio
+import socket
+import ssl
+import sys
+import time
+
+import h11
+
+
+def h11check(path, methods):
+    data = open(path, "rb").read()
+    conn = h11.Connection(h11.CLIENT)
+    out = []
+    for m in methods:
+        if conn.our_state is h11.MUST_CLOSE or conn.their_state is h11.MUST_CLOSE:
+            raise SystemExit("answer after a must-close answer")
+        conn.send(h11.Request(method=m, target="/", headers=[("Host", "x")]))
+        conn.send(h11.EndOfMessage())
+        status = None
+        while True:
+            ev = conn.next_event()
+            if ev is h11.NEED_DATA:
+                if not data:
+                    conn.receive_data(b"")
+                    ev = conn.next_event()
+                    if ev is h11.NEED_DATA or isinstance(ev, h11.ConnectionClosed):
+                        raise SystemExit("answer cut short")
+                else:
+                    conn.receive_data(data)
+                    data = b""
+                    continue
+            if isinstance(ev, h11.Response):
+                status = ev.status_code
+            if isinstance(ev, h11.EndOfMessage):
+                break
+        out.append(str(status))
+        if conn.our_state is h11.DONE and conn.their_state is h11.DONE:
+            conn.start_next_cycle()
+    if data.strip():
+        raise SystemExit("bytes after the last answer: %r" % data[:80])
+    print(" ".join(out))
+
+
+async def one_client(port, requests, counts):
+    reader, writer = await asyncio.open_connection("127.0.0.1", port)
+    for i in range(requests):
+        path = "/missing" if i % 2 == 0 else "/big?n=5000"
+        writer.write(("GET %s HTTP/1.1\r\nHost: x\r\n\r\n" % path).encode())
+        await writer.drain()
+        head = await reader.readuntil(b"\r\n\r\n")
+        length = 0
+        for line in head.split(b"\r\n"):
+            if line.lower().startswith(b"content-length:"):
+                length = int(line.split(b":")[1])
+        body = await reader.readexactly(length)
+        want = 12 if i % 2 == 0 else 5000
+        if len(body) != want:
+            raise RuntimeError("short body")
+        counts[0] += 1
+        if i % 2 == 1:  # page answers close the connection
+            await reader.read()
+            writer.close()
+            reader, writer = await asyncio.open_connection("127.0.0.1", port)
+    writer.close()
+
+
+async def load(port, clients, requests):
+    counts = [0]
+    await asyncio.gather(*(one_client(port, requests, counts) for _ in range(clients)))
+    print("ok", counts[0])
+
+
+def burst(port, n):
+    socks = []
+    for _ in range(n):
+        s = socket.create_connection(("127.0.0.1", port))
+        socks.append(s)
+    for s in socks:
+        s.sendall(b"GET /missing HTTP/1.0\r\n\r\n")
+    answered = closed = 0
+    for s in socks:
+        s.settimeout(10)
+        data = b""
+        try:
+            while True:
+                d = s.recv(4096)
+                if not d:
+                    break
+                data += d
+        except (ConnectionResetError, socket.timeout):
+            pass
+        if data.startswith(b"HTTP/1.1 404"):
+            answered += 1
+        elif not data:
+            closed += 1
+        s.close()
+    print(answered, closed)
+
+
+def slowread(port, n, tls):
+    s = socket.create_connection(("127.0.0.1", port))
+    if tls:
+        ctx = ssl.create_default_context()
+        ctx.check_hostname = False
+        ctx.verify_mode = ssl.CERT_NONE
+        s = ctx.wrap_socket(s)
+    s.sendall(("GET /big?n=%d HTTP/1.1\r\nHost: x\r\n\r\n" % n).encode())
+    data = b""
+    s.settimeout(20)
+    while True:
+        try:
+            d = s.recv(8192)
+        except ssl.SSLZeroReturnError:
+            break
+        if not d:
+            break
+        data += d
+        time.sleep(0.02)
+    body = data.split(b"\r\n\r\n", 1)[1]
+    ok = all(body[i] == ord("a") + i % 26 for i in range(0, len(body), 997))
+    print(len(body), "pattern-ok" if ok else "pattern-bad")
+
+
+if __name__ == "__main__":
+    cmd = sys.argv[1]
+    if cmd == "h11check":
+        h11check(sys.argv[2], sys.argv[3:])
+    elif cmd == "load":
+        asyncio.run(load(int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4])))
+    elif cmd == "burst":
+        burst(int(sys.argv[2]), int(sys.argv[3]))
+    elif cmd == "slowread":
+        slowread(int(sys.argv[2]), int(sys.argv[3]), sys.argv[4] == "1")
