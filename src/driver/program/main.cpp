@@ -3,12 +3,14 @@
 #include <exception>
 
 #include "driver/Options.h"
+#include "driver/SelfUpgrade.h"
 #include "foundation/Log.h"
 #include "foundation/error.h"
 
 int main(int argc, char** argv) {
   Options::argc = argc;
   Options::argv = argv;
+  SelfUpgrade::installCatalogueCheck();
   try {
     for (int i = 1; i < argc; ++i) {
       std::string a = argv[i];

@@ -1,0 +1,58 @@
+#include "catalogue/ProductInf3FileGuard.h"
+
+#include "foundation/Log.h"
+#include "foundation/MessageFormat.h"
+#include "foundation/SysUtils.h"
+#include "foundation/TerminationRequest.h"
+#include "foundation/error.h"
+#include "messages/Messages.h"
+
+std::atomic<bool> newBuildAvailable{false};
+
+ProductInf3FileGuard::ProductInf3FileGuard(const FileFetcher& f, const std::string& n) : fetcher(f), name(n) {
+  localPath = fetcher.getFile(name, "", "");
+  md5 = fileMd5(localPath);
+  if (md5.empty()) throw error(4, 1, 1, 2) << formatMessage("err_md5_pre") % localPath;
+}
+
+ProductInf3FileGuard::~ProductInf3FileGuard() {
+  if (wasTerminated() || unwind_.unwinding()) return;
+  try {
+    checkForChange();
+  } catch (const error& e) {
+    Log(1, true) << "Warning: could not check the build description " << name
+                 << " for a newer copy; it is taken as unchanged: " << e.text();
+  } catch (const std::exception& e) {
+    Log(1, true) << "Warning: could not check the build description " << name
+                 << " for a newer copy; it is taken as unchanged: " << e.what();
+  } catch (...) {
+    Log(1, true) << "Warning: could not check the build description " << name
+                 << " for a newer copy; it is taken as unchanged";
+  }
+}
+
+void ProductInf3FileGuard::checkForChange() {
+  fetcher.renderer->quiet = true;
+  std::string word;
+  std::string path;
+  try {
+    path = fetcher.getFile(name, "", "");
+  } catch (const error& e) {
+    Log(1, true) << "Warning: could not fetch the build description " << name
+                 << " again; it is taken as unchanged: " << e.text();
+    path.clear();
+  }
+  if (!path.empty()) {
+    const std::string now = fileMd5(path);
+    if (now.empty()) {
+      Log(0, true) << Messages::getMessage("err_chk_md5") << path;
+      return;
+    }
+    if (now != md5) {
+      Log(0, true) << Messages::getMessage("new_build_avail");
+      newBuildAvailable = true;
+    }
+  }
+  word = newBuildAvailable ? "changed" : "didn't change";
+  Log(2, true) << "ProductInf3FileGuard destroyed. Build " << word;
+}
