@@ -9,21 +9,31 @@ For every requested name, kw-resolve resolves it over the given cache texts
     meets every require and holds no conflict, as testsolv verifies it; and
     the requested name stands in it in the version kw-resolve was asked for;
   - a failure must be a dependency error (class 5);
-  - a name given with --unsolvable must fail (with class 5);
+  - a name given with --unsolvable must fail (with class 5), one given with
+    --solvable must succeed;
   - anything else (a crash, another exit code or error class, no end within
     the time limit) is a fault.
 Prints one line per name ("ok NAME solved|dependencies" or "FAULT NAME: ...")
 and a summary, and exits 1 when there was a fault.
 
 Usage: realdata_check.py KW_RESOLVE --installed FILE... --available FILE[:T]...
-           (--names A,B,... | --sample N [--seed S]) [--unsolvable A,B,...]
+           (--names A,B,... | --sample N [--seed S]) [--unsolvable A,B,...] [--solvable A,B,...]
            [--option=--force-remove-tree]... [--timeout S] [--jobs N]
 --sample takes N names at random (seeded) among the available names that are
 not installed in their newest available version: upgrades and new installs.
+--apt-sample N takes, from the same seeded order, the first N names that
+`apt-get -s install NAME` installs on this machine without removing anything;
+--broken N adds N of the names that dose-distcheck finds uninstallable in the
+stanzas of --packages FILE (they must fail).  Both answers are kept in
+--answers DIR under a key of the machine's apt lists and dpkg status, so apt
+and dose-distcheck run once per set of lists.
 """
 
 import argparse
 import concurrent.futures
+import glob
+import hashlib
+import json
 import os
 import random
 import subprocess
@@ -182,6 +192,8 @@ def check_one(name, args, installed, available, by_key, wanted_files, tmp):
     except subprocess.TimeoutExpired:
         return "FAULT %s: no end within %d s" % (name, args.timeout)
     if run.returncode == 1 and run.stdout.startswith(DEPENDENCY_ERROR):
+        if name in args.solvable:
+            return "FAULT %s: installable (apt installs it), yet kw-resolve failed: %s" % (name, run.stdout[:2000])
         return "ok %s dependencies" % name
     if run.returncode != 0:
         return "FAULT %s: exit %d: %s%s" % (name, run.returncode, run.stdout[:2000], run.stderr[-2000:])
@@ -206,6 +218,93 @@ def check_one(name, args, installed, available, by_key, wanted_files, tmp):
     return "ok %s solved %d" % (name, run.stdout.count("\n"))
 
 
+def lists_key():
+    """Names, sizes and times of apt's lists and dpkg's status: apt's answers
+    hold while they stay the same."""
+    h = hashlib.sha256()
+    for path in sorted(glob.glob("/var/lib/apt/lists/*_Packages*")) + ["/var/lib/dpkg/status"]:
+        try:
+            st = os.stat(path)
+        except OSError:
+            continue
+        h.update(("%s %d %d\n" % (path, st.st_size, st.st_mtime_ns)).encode())
+    return h.hexdigest()[:16]
+
+
+class Answers:
+    """apt's and dose-distcheck's answers for one set of lists, kept on disk."""
+
+    def __init__(self, directory):
+        self.path = os.path.join(directory, "answers-%s.json" % lists_key()) if directory else None
+        self.data = {"apt": {}, "broken": None}
+        if self.path and os.path.exists(self.path):
+            with open(self.path) as f:
+                self.data = json.load(f)
+
+    def save(self):
+        if not self.path:
+            return
+        os.makedirs(os.path.dirname(self.path), exist_ok=True)
+        tmp = self.path + ".tmp%d" % os.getpid()
+        with open(tmp, "w") as f:
+            json.dump(self.data, f, indent=0, sort_keys=True)
+        os.replace(tmp, self.path)
+
+
+def apt_answer(name):
+    """"installs", "removes" or "fails": what apt-get -s install NAME does here."""
+    run = subprocess.run(["apt-get", "-s", "-o", "Debug::NoLocking=1", "install", name],
+                         capture_output=True, text=True, timeout=300, env=dict(os.environ, LC_ALL="C"))
+    if run.returncode != 0:
+        return "fails"
+    lines = run.stdout.split("\n")
+    if any(line.startswith("Remv ") for line in lines):
+        return "removes"
+    return "installs" if any(line.startswith("Inst " + name + " ") for line in lines) else "fails"
+
+
+def apt_sample(candidates, count, seed, answers, jobs):
+    """The first COUNT names of the seeded order that apt installs without removals."""
+    order = list(candidates)
+    random.Random(seed).shuffle(order)
+    known = answers.data["apt"]
+    chosen, i = [], 0
+    with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
+        while len(chosen) < count and i < len(order):
+            batch = order[i:i + max(jobs, count - len(chosen))]
+            i += len(batch)
+            missing = [n for n in batch if n not in known]
+            for n, answer in zip(missing, pool.map(apt_answer, missing)):
+                known[n] = answer
+            chosen += [n for n in batch if known[n] == "installs"]
+    answers.save()
+    return chosen[:count]
+
+
+def dose_broken(packages_file, answers, available):
+    """The names of which dose-distcheck finds every available version
+    uninstallable, sorted."""
+    if answers.data.get("broken") is None:
+        run = subprocess.run(["dose-distcheck", "--deb-native-arch=amd64", "-f", "deb://" + packages_file],
+                             capture_output=True, text=True)
+        pairs, name = [], None
+        for line in run.stdout.split("\n"):
+            if line.startswith("  package: "):
+                name = line[11:]
+            elif line.startswith("  version: ") and name:
+                pairs.append([name, line[11:]])
+                name = None
+        answers.data["broken"] = sorted(pairs)
+        answers.save()
+    versions = {}
+    for r in available:
+        versions[r.name] = versions.get(r.name, 0) + 1
+    broken = {}
+    for name, _ in answers.data["broken"]:
+        broken[name] = broken.get(name, 0) + 1
+    return sorted(n for n, count in broken.items() if count >= versions.get(n, 0))
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("kw_resolve")
@@ -215,11 +314,17 @@ def main():
     ap.add_argument("--sample", type=int, default=0)
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--unsolvable", default="")
+    ap.add_argument("--solvable", default="", help="names that must resolve")
     ap.add_argument("--option", action="append", default=[], help="passed on to kw-resolve")
     ap.add_argument("--timeout", type=int, default=30)
     ap.add_argument("--jobs", type=int, default=4)
+    ap.add_argument("--apt-sample", type=int, default=0)
+    ap.add_argument("--broken", type=int, default=0)
+    ap.add_argument("--packages", help="original stanzas of the available packages (for dose-distcheck)")
+    ap.add_argument("--answers", help="directory that keeps apt's and dose-distcheck's answers")
     args = ap.parse_args()
     args.unsolvable = set(n for n in args.unsolvable.split(",") if n)
+    args.solvable = set(n for n in args.solvable.split(",") if n)
     installed = [r for f in args.installed for r in read_cache(f, "s")]
     available = []
     for spec in args.available:
@@ -230,14 +335,24 @@ def main():
         by_key.setdefault(r.line_key(), r)
     wanted_files = {d[0] for r in installed + available for d in r.requires + r.conflicts if d[0].startswith("/")}
     names = [n for n in args.names.split(",") if n]
+    have = {r.key() for r in installed}
+    newest = {}
+    for r in available:
+        if r.name not in newest or newer(r, newest[r.name]):
+            newest[r.name] = r
+    changing = sorted(n for n, r in newest.items() if r.key() not in have)
     if args.sample:
-        have = {r.key() for r in installed}
-        newest = {}
-        for r in available:
-            if r.name not in newest or newer(r, newest[r.name]):
-                newest[r.name] = r
-        changing = sorted(n for n, r in newest.items() if r.key() not in have)
         names += random.Random(args.seed).sample(changing, min(args.sample, len(changing)))
+    answers = Answers(args.answers)
+    if args.broken:
+        broken = dose_broken(args.packages, answers, available)
+        picked = [broken[len(broken) * i // args.broken] for i in range(min(args.broken, len(broken)))]
+        names += [n for n in dict.fromkeys(picked) if n not in names]
+        args.unsolvable |= set(broken)
+    if args.apt_sample:
+        drawn = apt_sample([n for n in changing if n not in names], args.apt_sample, args.seed, answers, args.jobs)
+        names += drawn
+        args.solvable |= set(drawn)
     with tempfile.TemporaryDirectory() as tmp, concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
         for n in names:
             os.makedirs(os.path.join(tmp, n), exist_ok=True)
@@ -247,6 +362,7 @@ def main():
         print(line)
         word = line.split(" ")[0] if line.startswith("FAULT") else line.split(" ")[2]
         counts[word] = counts.get(word, 0) + 1
+    print("installed %d, available %d" % (len(installed), len(available)))
     print("names %d: %s" % (len(names), ", ".join("%s %d" % kv for kv in sorted(counts.items()))))
     return 1 if counts.get("FAULT") else 0
 

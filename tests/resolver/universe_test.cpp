@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -120,6 +121,48 @@ TEST_P(BookwormUniverse, RequestsSoundOrFailAndUninstallableFail) {
     if (!broken.count(n)) {
       EXPECT_NE(r.out.find("ok " + n + " solved "), std::string::npos) << n << "\n" << r.out;
     }
+}
+
+// The machine as it stands: its dpkg status as the installed set and every
+// apt list as available.  texlive-full and gnome resolve; so does a seeded
+// sample of names that apt-get -s installs here without removing anything;
+// names that dose-distcheck finds uninstallable fail.  apt's and
+// dose-distcheck's answers are kept beside the build, once per set of lists.
+TEST(BookwormInstalledSystem, AptInstallableRequestsResolveSoundly) {
+  for (const char* tool : {"testsolv", "dose-distcheck", "apt-get"})
+    if (run(std::string("command -v ") + tool).status != 0) GTEST_SKIP() << tool << " is not installed";
+  if (run("/usr/bin/python3 -c 'import rpm, apt_pkg'").status != 0) GTEST_SKIP() << "python3-rpm or python3-apt missing";
+  if (!haveBookwormList()) GTEST_SKIP() << "no bookworm package list (apt-get update)";
+  if (!std::filesystem::exists("/var/lib/dpkg/status")) GTEST_SKIP() << "no dpkg status file";
+
+  test_support::TempDir dir;
+  const ToolRun convert = run(shellQuote(std::string(KW_BIN_DIR) + "/kw-deb2cache") + " -o " +
+                              shellQuote(dir.file("all.cache")) + " --packages-out " + shellQuote(dir.file("all.Packages")) +
+                              " --status /var/lib/dpkg/status --installed-out " + shellQuote(dir.file("installed.cache")));
+  ASSERT_EQ(convert.status, 0) << convert.out;
+  const std::string installed = test_support::readFile(dir.file("installed.cache"));
+  size_t count = 0;
+  for (size_t at = installed.find("\nX:"); at != std::string::npos; at = installed.find("\nX:", at + 1)) ++count;
+  if (count < 300)
+    std::cout << "note: only " << count << " packages are installed (a minimal system); the check runs with them\n";
+
+  const int sample = 50, broken = 4;
+  const ToolRun r = run(
+      "/usr/bin/python3 " + shellQuote(std::string(KW_SOURCE_DIR) + "/tests/resolver/realdata_check.py") + " " +
+      shellQuote(std::string(KW_BIN_DIR) + "/kw-resolve") + " --installed " + shellQuote(dir.file("installed.cache")) +
+      " --available " + shellQuote(dir.file("all.cache") + ":u") + " --names texlive-full,gnome --solvable " +
+      "texlive-full,gnome --apt-sample " +
+      std::to_string(sample) + " --seed 1 --broken " + std::to_string(broken) + " --packages " +
+      shellQuote(dir.file("all.Packages")) + " --answers " + shellQuote(std::string(KW_BIN_DIR) + "/../realdata-answers") +
+      " --timeout " + std::to_string(60 * test_support::slowBuildFactor()));
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("installed " + std::to_string(count) + ","), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("names " + std::to_string(2 + broken + sample) + ":"), std::string::npos) << r.out;
+  // Every name apt installs resolves (a failure of one is a fault), and the
+  // uninstallable ones fail.
+  EXPECT_NE(r.out.find(": dependencies " + std::to_string(broken) + ", solved " + std::to_string(2 + sample) + "\n"),
+            std::string::npos)
+      << r.out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Slices, BookwormUniverse, ::testing::ValuesIn(kSlices),
