@@ -3,7 +3,8 @@
 
 For every seed a small repository is generated: installed packages that
 require each other (often one exact version, so that upgrading the provider
-breaks them), available build and update packages with versioned and
+breaks them), often a release behind the lists, with an alternative that
+several of them meet; available build and update packages with versioned and
 unversioned requires, shared capabilities, conflicts and obsoletes naming
 installed or available packages.  One request is resolved with kw-resolve;
 every third seed allows removals (--force-remove-tree).  Then:
@@ -89,9 +90,22 @@ def generate(seed):
         held = [c for q in others for c in q.caps]
         if held and rng.random() < 0.3:
             p.requires.append((rng.choice(held), None, None))
+    # An alternative that several installed packages meet, as a running
+    # system has them (one of two mail agents, init systems, ...).
+    alt = None
+    if len(installed) >= 2 and rng.random() < 0.5:
+        alt = "alt%d" % rng.randint(0, 1)
+        for p in rng.sample(installed, rng.randint(2, len(installed))):
+            p.caps.append(alt)
     installed_by_name = {p.name: p for p in installed}
     for name in names:
-        for version in sorted(rng.sample([1, 2, 3], rng.randint(1, 3))):
+        versions = set(rng.sample([1, 2, 3], rng.randint(1, 3)))
+        twin = installed_by_name.get(name)
+        # The system is often a release behind: the lists hold the installed
+        # version and a newer one.
+        if twin and rng.random() < 0.6:
+            versions |= {twin.version, twin.version + 1}
+        for version in sorted(versions):
             p = Pkg(name, version, rng.choice("bu"))
             twin = installed_by_name.get(name)
             if twin and twin.version == version:
@@ -101,7 +115,13 @@ def generate(seed):
                 available.append(p)
                 continue
             p.caps = [c for c in caps if rng.random() < 0.3]
+            # A newer version of a package that meets the alternative meets it too.
+            if twin and alt in twin.caps and version > twin.version:
+                p.caps.append(alt)
             for _ in range(rng.randint(0, 3)):
+                if alt and rng.random() < 0.2:
+                    p.requires.append((alt, None, None))
+                    continue
                 if rng.random() < 0.3:
                     p.requires.append((rng.choice(caps), None, None))
                     continue
