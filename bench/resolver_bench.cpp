@@ -1,15 +1,22 @@
 // The resolver at real scale: each request is resolved by kw-resolve over a
-// converted Debian universe (kw-deb2cache), one fresh process per iteration,
-// beside "apt-get -s install" of the same request on this machine.  Printed
-// per request: the packages of the result, passes, restarts, trial
-// resolutions, repository copies, wall time and peak memory of both.
+// converted Debian universe (kw-deb2cache) and the machine's installed set,
+// one fresh process per run, beside "apt-get -s install" of the same request
+// on this machine in the same run.  Printed per request (medians of the runs):
+// the packages of the result, passes, restarts, trial resolutions, repository
+// copies; kw-resolve's wall time and peak memory, of which loading (cache text
+// read and requires resolved: load_s, load_peak_MiB) and resolution
+// (resolve_s); apt's wall time and peak memory; and the ratios wall_ratio
+// (kw-resolve / apt) and peak_ratio.
 //
-//   resolver_bench [--universe FILE] [--request NAME]... [benchmark flags]
+//   resolver_bench [--universe FILE] [--installed FILE] [--request NAME]...
+//                  [--runs N] [benchmark flags]
 //
-// --universe: package cache text of the whole universe (kw-deb2cache -o FILE);
-// the requests default to texlive-full and gnome.  Without it the benchmark
-// is a smoke run: it converts only what two small requests can reach
-// (kw-deb2cache --closure) and resolves those.
+// --universe: package cache text of the whole universe (kw-deb2cache -o FILE
+// --status /var/lib/dpkg/status --installed-out INSTALLED), --installed: the
+// machine's installed set so converted; the requests default to texlive-full
+// and gnome, three runs each.  Without --universe the benchmark is a smoke
+// run of one run: it converts only what two small requests can reach
+// (kw-deb2cache --closure) with the installed set, and resolves those.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -106,54 +113,78 @@ bool aptListsPresent() {
   return present;
 }
 
-void BM_Resolve(benchmark::State& state, std::string universe, std::string request) {
+double median(std::vector<double> values) {
+  if (values.empty()) return -1;
+  std::sort(values.begin(), values.end());
+  const size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+void BM_Resolve(benchmark::State& state, std::string universe, std::string installed, std::string request) {
   const test_support::TempDir dir;
   Run last;
-  double wall = 0, peak = 0;
+  std::map<std::string, std::vector<double>> samples;
+  const bool withApt = aptListsPresent();
+  std::vector<std::string> args = {kBin + "/kw-resolve"};
+  if (!installed.empty()) args.insert(args.end(), {"--installed", installed});
+  args.insert(args.end(), {"--available", universe + ":u", "--install", request, "--stats"});
   for (auto _ : state) {
-    last = runProgram({kBin + "/kw-resolve", "--available", universe, "--install", request, "--stats"}, dir);
-    wall += last.wallSeconds;
-    peak = std::max(peak, last.peakMiB);
+    last = runProgram(args, dir);
+    if (last.status != 0) break;
+    const auto stats = statsOf(last.err);
+    auto stat = [&stats](const char* name) {
+      const auto it = stats.find(name);
+      return it == stats.end() ? -1.0 : it->second;
+    };
+    samples["wall_s"].push_back(last.wallSeconds);
+    samples["peak_MiB"].push_back(last.peakMiB);
+    samples["load_s"].push_back(stat("load_ms") / 1000);
+    samples["load_peak_MiB"].push_back(stat("load_peak_kb") / 1024);
+    samples["resolve_s"].push_back(stat("time_ms") / 1000);
+    for (const char* counter : {"passes", "restarts", "trial resolutions", "repository copies"})
+      samples[counter].push_back(stat(counter));
+    // apt on the same machine in the same run resolves from its own lists;
+    // it counts only the packages this machine does not have yet.
+    if (withApt) {
+      const Run apt = runProgram({"apt-get", "-s", "-q", "-o", "Debug::NoLocking=1", "install", request}, dir);
+      if (apt.status == 0) {
+        samples["apt_packages"].push_back(static_cast<double>(countLines(apt.out, "Inst ")));
+        samples["apt_wall_s"].push_back(apt.wallSeconds);
+        samples["apt_peak_MiB"].push_back(apt.peakMiB);
+      }
+    }
   }
   if (last.status != 0) {
     state.SkipWithError(("kw-resolve failed: " + last.out.substr(0, 400)).c_str());
     return;
   }
-  const auto stats = statsOf(last.err);
-  auto stat = [&stats](const char* name) {
-    const auto it = stats.find(name);
-    return it == stats.end() ? -1.0 : it->second;
-  };
   state.counters["packages"] = static_cast<double>(countLines(last.out));
-  state.counters["passes"] = stat("passes");
-  state.counters["restarts"] = stat("restarts");
-  state.counters["trials"] = stat("trial resolutions");
-  state.counters["repo_copies"] = stat("repository copies");
-  state.counters["resolve_s"] = stat("time_ms") / 1000;
-  state.counters["wall_s"] = wall / static_cast<double>(state.iterations());
-  state.counters["peak_MiB"] = peak;
-  // apt on the same machine resolves from its own lists; it counts only the
-  // packages this machine does not have yet.
-  if (aptListsPresent()) {
-    const Run apt = runProgram({"apt-get", "-s", "-q", "install", request}, dir);
-    if (apt.status == 0) {
-      state.counters["apt_packages"] = static_cast<double>(countLines(apt.out, "Inst "));
-      state.counters["apt_wall_s"] = apt.wallSeconds;
-      state.counters["apt_peak_MiB"] = apt.peakMiB;
-    }
+  state.counters["trials"] = median(samples["trial resolutions"]);
+  state.counters["repo_copies"] = median(samples["repository copies"]);
+  for (const char* name : {"passes", "restarts", "wall_s", "peak_MiB", "load_s", "load_peak_MiB", "resolve_s"})
+    state.counters[name] = median(samples[name]);
+  if (!samples["apt_wall_s"].empty()) {
+    for (const char* name : {"apt_packages", "apt_wall_s", "apt_peak_MiB"}) state.counters[name] = median(samples[name]);
+    state.counters["wall_ratio"] = median(samples["wall_s"]) / median(samples["apt_wall_s"]);
+    state.counters["peak_ratio"] = median(samples["peak_MiB"]) / median(samples["apt_peak_MiB"]);
   }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string universe;
+  std::string universe, installed;
   std::vector<std::string> requests;
+  int runs = 0;
   std::vector<char*> rest{argv[0]};
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--universe" && i + 1 < argc) {
       universe = argv[++i];
+    } else if (arg == "--installed" && i + 1 < argc) {
+      installed = argv[++i];
+    } else if (arg == "--runs" && i + 1 < argc) {
+      runs = std::atoi(argv[++i]);
     } else if (arg == "--request" && i + 1 < argc) {
       requests.push_back(argv[++i]);
     } else {
@@ -176,7 +207,12 @@ int main(int argc, char** argv) {
     universe = sliceDir->file("slice.cache");
     std::string names;
     for (const auto& r : requests) names += (names.empty() ? "" : ",") + r;
-    const Run convert = runProgram({kBin + "/kw-deb2cache", "--closure", names, "-o", universe}, *sliceDir);
+    std::vector<std::string> convertArgs = {kBin + "/kw-deb2cache", "--closure", names, "-o", universe};
+    if (access("/var/lib/dpkg/status", R_OK) == 0) {
+      installed = sliceDir->file("installed.cache");
+      convertArgs.insert(convertArgs.end(), {"--status", "/var/lib/dpkg/status", "--installed-out", installed});
+    }
+    const Run convert = runProgram(convertArgs, *sliceDir);
     if (convert.status != 0) {
       std::cerr << "resolver_bench: kw-deb2cache failed: " << convert.err << "\n";
       return 1;
@@ -185,10 +221,12 @@ int main(int argc, char** argv) {
     if (requests.empty()) requests = kFullRequests;
     if (!aptListsPresent()) std::cout << "resolver_bench: no apt package lists on this machine: no apt-get figures\n";
   }
-  std::cout << "universe: " << universe << std::endl;
+  if (runs <= 0) runs = sliceDir ? 1 : 3;
+  std::cout << "universe: " << universe << "\ninstalled: " << (installed.empty() ? "(none)" : installed) << std::endl;
   for (const auto& r : requests)
-    benchmark::RegisterBenchmark(("resolve/" + r).c_str(), BM_Resolve, universe, r)
+    benchmark::RegisterBenchmark(("resolve/" + r).c_str(), BM_Resolve, universe, installed, r)
         ->Unit(benchmark::kSecond)
+        ->Iterations(runs)
         ->UseRealTime();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

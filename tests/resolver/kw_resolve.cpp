@@ -5,11 +5,16 @@
 //              [--arch A] [--level N] [--prefer NAME]... [--upgrade-system-packages]
 //              [--force-remove-tree] [--stats] [--log FILE]
 //
+// --stats writes to standard error the resolution's counts and time
+// ("time_ms"), and the time and peak memory of loading the cache texts and
+// resolving their requires ("load_ms", "load_peak_kb").
+//
 // Prints the necessary list, one "TYPE NAME EPOCH:VERSION-RELEASE.ARCH" a line,
 // and exits 0; on a resolution failure prints the error's class name and text
 // (with the dependency report) and exits 1; bad input exits 2.
 
 #include <boost/program_options.hpp>
+#include <sys/resource.h>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
@@ -88,6 +93,7 @@ int main(int argc, char** argv) {
   // The store lives as long as the process, like the packages it hands out.
   static Repository& repository = *new Repository;
   cpkgs_t necessary;
+  const auto loadStarted = std::chrono::steady_clock::now();
   try {
     for (const auto& path : installed) load(repository, path, Package::TYPE_SYSTEM);
     for (const auto& spec : available) {
@@ -110,6 +116,10 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  const double loadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - loadStarted).count();
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const long loadPeakKb = usage.ru_maxrss;
   for (const auto& name : prefer) PkgManager::preferredPackages.insert(name);
   PkgManager::Options options;
   options.upgradeSystemPackages = vm.count("upgrade-system-packages") != 0;
@@ -140,7 +150,8 @@ int main(int argc, char** argv) {
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     std::cerr << "passes " << c.passes << "\nrestarts " << c.restarts << "\ntrial resolutions "
-              << c.trialResolutions << "\nrepository copies " << c.repositoryCopies << "\ntime_ms " << ms << "\n";
+              << c.trialResolutions << "\nrepository copies " << c.repositoryCopies << "\ntime_ms " << ms << "\nload_ms " << loadMs
+              << "\nload_peak_kb " << loadPeakKb << "\n";
   }
   return status;
 }
