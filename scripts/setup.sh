@@ -14,6 +14,7 @@ KW_PACKAGES=(
   libsolv-tools dose-distcheck
   createrepo-c
   curl python3-h11 slowhttptest
+  apt-utils dnf gnupg debconf-utils
 )
 
 kw_install_packages() {
