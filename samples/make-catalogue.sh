@@ -24,7 +24,7 @@ export SOURCE_DATE_EPOCH=1700000000
 export GNUPGHOME=$work/gnupg
 mkdir -m 0700 "$GNUPGHOME"
 gpg --batch --quiet --pinentry-mode loopback --passphrase '' \
-  --quick-gen-key "Korvu demo signing key <demo@example.invalid>" rsa2048 sign 1d 2>/dev/null
+  --quick-gen-key "Korvu demo signing key <demo@example.invalid>" rsa2048 sign never 2>/dev/null
 gpg --batch --quiet --armor --export > "$stage/key.asc"
 key=$(cat "$stage/key.asc")
 
