@@ -7,20 +7,41 @@
 #include "foundation/ExecuteCommand.h"
 #include "foundation/Log.h"
 #include "foundation/ShellQuote.h"
+#include "foundation/StringPool.h"
 #include "foundation/error.h"
 #include "packages/ExtCatalogPackage.h"
+#include "packages/Repository.h"
 
 std::string extensionToolPath = "/usr/local/zoq/bin/extension";
 
+namespace {
+
+// Runs the tool with one option and one argument; the exit status.
+int runExtensionTool(const std::string& option, const std::string& argument, std::ostringstream& out,
+                     std::ostringstream& err) {
+  return executeCommand("KORVU_INTERNAL_PHP_EXEC=1 " + shellQuote(extensionToolPath) + " " + option + " " +
+                            shellQuote(argument),
+                        false, false, &out, &err);
+}
+
+std::string listText(const std::vector<const Package*>& list) {
+  if (list.empty()) return "(empty)";
+  std::ostringstream text;
+  for (const Package* p : list) {
+    p->print(text);
+    text << " ";
+  }
+  return text.str();
+}
+
+}  // namespace
+
 std::string getExtensionPackageVersion(const ExtCatalogPackage& package) {
   std::ostringstream out, err;
-  try {
-    executeCommand("KORVU_INTERNAL_PHP_EXEC=1 " + shellQuote(extensionToolPath) + " --get-xml-info " +
-                       shellQuote(package.getCode()),
-                   false, true, &out, &err);
-  } catch (const error& e) {
+  const int status = runExtensionTool("--get-xml-info", package.getCode(), out, err);
+  if (status != 0) {
     Log(1, true) << "WARNING failed to detect extension package '" << package.getName()
-                 << "' version: " << err.str() << e.text();
+                 << "' version: " << err.str();
     return "";
   }
   Log(3, true) << "DEBUG detect extension package " << package.getName() << " version: " << out.str();
@@ -29,4 +50,51 @@ std::string getExtensionPackageVersion(const ExtCatalogPackage& package) {
   const TiXmlElement* root = document.Error() ? nullptr : document.RootElement();
   const char* version = root ? root->Attribute("fullVersion") : nullptr;
   return version ? version : "";
+}
+
+std::string getExtensionPackageVersion(const ExtCatalogPackage* package) {
+  return package ? getExtensionPackageVersion(*package) : std::string();
+}
+
+void removeExtensionPackages(checked_pointer<Repository> repository, const cpkgs_t& packages) {
+  std::vector<const Package*> removers;
+  for (const Package* p : packages)
+    if (p->getType() == Package::TYPE_DUMMY && p->getObsolete(0)) removers.push_back(p);
+  Log(3, true) << "DEBUG remove extension packages: " << listText(removers);
+  for (const Package* remover : removers) {
+    const std::string name = remover->getObsolete(0)->getName();
+    const Package* installed = repository->findInstalledPackage(StringPool::intern(name));
+    removeExtensionPackage(repository, dynamic_cast<const ExtCatalogPackage*>(installed));
+  }
+}
+
+void removeExtensionPackage(checked_pointer<Repository>, const ExtCatalogPackage* package) {
+  if (!package) return;
+  Log(3, true) << "DEBUG uninstalling extension package " << package->getName();
+  std::ostringstream out, err;
+  const int status = runExtensionTool("--uninstall", package->getCode(), out, err);
+  if (status != 0)
+    Log(1, true) << "WARNING failed to remove extension package " << package->getName() << " (" << status
+                 << ") : " << err.str();
+}
+
+void installExtensionPackages(checked_pointer<Repository> repository, const cpkgs_t& packages) {
+  std::vector<const Package*> extensions;
+  for (const Package* p : packages) {
+    if (!dynamic_cast<const ExtCatalogPackage*>(p) || p->getType() == Package::TYPE_SYSTEM) continue;
+    if (p->getType() == Package::TYPE_DUMMY && p->getRequire(0)) continue;
+    extensions.push_back(p);
+  }
+  Log(3, true) << "DEBUG install extension packages: " << listText(extensions);
+  for (const Package* p : extensions) installExtensionPackage(repository, dynamic_cast<const ExtCatalogPackage*>(p));
+}
+
+void installExtensionPackage(checked_pointer<Repository>, const ExtCatalogPackage* package) {
+  if (!package) return;
+  Log(3, true) << "DEBUG installing extension package " << package->getName();
+  std::ostringstream out, err;
+  const int status = runExtensionTool("--upgrade-url", package->getDownloadUrl(), out, err);
+  if (status != 0)
+    Log(1, true) << "WARNING failed to install extension package " << package->getName() << " (" << status
+                 << ") : " << err.str();
 }
