@@ -8,7 +8,7 @@ set -euo pipefail
 secs=${1:-60}
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=$root/build-fuzz
-targets=(head_fuzz request_fuzz)
+targets=(head_fuzz request_fuzz digest_fuzz)
 
 missing=()
 command -v clang++ >/dev/null || missing+=(clang)
@@ -27,7 +27,7 @@ for t in "${targets[@]}"; do
   echo "== $t: building" >&2
   clang++ -std=c++17 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
     -I"$root/src" -DKW_FUZZ_ENTRY="$entry" \
-    "$root"/src/webserver/embhttp/*.cpp "$root/bench/fuzz/$t.cpp" "$root/bench/fuzz/libfuzzer_entry.cpp" \
+    "$root"/src/webserver/embhttp/*.cpp "$root/src/foundation/SysUtils.cpp" "$root/bench/fuzz/$t.cpp" "$root/bench/fuzz/libfuzzer_entry.cpp" \
     -o "$out/$t" -lssl -lcrypto -lpthread
   seeds=$root/tests/data/fuzz/$t
   mkdir -p "$seeds/regress" "$out/corpus/$t" "$out/artifacts/$t"

@@ -15,6 +15,7 @@ KW_PACKAGES=(
   createrepo-c
   curl python3-h11 slowhttptest
   apt-utils dnf gnupg debconf-utils
+  python3-requests nginx apache2-utils chromium
 )
 
 kw_install_packages() {

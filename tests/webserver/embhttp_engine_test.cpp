@@ -153,7 +153,9 @@ TEST(EmbhttpEngine, CatchAllKeepsTheWorkingDirectoryPrivate) {
                              "/sub/../secret.txt", "/sub%2f..%2fsecret.txt"}) {
       Reply r = exchange(s.port(), std::string(method) + " " + path + " HTTP/1.0\r\nContent-Length: 0\r\n\r\n");
       EXPECT_EQ(r.bytes.find("SECRET"), std::string::npos) << method << " " << path;
-      EXPECT_EQ(r.bytes.rfind("HTTP/1.1 404 ", 0), 0u) << method << " " << path << ": " << r.bytes;
+      // The password file in the directory demands a login first; either way nothing is served.
+      EXPECT_TRUE(r.bytes.rfind("HTTP/1.1 404 ", 0) == 0 || r.bytes.rfind("HTTP/1.1 401 ", 0) == 0)
+          << method << " " << path << ": " << r.bytes;
     }
   }
 }
@@ -187,7 +189,7 @@ TEST(EmbhttpEngine, RequestTable) {
        false,
        {"GET"},
        "\r\nLocation: /d%0D%0AX%3A%20y/\r\n"},
-      {"PUT /x HTTP/1.1\r\nContent-Length: 0\r\n\r\n", {"HTTP/1.1 501 Method Not Implemented"}, false, {"PUT"}, ""},
+      {"PUT /x HTTP/1.1\r\nContent-Length: 0\r\n\r\n", {"HTTP/1.1 401 Unauthorized"}, false, {"PUT"}, ""},
       {"POST /x HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n",
        {"HTTP/1.1 501 Transfer-Encoding Not Implemented"},
        true,

@@ -12,6 +12,7 @@
 
 extern "C" int kw_fuzz_head(const uint8_t* data, size_t size);
 extern "C" int kw_fuzz_request(const uint8_t* data, size_t size);
+extern "C" int kw_fuzz_digest(const uint8_t* data, size_t size);
 
 namespace {
 
@@ -23,6 +24,7 @@ struct Target {
 const Target targets[] = {
     {"head_fuzz", kw_fuzz_head},
     {"request_fuzz", kw_fuzz_request},
+    {"digest_fuzz", kw_fuzz_digest},
 };
 
 }  // namespace

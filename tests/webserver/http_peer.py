@@ -8,7 +8,11 @@
   burst PORT N                 open N connections at once, send one request on each; print how
                                many were answered and how many were closed unanswered
   slowread PORT N TLS          fetch /big?n=N reading 8 KiB every 20 ms; print the byte count
+  digest PORT PATH USER PASS   digest-login checks against PATH; one "name status" line per check
+  requests-digest URL USER PASS  python3 requests with HTTPDigestAuth; prints the status
 """
+import hashlib
+import re
 import asyncio
 import socket
 import ssl
@@ -132,6 +136,78 @@ def slowread(port, n, tls):
     print(len(body), "pattern-ok" if ok else "pattern-bad")
 
 
+def raw(port, text):
+    s = socket.create_connection(("127.0.0.1", port))
+    s.sendall(text.encode())
+    s.settimeout(10)
+    data = b""
+    while True:
+        d = s.recv(65536)
+        if not d:
+            break
+        data += d
+    s.close()
+    return data.decode("latin-1")
+
+
+def md5(t):
+    return hashlib.md5(t.encode()).hexdigest()
+
+
+def challenge(port, path, method="GET"):
+    a = raw(port, "%s %s HTTP/1.0\r\nContent-Length: 0\r\n\r\n" % (method, path))
+    m = re.search(r'WWW-Authenticate: Digest qop="auth", realm="([^"]*)", nonce="([^"]*)"', a)
+    return m.group(1), m.group(2)
+
+
+def authorization(user, realm, pw, method, uri, nonce, nc="00000001", cnonce="abcdef", qop="auth", upper=False,
+                  cut=False):
+    ha1 = md5("%s:%s:%s" % (user, realm, pw))
+    ha2 = md5("%s:%s" % (method, uri))
+    if qop:
+        resp = md5("%s:%s:%s:%s:%s:%s" % (ha1, nonce, nc, cnonce, qop, ha2))
+        extra = ', qop=%s, nc=%s, cnonce="%s"' % (qop, nc, cnonce)
+    else:
+        resp = md5("%s:%s:%s" % (ha1, nonce, ha2))
+        extra = ""
+    if upper:
+        resp = resp.upper()
+    if cut:
+        resp = resp[:31]
+    return 'Digest username="%s", realm="%s", nonce="%s", uri="%s", response="%s"%s' % (
+        user, realm, nonce, uri, resp, extra)
+
+
+def status(port, method, path, auth):
+    a = raw(port, "%s %s HTTP/1.0\r\nAuthorization: %s\r\n\r\n" % (method, path, auth))
+    return a.split(" ", 2)[1] + (" stale" if "stale=true" in a else "")
+
+
+def digest(port, path, user, pw):
+    realm, nonce = challenge(port, path)
+    print("good", status(port, "GET", path, authorization(user, realm, pw, "GET", path, nonce)))
+    print("reused-nc", status(port, "GET", path, authorization(user, realm, pw, "GET", path, nonce)))
+    print("next-nc", status(port, "GET", path, authorization(user, realm, pw, "GET", path, nonce, nc="00000002")))
+    realm, nonce = challenge(port, path)
+    print("other-uri", status(port, "GET", path, authorization(user, realm, pw, "GET", path + "?x", nonce)))
+    print("wrong-password", status(port, "GET", path, authorization(user, realm, pw + "x", "GET", path, nonce)))
+    forged = nonce.split(".")[0] + ".0011223344556677." + "0" * 32
+    print("forged-nonce", status(port, "GET", path, authorization(user, realm, pw, "GET", path, forged)))
+    print("cut-response", status(port, "GET", path, authorization(user, realm, pw, "GET", path, nonce, cut=True)))
+    print("upper-response", status(port, "GET", path, authorization(user, realm, pw, "GET", path, nonce, upper=True)))
+    print("other-realm", status(port, "GET", path, authorization(user, realm + "x", pw, "GET", path, nonce)))
+    realm, nonce = challenge(port, path)
+    no_qop = authorization(user, realm, pw, "GET", path, nonce, qop=None)
+    print("no-qop", status(port, "GET", path, no_qop))
+    print("no-qop-again", status(port, "GET", path, no_qop))
+
+
+def requests_digest(url, user, pw):
+    import requests
+    from requests.auth import HTTPDigestAuth
+    print(requests.get(url, auth=HTTPDigestAuth(user, pw), timeout=10).status_code)
+
+
 if __name__ == "__main__":
     cmd = sys.argv[1]
     if cmd == "h11check":
@@ -140,5 +216,9 @@ if __name__ == "__main__":
         asyncio.run(load(int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4])))
     elif cmd == "burst":
         burst(int(sys.argv[2]), int(sys.argv[3]))
+    elif cmd == "digest":
+        digest(int(sys.argv[2]), sys.argv[3], sys.argv[4], sys.argv[5])
+    elif cmd == "requests-digest":
+        requests_digest(sys.argv[2], sys.argv[3], sys.argv[4])
     elif cmd == "slowread":
         slowread(int(sys.argv[2]), int(sys.argv[3]), sys.argv[4] == "1")

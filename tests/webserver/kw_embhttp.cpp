@@ -1,4 +1,4 @@
-// kw-embhttp [--catch-all] [--head-timeout S] [--stall-timeout S] -- SERVER-ARGS...
+// kw-embhttp [--catch-all] [--head-timeout S] [--stall-timeout S] [--nonce-lifetime S] -- SERVER-ARGS...
 // Runs the embedded HTTP server the way the web server process does (SIGPIPE
 // ignored, children reaped) on SERVER-ARGS, with test pages:
 //   /echo      the request's environment and some headers
@@ -140,8 +140,11 @@ int main(int argc, char** argv) {
       head_timeout = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--stall-timeout") == 0 && i + 1 < argc) {
       stall_timeout = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--nonce-lifetime") == 0 && i + 1 < argc) {
+      nonce_lifetime = std::atoi(argv[++i]);
     } else {
-      std::fprintf(stderr, "usage: kw-embhttp [--catch-all] [--head-timeout S] [--stall-timeout S] -- SERVER-ARGS...\n");
+      std::fprintf(stderr, "usage: kw-embhttp [--catch-all] [--head-timeout S] [--stall-timeout S] [--nonce-lifetime S] -- "
+                   "SERVER-ARGS...\n");
       return 2;
     }
   }
@@ -151,6 +154,7 @@ int main(int argc, char** argv) {
   args.push_back(nullptr);
 
   ::signal(SIGPIPE, SIG_IGN);
+  ::signal(SIGXFSZ, SIG_IGN);  // a PUT over the file-size limit fails its write instead of ending the server
   struct sigaction sa;
   std::memset(&sa, 0, sizeof sa);
   sa.sa_handler = reap_children;

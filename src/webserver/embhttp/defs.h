@@ -358,6 +358,18 @@ bool match_pattern(const char* pattern, const char* path);
 bool peer_allowed(const embhttp_ctx* ctx, const usa* a);
 int64_t now_ms();
 
+// ---- files, listings, digest logins ----
+extern const struct io_class io_file, io_dir;
+extern int nonce_lifetime;  // seconds a digest nonce stays good
+void get_file(conn* c, const struct stat* st);
+void get_dir(conn* c);
+int put_dir(const char* path);
+int open_put_target(const char* path);
+int open_auth_file(conn* c, const char* path);  // 1 pass, 0 challenge, -1 challenge with a stale nonce
+int check_put_permission(conn* c);
+int check_digest(conn* c, FILE* fp);  // 1 match, 0 not, -1 match with an expired nonce
+void send_digest_challenge(conn* c, bool stale);
+
 // ---- options ----
 struct option_row {
   int index;

@@ -211,7 +211,13 @@ const char* embhttp_get_env(embhttp_arg* arg, const char* name) {
   if (std::strcmp(name, "REQUEST_METHOD") == 0) return c->method >= 0 && c->method < 5 ? method_names[c->method] : nullptr;
   if (std::strcmp(name, "REQUEST_URI") == 0) return c->uri;
   if (std::strcmp(name, "QUERY_STRING") == 0) return c->query;
-  if (std::strcmp(name, "REMOTE_USER") == 0) return nullptr;  // set by digest logins
+  if (std::strcmp(name, "REMOTE_USER") == 0) {
+    static thread_local char user[256];
+    const vec& u = c->hdrs.remote_user;
+    if (u.ptr == nullptr) return nullptr;
+    format_bounded(user, sizeof user, "%.*s", u.len, u.ptr);
+    return user;
+  }
   if (std::strcmp(name, "REMOTE_ADDR") == 0) return peer_text(&c->peer, addr, sizeof addr);
   if (std::strcmp(name, "HTTPS") == 0) return c->ctx->ssl_ctx ? "1" : nullptr;
   return nullptr;

@@ -1,6 +1,7 @@
 // Moving bytes between a connection's channels and buffers, and the end of an answer.
 
 #include <openssl/ssl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -53,6 +54,9 @@ void read_stream(stream* s) {
     c->rem_eof = 1;
     c->must_close = 1;
   } else if (!(s->flags & F_KEEP_OPEN)) {
+    // A file that shrank under its answer ends short of the announced length:
+    // the client cannot find the next answer, so the connection closes.
+    if (s == &c->loc && s->content_len > 0 && s->io.total < s->content_len) c->must_close = 1;
     stop_stream(s);
   }
   if (s == &c->loc && s->content_len > 0 && s->io.total >= s->content_len) stop_stream(s);
@@ -84,7 +88,7 @@ void destroy_connection(conn* c) {
   ll_del(&c->link);
   c->w->num_conns--;
   __atomic_sub_fetch(&c->ctx->num_conns, 1, __ATOMIC_RELAXED);
-  std::free(c);
+  ::munmap(c, sizeof(conn) + 2 * IO_BUF_SIZE);
 }
 
 namespace {
@@ -140,7 +144,13 @@ bool end_answer(conn* c) {
 bool step(conn* c, bool remote_ready, bool local_ready, bool* answered) {
   *answered = false;
   if (remote_ready && !c->rem_eof && io_space_len(&c->rem.io) > 0) read_stream(&c->rem);
-  if (!(c->rem.flags & F_HEADERS_READ) && !(c->loc.flags & F_CLOSED)) parse_http_request(c);
+  if (!(c->rem.flags & F_HEADERS_READ) && !(c->loc.flags & F_CLOSED)) {
+    parse_http_request(c);
+    // A channel set up just now that needs no readiness is read in this same
+    // step, so a small answer leaves in one write with its header.
+    if ((c->loc.flags & F_ALWAYS_READY) && !(c->loc.flags & F_SUSPENDED) && !embedded_waits_for_body(c))
+      local_ready = true;
+  }
   if (local_ready && io_space_len(&c->loc.io) > 0 && (c->loc.flags & F_READ)) read_stream(&c->loc);
   if (io_data_len(&c->rem.io) > 0 && (c->loc.flags & F_WRITE) && c->loc.io_class && c->loc.io_class->write &&
       (c->rem.flags & F_HEADERS_READ))

@@ -3,9 +3,11 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <pthread.h>
+#include <sys/mman.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -173,7 +175,10 @@ void add_socket(worker* w, int sock, int is_ssl) {
       return;
     }
   }
-  auto* c = static_cast<conn*>(std::calloc(1, sizeof(conn) + 2 * IO_BUF_SIZE));
+  // Mapped directly, so the buffers cost only the pages a connection touches
+  // and go back to the system when it ends.
+  void* block = ::mmap(nullptr, sizeof(conn) + 2 * IO_BUF_SIZE, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  auto* c = block == MAP_FAILED ? nullptr : static_cast<conn*>(block);
   if (c == nullptr) {
     if (ssl) SSL_free(ssl);
     ::close(sock);
@@ -194,6 +199,8 @@ void add_socket(worker* w, int sock, int is_ssl) {
   if (::getsockname(sock, &local.u.sa, &local.len) == 0)
     c->local_port = local.u.sa.sa_family == AF_INET6 ? local.u.sin6.sin6_port : local.u.sin.sin_port;
   set_close_on_exec(sock);
+  const int one = 1;
+  (void)::setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);  // answers go out as they are written
   char* bufs = reinterpret_cast<char*>(c + 1);
   c->loc.io.buf = bufs;
   c->loc.io.size = IO_BUF_SIZE;

@@ -1,5 +1,6 @@
 // Request parsing, dispatch to the answering channel, and the built-in error answers.
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -256,6 +257,13 @@ void dispatch_request(conn* c) {
     break;
   }
 
+  // Password files apply to every request, registered pages included.
+  const int auth = open_auth_file(c, path);
+  if (auth != 1) {
+    send_digest_challenge(c, auth < 0);
+    return;
+  }
+
   const llhead* lp;
   LL_FOREACH(&ctx->registered_uris, lp) {
     const registered_uri* ru = LL_ENTRY(const_cast<llhead*>(lp), registered_uri, link);
@@ -274,7 +282,54 @@ void dispatch_request(conn* c) {
     return;
   }
   if (c->method == METHOD_PUT || c->method == METHOD_DELETE) {
-    send_error(c, 501, "Method Not Implemented");
+    if (ctx->options[OPT_AUTH_PUT] == nullptr) {
+      send_digest_challenge(c, false);
+      return;
+    }
+    const int put_auth = check_put_permission(c);
+    if (put_auth != 1) {
+      send_digest_challenge(c, put_auth < 0);
+      return;
+    }
+    struct stat st;
+    if (c->method == METHOD_DELETE) {
+      if (sys_remove(path) == 0)
+        send_error(c, 200, "OK");
+      else
+        send_error(c, 500, "DELETE Error");
+      return;
+    }
+    c->status = ::lstat(path, &st) == 0 ? 200 : 201;
+    if (c->hdrs.range.ptr != nullptr && c->hdrs.range.len > 0) {
+      send_error(c, 501, "PUT Range Not Implemented");
+      return;
+    }
+    const int made = put_dir(path);
+    if (made == 0) {
+      send_error(c, 200, "OK");
+      return;
+    }
+    if (made < 0) {
+      send_error(c, 500, "PUT Directory Error");
+      return;
+    }
+    if (!(c->hdrs.flags & HDR_LENGTH_SEEN)) {
+      c->must_close = 1;
+      send_error(c, 411, "Length Required");
+      return;
+    }
+    const int fd = open_put_target(path);
+    if (fd < 0) {
+      send_error(c, 500, "PUT Error");
+      return;
+    }
+    c->loc.chan.fd = fd;
+    c->loc.io_class = &io_file;
+    c->loc.flags |= F_WRITE | F_ALWAYS_READY;
+    if (c->rem.content_len == 0) {
+      // An empty body: nothing to write, the file is there.
+      c->loc.io_class->write(&c->loc, "", 0);
+    }
     return;
   }
 
@@ -306,14 +361,55 @@ void dispatch_request(conn* c) {
       send_error(c, 301, "Moved Permanently", header);
       return;
     }
-    send_error(c, 404, "Not Found");  // listings come with the file channels
-    return;
+    bool index_found = false;
+    const char* names = ctx->options[OPT_INDEX_FILES];
+    vec name;
+    while (next_list_item(&names, &name)) {
+      char candidate[4096];
+      format_bounded(candidate, sizeof candidate, "%s%.*s", path, name.len, name.ptr);
+      struct stat ist;
+      if (sys_stat(candidate, &ist) != 0) continue;
+      index_found = true;
+      copy_bounded(path, candidate, sizeof path);
+      c->mime_type = get_mime_type(ctx, name.ptr, name.len);
+      st = ist;
+      break;
+    }
+    if (!index_found || S_ISDIR(st.st_mode)) {
+      if (!is_true(ctx->options[OPT_DIR_LIST])) {
+        send_error(c, 403, index_found ? "Directory listing denied" : "Directory Listing Denied");
+        return;
+      }
+      if (index_found) std::strncat(path, "/", sizeof path - std::strlen(path) - 1);
+      c->loc.chan.dir.path = dup_string(path);
+      if (c->loc.chan.dir.path == nullptr) {
+        send_error(c, 500, "GET Directory Error");
+        return;
+      }
+      get_dir(c);
+      return;
+    }
   }
   if (!S_ISREG(st.st_mode)) {
     send_error(c, 403, "Forbidden");  // FIFOs and devices would block or leak
     return;
   }
-  send_error(c, 404, "Not Found");  // files, CGI programs and include pages come with their channels
+  if (has_extension(path, ctx->options[OPT_CGI_EXTENSIONS]) || has_extension(path, ctx->options[OPT_SSI_EXTENSIONS])) {
+    send_error(c, 404, "Not Found");  // programs and include pages come with their channels
+    return;
+  }
+  if (c->hdrs.if_modified_since != 0 && c->hdrs.if_modified_since >= st.st_mtime) {
+    send_error(c, 304, "Not Modified");
+    return;
+  }
+  const int fd = sys_open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK, 0);
+  if (fd < 0) {
+    send_error(c, 500, "Internal Error");
+    return;
+  }
+  c->loc.chan.fd = fd;
+  c->loc.io_class = &io_file;
+  get_file(c, &st);
 }
 
 }  // namespace embhttp

@@ -1,0 +1,430 @@
+// Files, directory listings, PUT and DELETE, digest logins, password files
+// and the configuration page, with nginx, curl, python3 requests, htdigest
+// and Chromium as the other side.
+
+#include <sys/stat.h>
+#include <utime.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "EmbhttpServer.h"
+#include "EmbhttpTestSupport.h"
+#include "support/TestSupport.h"
+#include "webserver/embhttp/defs.h"
+
+using namespace embhttp_test;
+using test_support::TempDir;
+using test_support::readFile;
+using test_support::runTool;
+using test_support::writeFile;
+
+namespace {
+
+const std::string kPeer = std::string(KW_SOURCE_DIR) + "/tests/webserver/http_peer.py";
+const std::string kPython = "/usr/bin/python3";
+
+int freePort() {
+  int s = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  inet_pton(AF_INET, "127.0.0.1", &a.sin_addr);
+  ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
+  socklen_t len = sizeof a;
+  ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &len);
+  ::close(s);
+  return ntohs(a.sin_port);
+}
+
+// nginx on a private configuration, serving `root` on 127.0.0.1.
+class Nginx {
+ public:
+  Nginx(const TempDir& dir, const std::string& root) : port_(freePort()) {
+    const std::string d = dir.path();
+    ::mkdir((d + "/ngx").c_str(), 0755);
+    writeFile(d + "/ngx/nginx.conf",
+              "daemon off; worker_processes 1; pid " + d + "/ngx/nginx.pid; error_log " + d +
+                  "/ngx/error.log;\nevents { worker_connections 64; }\nhttp { access_log off; client_body_temp_path " +
+                  d + "/ngx; proxy_temp_path " + d + "/ngx; fastcgi_temp_path " + d + "/ngx; uwsgi_temp_path " + d +
+                  "/ngx; scgi_temp_path " + d + "/ngx; default_type text/plain;\n server { listen 127.0.0.1:" +
+                  std::to_string(port_) + "; root " + root + "; } }\n");
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::execlp("nginx", "nginx", "-p", (d + "/ngx").c_str(), "-c", (d + "/ngx/nginx.conf").c_str(), "-e",
+               (d + "/ngx/error.log").c_str(), nullptr);
+      ::_exit(127);
+    }
+    for (int i = 0; i < 50 && exchange(port_, "GET / HTTP/1.0\r\n\r\n", 200).bytes.empty(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  ~Nginx() {
+    ::kill(pid_, SIGTERM);
+    ::waitpid(pid_, nullptr, 0);
+  }
+  int port() const { return port_; }
+
+ private:
+  int port_;
+  pid_t pid_ = -1;
+};
+
+struct Answer {
+  int status = 0;
+  std::string contentRange, contentLength, etag;
+  std::string body;
+  std::string head;
+};
+
+Answer get(int port, const std::string& request) {
+  Answer a;
+  Reply r = exchange(port, request, 2000);
+  const size_t end = r.bytes.find("\r\n\r\n");
+  if (end == std::string::npos) return a;
+  a.head = r.bytes.substr(0, end + 2);
+  a.body = r.bytes.substr(end + 4);
+  a.status = std::stoi(a.head.substr(9, 3));
+  auto header = [&](const std::string& name) {
+    std::smatch m;
+    if (std::regex_search(a.head, m, std::regex("\r\n" + name + ": ([^\r]*)\r\n", std::regex::icase))) return m[1].str();
+    return std::string();
+  };
+  a.contentRange = header("Content-Range");
+  a.contentLength = header("Content-Length");
+  a.etag = header("Etag");
+  return a;
+}
+
+}  // namespace
+
+TEST(EmbhttpFiles, RangesHeadAndDatesAgainstNginx) {
+  TempDir dir;
+  ::chmod(dir.path().c_str(), 0755);  // nginx's worker is not root
+  const std::string root = dir.file("www");
+  ::mkdir(root.c_str(), 0755);
+  std::string content;
+  for (int i = 0; i < 1000; ++i) content += static_cast<char>('A' + (i * 7) % 26);
+  writeFile(root + "/f.txt", content);
+  Nginx ngx(dir, root);
+  Server s({}, {"-ports", "0", "-root", root}, dir.path());
+  struct Case {
+    std::string range;
+    bool asNginx;  // where this server differs on purpose, it answers 200 with the whole file
+  } cases[] = {{"bytes=0-99", true},  {"bytes=500-", true},  {"items=0-5", true},    {"bytes=2000-", true},
+               {"bytes=500-100", false}, {"bytes=0-5000", true}, {"bytes=-100", false}, {"bytes=0-1,5-6", false}};
+  for (const Case& c : cases) {
+    const std::string req = "GET /f.txt HTTP/1.0\r\nRange: " + c.range + "\r\n\r\n";
+    Answer ours = get(s.port(), req);
+    if (c.asNginx) {
+      Answer theirs = get(ngx.port(), req);
+      EXPECT_EQ(ours.status, theirs.status) << c.range;
+      EXPECT_EQ(ours.contentRange, theirs.contentRange) << c.range;
+      if (ours.status != 416) {
+        EXPECT_EQ(ours.contentLength, theirs.contentLength) << c.range;
+        EXPECT_EQ(ours.body, theirs.body) << c.range;
+      }
+    } else {
+      EXPECT_EQ(ours.status, 200) << c.range;
+      EXPECT_EQ(ours.body, content) << c.range;
+    }
+  }
+  Answer head = get(s.port(), "HEAD /f.txt HTTP/1.0\r\n\r\n");
+  Answer nhead = get(ngx.port(), "HEAD /f.txt HTTP/1.0\r\n\r\n");
+  EXPECT_EQ(head.status, 200);
+  EXPECT_EQ(head.contentLength, "1000");
+  EXPECT_EQ(head.contentLength, nhead.contentLength);
+  EXPECT_EQ(head.body, "");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(head.head, m, std::regex("\r\nLast-Modified: ([^\r]*)\r\n")));
+  const std::string modified = m[1].str();
+  EXPECT_EQ(get(s.port(), "GET /f.txt HTTP/1.0\r\nIf-Modified-Since: " + modified + "\r\n\r\n").status,
+            get(ngx.port(), "GET /f.txt HTTP/1.0\r\nIf-Modified-Since: " + modified + "\r\n\r\n").status);
+  EXPECT_EQ(get(s.port(), "GET /f.txt HTTP/1.0\r\nIf-Modified-Since: " + modified + "\r\n\r\n").status, 304);
+  EXPECT_EQ(get(s.port(), "GET /f.txt HTTP/1.0\r\nIf-Modified-Since: Sunday, 06-Nov-94 08:49:37 GMT\r\n\r\n").status,
+            200);
+
+  writeFile(root + "/e.bin", std::string(255, 'x'));
+  utimbuf t{4096, 4096};
+  ::utime((root + "/e.bin").c_str(), &t);
+  EXPECT_EQ(get(s.port(), "GET /e.bin HTTP/1.0\r\n\r\n").etag, "\"1000.ff\"");
+  Answer r416 = get(s.port(), "GET /f.txt HTTP/1.1\r\nRange: bytes=1000-\r\n\r\n");
+  EXPECT_EQ(r416.contentRange, "bytes */1000");
+
+  // Kept connections: a range answer and the next request on the same connection.
+  Reply two = exchange(s.port(), "GET /f.txt HTTP/1.1\r\nRange: bytes=0-9\r\n\r\nGET /f.txt HTTP/1.1\r\n\r\n", 800);
+  EXPECT_EQ(statusLines(two.bytes),
+            (std::vector<std::string>{"HTTP/1.1 206 Partial Content", "HTTP/1.1 200 OK"}));
+  EXPECT_FALSE(two.closed);
+}
+
+TEST(EmbhttpFiles, ListingsEscapeNamesAndArriveWhole) {
+  TempDir dir;
+  const std::string root = dir.file("www");
+  ::mkdir(root.c_str(), 0755);
+  ::mkdir((root + "/sub").c_str(), 0755);
+  writeFile(root + "/.htpasswd", "");  // not consulted: auth_gpass names a file that does not exist
+  writeFile(root + "/a", "A");
+  writeFile(root + "/s1023", std::string(1023, 'x'));
+  writeFile(root + "/s1024", std::string(1024, 'x'));
+  writeFile(root + "/s1048575", std::string(1048575, 'x'));
+  writeFile(root + "/s1048576", std::string(1048576, 'x'));
+  writeFile(root + "/<img src=x onerror=alert(1)>", "IMG");
+  writeFile(root + "/a&b", "AMP");
+  ::symlink("/nonexistent", (root + "/dangling").c_str());
+  Server s({}, {"-ports", "0", "-root", root, "-auth_gpass", dir.file("none")}, dir.path());
+  const std::string base = "http://127.0.0.1:" + std::to_string(s.port());
+  const std::string page = runTool("curl -s " + base + "/").out;
+  for (const char* row : {">s1023</a></td><td>&nbsp;", ">sub/</a>", ">../</a>", ">a</a>"})
+    EXPECT_NE(page.find(row), std::string::npos) << row;
+  EXPECT_NE(page.find("&nbsp;&nbsp;1023</td>"), std::string::npos);
+  EXPECT_NE(page.find("&nbsp;&nbsp;2k</td>"), std::string::npos);
+  EXPECT_NE(page.find("&nbsp;&nbsp;1024k</td>"), std::string::npos);
+  EXPECT_NE(page.find("&nbsp;&nbsp;1.0M</td>"), std::string::npos);
+  EXPECT_NE(page.find(">dangling</a></td><td>&nbsp;-</td><td>&nbsp;&nbsp;-</td>"), std::string::npos);
+  EXPECT_EQ(page.find("htpasswd"), std::string::npos);
+  EXPECT_EQ(page.find("<img"), std::string::npos);
+  EXPECT_NE(page.find("&lt;img src=x onerror=alert(1)&gt;"), std::string::npos);
+  EXPECT_NE(page.find(">a&amp;b</a>"), std::string::npos);
+  EXPECT_EQ(page.substr(page.size() - 29), "</table></pre></body></html>\n");
+  // The links fetch the files.
+  for (auto& [href, body] : std::map<std::string, std::string>{{"/%3Cimg%20src%3Dx%20onerror%3Dalert%281%29%3E", "IMG"},
+                                                               {"/a%26b", "AMP"}}) {
+    EXPECT_NE(page.find("href=\"" + href + "\""), std::string::npos) << href;
+    EXPECT_EQ(runTool("curl -s '" + base + href + "'").out, body) << href;
+  }
+  // Chromium shows the names as text.
+  auto dom = runTool("timeout 60 chromium --headless --no-sandbox --disable-gpu --dump-dom " + base + "/ 2>/dev/null");
+  if (dom.status == 0) {
+    EXPECT_EQ(dom.out.find("<img"), std::string::npos) << dom.out;
+    EXPECT_NE(dom.out.find("&lt;img src=x onerror=alert(1)&gt;"), std::string::npos);
+    EXPECT_NE(dom.out.find(">a&amp;b</a>"), std::string::npos);
+  }
+
+  // 20,000 entries to a slow client.
+  const std::string many = root + "/many";
+  ::mkdir(many.c_str(), 0755);
+  for (int i = 0; i < 20000; ++i) {
+    std::ofstream f(many + "/entry-" + std::to_string(i));
+  }
+  const std::string list = runTool("curl -s --limit-rate 3M " + base + "/many/").out;
+  size_t rows = 0;
+  for (size_t p = 0; (p = list.find("<tr><td><a href=", p)) != std::string::npos; ++p) ++rows;
+  EXPECT_EQ(rows, 20001u);  // and ".."
+  EXPECT_EQ(list.substr(list.size() - 29), "</table></pre></body></html>\n");
+}
+
+TEST(EmbhttpFiles, TraversalStaysInTheRoot) {
+  TempDir dir;
+  writeFile(dir.file("outside.txt"), "OUTSIDE");
+  const std::string root = dir.file("www");
+  ::mkdir(root.c_str(), 0755);
+  writeFile(root + "/in.txt", "INSIDE");
+  ::mkdir(dir.file("pub").c_str(), 0755);
+  writeFile(dir.file("pub/p.txt"), "PUB");
+  Server s({}, {"-ports", "0", "-root", root, "-aliases", "/pub=" + dir.file("pub")}, dir.path());
+  for (const char* probe : {"/../outside.txt", "/%2e%2e/outside.txt", "/..%2foutside.txt", "/%2e%2e%2foutside.txt",
+                            "/..\\outside.txt", "/%5c..%5coutside.txt", "/pub/../outside.txt", "/pub/%2e%2e/outside.txt",
+                            "/in.txt/../../outside.txt", "/.%2e/outside.txt"}) {
+    Answer a = get(s.port(), std::string("GET ") + probe + " HTTP/1.0\r\n\r\n");
+    EXPECT_EQ(a.body.find("OUTSIDE"), std::string::npos) << probe;
+  }
+  EXPECT_EQ(get(s.port(), "GET /pub/p.txt HTTP/1.0\r\n\r\n").body, "PUB");
+  EXPECT_EQ(get(s.port(), "GET /pubx/p.txt HTTP/1.0\r\n\r\n").status, 404);
+  EXPECT_EQ(get(s.port(), "GET /in.txt HTTP/1.0\r\n\r\n").body, "INSIDE");
+
+  // A file that shrinks under its answer: the connection closes instead of waiting for bytes that never come.
+  writeFile(root + "/big.bin", std::string(8 << 20, 'b'));
+  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  int small = 8192;
+  ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_port = htons(static_cast<uint16_t>(s.port()));
+  inet_pton(AF_INET, "127.0.0.1", &a.sin_addr);
+  ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+  const std::string req = "GET /big.bin HTTP/1.1\r\n\r\n";
+  ::send(fd, req.data(), req.size(), 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  ::truncate((root + "/big.bin").c_str(), 1 << 20);
+  size_t got = 0;
+  char buf[65536];
+  pollfd p{fd, POLLIN, 0};
+  bool closed = false;
+  while (::poll(&p, 1, 3000) > 0) {
+    ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+    if (n <= 0) {
+      closed = true;
+      break;
+    }
+    got += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  EXPECT_TRUE(closed);
+  EXPECT_LT(got, static_cast<size_t>(8 << 20));
+}
+
+TEST(EmbhttpFiles, DigestLogins) {
+  TempDir dir;
+  const std::string root = dir.file("www");
+  ::mkdir(root.c_str(), 0755);
+  writeFile(root + "/f.txt", "FILE");
+  auto r = runTool("printf 'secret\\nsecret\\n' | htdigest -c " + root + "/.htpasswd example.com alice");
+  ASSERT_EQ(r.status, 0) << r.out;
+  Server s({"--nonce-lifetime", "2"}, {"-ports", "0", "-root", root}, dir.path());
+  const std::string port = std::to_string(s.port());
+  const std::string url = "http://127.0.0.1:" + port;
+  EXPECT_EQ(runTool("curl -s -o /dev/null -w '%{http_code}' --digest -u alice:secret " + url + "/f.txt").out, "200");
+  EXPECT_EQ(runTool(kPython + " " + kPeer + " requests-digest " + url + "/f.txt alice secret").out, "200\n");
+  // The registered page sits behind the same file.
+  EXPECT_NE(runTool("curl -s --digest -u alice:secret " + url + "/echo").out.find("REMOTE_USER=alice\n"),
+            std::string::npos);
+  Answer wrong = get(s.port(), "GET /f.txt HTTP/1.0\r\n\r\n");
+  EXPECT_EQ(wrong.status, 401);
+  EXPECT_TRUE(std::regex_search(
+      wrong.head, std::regex("^HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: Digest qop=\"auth\", "
+                             "realm=\"example.com\", nonce=\"[0-9]+\\.[0-9a-f]{16}\\.[0-9a-f]{32}\"\r\n")))
+      << wrong.head;
+  EXPECT_EQ(runTool(kPython + " " + kPeer + " digest " + port + " /f.txt alice secret").out,
+            "good 200\nreused-nc 401\nnext-nc 200\nother-uri 401\nwrong-password 401\nforged-nonce 401\n"
+            "cut-response 401\nupper-response 401\nother-realm 401\nno-qop 200\nno-qop-again 401\n");
+  // An expired nonce is stale; a client that answers the new one gets in.
+  const std::string stale = runTool(
+      kPython + " -c \"import sys; sys.path.insert(0, '" + std::string(KW_SOURCE_DIR) +
+      "/tests/webserver'); import http_peer as h, time; realm, n = h.challenge(" + port +
+      ", '/f.txt'); time.sleep(3.2); print(h.status(" + port +
+      ", 'GET', '/f.txt', h.authorization('alice', realm, 'secret', 'GET', '/f.txt', n)))\"").out;
+  EXPECT_EQ(stale, "401 stale\n");
+  EXPECT_EQ(runTool(kPython + " " + kPeer + " requests-digest " + url + "/f.txt alice secret").out, "200\n");
+}
+
+TEST(EmbhttpFiles, UnreadablePasswordFileKeepsTheAddressClosed) {
+  TempDir dir;
+  ::chmod(dir.path().c_str(), 0755);
+  const std::string root = dir.file("www");
+  ::mkdir(root.c_str(), 0755);
+  writeFile(root + "/f.txt", "FILE");
+  writeFile(root + "/.htpasswd", "alice:example.com:00000000000000000000000000000000\n");
+  ::chmod((root + "/.htpasswd").c_str(), 0600);  // root's; the server runs as nobody
+  Server s({}, {"-ports", "0", "-root", root, "-uid", "nobody"}, dir.path());
+  Answer a = get(s.port(), "GET /f.txt HTTP/1.0\r\n\r\n");
+  EXPECT_EQ(a.status, 401);
+  EXPECT_NE(s.err().find("check_auth: cannot open " + root + "/.htpasswd: Permission denied"), std::string::npos)
+      << s.err();
+  Server p({}, {"-ports", "0", "-root", root, "-protect", "/f=" + dir.file("missing")}, dir.path());
+  EXPECT_EQ(get(p.port(), "GET /f.txt HTTP/1.0\r\n\r\n").status, 401);
+}
+
+TEST(EmbhttpFiles, PutAndDelete) {
+  TempDir dir;
+  const std::string root = dir.file("www");
+  ::mkdir(root.c_str(), 0755);
+  runTool("printf 'pw\\npw\\n' | htdigest -c " + dir.file("put.pw") + " example.com bob");
+  writeFile(dir.file("body"), std::string(65536, 'p'));
+  Server s({}, {"-ports", "0", "-root", root, "-auth_PUT", dir.file("put.pw")}, dir.path());
+  const std::string url = "http://127.0.0.1:" + std::to_string(s.port());
+  const std::string code = " -s -o /dev/null -w '%{http_code}' --digest -u bob:pw ";
+  EXPECT_EQ(runTool("curl" + code + "-T " + dir.file("body") + " " + url + "/d/e/new.bin").out, "201");
+  EXPECT_EQ(readFile(root + "/d/e/new.bin"), std::string(65536, 'p'));
+  EXPECT_EQ(runTool("curl" + code + "-T " + dir.file("body") + " " + url + "/d/e/new.bin").out, "200");
+  EXPECT_EQ(runTool("curl" + code + "-X DELETE " + url + "/d/e/new.bin").out, "200");
+  EXPECT_FALSE(std::ifstream(root + "/d/e/new.bin").good());
+  EXPECT_EQ(runTool("curl" + code + "-H 'Range: bytes=0-1' -T " + dir.file("body") + " " + url + "/r.bin").out, "501");
+  ::symlink(dir.file("elsewhere").c_str(), (root + "/link.bin").c_str());
+  EXPECT_EQ(runTool("curl" + code + "-T " + dir.file("body") + " " + url + "/link.bin").out, "500");
+  EXPECT_FALSE(std::ifstream(dir.file("elsewhere")).good());
+  // No length: the body cannot be told from the next request.
+  const std::string noLength = runTool(
+      kPython + " -c \"import sys; sys.path.insert(0, '" + std::string(KW_SOURCE_DIR) +
+      "/tests/webserver'); import http_peer as h; realm, n = h.challenge(" + std::to_string(s.port()) +
+      ", '/x.bin', 'PUT'); print(h.raw(" + std::to_string(s.port()) +
+      ", 'PUT /x.bin HTTP/1.0\\r\\nAuthorization: ' + h.authorization('bob', realm, 'pw', 'PUT', '/x.bin', n) + "
+      "'\\r\\n\\r\\n').split(' ')[1])\"").out;
+  EXPECT_EQ(noLength, "411\n");
+
+  Server open({}, {"-ports", "0", "-root", root}, dir.path());
+  const std::string url2 = "http://127.0.0.1:" + std::to_string(open.port());
+  EXPECT_EQ(runTool("curl" + code + "-T " + dir.file("body") + " " + url2 + "/n.bin").out, "401");
+
+  Server limited({}, {"-ports", "0", "-root", root, "-auth_PUT", dir.file("put.pw")}, dir.path(), 1,
+                 "prlimit --fsize=4096");
+  const std::string url3 = "http://127.0.0.1:" + std::to_string(limited.port());
+  EXPECT_EQ(runTool("curl" + code + "-T " + dir.file("body") + " " + url3 + "/big.bin").out, "500");
+}
+
+TEST(EmbhttpFiles, PasswordFileEditor) {
+  TempDir dir;
+  const std::string ours = dir.file("ours"), theirs = dir.file("theirs");
+  auto e = runExiting([&] { embhttp::update_password_file(ours.c_str(), "example.com", "alice", "secret"); });
+  EXPECT_EQ(e.status, 0);
+  runTool("printf 'secret\\nsecret\\n' | htdigest -c " + theirs + " example.com alice");
+  EXPECT_EQ(readFile(ours), readFile(theirs));
+  ::chmod(ours.c_str(), 0644);
+  writeFile(ours, "alice:other.org:11111111111111111111111111111111\nbroken line\nalso:broken\n" + readFile(theirs));
+  runExiting([&] { embhttp::update_password_file(ours.c_str(), "example.com", "alice", "new"); });
+  runExiting([&] { embhttp::update_password_file(ours.c_str(), "example.com", "bob", "pw"); });
+  runTool("printf 'new\\nnew\\n' | htdigest " + theirs + " example.com alice");
+  runTool("printf 'pw\\npw\\n' | htdigest " + theirs + " example.com bob");
+  EXPECT_EQ(readFile(ours), "alice:other.org:11111111111111111111111111111111\n" + readFile(theirs));
+  struct stat st;
+  ::stat(ours.c_str(), &st);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  e = runExiting([&] { embhttp::update_password_file((dir.file("no/dir/pw")).c_str(), "r", "u", "p"); });
+  EXPECT_EQ(e.status, 1);
+  EXPECT_EQ(e.err.rfind("Cannot open " + dir.file("no/dir/pw.") , 0), 0u) << e.err;
+
+  // Readers during 1,000 rewrites never find the address open.
+  const std::string root = dir.file("www");
+  ::mkdir(root.c_str(), 0755);
+  writeFile(root + "/f.txt", "FILE");
+  embhttp::update_password_file((root + "/.htpasswd").c_str(), "example.com", "alice", "secret");
+  Server s({}, {"-ports", "0", "-root", root}, dir.path());
+  std::atomic<bool> done{false};
+  std::atomic<int> opened{0}, asked{0};
+  std::thread reader([&] {
+    while (!done) {
+      if (get(s.port(), "GET /f.txt HTTP/1.0\r\n\r\n").status != 401) ++opened;
+      ++asked;
+    }
+  });
+  for (int i = 0; i < 1000; ++i)
+    embhttp::update_password_file((root + "/.htpasswd").c_str(), "example.com", "alice", i % 2 ? "a" : "b");
+  done = true;
+  reader.join();
+  EXPECT_EQ(opened, 0);
+  EXPECT_GT(asked, 0);
+}
+
+TEST(EmbhttpFiles, ConfigurationPage) {
+  TempDir dir;
+  const std::string root = dir.file("www");
+  ::mkdir(root.c_str(), 0755);
+  runTool("printf 'secret\\nsecret\\n' | htdigest -c " + dir.file("cfg.pw") + " example.com alice");
+  Server open({}, {"-ports", "0", "-root", root, "-cfg_uri", "/cfg"}, dir.path());
+  EXPECT_EQ(get(open.port(), "GET /cfg HTTP/1.0\r\n\r\n").status, 403);
+
+  Server s({}, {"-ports", "0", "-root", root, "-cfg_uri", "/cfg", "-protect", "/cfg=" + dir.file("cfg.pw")},
+           dir.path());
+  const std::string url = "http://127.0.0.1:" + std::to_string(s.port()) + "/cfg";
+  const std::string login = "curl -s --digest -u alice:secret ";
+  EXPECT_EQ(get(s.port(), "GET /cfg HTTP/1.0\r\n\r\n").status, 401);
+  const std::string page = runTool(login + url).out;
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(page, m, std::regex("name=t value='([0-9a-f]{32})'"))) << page;
+  const std::string token = m[1].str();
+  EXPECT_NE(runTool(login + "-d 'o=dir_list&v=no' " + url).out.find("Not saved"), std::string::npos);
+  EXPECT_NE(runTool(login + url).out.find("name=v value='yes'"), std::string::npos);
+  const std::string saved = runTool(login + "-d 'o=dir_list&v=no&t=" + token + "' " + url).out;
+  EXPECT_NE(saved.find("Saved: dir_list=no"), std::string::npos) << saved;
+  EXPECT_EQ(get(s.port(), "GET / HTTP/1.0\r\n\r\n").status, 403);  // listing now off
+  const std::string unknown = runTool(login + "-d 'o=%3Cb%3E&v=1&t=" + token + "' " + url).out;
+  EXPECT_NE(unknown.find("No such option: &lt;b&gt;"), std::string::npos) << unknown;
+  EXPECT_NE(runTool(login + "-d 'o=uid&v=&t=" + token + "' " + url).out.find("uid needs a value"), std::string::npos);
+  EXPECT_NE(runTool(login + url).out.find("EMBHTTP v. 2.0"), std::string::npos);  // still alive
+}
