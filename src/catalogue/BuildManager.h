@@ -153,6 +153,7 @@ class BuildManager {
   BuildPtr parseBuild(const xmlbind::Element& element, const ReleasePtr& release, const std::string& directory);
   void parseBestWith(const xmlbind::Element& element, Release& release);
   void parseAddon(const CatalogueEntry& row, const std::string& path);
+  void loadSingleBuild(const std::string& path);
 
  public:
   // The display hide mask of a "hide_tags" text.

@@ -4,7 +4,9 @@
 
 #include <tinyxml.h>
 
+#include "catalogue/BuildInfFile.h"
 #include "catalogue/BuildManager.h"
+#include "catalogue/SelfUpgradeHook.h"
 #include "foundation/FileFetcher.h"
 #include "foundation/Log.h"
 #include "foundation/MessageFormat.h"
@@ -77,14 +79,18 @@ void BuildManager::readCatalogue(FileFetcher& fetcher, const std::string& source
     entries_t productRows;
     entries_t addonRows;
     if (rootName == "vendors") {
+      SelfUpgradeHook::checkRequiredVersion(root);
       productRows = parseVendors(root, addonRows);
     } else if (rootName == "product") {
+      SelfUpgradeHook::checkRequiredVersion(root);
       CatalogueEntry row;
       row.id = root.attribute("id");
       row.name = root.attribute("name");
       row.reference = fileops::leaf(rootPath);
       row.hiddenToInstall = parseBool(root.attribute("hidden_to_install"));
       productRows.push_back(row);
+    } else if (rootName == "build" || rootName == "build_1") {
+      loadSingleBuild(rootPath);
     } else {
       throw error(1, 1, 1, 3) << "Unsupported config file";
     }
@@ -148,6 +154,8 @@ void BuildManager::parseProductFile(const CatalogueEntry& row, const std::string
     throw error(1, 1, 1, 3) << (formatMessage("err_inf3_nonprod") % path).str();
   const xmlbind::Element root(rootElement);
   if (root.attribute("id").empty()) throw error(1, 1, 1, 3) << (formatMessage("err_inf3_noid") % path).str();
+
+  SelfUpgradeHook::checkRequiredVersion(root);
 
   std::vector<Product::keypackages_group_t> groups;
   std::vector<std::string> upgradeCodes;
@@ -330,4 +338,26 @@ void BuildManager::parseAddon(const CatalogueEntry& row, const std::string& path
   } catch (const xmlbind::err& e) {
     Log(2, true) << "Error in parse " << path << ": " << e.text;
   }
+}
+
+void BuildManager::loadSingleBuild(const std::string& path) {
+  const std::string config = fileops::leaf(path);
+  const BuildInfFile description(path, config);
+  // A catalogue without key packages could never tell the installed version.
+  if (description.product_keypackages.empty() || description.product_keypackages.front().empty())
+    throw error(1, 1, 1, 3) << (formatMessage("err_prod_keypkg") % path).str();
+  const std::string& id = description.product_id;
+  const std::string name = id == "korvu" ? "Korvu" : id == "quillmark" ? "Quillmark" : id == "vrn" ? "VRN" : id;
+  auto product = std::make_shared<Product>(id, name, false);
+  product->_keypackages = description.product_keypackages;
+  product->upgradeCodes = description.upgrade_codes;
+  product->productCodes = description.product_codes;
+  auto release = std::make_shared<Release>(product, description.release_id, description.release_name,
+                                           description.release_codename, description.release_version,
+                                           description.upgrade_allowed_from);
+  release->addBuild(std::make_shared<Build>(release, description.os_name, description.os_vendor,
+                                            description.os_version, description.os_arch,
+                                            description.os_release_name, description.environment, config,
+                                            description.deprecated));
+  releases.push_back(release);
 }

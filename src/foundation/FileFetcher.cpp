@@ -22,6 +22,7 @@ FileFetcher::FileFetcher(const FileFetcher& other)
       user(other.user),
       password(other.password),
       renderer(DownloadProgressRenderer::create()) {
+  renderer->quiet = other.renderer->quiet;
   logCreated();
 }
 
@@ -34,6 +35,7 @@ FileFetcher& FileFetcher::operator=(const FileFetcher& other) {
     user = other.user;
     password = other.password;
     renderer = DownloadProgressRenderer::create();
+    renderer->quiet = other.renderer->quiet;
   }
   return *this;
 }

@@ -12,7 +12,8 @@
 class FileFetcher {
  public:
   FileFetcher(const std::string& mainSource, const std::string& targetDir);
-  // A copy counts its files afresh on a renderer of its own.
+  // A copy counts its files afresh on a renderer of its own (quiet when the
+  // original's is).
   FileFetcher(const FileFetcher& other);
   FileFetcher& operator=(const FileFetcher& other);
 

@@ -9,6 +9,7 @@
 
 #include "../foundation/DownloadServers.h"
 #include "CatalogueFiles.h"
+#include "catalogue/SelfUpgradeHook.h"
 #include "driver/Options.h"
 #include "foundation/CurlDownloader.h"
 #include "foundation/LogCapture.h"
@@ -224,6 +225,96 @@ TEST(CatalogueRoot, RowsAndProducts) {
   // The boolean parser's warning, also for a row that is then ignored.
   EXPECT_NE(log.text().find("'maybe' has been converted to 'false'"), std::string::npos) << log.text();
   EXPECT_NE(log.text().find("'perhaps' has been converted to 'false'"), std::string::npos);
+}
+
+std::string singleBuild(const std::string& root, const std::string& productId, const std::string& keys) {
+  return "<" + root + " os_name='Linux' os_vendor='Debian' os_version='12' os_arch='x86_64' environment='qv' "
+         "os_release_name='bookworm' deprecated='true' build_dir='dist'>"
+         "<product id='" + productId + "'>" + keys +
+         "<release id='r1' name='One' codename='Dawn' version='1:2.0-3' upgrade_allowed_from='1.0'/></product>"
+         "<component name='base' description='Base'><keypackages><keypackage name='k'/></keypackages></component>"
+         "</" + root + ">";
+}
+
+TEST(CatalogueRoot, ABuildDescriptionAsTheWholeCatalogue) {
+  const std::string keys = "<keypackages><keypackage>k1</keypackage><upgrade_code>U</upgrade_code>"
+                           "<product_code>P</product_code></keypackages>";
+  struct Case {
+    std::string root, id, name;
+  } cases[] = {
+      {"build", "korvu", "Korvu"}, {"build_1", "quillmark", "Quillmark"}, {"build", "vrn", "VRN"},
+      {"build_1", "other", "other"},
+  };
+  for (const Case& t : cases) {
+    Tree tree;
+    tree.put("single.inf3", singleBuild(t.root, t.id, keys));
+    auto bm = tree.read("single.inf3");
+    ASSERT_EQ(ids(*bm), std::vector<std::string>{t.id + "/r1"}) << t.root;
+    const Release& r = *bm->releases[0];
+    EXPECT_EQ(r.prod()->name, t.name);
+    EXPECT_FALSE(r.prod()->hiddenToInstall);
+    EXPECT_EQ(r.prod()->keypackages(), std::vector<std::vector<std::string>>{{"k1"}});
+    EXPECT_EQ(r.prod()->upgradeCodes, std::vector<std::string>{"U"});
+    EXPECT_EQ(r.prod()->productCodes, std::vector<std::string>{"P"});
+    EXPECT_EQ(r.name, "One");
+    EXPECT_EQ(r.codename, "Dawn");
+    EXPECT_EQ(r.version.toString(), "1:2.0-3");
+    EXPECT_EQ(r.upgradeAllowedFrom.toString(), "1.0");
+    ASSERT_EQ(r.builds.size(), 1u);
+    const Build& b = *r.builds[0];
+    EXPECT_EQ(b.config, "single.inf3");
+    EXPECT_EQ(b.directory, "");
+    EXPECT_EQ(b.osReleaseName, "bookworm");
+    EXPECT_EQ(b.environment, "qv");
+    EXPECT_TRUE(b.deprecated);
+    EXPECT_EQ(b.getRelease(), bm->releases[0]);
+  }
+
+  // Without key packages the catalogue could never tell what is installed.
+  Tree tree;
+  const std::string path = tree.put("products.inf3", singleBuild("build", "korvu", ""));
+  const error e = tree.failure();
+  EXPECT_EQ(e.text(), fmt("err_prod_keypkg", path) + "\n");
+}
+
+// Every root element and product file is handed to the program-version check,
+// and what the check raises passes through unchanged.
+TEST(CatalogueRoot, ProgramVersionDemands) {
+  struct Demand {
+    std::string where;
+  };
+  static std::vector<std::string> seen;
+  SelfUpgradeHook::install([](const xmlbind::Element& element) {
+    const xmlbind::Element demand = element.firstChild("exact_required_kitwright");
+    seen.push_back(std::string(element.tag()) + ":" + (demand ? demand.attribute("version") : "-"));
+    if (demand && demand.attribute("version") == "9.9") throw Demand{element.tag()};
+  });
+  struct Case {
+    std::string root, product;
+    std::vector<std::string> seen;
+    bool demanded;
+  } cases[] = {
+      {vendors(productRow("korvu", "k.inf3")), product("korvu", release("r", "1", build("b"))),
+       {"vendors:-", "product:-"}, false},
+      {"<vendors><exact_required_kitwright version='9.9'/></vendors>", "", {"vendors:9.9"}, true},
+      {vendors(productRow("korvu", "k.inf3")),
+       "<product id='k'><exact_required_kitwright version='9.9'/></product>", {"vendors:-", "product:9.9"}, true},
+  };
+  for (const Case& t : cases) {
+    seen.clear();
+    Tree tree;
+    tree.put("products.inf3", t.root);
+    tree.put("k.inf3", t.product);
+    bool demanded = false;
+    try {
+      tree.read();
+    } catch (const Demand&) {
+      demanded = true;
+    }
+    EXPECT_EQ(demanded, t.demanded) << t.root;
+    EXPECT_EQ(seen, t.seen) << t.root;
+  }
+  SelfUpgradeHook::install(nullptr);
 }
 
 // --- product files -------------------------------------------------------

@@ -4,6 +4,7 @@
 //   kw-catalogue --source SRC [--installed FILE]... [--system]
 //                [--os NAME:VENDOR:VERSION:ARCH[:ENV]] [--target DIR]
 //                [--tiers LIST] [--keep ID]... [--select PRODUCT:RELEASE]...
+//                [--mirror RELEASE:CONFIG]...
 //
 // Output: one line per release in catalogue order, then one per add-on:
 //   release ID product=P version=V state=S mode=M tiers=T build=CONFIG
@@ -14,6 +15,10 @@
 // lines then end in ` label="L" selected=0|1`, and after the add-on lines come
 // one `upgrade-warning TEXT` line per upgrade warning and one `warning TEXT` or
 // `error TEXT` line per finding of the compatibility check.
+// With --mirror (a network source and --target DIR) the catalogue is read
+// into DIR and the requested builds (release id, description file name) are
+// mirrored there, with the add-on builds that suit them; no state is computed
+// and nothing is filtered.  One `mirrored RELEASE:CONFIG` line per request.
 // Exit 0; a failure prints the error's class name and text and exits 1; bad
 // arguments print the usage line and exit 2.
 
@@ -29,6 +34,7 @@
 #include <vector>
 
 #include "catalogue/BuildManager.h"
+#include "catalogue/Mirror.h"
 #include "catalogue/ReleasesCompatibilityChecker.h"
 #include "driver/Options.h"
 #include "foundation/FileFetcher.h"
@@ -36,6 +42,7 @@
 #include "foundation/Opsys.h"
 #include "foundation/SourceUrl.h"
 #include "foundation/error.h"
+#include "messages/Messages.h"
 #include "packages/Repository.h"
 #include "packages/SourceSysDeb.h"
 #include "packages/SourceSysRPM.h"
@@ -44,7 +51,7 @@ namespace {
 
 const char* const usage =
     "usage: kw-catalogue --source SRC [--installed FILE]... [--system] [--os NAME:VENDOR:VERSION:ARCH[:ENV]] "
-    "[--target DIR] [--tiers LIST] [--keep ID]... [--select PRODUCT:RELEASE]...";
+    "[--target DIR] [--tiers LIST] [--keep ID]... [--select PRODUCT:RELEASE]... [--mirror RELEASE:CONFIG]...";
 
 struct Arguments {
   std::string source;
@@ -57,6 +64,7 @@ struct Arguments {
   std::list<std::string> tiers = {"stable", "release", "current"};
   std::list<std::string> keep;
   std::vector<std::pair<std::string, std::string>> selects;
+  Mirror::requests_t mirror;
 };
 
 std::list<std::string> commaList(const std::string& text) {
@@ -104,10 +112,14 @@ bool parseArguments(int argc, char** argv, Arguments& args) {
       if (!value(v) || v.find(':') == std::string::npos) return false;
       args.selects.emplace_back(v.substr(0, v.find(':')), v.substr(v.find(':') + 1));
       args.narrow = true;
+    } else if (a == "--mirror") {
+      if (!value(v) || v.find(':') == std::string::npos) return false;
+      args.mirror.emplace_back(v.substr(0, v.find(':')), v.substr(v.find(':') + 1));
     } else {
       return false;
     }
   }
+  if (!args.mirror.empty() && (args.target.empty() || args.narrow)) return false;
   return args.sourceGiven;
 }
 
@@ -194,6 +206,15 @@ int run(const Arguments& args) {
 
   FileFetcher fetcher(source, target);
   fetcher.renderer->quiet = true;  // standard output carries only the listing
+  if (!args.mirror.empty()) {
+    if (SourceUrl::isAbsolutePath(source)) throw error(2, 1, 1, 2) << Messages::getMessage("err_mirr_src");
+    BuildManager bm(fetcher, SourceUrl::lastComponent(source));
+    Mirror mirror(fetcher, args.mirror);
+    bm.accept(mirror);
+    mirror.mirrorAll();
+    for (const auto& [release, config] : args.mirror) std::cout << "mirrored " << release << ":" << config << "\n";
+    return 0;
+  }
   BuildManager bm(fetcher, SourceUrl::lastComponent(source));
   bm.calculateReleasesState(&repository);
   if (!args.narrow) {

@@ -22,7 +22,8 @@ const char* const debianLines =
     "addon ext1 version=1.5 lazy=0 ranges=korvu:11.0-12.0,vop:1:1.0-2.0-1\n";
 
 std::string stdoutOf(const std::string& args, int* status) {
-  const auto run = test_support::runTool(tool + " " + args + " 2>/dev/null");
+  // Standard output alone (the tool's log lines go to standard error).
+  const auto run = test_support::runTool("{ " + tool + " " + args + " 2>/dev/null; }");
   *status = run.status;
   return run.out;
 }
