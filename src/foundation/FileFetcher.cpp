@@ -102,7 +102,13 @@ std::string FileFetcher::getFile(const std::string& name, const std::string& md5
       Log(3, true) << "FileFetcher: set auth for downloader: user=" << user;
       downloader->setAuth(user, password);
     }
-    downloader->save();
+    try {
+      downloader->save();
+    } catch (...) {
+      // A failed download leaves no partial file behind.
+      if (fileops::exists(fetched)) fileops::remove(fetched);
+      throw;
+    }
   }
 
   if (!fileops::is_file(fetched)) throw error(4, 2, 1, 1) << formatMessage("err_misfile") % fetched;

@@ -37,6 +37,7 @@
 #include "catalogue/Mirror.h"
 #include "catalogue/ReleasesCompatibilityChecker.h"
 #include "driver/Options.h"
+#include "driver/SelfUpgrade.h"
 #include "foundation/FileFetcher.h"
 #include "foundation/Log.h"
 #include "foundation/Opsys.h"
@@ -249,6 +250,7 @@ int run(const Arguments& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  SelfUpgrade::installCatalogueCheck();
   Arguments args;
   if (!parseArguments(argc, argv, args) || (!args.os.empty() && !applyOs(args.os))) {
     std::cerr << usage << "\n";

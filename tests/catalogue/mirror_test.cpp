@@ -241,6 +241,50 @@ TEST_F(MirrorTest, NamesWithDotDotStayInsideTheTarget) {
   nothingOutsideTheTarget();
 }
 
+// The served sample catalogue: demo-1.0's Debian and CentOS 8 builds with the
+// add-on that suits them, through kw-catalogue, then read by apt and dnf.
+TEST(KwCatalogueMirror, SampleCatalogue) {
+  const std::string sample = std::string(KW_BIN_DIR) + "/../samples/catalogue";
+  if (!fs::exists(sample + "/products.inf3")) GTEST_SKIP() << "no sample catalogue";
+  testservers::Http http;
+  ASSERT_EQ(sh("cp -r " + sample + "/. " + (http.dir / "docroot")), 0);
+  TempDir target;
+  const std::string tool = std::string(KW_BIN_DIR) + "/kw-catalogue";
+  auto run = test_support::runTool("{ " + tool + " --source " + http.url + "files/ --target " + target.path +
+                                   " --mirror demo-1.0:deb12.inf3 --mirror demo-1.0:demo-1.0-c8.inf3 2>/dev/null; }");
+  ASSERT_EQ(run.status, 0) << run.out;
+  for (const char* path : {"demo-1.0/debian/dists/bookworm/InRelease", "demo-1.0/debian/pool/korvu-demo-base_1.0.0_all.deb",
+                           "addon/debian/pool/korvu-demo-addon_1.0.0_all.deb", "rpm/packages/repodata/repomd.xml",
+                           "rpm/packages/korvu-demo-base-1.0.0-1.noarch.rpm"})
+    EXPECT_TRUE(fs::is_regular_file(target / path)) << path;
+  // Failed fetches (the description's own "repodata", absent on the server) leave nothing behind.
+  for (const auto& entry : fs::recursive_directory_iterator(target.path))
+    EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+
+  TempDir apt;
+  ASSERT_EQ(sh("mkdir -p " + apt / "lists/partial " + apt / "cache/archives/partial"), 0);
+  test_support::writeFile(apt / "sources.list", "deb [signed-by=" + sample + "/key.asc] file://" + target.path +
+                                                    "/demo-1.0/debian bookworm main\n");
+  test_support::writeFile(apt / "status", "");
+  const std::string options = " -o Dir::Etc::sourcelist=" + apt / "sources.list" + " -o Dir::Etc::sourceparts=-" +
+                              " -o Dir::State::lists=" + apt / "lists" + " -o Dir::State::status=" + apt / "status" +
+                              " -o Dir::Cache=" + apt / "cache" + " -o Debug::NoLocking=1";
+  auto update = test_support::runTool("apt-get -q" + options + " update");
+  EXPECT_EQ(update.status, 0) << update.out;
+  auto policy = test_support::runTool("apt-cache" + options + " policy korvu-demo-base");
+  EXPECT_NE(policy.out.find("Candidate: 1.0.0"), std::string::npos) << policy.out;
+
+  if (test_support::runTool("command -v dnf").status == 0) {
+    TempDir dnfRoot;
+    auto query = test_support::runTool("dnf -q --installroot=" + dnfRoot.path + " --releasever=8 --setopt=reposdir=" +
+                                       dnfRoot / "none" + " --setopt=cachedir=" + dnfRoot / "cache" +
+                                       " --repofrompath=m,file://" + target.path + "/rpm/packages --repo=m repoquery "
+                                       "--qf '%{name}-%{version}'");
+    EXPECT_EQ(query.status, 0) << query.out;
+    EXPECT_NE(query.out.find("korvu-demo-base-1.0.0"), std::string::npos) << query.out;
+  }
+}
+
 TEST(KwCatalogueMirror, MirrorsIntoTheTarget) {
   testservers::Http http;
   const std::string docroot = http.dir / "docroot";
