@@ -144,6 +144,7 @@ struct stream {
     struct {
       int sock;
       pid_t pid;
+      int output_ended;  // the program closed its output
     } cgi;
   } chan;
   struct io io;
@@ -369,6 +370,11 @@ int open_auth_file(conn* c, const char* path);  // 1 pass, 0 challenge, -1 chall
 int check_put_permission(conn* c);
 int check_digest(conn* c, FILE* fp);  // 1 match, 0 not, -1 match with an expired nonce
 void send_digest_challenge(conn* c, bool stale);
+
+// ---- CGI programs ----
+extern const struct io_class io_cgi;
+int prepare_environment(conn* c, const char* path);
+void do_cgi(conn* c);
 
 // ---- options ----
 struct option_row {

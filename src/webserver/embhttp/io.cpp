@@ -164,7 +164,8 @@ bool step(conn* c, bool remote_ready, bool local_ready, bool* answered) {
   if (waiting_for_head && c->head_deadline != 0 && c->head_deadline < current_time) expired = true;
   if ((owes_body || not_reading) && c->client_moved + stall_timeout < current_time) expired = true;
   // A client that left while no answer is under way, or while a page still produces one.
-  if (c->rem_eof && (waiting_for_head || (c->loc.io_class == &io_embedded && (c->loc.flags & F_KEEP_OPEN))))
+  if (c->rem_eof && (waiting_for_head || c->loc.io_class == &io_cgi ||
+                     (c->loc.io_class == &io_embedded && (c->loc.flags & F_KEEP_OPEN))))
     expired = true;
   if (expired || (c->rem.flags & F_CLOSED)) {
     destroy_connection(c);

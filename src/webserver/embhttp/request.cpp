@@ -394,8 +394,20 @@ void dispatch_request(conn* c) {
     send_error(c, 403, "Forbidden");  // FIFOs and devices would block or leak
     return;
   }
-  if (has_extension(path, ctx->options[OPT_CGI_EXTENSIONS]) || has_extension(path, ctx->options[OPT_SSI_EXTENSIONS])) {
-    send_error(c, 404, "Not Found");  // programs and include pages come with their channels
+  if (has_extension(path, ctx->options[OPT_CGI_EXTENSIONS])) {
+    if (c->method != METHOD_GET && c->method != METHOD_POST) {
+      send_error(c, 501, "Bad method ");
+      return;
+    }
+    if (prepare_environment(c, path) != 0) {
+      send_error(c, 500, "Cannot exec CGI");
+      return;
+    }
+    do_cgi(c);
+    return;
+  }
+  if (has_extension(path, ctx->options[OPT_SSI_EXTENSIONS])) {
+    send_error(c, 404, "Not Found");  // include pages are not served yet
     return;
   }
   if (c->hdrs.if_modified_since != 0 && c->hdrs.if_modified_since >= st.st_mtime) {
