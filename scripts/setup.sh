@@ -8,7 +8,6 @@ KW_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   locales libxml2-utils python3 iproute2
   python3-rpm python3-apt rpm
-  libsolv-tools
   python3-pyftpdlib tinyproxy openssl
   golang-github-knqyf263-go-rpmdb-dev
   libsolv-tools dose-distcheck
@@ -50,13 +49,17 @@ kw_generate_locales() {
   done
 }
 
+# Configures every time, so that -D arguments reach an existing build tree too
+# (a configured tree takes a second); CMAKE_BUILD_PARALLEL_LEVEL caps the jobs.
 kw_configure_and_build() {
   local dir=$1
   shift
-  if [[ ! -f "$dir/build.ninja" ]]; then
+  if [[ -f "$dir/build.ninja" ]]; then
+    cmake -S . -B "$dir" "$@" >/dev/null
+  else
     cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
   fi
-  cmake --build "$dir" -j"$(nproc)"
+  cmake --build "$dir" -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 }
 
 # The version-order tests read the machine's Debian package lists.

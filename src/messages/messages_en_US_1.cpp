@@ -402,7 +402,7 @@ void Messages::messages_rep::load_en_US_1() {
   set("wizard_legend_a_select_all", "(A) Select all");
   set("wizard_legend_d_deselect_all", "(D) Deselect all");
   set("wizard_legend_f_forward_specify_params", "(F) Go forward and specify parameters for all components");
-  set("wizard_legend_f_forward_skip_params", "(F) Go forward and skip setting the parameters");
+  set("wizard_legend_f_forward_skip_params", "(F) Go forward and skip parameters specification");
   set("wizard_legend_u_specify_undefined_params", "(U) Go forward and specify undefined parameters only");
   set("wizard_legend_r_redefine_params_all", "(R) Redefine parameters for all components");
   set("wizard_legend_r_redefine_params_one", "(R) Redefine the values I just entered");
@@ -495,7 +495,7 @@ void Messages::messages_rep::load_en_US_1() {
   set("options_page_hdr", "Components Parameters Specification");
   set("options_page_body1",
       " components selected for installation require that you specify certain settings.\n");
-  set("options_page_body2", "Parameters for %s components must be set.\n");
+  set("options_page_body2", "Parameters for %s components require specification.\n");
   set("options_page_body3", "Now you need to define each parameter you will be asked for.\n");
   set("options_page_body4", "Parameters for all components have already been defined.\n");
   set("options_page_body5",

@@ -443,7 +443,7 @@ void Messages::messages_rep::load_en_US_3() {
       "'%s' - parameter value is missing.\n"
       "All lines should be in the format 'parameter_name=parameter_value'.");
   set("err_bad_src_nargs", "You must specify either three or five parameters.");
-  set("err_src_args", "Incorrect definition of an additional source: '%s'");
+  set("err_src_args", "Incorrect specification of an additional source: '%s'");
   set("err_src_priority",
       "An additional source was specified incorrectly using the --add-source option:\n"
       "you need to specify priority in the range from 1 to 999.");

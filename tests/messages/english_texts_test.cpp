@@ -109,6 +109,9 @@ TEST_F(EnglishTexts, ExactTextsThatCallersRelyOn) {
       {"err_pkg_downgrade", "Unable to downgrade '%s' package to version %s:\n  version %s is currently installed."},
       {"web_products_allready_installed", "You already have the latest product versions\n installed. Installation will not continue."},
       {"web_components_group_hint_selected", "(#{selected} of #{total} selected)"},
+      {"wizard_legend_f_forward_skip_params", "(F) Go forward and skip parameters specification"},
+      {"options_page_body2", "Parameters for %s components require specification.\n"},
+      {"err_src_args", "Incorrect specification of an additional source: '%s'"},
   };
   for (const auto& e : exact) EXPECT_EQ(M(e.first), e.second) << e.first;
 
