@@ -203,6 +203,7 @@ class Options {
   std::string errorReportEndpoint;
   std::string statusCookie;
   bool interactionModeGiven = false;
+  // Handed to Downloader::setRetryCount when the run starts.
   int downloadRetryCount = 3;
   bool skipGpgCheck = false;
   std::string command;

@@ -1,8 +1,8 @@
 #include "foundation/Downloader.h"
 
+#include <atomic>
 #include <mutex>
 
-#include "driver/Options.h"
 #include "foundation/CurlDownloader.h"
 #include "foundation/MessageFormat.h"
 #include "foundation/error.h"
@@ -20,7 +20,13 @@ SharedProxy& sharedProxy() {
   return *p;
 }
 
+std::atomic<int> sharedRetryCount{3};
+
 }  // namespace
+
+void Downloader::setRetryCount(int count) { sharedRetryCount = count; }
+
+int Downloader::retryCount() { return sharedRetryCount; }
 
 std::unique_ptr<Downloader> Downloader::create(const std::string& targetFile, const std::string& relativeUrl) {
   return std::make_unique<CurlDownloader>(targetFile, relativeUrl);
@@ -29,7 +35,7 @@ std::unique_ptr<Downloader> Downloader::create(const std::string& targetFile, co
 Downloader::Downloader(const std::string& target, const std::string& relative)
     : targetFile(target), relativeUrl(relative) {
   // A negative count becomes a very large maximum; 0 is no limit.
-  retryProgress = std::make_shared<ProgressCounter>(static_cast<unsigned long>(Options::get().downloadRetryCount));
+  retryProgress = std::make_shared<ProgressCounter>(static_cast<unsigned long>(retryCount()));
   byteProgress = std::make_shared<ProgressCounter>(0);
   std::string dir = fileops::parent(targetFile);
   if (dir.empty()) return;

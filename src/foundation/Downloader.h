@@ -39,6 +39,11 @@ class Downloader {
   static void setProxyAuth(const std::string& user, const std::string& password);
   static Proxy proxy();
 
+  // How many times a failed transfer is retried (0: no limit; a negative
+  // count is a very large one); the driver writes the run's setting here.
+  static void setRetryCount(int count);
+  static int retryCount();
+
   std::string targetFile;
   std::string relativeUrl;
   std::vector<std::string> sources;

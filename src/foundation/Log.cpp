@@ -4,6 +4,7 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
@@ -68,6 +69,18 @@ std::string timeStamp() {
   return buf;
 }
 
+void logNotice(int level, const std::string& line) { Log(level, true) << line; }
+
+// The message catalogue hands its own notices to the log; those it made
+// before are written now.  Called wherever the log is first used (and at
+// start-up), never with the log mutex held, so no line is cut in two.
+void takeCatalogueNotices() {
+  static std::atomic<bool> taken{false};
+  if (!taken.exchange(true)) Messages::setLogSink(&logNotice);
+}
+
+const bool noticesTakenAtStart = (takeCatalogueNotices(), true);
+
 }  // namespace
 
 int Log::consoleLevel = 0;
@@ -77,9 +90,12 @@ int Log::consoleBufferLevel = 0;
 bool Log::inPlaceConsole = false;
 int Log::nestingDepth = 0;
 
-Log::Log(int lvl, bool lineEnd) : level(lvl), mode(lineEnd ? 1 : 0), lock_(logMutex()) { begin(); }
+Log::Log(int lvl, bool lineEnd)
+    : level(lvl), mode(lineEnd ? 1 : 0), lock_((takeCatalogueNotices(), logMutex())) {
+  begin();
+}
 
-Log::Log(int lvl, int md) : level(lvl), mode(md), lock_(logMutex()) { begin(); }
+Log::Log(int lvl, int md) : level(lvl), mode(md), lock_((takeCatalogueNotices(), logMutex())) { begin(); }
 
 void Log::begin() {
   LogState& s = state();
@@ -181,6 +197,7 @@ Log::~Log() {
 }
 
 void Log::open(const std::string& name, bool truncate) {
+  takeCatalogueNotices();
   std::lock_guard<std::recursive_mutex> g(logMutex());
   LogState& s = state();
   if (s.fd >= 0) {
@@ -204,6 +221,7 @@ std::string Log::fileName() {
 }
 
 std::string Log::summaryText() {
+  takeCatalogueNotices();
   std::lock_guard<std::recursive_mutex> g(logMutex());
   return state().summary;
 }
@@ -289,3 +307,4 @@ std::string Log::ConsoleMessages::getAll() {
   readPos = std::min<uint64_t>(s.consoleBuffer->size(), 262144);
   return s.consoleBuffer->substr(0, readPos);
 }
+

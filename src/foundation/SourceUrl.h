@@ -32,3 +32,7 @@ class SourceUrl {
 
 inline bool operator==(const SourceUrl& a, const SourceUrl& b) { return a.str() == b.str(); }
 inline bool operator!=(const SourceUrl& a, const SourceUrl& b) { return !(a == b); }
+
+// The text with the user information of every URL in it ("scheme://user:pass@host")
+// replaced by "***": for reports and for log lines that show source URLs.
+std::string maskUrlUserinfo(const std::string& text);

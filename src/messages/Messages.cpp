@@ -6,8 +6,6 @@
 #include <memory>
 #include <mutex>
 
-#include "foundation/Log.h"
-
 namespace {
 
 struct Catalogue {
@@ -40,9 +38,35 @@ const Translated translatedLocales[] = {
 };
 #undef KW_TRANSLATED
 
+// The log's entry, and the notices waiting for it.
+struct Notices {
+  std::mutex mutex;
+  Messages::LogSink sink = nullptr;
+  std::vector<std::pair<int, std::string>> waiting;
+};
+
+Notices& notices() {
+  static Notices* n = new Notices;  // lives until the process ends
+  return *n;
+}
+
 void writePending(std::vector<std::pair<int, std::string>>& lines) {
-  for (const auto& l : lines) Log(l.first, true) << l.second;
+  Messages::LogSink sink;
+  {
+    Notices& n = notices();
+    std::lock_guard<std::mutex> g(n.mutex);
+    sink = n.sink;
+    if (!sink) n.waiting.insert(n.waiting.end(), lines.begin(), lines.end());
+  }
+  if (sink) {
+    for (const auto& l : lines) sink(l.first, l.second);
+  }
   lines.clear();
+}
+
+void writeNotice(int level, const std::string& line) {
+  std::vector<std::pair<int, std::string>> lines{{level, line}};
+  writePending(lines);
 }
 
 // Builds the catalogue for the environment's locale; called with the lock held.
@@ -68,6 +92,17 @@ std::vector<std::pair<int, std::string>> buildFromEnvironment(Catalogue& c) {
 }
 
 }  // namespace
+
+void Messages::setLogSink(LogSink sink) {
+  std::vector<std::pair<int, std::string>> lines;
+  {
+    Notices& n = notices();
+    std::lock_guard<std::mutex> g(n.mutex);
+    n.sink = sink;
+    if (sink) lines.swap(n.waiting);
+  }
+  writePending(lines);
+}
 
 Messages::messages_rep::messages_rep(const std::string& name) : localeName(name) {
   load_en_US_1();
@@ -124,7 +159,7 @@ const std::string& Messages::getMessage(const char* key) {
     text = &c.current->getMessage(key, &missing);
   }
   writePending(lines);
-  if (missing) Log(1, true) << "Warning: unlocalized key " << key;
+  if (missing) writeNotice(1, std::string("Warning: unlocalized key ") + key);
   return *text;
 }
 
@@ -144,7 +179,7 @@ const std::string& Messages::getLocale() {
 void Messages::setLocale(const std::string& requested) {
   std::string name = requested;
   if (!name.empty() && name.find('.') == std::string::npos) name += ".UTF-8";
-  Log(2, true) << "Messages::setLocale: try to create object for locale: " << name;
+  writeNotice(2, "Messages::setLocale: try to create object for locale: " + name);
   if (name.size() > 3 && name[2] == '-') name[2] = '_';
 
   // Built outside the lock: construction is the slow part, and it logs afterwards.
@@ -161,7 +196,7 @@ void Messages::setLocale(const std::string& requested) {
   writePending(lines);
   ::setenv("LC_ALL", name.c_str(), 1);
   ::setenv("LANG", name.c_str(), 1);
-  Log(3, true) << "DEBUG: Messages::setLocale: updated locale in environment to: " << name;
+  writeNotice(3, "DEBUG: Messages::setLocale: updated locale in environment to: " + name);
 }
 
 std::vector<std::pair<std::string, std::string>> webLanguages() {

@@ -20,6 +20,12 @@ class Messages {
   static void setLocale(const std::string& name);
   static void instance();
 
+  // Where the catalogue's own notices (an unsupported locale, a missing key)
+  // go: the log installs itself here.  Notices made before that wait and are
+  // handed over when the sink is set.
+  using LogSink = void (*)(int level, const std::string& line);
+  static void setLogSink(LogSink sink);
+
   class messages_rep {
    public:
     explicit messages_rep(const std::string& localeName);

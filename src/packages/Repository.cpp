@@ -13,8 +13,6 @@
 #include "packages/DependencyFile.h"
 #include "packages/DependencyLogical.h"
 #include "packages/VersionOrder.h"
-#include "progress/ProductsProgress.h"
-#include "progress/Progress.h"
 
 namespace {
 
@@ -422,16 +420,15 @@ Package* Repository::addRemoverFor(const std::string& name) {
   return remover;
 }
 
-void Repository::downloadPackages(cpkgs_t& packages) {
+void Repository::downloadPackages(cpkgs_t& packages, const DownloadReport& report) {
   auto downloadable = [](const Package* p) { return p->getSource() && p->getSource()->isDownloadable(); };
   const auto count = std::count_if(packages.begin(), packages.end(), downloadable);
-  Progress().stage(PROGRESS_DOWNLOAD, static_cast<int>(count));
+  if (report.started) report.started(static_cast<int>(count));
   for (const Package* p : packages) {
     checkTerminationSignal();
-    ProductsProgress* products = ProductsProgress::instance();
     if (!downloadable(p)) continue;
-    Progress().step("download", Messages::getMessage("download_file") + p->getName());
+    if (report.fetching) report.fetching(p->getName());
     p->getSource()->downloadPackage(const_cast<Package*>(p));
-    if (products) products->set_progress(ProductsProgress::STAGE_DOWNLOADED, p->getName());
+    if (report.fetched) report.fetched(p->getName());
   }
 }

@@ -13,6 +13,7 @@
 // so that the same input gives the same results on every run.
 
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -85,7 +86,19 @@ class Repository {
   bool isConflicting(Package* a, Package* b);
   Package* addRemoverFor(const std::string& name);
 
-  void downloadPackages(cpkgs_t& packages);
+  // What downloadPackages reports: how many packages it will fetch, then the
+  // name of each before and after its download.  Empty functions are skipped.
+  struct DownloadReport {
+    std::function<void(int count)> started;
+    std::function<void(const std::string& name)> fetching;
+    std::function<void(const std::string& name)> fetched;
+  };
+  // Fetches the packages whose source downloads them.
+  void downloadPackages(cpkgs_t& packages, const DownloadReport& report = DownloadReport());
+
+  // Sources enter and leave the repository's list of sources here.
+  void attachSource(Source* source) { sources.insert(source); }
+  void detachSource(Source* source) { sources.erase(source); }
 
   // Read directly by the resolver's black list: a package that is not
   // installed, mapped to the first of its requires that the last
@@ -98,8 +111,6 @@ class Repository {
   bool namesStale, providesStale, requiresStale, conflictsStale, obsoletesStale;
 
  private:
-  friend class Source;
-
   struct NameHash {
     size_t operator()(const char* name) const;
   };

@@ -13,11 +13,11 @@ uint64_t nextSourceSeq() {
 }  // namespace
 
 Source::Source(Repository* repository) : repository(repository), seq(nextSourceSeq()) {
-  repository->sources.insert(this);
+  repository->attachSource(this);
 }
 
 Source::~Source() {
-  repository->sources.erase(this);
+  repository->detachSource(this);
   dropPackages();
 }
 

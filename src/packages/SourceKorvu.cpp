@@ -15,7 +15,7 @@
 #include "packages/RPMPackage.h"
 #include "packages/Repository.h"
 #include "packages/SourceFiles.h"
-#include "progress/ReportError.h"
+#include "foundation/SourceUrl.h"
 
 char htos(unsigned value) {
   if (value < 10) return static_cast<char>('0' + value);

@@ -22,7 +22,7 @@
 #include "packages/RepomdIndex.h"
 #include "packages/Repository.h"
 #include "packages/SourceFiles.h"
-#include "progress/ReportError.h"
+#include "foundation/SourceUrl.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "foundation/Log.h"
 #include "foundation/error.h"
-#include "install/ExtensionVersion.h"
+#include "packages/ExtensionVersion.h"
 #include "messages/Messages.h"
 #include "packages/ExtCatalogPackage.h"
 #include "packages/Repository.h"

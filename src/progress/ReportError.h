@@ -62,7 +62,3 @@ class ReportError {
   // The program's command line as the report shows it, secrets masked.
   static std::string commandLineText();
 };
-
-// The text with the user information of every URL in it ("scheme://user:pass@host")
-// replaced by "***": for reports and for log lines that show source URLs.
-std::string maskUrlUserinfo(const std::string& text);

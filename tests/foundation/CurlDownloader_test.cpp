@@ -10,7 +10,7 @@
 
 #include "DownloadServers.h"
 #include "TempDir.h"
-#include "driver/Options.h"
+#include "foundation/Downloader.h"
 #include "foundation/MessageFormat.h"
 #include "foundation/SysUtils.h"
 #include "foundation/TerminationRequest.h"
@@ -50,7 +50,7 @@ class CurlDownloaderTest : public ::testing::Test {
   }
 
   void SetUp() override {
-    Options::get().downloadRetryCount = 3;
+    Downloader::setRetryCount(3);
     CurlDownloader::waitOneSecond = fakeWait;
     CurlDownloader::lowSpeedTime = 300;
     waitedSeconds = 0;
@@ -142,7 +142,7 @@ TEST_F(CurlDownloaderTest, ServerErrorIsRetriedWithCountdown) {
 }
 
 TEST_F(CurlDownloaderTest, UnlimitedRetriesGoOnUntilSuccess) {
-  Options::get().downloadRetryCount = 0;
+  Downloader::setRetryCount(0);
   http->put("u.txt", "finally");
   auto d = make(http->url, "fail/5/503/u.txt", dir / "u");
   d->save();
@@ -160,7 +160,7 @@ TEST_F(CurlDownloaderTest, RetryTruncatesTheTarget) {
 }
 
 TEST_F(CurlDownloaderTest, RedirectionsAreLimitedToOneAndToDownloadProtocols) {
-  Options::get().downloadRetryCount = 1;
+  Downloader::setRetryCount(1);
   http->put("r.txt", "redirected");
   make(http->url, "redirect/1/r.txt", dir / "one")->save();
   EXPECT_EQ(TempDir::read(dir / "one"), "redirected");
@@ -186,7 +186,7 @@ TEST_F(CurlDownloaderTest, ProxyReceivesTheCredentials) {
   ASSERT_EQ(requests(), 1u);
   EXPECT_NE(http->requests().back().find("tinyproxy"), std::string::npos);
 
-  Options::get().downloadRetryCount = 1;
+  Downloader::setRetryCount(1);
   Downloader::setProxyAuth("kwuser", "wrong");
   try {
     make(http->url, "files/p.txt", dir / "q")->save();
@@ -200,7 +200,7 @@ TEST_F(CurlDownloaderTest, ProxyReceivesTheCredentials) {
 TEST_F(CurlDownloaderTest, SelfSignedServerFailsVerification) {
   testservers::Http https(true);
   https.put("s.txt", "secret");
-  Options::get().downloadRetryCount = 1;
+  Downloader::setRetryCount(1);
   auto d = make(https.url, "files/s.txt", dir / "s");
   try {
     d->save();
@@ -218,7 +218,7 @@ TEST_F(CurlDownloaderTest, FtpDownloadsAndRetriesWithoutStatus) {
   make(ftp.url, "f.bin", dir / "f")->save();
   EXPECT_EQ(TempDir::read(dir / "f"), "ftp body");
 
-  Options::get().downloadRetryCount = 1;
+  Downloader::setRetryCount(1);
   try {
     make(ftp.url, "missing.bin", dir / "m")->save();
     FAIL();
@@ -229,7 +229,7 @@ TEST_F(CurlDownloaderTest, FtpDownloadsAndRetriesWithoutStatus) {
 }
 
 TEST_F(CurlDownloaderTest, StalledTransferIsARetryableFailure) {
-  Options::get().downloadRetryCount = 1;
+  Downloader::setRetryCount(1);
   CurlDownloader::lowSpeedTime = 1;
   auto start = Clock::now();
   EXPECT_THROW(make(http->url, "stall", dir / "st")->save(), http_error);

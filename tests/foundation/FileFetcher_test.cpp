@@ -4,7 +4,7 @@
 
 #include "DownloadServers.h"
 #include "TempDir.h"
-#include "driver/Options.h"
+#include "foundation/Downloader.h"
 #include "foundation/CurlDownloader.h"
 #include "foundation/MessageFormat.h"
 #include "foundation/SysUtils.h"
@@ -26,7 +26,7 @@ class FileFetcherTest : public ::testing::Test {
     http = nullptr;
   }
   void SetUp() override {
-    Options::get().downloadRetryCount = 1;
+    Downloader::setRetryCount(1);
     CurlDownloader::waitOneSecond = noWait;
     resetTermination();
     mark = http->requests().size();

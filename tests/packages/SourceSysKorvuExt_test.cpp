@@ -9,7 +9,7 @@
 #include "SourceFixtures.h"
 #include "components/ComponentManager.h"
 #include "foundation/error.h"
-#include "install/ExtensionVersion.h"
+#include "packages/ExtensionVersion.h"
 #include "packages/ExtCatalogPackage.h"
 #include "packages/Repository.h"
 #include "packages/SourceConfig.h"

@@ -1,4 +1,4 @@
-#include "install/ExtensionVersion.h"
+#include "packages/ExtensionVersion.h"
 
 #include <tinyxml.h>
 

@@ -1,6 +1,7 @@
-// Repository::downloadPackages: only packages of downloadable sources are
-// fetched, each with a progress step; runs in private namespaces because
-// progress goes to the system-wide status segment.
+// Repository::downloadPackages with the installer's download progress: only
+// packages of downloadable sources are fetched, each with a progress step;
+// runs in private namespaces because progress goes to the system-wide status
+// segment.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 
 #include "../progress/StatusPeers.h"
 #include "../support/PrivateNamespace.h"
+#include "install/PackageDownloadProgress.h"
 #include "packages/Package.h"
 #include "packages/Repository.h"
 #include "packages/Source.h"
@@ -54,7 +56,7 @@ TEST_F(DownloadTest, FetchesThroughDownloadableSourcesWithSteps) {
   repo.addPackage(&orphan, nullptr);
   ProductsProgress products;
   cpkgs_t list{&a, &b, &orphan, &c};
-  repo.downloadPackages(list);
+  repo.downloadPackages(list, packageDownloadProgress());
   EXPECT_EQ(remote.fetched, (std::vector<std::string>{"pkg-a", "pkg-c"}));
   EXPECT_TRUE(local.fetched.empty());
   auto segment = kwtest::readSegment();
@@ -70,7 +72,7 @@ TEST_F(DownloadTest, NothingDownloadableFetchesNothing) {
   FetchingSource local(&repo, false);
   repo.addPackage(&a, &local);
   cpkgs_t list{&a};
-  repo.downloadPackages(list);
+  repo.downloadPackages(list, packageDownloadProgress());
   EXPECT_TRUE(local.fetched.empty());
   auto segment = kwtest::readSegment();
   EXPECT_EQ(segment["stage"], std::to_string(PROGRESS_DOWNLOAD));
