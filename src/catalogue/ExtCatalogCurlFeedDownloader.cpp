@@ -9,7 +9,7 @@
 #include "foundation/TerminationRequest.h"
 #include "foundation/error.h"
 #include "messages/Messages.h"
-#include "progress/ReportError.h"
+#include "foundation/SourceUrl.h"
 
 namespace ExtCatalog {
 

@@ -13,6 +13,8 @@
 #include <sstream>
 #include <string>
 
+#include "foundation/SourceUrl.h"  // maskUrlUserinfo, used with reports
+
 class BuildManager;
 class ComponentManager;
 class Reporter;
