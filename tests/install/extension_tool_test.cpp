@@ -9,7 +9,7 @@
 
 #include "foundation/LogCapture.h"
 #include "foundation/error.h"
-#include "install/ExtensionVersion.h"
+#include "packages/ExtensionVersion.h"
 #include "packages/ExtCatalogPackage.h"
 #include "packages/Repository.h"
 #include "support/TestSupport.h"
