@@ -250,6 +250,17 @@ TEST(KwMessages, ANameThatSelectsNoTranslationExitsTwo) {
   EXPECT_NE(run.out.find("kw-messages: xx_XX selects no translation"), std::string::npos) << run.out;
 }
 
+TEST(LocaleRuleFixtures, AFrenchNoBreakSpaceTurnedIntoABlankFails) {
+  Profile fr = parseProfile(profileDir() + "/fr_FR.profile");
+  Tables t = tablesOf("fr_FR");
+  ASSERT_TRUE(checkNoBreakSpaces(fr, t).empty()) << joined(checkNoBreakSpaces(fr, t));
+  std::string text = textOf(t, "usage_cmd_prefix");
+  size_t p = text.find("\xC2\xA0");
+  ASSERT_NE(p, std::string::npos);
+  setText(t, "usage_cmd_prefix", text.replace(p, 2, " "));
+  EXPECT_TRUE(names(checkNoBreakSpaces(fr, t), "usage_cmd_prefix")) << joined(checkNoBreakSpaces(fr, t));
+}
+
 // A table laid over a fresh catalogue replaces only its own keys: a key whose
 // row is missing keeps its English text and nothing is logged.
 TEST(Overlay, AMissingRowLeavesEnglishAndLogsNothing) {
