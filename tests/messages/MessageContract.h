@@ -564,7 +564,7 @@ inline const std::vector<Entry> chunk2 = {
     {"web_confirm_continue_upgrade", ""},
 };
 
-// Chunk 3: 339 keys, in the order the English chunk assigns them.
+// Chunk 3: 340 keys, in the order the English chunk assigns them.
 inline const std::vector<Entry> chunk3 = {
     {"err_csv_no_quote", ""},
     {"err_no_debpartver", ""},
@@ -859,6 +859,7 @@ inline const std::vector<Entry> chunk3 = {
     {"err_passwds_missmatch", ""},
     {"err_ssl_strong_recomended", ""},
     {"err_param_invalid", "%s %s"},
+    {"err_params_file_target", "%s"},
     {"param_path_not_valid", ""},
     {"param_path_not_full", ""},
     {"param_path_not_directory", ""},
