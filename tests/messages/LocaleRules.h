@@ -24,6 +24,7 @@
 //   quoted KEY "TEXT"              the exact text of KEY
 //   nbsp-before-punct KEY...       (French) keys whose blank before ":", "?", "!"
 //                                  is U+00A0; every other such blank is ordinary
+//   nbsp-before-colon KEY...       (French) keys where only the blank before ":" is U+00A0
 
 #include <algorithm>
 #include <array>
@@ -54,7 +55,7 @@ struct Profile {
   std::string file;
   bool on = true;
   bool edgeBlanksFree = false;
-  std::set<std::string> equal, linefeeds, edges, tabs, nbspBeforePunct;
+  std::set<std::string> equal, linefeeds, edges, tabs, nbspBeforePunct, nbspBeforeColon;
   std::vector<std::pair<uint32_t, uint32_t>> letters;  // ranges of code points
   std::map<std::string, std::map<std::string, std::string>> tokens;  // key -> token -> other ("" = none)
   std::vector<std::pair<std::string, std::string>> shared;
@@ -219,6 +220,8 @@ inline Profile parseProfile(const std::string& path) {
       keys(p.tabs);
     } else if (d == "nbsp-before-punct") {
       keys(p.nbspBeforePunct);
+    } else if (d == "nbsp-before-colon") {
+      keys(p.nbspBeforeColon);
     } else if (d == "letters") {
       for (size_t i = 1; i < w.size(); ++i) {
         const std::string& t = w[i];
@@ -722,24 +725,35 @@ inline Problems checkQuoted(const Profile& prof, const Tables& t) {
 }
 
 // French: the blank before ":", "?" and "!" is U+00A0 in the profile's keys and
-// an ordinary blank in the others.
+// an ordinary blank in the others; any other U+00A0 joins a count or a version
+// to the word beside it.
 inline Problems checkNoBreakSpaces(const Profile& prof, const Tables& t) {
   Problems p;
-  if (prof.nbspBeforePunct.empty()) return p;
+  if (prof.nbspBeforePunct.empty() && prof.nbspBeforeColon.empty()) return p;
   const std::string nbsp = "\xC2\xA0";
+  auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
   for (int c = 0; c < 3; ++c) {
     for (const Row& r : t[c]) {
       const std::string& s = r.second;
-      const bool wantNbsp = prof.nbspBeforePunct.count(r.first) > 0;
       for (size_t i = 0; i < s.size(); ++i) {
         char ch = s[i];
         if (ch != ':' && ch != '?' && ch != '!') continue;
         if (ch == ':' && i + 2 < s.size() && s[i + 1] == '/' && s[i + 2] == '/') continue;  // URL
+        const bool wantNbsp =
+            prof.nbspBeforePunct.count(r.first) > 0 || (ch == ':' && prof.nbspBeforeColon.count(r.first) > 0);
         if (i >= 2 && s.compare(i - 2, 2, nbsp) == 0) {
           if (!wantNbsp) p.push_back(r.first + ": a no-break space before '" + std::string(1, ch) + "'");
         } else if (i >= 1 && s[i - 1] == ' ') {
           if (wantNbsp) p.push_back(r.first + ": an ordinary blank before '" + std::string(1, ch) + "'");
         }
+      }
+      for (size_t i = s.find(nbsp); i != std::string::npos; i = s.find(nbsp, i + 2)) {
+        const char next = i + 2 < s.size() ? s[i + 2] : '\0';
+        if (next == ':' || next == '?' || next == '!' || next == ';') continue;
+        const char prev = i > 0 ? s[i - 1] : '\0';
+        const bool count = isDigit(prev) || isDigit(next) || next == '%' ||
+                           (i >= 2 && s[i - 2] == '%' && (prev == 's' || prev == '%'));
+        if (!count) p.push_back(r.first + ": a no-break space that joins no count or version");
       }
     }
   }

@@ -21,6 +21,13 @@ std::vector<Profile> switchedOn() {
   return on;
 }
 
+}  // namespace
+// Test names show the locale, not the profile's bytes.
+namespace locale_rules {
+void PrintTo(const Profile& p, std::ostream* os) { *os << p.locale; }
+}  // namespace locale_rules
+namespace {
+
 class LocaleRules : public ::testing::TestWithParam<Profile> {
  protected:
   const Profile& profile() const { return GetParam(); }
