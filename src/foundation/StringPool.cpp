@@ -15,7 +15,7 @@ struct Pool {
   std::mutex mutex;  // cheap insurance: background jobs may look names up too
   char* cursor = nullptr;
   size_t left = 0;
-  std::unordered_set<std::string_view> set{100};
+  std::unordered_set<std::string_view> set{1 << 16};
 
   char* take(size_t n) {
     if (n > kBlockSize) {

@@ -44,6 +44,7 @@ class Dependency {
   void clearResolvers() { resolvers.clear(); }
 
   Package* getOwner() const { return owner; }
+  bool isLogical() const { return logical; }
 
   // rpm's own feature requires ("rpmlib(...)"), which nothing provides.
   static bool isArtificial(const char* text);
@@ -53,6 +54,7 @@ class Dependency {
  protected:
   std::vector<std::weak_ptr<Dependency>> resolvers;
   Package* owner;
+  bool logical = false;  // a DependencyLogical
 };
 
 inline std::ostream& operator<<(std::ostream& out, const Dependency& d) { return d.print(out); }
