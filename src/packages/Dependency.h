@@ -44,7 +44,8 @@ class Dependency {
   void clearResolvers() { resolvers.clear(); }
 
   Package* getOwner() const { return owner; }
-  bool isLogical() const { return logical; }
+  // True for a named dependency (DependencyLogical).
+  virtual bool isLogical() const { return false; }
 
   // rpm's own feature requires ("rpmlib(...)"), which nothing provides.
   static bool isArtificial(const char* text);
@@ -54,7 +55,6 @@ class Dependency {
  protected:
   std::vector<std::weak_ptr<Dependency>> resolvers;
   Package* owner;
-  bool logical = false;  // a DependencyLogical
 };
 
 inline std::ostream& operator<<(std::ostream& out, const Dependency& d) { return d.print(out); }

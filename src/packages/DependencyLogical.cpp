@@ -19,7 +19,6 @@ const char* emptyName() {
 
 DependencyLogical::DependencyLogical(const std::string& text, Package* owner)
     : Dependency(owner), name(emptyName()), relation(NONE) {
-  logical = true;
   if (text.empty()) {
     Log l(0, 1);
     l << "Error: empty data for dependency of package ";
@@ -34,9 +33,7 @@ DependencyLogical::DependencyLogical(const std::string& text, Package* owner)
 }
 
 DependencyLogical::DependencyLogical(const DependencyLogical& other)
-    : Dependency(other.owner), version(other.version), name(other.name), relation(other.relation) {
-  logical = true;
-}
+    : Dependency(other.owner), version(other.version), name(other.name), relation(other.relation) {}
 
 DependencyLogical::~DependencyLogical() = default;
 

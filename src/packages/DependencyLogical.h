@@ -20,6 +20,7 @@ class DependencyLogical : public Dependency {
   using Dependency::isResolvedBy;
   using Dependency::sameKey;
   std::string getName() const override { return name; }
+  bool isLogical() const override { return true; }
   bool isResolvedBy(const Dependency* provide) const override;
   uint64_t hash() const override;
   bool sameKey(const Dependency* other) const override;
