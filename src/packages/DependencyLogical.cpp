@@ -96,12 +96,14 @@ Version* DependencyLogical::createVersion(const std::string& text) const { retur
 
 const Version* DependencyLogical::pooledVersion(const std::string& text, const DependencyLogical& maker) {
   static std::mutex mutex;
-  static auto* pool = new std::unordered_map<std::string, const Version*>(1 << 15);
+  // Keyed by the pooled text: equal texts are one pointer.
+  static auto* pool = new std::unordered_map<const char*, const Version*>(1 << 15);
+  const char* key = StringPool::intern(text);
   std::lock_guard<std::mutex> guard(mutex);
-  const auto known = pool->find(text);
+  const auto known = pool->find(key);
   if (known != pool->end()) return known->second;
   const Version* made = maker.createVersion(text);  // may throw: then nothing is pooled
-  pool->emplace(text, made);
+  pool->emplace(key, made);
   return made;
 }
 
