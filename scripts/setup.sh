@@ -7,6 +7,7 @@ KW_PACKAGES=(
   libcurl4-openssl-dev libtinyxml-dev libssl-dev librpm-dev libpam0g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   locales libxml2-utils python3 iproute2
+  gettext nodejs
   python3-rpm python3-apt rpm
   python3-pyftpdlib tinyproxy openssl
   golang-github-knqyf263-go-rpmdb-dev
@@ -37,7 +38,7 @@ kw_install_packages() {
 # A fresh machine has only C and POSIX; localedef comes with libc-bin and the
 # locale sources with the "locales" package.  Tests skip a locale that is missing.
 kw_generate_locales() {
-  local want=(de_DE ja_JP en_US)
+  local want=(de_DE ja_JP en_US es_ES it_IT fr_FR pt_BR)
   local have
   have=$(locale -a 2>/dev/null || true)
   local l

@@ -125,6 +125,10 @@ Messages::messages_rep::messages_rep(const std::string& name) : localeName(name)
   localeName = "en_US";
 }
 
+void Messages::messages_rep::overlay(const MessageTable& table) {
+  for (const MessageRow& row : table) texts[row.key].assign(row.text, row.length);
+}
+
 const std::string& Messages::messages_rep::getMessage(const char* key, bool* missing) {
   if (!key) {
     // A broken caller, not bad input: stop here rather than read through null.

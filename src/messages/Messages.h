@@ -7,10 +7,29 @@
 // locale switches are serialised, and a catalogue once built is never freed,
 // so a reference handed out stays valid for the life of the process.
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
+
+// One row of a translation table: a key and its text, with the text's length
+// in bytes taken from the literal (KW_TEXT), so a text may hold any byte but NUL.
+struct MessageRow {
+  const char* key;
+  const char* text;
+  std::size_t length;
+};
+#define KW_TEXT(key, text) \
+  MessageRow { key, text, sizeof(text) - 1 }
+
+// A constant table of rows; a locale has one per English chunk.
+struct MessageTable {
+  const MessageRow* rows;
+  std::size_t size;
+  const MessageRow* begin() const { return rows; }
+  const MessageRow* end() const { return rows + size; }
+};
 
 class Messages {
  public:
@@ -33,6 +52,10 @@ class Messages {
     const std::string& locale() const { return localeName; }
     // Log lines produced while building, written by the caller once no lock is held.
     std::vector<std::pair<int, std::string>> pendingLog;
+
+    // Lays a table over the catalogue: each row's text replaces the text of its
+    // key (the key is added when absent).  A key the table lacks keeps its text.
+    void overlay(const MessageTable& table);
 
     // Chunk loaders: insert or overwrite the texts of one chunk.
     void load_en_US_1();

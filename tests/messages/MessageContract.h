@@ -564,7 +564,7 @@ inline const std::vector<Entry> chunk2 = {
     {"web_confirm_continue_upgrade", ""},
 };
 
-// Chunk 3: 339 keys, in the order the English chunk assigns them.
+// Chunk 3: 341 keys, in the order the English chunk assigns them.
 inline const std::vector<Entry> chunk3 = {
     {"err_csv_no_quote", ""},
     {"err_no_debpartver", ""},
@@ -638,6 +638,7 @@ inline const std::vector<Entry> chunk3 = {
     {"err_repodata_badnumber", "%s %s"},
     {"err_ungzip_repodata_filelist", "%s"},
     {"err_repodata_sync", "%s %s"},
+    {"err_repodata_checksum", "%s %s"},
     {"err_repodata_sync2", "%s %s"},
     {"err_repodata_depname", "%s"},
     {"err_repodata_badcond", "%s %s"},
@@ -859,6 +860,7 @@ inline const std::vector<Entry> chunk3 = {
     {"err_passwds_missmatch", ""},
     {"err_ssl_strong_recomended", ""},
     {"err_param_invalid", "%s %s"},
+    {"err_params_file_target", "%s"},
     {"param_path_not_valid", ""},
     {"param_path_not_full", ""},
     {"param_path_not_directory", ""},
