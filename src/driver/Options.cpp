@@ -66,7 +66,7 @@ Options::Options(int argc, char** argv) {
   if (argc <= 1 || !argv || !argv[1] || argv[1][0] == '-')
     parseLegacyOptions(argc, argv);
   else
-    parseCommandSyntax(argc, argv);
+    parseCommands(argc, argv);
   if (command.empty()) {
     adjustTiersForWebService();
     checkConsistency();

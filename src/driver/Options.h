@@ -13,8 +13,21 @@
 #include <utility>
 #include <vector>
 
+#include <boost/program_options.hpp>
+
 #include "foundation/Downloader.h"
 #include "foundation/SourceUrl.h"
+
+class BuildManager;
+
+// One command of the command syntax, described for its help or its parsing.
+struct CommandDescription {
+  boost::program_options::options_description options{80, 40};
+  boost::program_options::positional_options_description positionals;
+  std::string synopsis;
+  std::string text;
+  std::string verboseHint;
+};
 
 class Options {
  public:
@@ -129,8 +142,53 @@ class Options {
   // The legacy syntax: long options only, through getopt_long.
   void parseLegacyOptions(int argc, char** argv);
   void setUserInteractionMode(const std::string& option, const std::string& value);
-  // The command syntax: a command word, selectors and options.
-  void parseCommandSyntax(int argc, char** argv);
+
+  // ---- the command syntax: a command word, selectors and options
+  void parseCommands(int argc, char** argv);
+  // False when --help was given: the handler is not to run.
+  bool parseCommandOptions(int argc, char** argv, boost::program_options::variables_map& vm);
+  // Level: 0 short help, 1 verbose, 2 and above full, above 99 parsing.
+  CommandDescription describeCommand(const std::string& name, uint64_t level);
+  boost::program_options::options_description installCommandOptions();
+  boost::program_options::options_description upgradeCommandOptions();
+  boost::program_options::options_description updateCommandOptions();
+  boost::program_options::options_description addRemoveCommandOptions();
+  boost::program_options::options_description listCommandOptions();
+  boost::program_options::options_description proxyOptions();
+  // With `detected`, the help shows the detected system as the defaults.
+  boost::program_options::options_description environmentOptions(bool detected = true);
+  boost::program_options::options_description downloadOptions(bool full);
+  boost::program_options::options_description patchOptions(bool full);
+  boost::program_options::options_description skipOptions(bool full);
+  boost::program_options::options_description generalOptions(bool full);
+  boost::program_options::options_description helpGeneralOptions(bool full);
+  typedef std::pair<boost::program_options::options_description,
+                    boost::program_options::positional_options_description>
+      positionals_t;
+  positionals_t commandPositionals();
+  positionals_t commandWordPositional();
+  void commandInstall();
+  void commandUpgrade();
+  void commandUpdate();
+  void commandAddRemove();
+  void commandList();
+  void commandListAll();
+  void commandHelp();
+  void commandVersion();
+  bool isCompletionRun() const;
+
+  // ---- selectors, once the catalogue is loaded
+  void interpretSelectors(const BuildManager& catalogue);
+  void selectList(const BuildManager& catalogue);
+  void selectInstall(const BuildManager& catalogue);
+  void selectUpgrade(const BuildManager& catalogue);
+  void selectUpdate(const BuildManager& catalogue);
+  void selectAddRemove(const BuildManager& catalogue);
+  void resolveVersionSelector(const BuildManager& catalogue);
+  void setReleaseTierList(const std::list<std::string>& tiers);
+
+  // ---- help: work mode 10
+  void printCommandHelp();
 
   // An additional-source definition as logs and messages may show it: the
   // password item (the fifth) replaced by "***".
@@ -208,6 +266,7 @@ class Options {
   bool skipGpgCheck = false;
   std::string command;
   std::vector<std::string> selectors;
+  boost::program_options::variables_map parsedOptions;
   std::string prod_id_selector;
   std::string rel_id_selector;
   std::string version_selector;
@@ -223,3 +282,18 @@ class Options {
 
 // The wizard prints five line ends instead of running "clear".
 extern bool noClearScreen;
+
+// The words of a list option of the command syntax, commas split out.
+std::list<std::string> getListOption(const boost::program_options::variables_map& vm, const std::string& name);
+// The cross-option checks; they throw the option library's error.
+void rejectConflictingOptions(const boost::program_options::variables_map& vm, const std::string& a,
+                              const std::string& b);
+void requireOption(const boost::program_options::variables_map& vm, const std::string& option,
+                   const std::string& required);
+// This process's arguments, each shell-quoted and followed by a blank, so
+// that "/bin/sh -c" hands the same arguments to the program again.
+std::string getCommandLine();
+std::string getWebInterfaceCommandLine();
+// Work mode 7: the legacy usage; work mode 11: the list of commands.
+void printUsage();
+void printCommandsUsage();

@@ -44,6 +44,8 @@ class Dependency {
   void clearResolvers() { resolvers.clear(); }
 
   Package* getOwner() const { return owner; }
+  // True for a named dependency (DependencyLogical).
+  virtual bool isLogical() const { return false; }
 
   // rpm's own feature requires ("rpmlib(...)"), which nothing provides.
   static bool isArtificial(const char* text);

@@ -159,7 +159,7 @@ bool DependencyFile::sameKey(const Dependency* other) const {
 
 bool DependencyFile::isResolvedBy(const Dependency* provide) const {
   if (sameKey(provide)) return true;
-  const auto* named = dynamic_cast<const DependencyLogical*>(provide);
+  const auto* named = DependencyLogical::asLogical(provide);
   if (!named) return false;
   const char* text = named->getPooledName();
   const size_t length = std::strlen(directory);

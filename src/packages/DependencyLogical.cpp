@@ -1,12 +1,24 @@
 #include "packages/DependencyLogical.h"
 
+#include <mutex>
+#include <unordered_map>
+
 #include "foundation/Log.h"
 #include "foundation/StringPool.h"
 #include "foundation/error.h"
 #include "packages/Package.h"
 
+namespace {
+
+const char* emptyName() {
+  static const char* const empty = StringPool::intern("");
+  return empty;
+}
+
+}  // namespace
+
 DependencyLogical::DependencyLogical(const std::string& text, Package* owner)
-    : Dependency(owner), name(StringPool::intern("")), relation(NONE) {
+    : Dependency(owner), name(emptyName()), relation(NONE) {
   if (text.empty()) {
     Log l(0, 1);
     l << "Error: empty data for dependency of package ";
@@ -21,10 +33,7 @@ DependencyLogical::DependencyLogical(const std::string& text, Package* owner)
 }
 
 DependencyLogical::DependencyLogical(const DependencyLogical& other)
-    : Dependency(other.owner),
-      version(other.version ? new Version(*other.version) : nullptr),
-      name(other.name),
-      relation(other.relation) {}
+    : Dependency(other.owner), version(other.version), name(other.name), relation(other.relation) {}
 
 DependencyLogical::~DependencyLogical() = default;
 
@@ -35,7 +44,7 @@ void DependencyLogical::parse(const std::string& text) {
   const size_t n = text.size();
   auto wholeName = [&] {
     name = StringPool::intern(text.c_str());
-    version.reset();
+    version = nullptr;
     relation = NONE;
   };
 
@@ -80,10 +89,23 @@ void DependencyLogical::parse(const std::string& text) {
     relation = EQ;
   }
   name = StringPool::intern(text.substr(0, nameEnd).c_str());
-  version.reset(createVersion(versionText));
+  version = pooledVersion(versionText, *this);
 }
 
 Version* DependencyLogical::createVersion(const std::string& text) const { return new Version(text); }
+
+const Version* DependencyLogical::pooledVersion(const std::string& text, const DependencyLogical& maker) {
+  static std::mutex mutex;
+  // Keyed by the pooled text: equal texts are one pointer.
+  static auto* pool = new std::unordered_map<const char*, const Version*>(1 << 15);
+  const char* key = StringPool::intern(text);
+  std::lock_guard<std::mutex> guard(mutex);
+  const auto known = pool->find(key);
+  if (known != pool->end()) return known->second;
+  const Version* made = maker.createVersion(text);  // may throw: then nothing is pooled
+  pool->emplace(key, made);
+  return made;
+}
 
 uint64_t DependencyLogical::hash() const {
   const uint64_t p = reinterpret_cast<uintptr_t>(name);
@@ -91,12 +113,12 @@ uint64_t DependencyLogical::hash() const {
 }
 
 bool DependencyLogical::sameKey(const Dependency* other) const {
-  auto* o = dynamic_cast<const DependencyLogical*>(other);
+  auto* o = asLogical(other);
   return o && o->name == name;
 }
 
 bool DependencyLogical::isEqual(const std::shared_ptr<Dependency>& other) const {
-  auto* o = dynamic_cast<const DependencyLogical*>(other.get());
+  auto* o = asLogical(other.get());
   if (!o || o->name != name || o->relation != relation) return false;
   if (!version || !o->version) return !version && !o->version;
   return *version == *o->version;
@@ -113,7 +135,7 @@ bool oneOf(DependencyLogical::Relation r, std::initializer_list<DependencyLogica
 }  // namespace
 
 bool DependencyLogical::isResolvedBy(const Dependency* provide) const {
-  auto* p = dynamic_cast<const DependencyLogical*>(provide);
+  auto* p = asLogical(provide);
   if (!p || p->name != name) return false;
   if (!version || !p->version) return true;
 

@@ -20,6 +20,7 @@ class DependencyLogical : public Dependency {
   using Dependency::isResolvedBy;
   using Dependency::sameKey;
   std::string getName() const override { return name; }
+  bool isLogical() const override { return true; }
   bool isResolvedBy(const Dependency* provide) const override;
   uint64_t hash() const override;
   bool sameKey(const Dependency* other) const override;
@@ -31,13 +32,23 @@ class DependencyLogical : public Dependency {
 
   const char* getPooledName() const { return name; }
   Relation getRelation() const { return relation; }
-  const Version* getVersion() const { return version.get(); }
+  const Version* getVersion() const { return version; }
+
+  // The dependency as a named one, or null for a file dependency (cheaper
+  // than dynamic_cast on the lookup paths).
+  static const DependencyLogical* asLogical(const Dependency* d) {
+    return d && d->isLogical() ? static_cast<const DependencyLogical*>(d) : nullptr;
+  }
 
  private:
   DependencyLogical(const DependencyLogical& other);
   void parse(const std::string& text);
 
-  std::unique_ptr<Version> version;
+  // Versions of dependencies are shared: one object per distinct text, kept
+  // for the whole process like the pooled names (most texts repeat).
+  static const Version* pooledVersion(const std::string& text, const DependencyLogical& maker);
+
+  const Version* version = nullptr;
   const char* name;
   Relation relation;
 };

@@ -15,6 +15,7 @@
 #include "packages/DependencyFile.h"
 #include "packages/DependencyLogical.h"
 #include "packages/ExtCatalogPackage.h"
+#include "packages/PoolAllocator.h"
 #include "packages/createPackageObject.h"
 
 bool Package::Predicate::accepts(const Package&) const { return true; }
@@ -55,7 +56,7 @@ void Package::readInfo() { throw error(0, 1, 1, 3) << Messages::getMessage("err_
 
 std::shared_ptr<Dependency> Package::createDependency(const std::string& text) {
   if (!text.empty() && text[0] == '/') return std::shared_ptr<Dependency>(new DependencyFile(text, 0, "", this));
-  return std::make_shared<DependencyLogical>(text, this);
+  return std::allocate_shared<DependencyLogical>(PoolAllocator<DependencyLogical>(), text, this);
 }
 
 void Package::setArch(const std::string& text) { arch = StringPool::intern(text.empty() ? "noarch" : text.c_str()); }

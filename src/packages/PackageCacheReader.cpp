@@ -12,6 +12,7 @@
 #include "packages/DependencyFile.h"
 #include "packages/DependencyLogical.h"
 #include "packages/Package.h"
+#include "packages/PoolAllocator.h"
 #include "packages/createPackageObject.h"
 
 namespace {
@@ -155,7 +156,7 @@ void PackageCacheReader::readProvide(const std::string& path) {
     const int fileMode = static_cast<int>(parseNumber(mode));
     package->addProvide(std::shared_ptr<Dependency>(new DependencyFile(path, fileMode, md5OrLink, package.get())));
   } else {
-    package->addProvide(std::make_shared<DependencyLogical>(path, package.get()));
+    package->addProvide(std::allocate_shared<DependencyLogical>(PoolAllocator<DependencyLogical>(), path, package.get()));
   }
 }
 

@@ -226,9 +226,8 @@ bool Repository::hasPair(const relcache_t& cache, Package* key, Package* value) 
 }
 
 bool Repository::recordOnce(relcache_t& cache, Package* key, Package* value) {
-  if (hasPair(cache, key, value)) return false;
-  cache.emplace(key, value);
-  return true;
+  // Every entry of the key is made while that package is examined.
+  return cache.appendOnce(key, value);
 }
 
 Repository::relrange_t Repository::rangeOf(const relcache_t& cache, Package* key) {
@@ -366,7 +365,7 @@ void Repository::addFileConflictsOf(Package* package) {
         if (sameText(owner->getArch(), package->getArch())) continue;
         if (*owner->getVersion() == *package->getVersion()) continue;
       }
-      if (hasPair(conflictsCache.get(), package, owner)) continue;
+      if (conflictsCache.get().endsWith(package, owner)) continue;
       if (otherFile->getMd5OrLink() == file->getMd5OrLink() &&
           sameText(otherFile->getLinkTarget(), file->getLinkTarget()))
         continue;

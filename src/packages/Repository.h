@@ -25,6 +25,7 @@
 #include "packages/CopyOnWrite.h"
 #include "packages/Dependency.h"
 #include "packages/Package.h"
+#include "packages/RelationTable.h"
 #include "packages/Source.h"
 
 class Repository {
@@ -43,7 +44,7 @@ class Repository {
   };
 
   using pkglist_t = std::vector<Package*>;
-  using relcache_t = std::multimap<Package*, Package*, PackageSeqLess>;
+  using relcache_t = RelationTable;
   using relrange_t = Range<relcache_t::const_iterator>;
   using namesrange_t = Range<pkglist_t::const_iterator>;
   using deplist_t = std::vector<std::shared_ptr<Dependency>>;

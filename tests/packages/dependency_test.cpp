@@ -154,7 +154,8 @@ TEST(DependencyLogical, KeysEqualityAndClone) {
   EXPECT_TRUE(orig->isEqual(copy));
   EXPECT_EQ(copy->getOwner(), &owner);
   EXPECT_EQ(copy->resolverCount(), 0u);
-  EXPECT_NE(static_cast<DependencyLogical*>(copy.get())->getVersion(), orig->getVersion());
+  // Versions are immutable and pooled: the copy's compares equal.
+  EXPECT_EQ(static_cast<DependencyLogical*>(copy.get())->getVersion()->toString(), orig->getVersion()->toString());
 }
 
 TEST(Dependency, ResolversAreWeak) {
