@@ -1001,6 +1001,7 @@ const MessageRow chunk3[] = {
     KW_TEXT("err_repodata_badnumber", "Ungültiges Zahlenformat in der Datei %s,  %s."),
     KW_TEXT("err_ungzip_repodata_filelist", "Die Datei %s kann nicht entpackt werden:"),
     KW_TEXT("err_repodata_sync", "Die Repodata-Konfigurationsdateien %s und %s enthalten Paketlisten, die nicht übereinstimmen."),
+    KW_TEXT("err_repodata_checksum", "Die Datei %s der Paketquelle %s stimmt nicht mit ihrer Prüfsumme in repomd.xml überein."),
     KW_TEXT("err_repodata_sync2", "Die Repodata-Konfigurationsdateien %s und %s enthalten Paketlisten, die nicht übereinstimmen."),
     KW_TEXT("err_repodata_depname",
             "Fehler im Repodata-Repository '%s'.\n"

@@ -1016,6 +1016,7 @@ const MessageRow chunk3[] = {
     KW_TEXT("err_repodata_badnumber", "ファイル %s の数値の形式が正しくありません、 %s。"),
     KW_TEXT("err_ungzip_repodata_filelist", "ファイル %s を展開できません："),
     KW_TEXT("err_repodata_sync", "repodata 構成ファイル %s と %s に含まれるパッケージの一覧が一致しません。"),
+    KW_TEXT("err_repodata_checksum", "ファイル %s（パッケージソース %s）が repomd.xml のチェックサムと一致しません。"),
     KW_TEXT("err_repodata_sync2", "repodata 構成ファイル %s と %s に含まれるパッケージの一覧が一致しません。"),
     KW_TEXT("err_repodata_depname",
             "repodata リポジトリ '%s' にエラーがあります。\n"

@@ -1001,6 +1001,7 @@ const MessageRow chunk3[] = {
     KW_TEXT("err_repodata_badnumber", "Niepoprawna forma liczby w pliku %s,  %s."),
     KW_TEXT("err_ungzip_repodata_filelist", "Nie udało się rozpakować pliku %s::"),
     KW_TEXT("err_repodata_sync", "Pliki konfiguracyjne repodata %s i %s zawierają listy pakietów, które nie są zgodne.."),
+    KW_TEXT("err_repodata_checksum", "Plik %s źródła pakietów %s nie jest zgodny ze swoją sumą kontrolną w repomd.xml."),
     KW_TEXT("err_repodata_sync2", "Pliki konfiguracyjne repodata %s i %s zawierają listy pakietów, które nie są zgodne.."),
     KW_TEXT("err_repodata_depname",
             "Błąd w repozytorium repodata '%s'. \n"
