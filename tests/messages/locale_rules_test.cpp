@@ -46,7 +46,7 @@ TEST_P(LocaleRules, PlaceholdersKeepTheContract) { EXPECT_NO_PROBLEMS(checkPlace
 TEST_P(LocaleRules, EncodingAndCharacters) { EXPECT_NO_PROBLEMS(checkEncoding(profile(), tables())); }
 TEST_P(LocaleRules, LineFeedsAndEdgesAsEnglish) { EXPECT_NO_PROBLEMS(checkLines(profile(), tables())); }
 TEST_P(LocaleRules, UsageBlocksEndWithAnEmptyLine) { EXPECT_NO_PROBLEMS(checkUsageBlocks(tables())); }
-TEST_P(LocaleRules, MarkupOnlyWhereEnglishHasIt) { EXPECT_NO_PROBLEMS(checkMarkup(tables())); }
+TEST_P(LocaleRules, MarkupOnlyWhereEnglishHasIt) { EXPECT_NO_PROBLEMS(checkMarkup(tables(), &profile())); }
 TEST_P(LocaleRules, ScriptStringsCannotBreakTheirScript) { EXPECT_NO_PROBLEMS(checkScriptStrings(tables())); }
 TEST_P(LocaleRules, EnglishTokensStayByteEqual) { EXPECT_NO_PROBLEMS(checkTokens(profile(), tables())); }
 TEST_P(LocaleRules, LegendLettersAndYesNo) { EXPECT_NO_PROBLEMS(checkLetters(tables())); }
@@ -248,6 +248,17 @@ TEST(KwMessages, ANameThatSelectsNoTranslationExitsTwo) {
   }
   auto run = test_support::runTool(std::string(KW_BIN_DIR) + "/kw-messages dump xx_XX");
   EXPECT_NE(run.out.find("kw-messages: xx_XX selects no translation"), std::string::npos) << run.out;
+}
+
+TEST(LocaleRuleFixtures, AFrenchNoBreakSpaceTurnedIntoABlankFails) {
+  Profile fr = parseProfile(profileDir() + "/fr_FR.profile");
+  Tables t = tablesOf("fr_FR");
+  ASSERT_TRUE(checkNoBreakSpaces(fr, t).empty()) << joined(checkNoBreakSpaces(fr, t));
+  std::string text = textOf(t, "usage_cmd_prefix");
+  size_t p = text.find("\xC2\xA0");
+  ASSERT_NE(p, std::string::npos);
+  setText(t, "usage_cmd_prefix", text.replace(p, 2, " "));
+  EXPECT_TRUE(names(checkNoBreakSpaces(fr, t), "usage_cmd_prefix")) << joined(checkNoBreakSpaces(fr, t));
 }
 
 // A table laid over a fresh catalogue replaces only its own keys: a key whose

@@ -1,4 +1,4 @@
-// The Spanish, Italian and French catalogues as their callers meet them: the
+// The Spanish, Italian, French and Brazilian Portuguese catalogues as their callers meet them: the
 // locale names that select them, the joined help texts, the download line and
 // the texts exported for review.
 #include <gtest/gtest.h>
@@ -24,6 +24,7 @@ struct Switched {
   const char* webContinue;
 };
 const Switched kLocales[] = {{"es_ES", "Continuar"}, {"it_IT", "Continua"}, {"fr_FR", "Continuer"}};
+const Switched kExported[] = {{"es_ES", "Continuar"}, {"it_IT", "Continua"}, {"fr_FR", "Continuer"}, {"pt_BR", "Continuar"}};
 
 class Translations : public ::testing::Test {
  protected:
@@ -167,13 +168,84 @@ TEST_F(Translations, ARetriedDownloadLineOfTheSecondOfFiveFiles) {
   }
 }
 
+// ---- Brazilian Portuguese and the checks every locale shares ------------------
+
+const char* const kAllTranslated[] = {"es_ES", "it_IT", "fr_FR", "pt_BR"};
+
+// The legacy option help, printed as the driver prints it: the blocks back to
+// back.  Each block's heading must start a line of its own.
+TEST_F(Translations, OptionHelpBlocksStartTheirHeadingsOnTheirOwnLines) {
+  const char* const order[] = {"usage_header",   "usage_install",  "usage_remove",     "usage_upgrade",
+                               "usage_selectors", "usage_list",    "usage_feedback",   "usage_download",
+                               "usage_proxy",    "usage_override", "usage_no_warn",    "usage_automation",
+                               "usage_web",      "usage_console",  "usage_obsolete",   "usage_logging",
+                               "usage_help",     "usage_end"};
+  for (const char* l : kAllTranslated) {
+    Messages::setLocale(l);
+    std::string help;
+    for (const char* key : order) {
+      const std::string& block = M(key);
+      if (key != order[0] && key != order[17]) {
+        ASSERT_FALSE(help.empty());
+        EXPECT_EQ(help.back(), '\n') << l << ": the block before " << key << " leaves its heading mid-line";
+        EXPECT_EQ(help.compare(help.size() - 2, 2, "\n\n"), 0) << l << ": no empty line before " << key;
+      }
+      help += block;
+    }
+  }
+}
+
+TEST_F(Translations, BrazilianPortugueseNamesAndTheUpdateHelp) {
+  Messages::setLocale("pt-BR");
+  EXPECT_EQ(Messages::getLocale(), "pt_BR.UTF-8");
+  EXPECT_EQ(getEnv("LC_ALL"), "pt_BR.UTF-8");
+  EXPECT_EQ(M("Kitwright"), "Instalador do Korvu");
+  EXPECT_EQ(M("web_back"), "Back");
+  std::string update = commandHelp({"usage_cmd_update", "usage_product", "usage_cmd_update_tail"});
+  EXPECT_NE(update.find("update korvu\t\n"), std::string::npos) << update;
+  EXPECT_NE(update.find("update korvu --repatch"), std::string::npos) << update;
+  for (const char* other : {"pt_BR.utf8", "pt_br.UTF-8"}) {
+    Messages::setLocale(other);
+    EXPECT_EQ(Messages::getLocale(), "en_US") << other;
+  }
+}
+
+TEST_F(Translations, TheEnvironmentSelectsBrazilianPortuguese) {
+  if (!test_support::localeExists("pt_BR.UTF-8")) GTEST_SKIP() << "locale pt_BR.UTF-8 is not generated";
+  auto c = test_support::runChild("FirstText", {"LANG=pt_BR.UTF-8"});
+  ASSERT_EQ(c.status, 0) << c.out;
+  EXPECT_EQ(test_support::childValue(c.out, "locale"), "pt_BR.UTF-8");
+  EXPECT_EQ(test_support::childValue(c.out, "continue"), "Continuar");
+}
+
+// Internal errors name the source file and line of the failed check, as the
+// English texts do: support looks them up there.
+TEST_F(Translations, InternalErrorsNameTheEnglishSourceFileAndLine) {
+  const std::pair<const char*, std::vector<const char*>> rows[] = {
+      {"err_empty_version", {"Version", "91"}},       {"err_unkn_pkgtype", {"Installer", "251"}},
+      {"err_unkn_pkgsys", {"Installer", "144"}},      {"err_undef_wmode", {"main", "348"}},
+      {"err_no_cm", {"SourceSysStd", "36"}},          {"err_bad_match_arg", {"Regexp:match()", "31"}},
+      {"err_component_not_resolved", {"component.h", "47"}}, {"err_bad_semnum", {"Lock", ".."}},
+      {"err_no_debpartver", {"DebVersion", "&lt;line number&gt;"}},
+  };
+  Messages::setLocale("en_US");
+  for (const auto& r : rows)
+    for (const char* part : r.second) ASSERT_NE(M(r.first).find(part), std::string::npos) << r.first;
+  for (const char* l : kAllTranslated) {
+    Messages::setLocale(l);
+    for (const auto& r : rows)
+      for (const char* part : r.second)
+        EXPECT_NE(M(r.first).find(part), std::string::npos) << l << ": " << r.first << " lacks " << part;
+  }
+}
+
 // ---- The review exports ----------------------------------------------------
 
 std::string tool(const std::string& args) { return std::string(KW_BIN_DIR) + "/kw-messages " + args; }
 
 TEST(KwMessagesExports, PoFilesPassMsgfmtAndDumpsAreUtf8) {
   if (std::system("msgfmt --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "gettext is not installed";
-  for (const Switched& l : kLocales) {
+  for (const Switched& l : kExported) {
     auto po = test_support::runTool(tool(std::string("po ") + l.name) + " | msgfmt -c -o /dev/null - && echo PO-OK");
     EXPECT_NE(po.out.find("PO-OK"), std::string::npos) << l.name << ":\n" << po.out;
     auto dump = test_support::runTool(tool(std::string("dump ") + l.name) + " | iconv -f UTF-8 -t UTF-8 >/dev/null && echo UTF8-OK");
