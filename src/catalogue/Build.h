@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "catalogue/BuildInfFile.h"
+#include "components/Component.h"
 #include "catalogue/Release.h"
 
 class Opsys;
@@ -44,6 +45,9 @@ class Build {
   bool deprecated;
   // Paths of the build's micro-update catalogues.
   std::vector<std::string> patches;
+  // The description's build-level examination entries, their base directory
+  // set to the description's directory (filled by the build loader).
+  std::vector<Component::examine_t> examines;
   // Components of this build may be removed.
   bool uninstallSupport = false;
   // The description's bootstrapper packages, in order; the repository owns them.
