@@ -1,5 +1,7 @@
 #include "catalogue/Build.h"
 
+#include <atomic>
+
 #include "foundation/Log.h"
 #include "foundation/Opsys.h"
 
@@ -14,7 +16,13 @@ Build::Build(const std::shared_ptr<Release>& parent, const std::string& osName, 
       environment(environment),
       config(config),
       deprecated(deprecatedText == "true"),
-      parent(parent) {}
+      parent(parent),
+      seq(nextSeq()) {}
+
+uint64_t Build::nextSeq() {
+  static std::atomic<uint64_t> counter{0};
+  return ++counter;
+}
 
 Build::~Build() = default;
 

@@ -2,6 +2,7 @@
 // One build of a release: the product for one operating system, with what
 // the build loader copies from the build's description.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ class Build {
   // Whether the build's system matches the given one (Opsys::matches, where
   // an empty field of either side does not match everything).
   bool isCompatible(const Opsys& os) const;
+  // Creation order of the build objects of this process: orders builds
+  // wherever object identity would, so runs come out the same every time.
+  uint64_t getSeq() const { return seq; }
   // "build for NAME VENDOR VERSION ARCH", then " under ENV" and " (CONFIG)" when set.
   std::ostream& print(std::ostream& out) const;
 
@@ -58,6 +62,10 @@ class Build {
   BuildInfFilePtr description;
   // The owning release; empty for an add-on build until it is attached.
   std::shared_ptr<Release> parent;
+
+ private:
+  static uint64_t nextSeq();
+  uint64_t seq;
 };
 
 typedef std::shared_ptr<Build> BuildPtr;

@@ -13,6 +13,8 @@ void SystemSpecificConfigurator::configureSystem() {
   configured = true;
 }
 
+void SystemSpecificConfigurator::doReconfigureSystem() {}
+
 void SystemSpecificConfigurator::prepareAvailablePackagesList(const std::vector<std::string>&) {}
 
 const Package* SystemSpecificConfigurator::getAvailablePackage(const std::string& name) {

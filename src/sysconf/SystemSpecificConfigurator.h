@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/SourcesReconfigurer.h"
+
 class Package;
 
-class SystemSpecificConfigurator {
+class SystemSpecificConfigurator : public SourcesReconfigurer {
  public:
   SystemSpecificConfigurator();
   SystemSpecificConfigurator(const SystemSpecificConfigurator&) = delete;
@@ -17,6 +19,10 @@ class SystemSpecificConfigurator {
   // Configures the package manager; a second call is an internal error.
   void configureSystem();
   bool isConfigured() const { return configured; }
+
+  // Configures the package manager again for the current list of sources
+  // (lazy add-on repositories switched during the run); the base has nothing to redo.
+  void doReconfigureSystem() override;
 
   // Lists the available versions of the named packages in one batch, for the
   // configurators whose tool answers faster that way.

@@ -9,6 +9,7 @@
 #include "TempDir.h"
 #include "foundation/MessageFormat.h"
 #include "messages/Messages.h"
+#include "support/IsolatedMain.h"
 
 namespace fs = std::filesystem;
 
@@ -74,8 +75,4 @@ TEST(DiskSpacePrivate, PageOverTwoFileSystems) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  test_support::reexecInPrivateNamespace(argc, argv, {"--mount"});
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
+KW_ISOLATED_TEST_MAIN(test_support::Isolation::only({"--mount"}));

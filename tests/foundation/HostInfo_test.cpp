@@ -21,6 +21,7 @@
 
 #include "foundation/error.h"
 #include "../support/PrivateNamespace.h"
+#include "support/IsolatedMain.h"
 
 namespace {
 
@@ -261,17 +262,11 @@ bool prepareNamespace() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  test_support::reexecInPrivateNamespace(argc, argv, {"--net", "--uts", "--mount"});
-  ::testing::InitGoogleTest(&argc, argv);
-  if (inNamespace() && !prepareNamespace()) {
-    std::fprintf(stderr, "cannot prepare the private namespace\n");
-    return 1;
-  }
-  int rc = RUN_ALL_TESTS();
-  if (!hostsFile.empty()) {
-    umount("/etc/hosts");
-    unlink(hostsFile.c_str());
-  }
-  return rc;
+void removeHostsFile() {
+  if (hostsFile.empty()) return;
+  umount("/etc/hosts");
+  unlink(hostsFile.c_str());
 }
+
+KW_ISOLATED_TEST_MAIN(
+    test_support::Isolation::only({"--net", "--uts", "--mount"}).preparedBy(prepareNamespace).finishedBy(removeHostsFile));

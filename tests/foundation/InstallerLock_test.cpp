@@ -16,6 +16,7 @@
 #include "../support/Peer.h"
 #include "../support/PrivateNamespace.h"
 #include "messages/Messages.h"
+#include "support/IsolatedMain.h"
 
 namespace {
 
@@ -256,12 +257,4 @@ TEST_F(LockFile, ThreadsShareDescriptorSafely) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  test_support::reexecInPrivateNamespace(argc, argv, test_support::isolatedRunOptions());
-  ::testing::InitGoogleTest(&argc, argv);
-  if (test_support::inPrivateNamespace() && !test_support::privateTmpAndLoopback()) {
-    std::perror("private /tmp and loopback");
-    return 1;
-  }
-  return RUN_ALL_TESTS();
-}
+KW_ISOLATED_TEST_MAIN(test_support::Isolation::full());

@@ -16,6 +16,7 @@
 #include "foundation/MessageFormat.h"
 #include "foundation/StdioFile.h"
 #include "foundation/error.h"
+#include "support/IsolatedMain.h"
 
 namespace fs = std::filesystem;
 
@@ -304,8 +305,4 @@ TEST(FileopsFullDisk, CopyOntoFullTmpfsRaisesAndKeepsTheOldTarget) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  test_support::reexecInPrivateNamespace(argc, argv, {"--mount"});
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
+KW_ISOLATED_TEST_MAIN(test_support::Isolation::only({"--mount"}));

@@ -16,6 +16,7 @@
 #include "packages/Source.h"
 #include "progress/ProductsProgress.h"
 #include "progress/Progress.h"
+#include "support/IsolatedMain.h"
 
 namespace {
 
@@ -81,12 +82,4 @@ TEST_F(DownloadTest, NothingDownloadableFetchesNothing) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  test_support::reexecInPrivateNamespace(argc, argv, test_support::isolatedRunOptions());
-  ::testing::InitGoogleTest(&argc, argv);
-  if (test_support::inPrivateNamespace() && !test_support::privateTmpAndLoopback()) {
-    std::perror("private /tmp and loopback");
-    return 1;
-  }
-  return RUN_ALL_TESTS();
-}
+KW_ISOLATED_TEST_MAIN(test_support::Isolation::full());

@@ -547,7 +547,9 @@ inline const std::set<std::string>& pageGeneralTexts() {
   return k;
 }
 
-inline Problems checkMarkup(const Tables& t) {
+// A token departure of the profile may write a descriptive name in plain angle
+// brackets where English has the character references; that text is no markup.
+inline Problems checkMarkup(const Tables& t, const Profile* prof = nullptr) {
   Problems p;
   const auto& en = english();
   for (const Row& r : t[1]) {
@@ -562,13 +564,20 @@ inline Problems checkMarkup(const Tables& t) {
   for (int c : {0, 2}) {
     for (const Row& r : t[c]) {
       const std::string& y = en.at(r.first);
+      std::string x = r.second;
+      if (prof) {
+        auto dep = prof->tokens.find(r.first);
+        if (dep != prof->tokens.end())
+          for (const auto& d : dep->second)
+            for (size_t at; !d.second.empty() && (at = x.find(d.second)) != std::string::npos;) x.erase(at, d.second.size());
+      }
       if (pageGeneralTexts().count(r.first)) {
-        if (r.second.find_first_of("<>&") != std::string::npos)
+        if (x.find_first_of("<>&") != std::string::npos)
           p.push_back(r.first + ": a text that pages insert holds '<', '>' or '&'");
         continue;
       }
       for (char ch : {'<', '>', '&'})
-        if (r.second.find(ch) != std::string::npos && y.find(ch) == std::string::npos)
+        if (x.find(ch) != std::string::npos && y.find(ch) == std::string::npos)
           p.push_back(r.first + ": holds '" + std::string(1, ch) + "', which English does not");
     }
   }
@@ -659,6 +668,18 @@ inline Problems checkTokens(const Profile& prof, const Tables& t) {
           }
         }
         if (r.second.find(tok) == std::string::npos) p.push_back(r.first + ": lacks the token \"" + tok + "\"");
+      }
+      // Departures from words that are no token by the patterns above (a name
+      // in character references, a tool's name): the locale's form is there.
+      if (dep != prof.tokens.end()) {
+        const auto found = tokensOf(en.at(r.first));
+        for (const auto& d : dep->second) {
+          if (found.count(d.first)) continue;
+          if (en.at(r.first).find(d.first) == std::string::npos)
+            p.push_back(r.first + ": English has no \"" + d.first + "\" to write otherwise");
+          else if (!d.second.empty() && r.second.find(d.second) == std::string::npos)
+            p.push_back(r.first + ": lacks \"" + d.second + "\", written for \"" + d.first + "\"");
+        }
       }
     }
   }

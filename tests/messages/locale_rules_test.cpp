@@ -46,7 +46,7 @@ TEST_P(LocaleRules, PlaceholdersKeepTheContract) { EXPECT_NO_PROBLEMS(checkPlace
 TEST_P(LocaleRules, EncodingAndCharacters) { EXPECT_NO_PROBLEMS(checkEncoding(profile(), tables())); }
 TEST_P(LocaleRules, LineFeedsAndEdgesAsEnglish) { EXPECT_NO_PROBLEMS(checkLines(profile(), tables())); }
 TEST_P(LocaleRules, UsageBlocksEndWithAnEmptyLine) { EXPECT_NO_PROBLEMS(checkUsageBlocks(tables())); }
-TEST_P(LocaleRules, MarkupOnlyWhereEnglishHasIt) { EXPECT_NO_PROBLEMS(checkMarkup(tables())); }
+TEST_P(LocaleRules, MarkupOnlyWhereEnglishHasIt) { EXPECT_NO_PROBLEMS(checkMarkup(tables(), &profile())); }
 TEST_P(LocaleRules, ScriptStringsCannotBreakTheirScript) { EXPECT_NO_PROBLEMS(checkScriptStrings(tables())); }
 TEST_P(LocaleRules, EnglishTokensStayByteEqual) { EXPECT_NO_PROBLEMS(checkTokens(profile(), tables())); }
 TEST_P(LocaleRules, LegendLettersAndYesNo) { EXPECT_NO_PROBLEMS(checkLetters(tables())); }

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "../foundation/TempDir.h"
-#include "../support/PrivateNamespace.h"
+#include "support/IsolatedMain.h"
 
 namespace srcfix {
 
@@ -124,23 +124,7 @@ class HttpServer {
   pid_t pid = -1;
 };
 
-// main of the test programs: runs the tests in private namespaces with a
-// fresh /tmp and loopback.
-inline int runIsolated(int argc, char** argv) {
-  test_support::reexecInPrivateNamespace(argc, argv, test_support::isolatedRunOptions());
-  if (test_support::inPrivateNamespace() && !test_support::privateTmpAndLoopback()) return 1;
-  return -1;
-}
-
 }  // namespace srcfix
-
-#define SOURCES_TEST_MAIN                                      \
-  int main(int argc, char** argv) {                            \
-    int early = srcfix::runIsolated(argc, argv);               \
-    if (early >= 0) return early;                              \
-    ::testing::InitGoogleTest(&argc, argv);                    \
-    return RUN_ALL_TESTS();                                    \
-  }
 
 #define REQUIRE_ISOLATED() \
   if (!test_support::inPrivateNamespace()) GTEST_SKIP() << "needs root for private namespaces"

@@ -149,4 +149,4 @@ TEST_F(SourceKorvuTest, BadRecordKeepsEarlierPackagesAndGivesTheProductError) {
 
 }  // namespace
 
-SOURCES_TEST_MAIN
+KW_ISOLATED_TEST_MAIN(test_support::Isolation::full());

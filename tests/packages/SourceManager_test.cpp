@@ -130,4 +130,4 @@ TEST(SourceManager, BuildSettings) {
 
 }  // namespace
 
-SOURCES_TEST_MAIN
+KW_ISOLATED_TEST_MAIN(test_support::Isolation::full());

@@ -211,4 +211,4 @@ TEST_F(SourceRepodataTest, BadDependencyFlagsAndNumbers) {
 
 }  // namespace
 
-SOURCES_TEST_MAIN
+KW_ISOLATED_TEST_MAIN(test_support::Isolation::full());

@@ -147,4 +147,4 @@ TEST_F(FixtureDatabase, FailingListGivesTheDebErrorAndIsTriedAgain) {
 
 }  // namespace
 
-SOURCES_TEST_MAIN
+KW_ISOLATED_TEST_MAIN(test_support::Isolation::full());

@@ -71,4 +71,4 @@ TEST(SourceSysKorvuExt, InstalledExtensionsBecomeSystemCopiesAtTheToolsVersion) 
 
 }  // namespace
 
-SOURCES_TEST_MAIN
+KW_ISOLATED_TEST_MAIN(test_support::Isolation::full());

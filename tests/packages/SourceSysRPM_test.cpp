@@ -152,4 +152,4 @@ TEST_F(SourceSysRPMTest, FailingRpmGivesTheBriefErrorAndLeavesTheFlagClear) {
 
 }  // namespace
 
-SOURCES_TEST_MAIN
+KW_ISOLATED_TEST_MAIN(test_support::Isolation::full());

@@ -10,6 +10,7 @@
 #include "messages/Messages.h"
 #include "progress/StatusServer.h"
 #include "progress/StatusShm.h"
+#include "support/IsolatedMain.h"
 
 namespace {
 
@@ -212,12 +213,4 @@ TEST_F(ProgressTest, MarkedSegmentGoesAndComesBackEmpty) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  test_support::reexecInPrivateNamespace(argc, argv, test_support::isolatedRunOptions());
-  ::testing::InitGoogleTest(&argc, argv);
-  if (test_support::inPrivateNamespace() && !test_support::privateTmpAndLoopback()) {
-    std::perror("private /tmp and loopback");
-    return 1;
-  }
-  return RUN_ALL_TESTS();
-}
+KW_ISOLATED_TEST_MAIN(test_support::Isolation::full());

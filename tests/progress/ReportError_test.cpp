@@ -27,6 +27,7 @@
 #include "progress/Feedback.h"
 #include "report/Reporter.h"
 #include "report/ToInstallReporter.h"
+#include "support/IsolatedMain.h"
 
 namespace fs = std::filesystem;
 
@@ -338,16 +339,4 @@ TEST_F(ErrorReport, SelectionIsTheInstallationPlan) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  test_support::reexecInPrivateNamespace(argc, argv, {"--mount"});
-  if (test_support::inPrivateNamespace()) {
-    for (const char* dir : {"/sys/fs/cgroup", "/var/spool"}) {
-      if (mount("tmpfs", dir, "tmpfs", 0, "size=16m") != 0) {
-        std::perror(dir);
-        return 1;
-      }
-    }
-  }
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
+KW_ISOLATED_TEST_MAIN(test_support::Isolation::only({"--mount"}).withTmpfs("/sys/fs/cgroup", "size=16m").withTmpfs("/var/spool", "size=16m"));

@@ -15,6 +15,7 @@
 #include "foundation/InstallerLock.h"
 #include "messages/Messages.h"
 #include "progress/Progress.h"
+#include "support/IsolatedMain.h"
 
 namespace {
 
@@ -227,18 +228,6 @@ TEST_F(StatusServerTest, MisbehavingClientsDoNotStopTheServer) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  test_support::reexecInPrivateNamespace(argc, argv, test_support::isolatedRunOptions());
-  ::testing::InitGoogleTest(&argc, argv);
-  if (test_support::inPrivateNamespace() && !test_support::privateTmpAndLoopback()) {
-    std::perror("private /tmp and loopback");
-    return 1;
-  }
-  // The server leaves its control groups when "/sys/fs/cgroup/systemd"
-  // exists: an empty tree in here keeps the host's groups out of the tests.
-  if (test_support::inPrivateNamespace() && ::mount("tmpfs", "/sys/fs/cgroup", "tmpfs", 0, nullptr) != 0) {
-    std::perror("private /sys/fs/cgroup");
-    return 1;
-  }
-  return RUN_ALL_TESTS();
-}
+// The server leaves its control groups when "/sys/fs/cgroup/systemd"
+// exists: an empty tree in here keeps the host's groups out of the tests.
+KW_ISOLATED_TEST_MAIN(test_support::Isolation::full().withTmpfs("/sys/fs/cgroup"));
