@@ -39,6 +39,8 @@ class Server {
     if (::pipe(out) != 0) return;
     pid_ = ::fork();
     if (pid_ == 0) {
+      // Own process group, so that stop() also ends a server started behind a wrapper shell.
+      ::setpgid(0, 0);
       if (::chdir(dir.c_str()) != 0) ::_exit(126);
       ::dup2(out[1], 1);
       int err = ::open(errFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -52,6 +54,7 @@ class Server {
       ::execv(argv[0], argv.data());
       ::_exit(127);
     }
+    ::setpgid(pid_, pid_);  // both sides set it, so the group exists whichever runs first
     ::close(out[1]);
     std::string text;
     char buf[256];
@@ -73,7 +76,7 @@ class Server {
   ~Server() { stop(); }
   int stop() {
     if (pid_ <= 0) return status_;
-    ::kill(pid_, SIGTERM);
+    ::kill(-pid_, SIGTERM);
     int st = 0;
     ::waitpid(pid_, &st, 0);
     pid_ = -1;
