@@ -16,21 +16,6 @@ namespace embhttp {
 
 namespace {
 
-std::string html_escape(const char* s) {
-  std::string out;
-  for (; s && *s; ++s) {
-    switch (*s) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&#39;"; break;
-      default: out += *s;
-    }
-  }
-  return out;
-}
-
 void ensure_token(embhttp_ctx* ctx) {
   if (ctx->cfg_token[0] != '\0') return;
   unsigned char raw[16];

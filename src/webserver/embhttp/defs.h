@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <string>
 
 #include "webserver/embhttp/embhttp.h"
 
@@ -404,5 +405,7 @@ void set_uid(embhttp_ctx* ctx, const char* value);
 void set_access_log(embhttp_ctx* ctx, const char* value);
 void set_error_log(embhttp_ctx* ctx, const char* value);
 void set_acl(embhttp_ctx* ctx, const char* value);
+
+std::string html_escape(const char* s);
 
 }  // namespace embhttp

@@ -50,21 +50,6 @@ int write_file(stream* s, const void* buf, size_t len) {
 
 void close_file(stream* s) { ::close(s->chan.fd); }
 
-std::string html_escape(const char* s) {
-  std::string out;
-  for (; *s; ++s) {
-    switch (*s) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&#39;"; break;
-      default: out += *s;
-    }
-  }
-  return out;
-}
-
 std::string url_encode(const char* s) {
   static const char hex[] = "0123456789ABCDEF";
   std::string out;

@@ -93,4 +93,20 @@ int sys_rename(const char* a, const char* b) { return ::rename(a, b); }
 int sys_remove(const char* path) { return ::remove(path); }
 char* sys_getcwd(char* buf, size_t size) { return ::getcwd(buf, size); }
 
+// Text for an HTML page: markup characters and both quotes as entities; null reads as empty.
+std::string html_escape(const char* s) {
+  std::string out;
+  for (; s && *s; ++s) {
+    switch (*s) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      case '\'': out += "&#39;"; break;
+      default: out += *s;
+    }
+  }
+  return out;
+}
+
 }  // namespace embhttp
