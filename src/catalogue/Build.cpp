@@ -44,3 +44,9 @@ std::ostream& Build::print(std::ostream& out) const {
   if (!config.empty()) out << " (" << config << ")";
   return out;
 }
+
+void Build::addPackages(const std::vector<const Package*>& bootstrapperPackages,
+                        std::vector<std::shared_ptr<Bootstrapper::Action>> buildActions) {
+  packages.insert(packages.end(), bootstrapperPackages.begin(), bootstrapperPackages.end());
+  actions = std::move(buildActions);
+}

@@ -13,6 +13,9 @@
 
 class Opsys;
 class Package;
+namespace Bootstrapper {
+class Action;
+}
 
 class Build {
  public:
@@ -54,8 +57,14 @@ class Build {
   std::vector<Component::examine_t> examines;
   // Components of this build may be removed.
   bool uninstallSupport = false;
+  // Appends the bootstrapper packages and replaces the actions.
+  void addPackages(const std::vector<const Package*>& bootstrapperPackages,
+                   std::vector<std::shared_ptr<Bootstrapper::Action>> buildActions);
+
   // The description's bootstrapper packages, in order; the repository owns them.
   std::vector<const Package*> packages;
+  // The build-level bootstrapper actions, in description order.
+  std::vector<std::shared_ptr<Bootstrapper::Action>> actions;
   bool gpgcheck = false;
   std::string gpgPublicKey;
   // The loaded build description; empty before the build loader read it.

@@ -19,6 +19,9 @@
 
 class ComponentsChangeset;
 class KwRadioGroup;
+namespace Bootstrapper {
+class Action;
+}
 class Repository;
 class SystemSpecificConfigurator;
 
@@ -103,8 +106,12 @@ class KwComponent : public KwCompNode, public Component {
 
   // The description's port options of the component, by port name.
   std::map<std::string, BuildInfFile::port_options_t> portOptions;
-  // Set by the reader for a component of a lazy add-on build.
+  // Set by the build loader for a component of a lazy add-on build.
   std::weak_ptr<Build> lazyAddonBuild;
+  // The component's bootstrapper actions, in description order.
+  std::vector<std::shared_ptr<Bootstrapper::Action>> actions;
+  // Container OS template names (only for builds with a template suffix).
+  std::vector<std::string> obTemplateNames;
   InstallMode installMode = NOT_CHECKED;
   ComponentRequest request = REQ_LEAVE;
   bool directlySelected = false;
