@@ -3,12 +3,15 @@
 #include <vector>
 
 #include "catalogue/BuildManager.h"
+#include "catalogue/Mirror.h"
 #include "foundation/FileFetcher.h"
 #include "foundation/Log.h"
 #include "foundation/MessageFormat.h"
 #include "foundation/Opsys.h"
 #include "foundation/SourceUrl.h"
 #include "foundation/error.h"
+#include "messages/Messages.h"
+#include "progress/ReportError.h"
 #include "packages/Repository.h"
 #include "packages/SourceSysCache.h"
 #include "packages/SourceSysDeb.h"
@@ -93,6 +96,18 @@ void select_releases_from_options(BuildManager* catalogue) {
   if (!catalogue) throw KW_INTERNAL_ERROR("main");
   for (const Options::ReleaseSelector& selector : Options::get().releaseSelectors)
     catalogue->selectRelease(selector.productId, get_release_id(selector, *catalogue));
+}
+
+void work_mirror() {
+  const Options& options = Options::get();
+  const std::string source = options.source.str();
+  ReportError::set_source_url(source);
+  if (SourceUrl::isAbsolutePath(source)) throw error(2, 1, 1, 2) << Messages::getMessage("err_mirr_src");
+  FileFetcher fetcher(source, options.target);
+  BuildManager catalogue(fetcher, SourceUrl::lastComponent(source));
+  Mirror mirror(fetcher, options.mirrorBuilds);
+  catalogue.accept(mirror);
+  mirror.mirrorAll();
 }
 
 }  // namespace driver

@@ -1,7 +1,8 @@
 #pragma once
 // Putting the catalogue in place for a run and selecting the releases that
 // the settings name: the installed system's package source, the catalogue
-// with its states and filters, and the selection of every release selector.
+// with its states and filters, the selection of every release selector, and
+// the mirror of chosen builds.
 
 #include <memory>
 #include <string>
@@ -31,5 +32,10 @@ void init_build_manager(const std::string& source, const std::string& target, st
 std::string get_release_id(const Options::ReleaseSelector& selector, const BuildManager& catalogue);
 // Selects the release of every selector of the settings, in order.
 void select_releases_from_options(BuildManager* catalogue);
+// Work mode 3: copies the builds that the settings' mirror requests name
+// (release id, build description), with their add-on builds, packages and
+// patches, from the remote source into the target directory.  A local
+// source is a user error.
+void work_mirror();
 
 }  // namespace driver

@@ -12,6 +12,9 @@
 #include "packages/SourceSysDeb.h"
 #include "packages/SourceSysRPM.h"
 #include "support/TestSupport.h"
+#include "../foundation/DownloadServers.h"
+#include "foundation/CurlDownloader.h"
+#include "messages/Messages.h"
 
 namespace {
 
@@ -125,6 +128,45 @@ KW_TEST_CHILD(SystemSource) {
   // A second call with the warning keeps the first source.
   driver::set_up_system_source(&repository, true);
   if (s && driver::systemSource() != s) test_support::printChildValue("kind", "replaced");
+}
+
+// The mirror work mode over a served catalogue: the requested build with its
+// packages lands in the target; a local source and a request that matches no
+// build are user errors, and a refused source leaves the target untouched.
+TEST_F(OptionsTest, MirrorWorkMode) {
+  CurlDownloader::waitOneSecond = [] {};
+  testservers::Http http;
+  const std::string docroot = http.dir / "docroot";
+  ASSERT_EQ(std::system(("/usr/bin/python3 " + std::string(KW_SOURCE_DIR) + "/tests/catalogue/mirror_tree.py " +
+                         docroot + " >/dev/null").c_str()),
+            0);
+  test_support::TempDir target;
+  Options& options = Options::get();
+  options.downloadRetryCount = 1;
+  options.target = target.path();
+  options.mirrorBuilds = {{"demo-1.0", "el8.inf3"}};
+
+  auto failure = [&]() -> error {
+    try {
+      driver::work_mirror();
+    } catch (const error& e) {
+      return e;
+    }
+    return error(-1, 0, 0, 0) << "no error";
+  };
+  options.source = SourceUrl(docroot + "/");
+  error local = failure();
+  EXPECT_EQ(local.errorClass, 2);
+  EXPECT_EQ(local.text(), Messages::getMessage("err_mirr_src") + "\n");
+  EXPECT_TRUE(std::filesystem::is_empty(target.path()));
+
+  options.source = SourceUrl(http.url + "files/");
+  driver::work_mirror();
+  EXPECT_TRUE(std::filesystem::is_regular_file(target.file("korvu/rpm/korvu-demo-base-1.0-1.noarch.rpm")));
+
+  options.mirrorBuilds = {{"demo-1.0", "nosuch.inf3"}};
+  EXPECT_EQ(failure().errorClass, 2);
+  options.mirrorBuilds.clear();
 }
 
 }  // namespace

@@ -1,31 +1,22 @@
-// The program's entry point.
+// The program's entry point: the driver inside one try block.
 #include <cstdio>
-#include <exception>
+#include <iostream>
 
-#include "driver/Options.h"
+#include "driver/Driver.h"
 #include "driver/SelfUpgrade.h"
 #include "foundation/Log.h"
-#include "foundation/error.h"
+#include "report/Reporter.h"
 
 int main(int argc, char** argv) {
-  Options::argc = argc;
-  Options::argv = argv;
   SelfUpgrade::installCatalogueCheck();
   try {
-    for (int i = 1; i < argc; ++i) {
-      std::string a = argv[i];
-      if (a == "--version" || a == "-v" || a == "version") {
-        std::printf("kitwright %s (built on %s revision %s)\n", buildVersion(), buildTime(), buildRevision());
-        return 0;
-      }
-    }
-    std::printf("kitwright %s: the command-line driver is not built yet.\n", buildVersion());
-    return 0;
-  } catch (const error& e) {
-    Log(0, true) << "Error: " << e.report();
-    return 1;
-  } catch (const std::exception& e) {
-    Log(0, true) << "Internal error: unexpected exception caught: " << e.what();
-    return 1;
+    driver::run(argc, argv);
+  } catch (const driver::SystemExit& e) {
+    return e.code;
+  } catch (...) {
+    const char* text = "Internal error: unexpected exception caught";
+    Log(1, true) << text;
+    Reporter(1, text).put(std::cout);
   }
+  return 1;
 }
