@@ -42,6 +42,8 @@ class Dependency {
   size_t resolverCount() const { return resolvers.size(); }
   void addResolver(const std::shared_ptr<Dependency>& provide);
   void clearResolvers() { resolvers.clear(); }
+  // Room for that many resolvers, so that adding them allocates once.
+  void reserveResolvers(size_t count) { resolvers.reserve(count); }
 
   Package* getOwner() const { return owner; }
   // True for a named dependency (DependencyLogical).

@@ -1,7 +1,8 @@
 #include "packages/DependencyLogical.h"
 
 #include <mutex>
-#include <unordered_map>
+#include <cstdint>
+#include <vector>
 
 #include "foundation/Log.h"
 #include "foundation/StringPool.h"
@@ -95,15 +96,34 @@ void DependencyLogical::parse(const std::string& text) {
 Version* DependencyLogical::createVersion(const std::string& text) const { return new Version(text); }
 
 const Version* DependencyLogical::pooledVersion(const std::string& text, const DependencyLogical& maker) {
+  // Keyed by the pooled text (equal texts are one pointer), in a flat table
+  // with open addressing.
+  struct Slot {
+    const char* key = nullptr;
+    const Version* version = nullptr;
+  };
   static std::mutex mutex;
-  // Keyed by the pooled text: equal texts are one pointer.
-  static auto* pool = new std::unordered_map<const char*, const Version*>(1 << 15);
+  static auto* slots = new std::vector<Slot>(size_t(1) << 15);
+  static size_t used = 0;
   const char* key = StringPool::intern(text);
   std::lock_guard<std::mutex> guard(mutex);
-  const auto known = pool->find(key);
-  if (known != pool->end()) return known->second;
+  auto find = [](std::vector<Slot>& table, const char* k) -> Slot& {
+    const size_t mask = table.size() - 1;
+    // Pooled texts start at multiples of 4: the low bits carry nothing.
+    for (size_t i = (reinterpret_cast<uintptr_t>(k) >> 2) * 0x9E3779B97F4A7C15ull >> 20 & mask;; i = (i + 1) & mask)
+      if (!table[i].key || table[i].key == k) return table[i];
+  };
+  Slot& slot = find(*slots, key);
+  if (slot.key) return slot.version;
   const Version* made = maker.createVersion(text);  // may throw: then nothing is pooled
-  pool->emplace(key, made);
+  if ((used + 1) * 4 > slots->size() * 3) {
+    std::vector<Slot> bigger(slots->size() * 2);
+    for (const Slot& s : *slots)
+      if (s.key) find(bigger, s.key) = s;
+    slots->swap(bigger);
+  }
+  find(*slots, key) = {key, made};
+  ++used;
   return made;
 }
 

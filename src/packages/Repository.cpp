@@ -288,6 +288,7 @@ void Repository::resolveRequires() {
           if (package->getType() != Package::TYPE_SYSTEM) unresolvedRequires.emplace(package, require);
         }
       } else {
+        require->reserveResolvers(collected.size());
         for (const auto& provide : collected) {
           require->addResolver(provide);
           Package* owner = provide->getOwner();
