@@ -153,8 +153,10 @@ uint64_t DependencyFile::hash() const {
 }
 
 bool DependencyFile::sameKey(const Dependency* other) const {
-  auto* o = dynamic_cast<const DependencyFile*>(other);
-  return o && o->directory == directory && o->baseName == baseName;
+  // A dependency is a file one or a named one.
+  if (!other || other->isLogical()) return false;
+  auto* o = static_cast<const DependencyFile*>(other);
+  return o->directory == directory && o->baseName == baseName;
 }
 
 bool DependencyFile::isResolvedBy(const Dependency* provide) const {
