@@ -23,6 +23,7 @@ class KwRadioGroup;
 class KwSubGroup;
 class Package;
 class Repository;
+class Source;
 class SystemSpecificConfigurator;
 
 class ComponentManager {
@@ -193,6 +194,8 @@ class ComponentManager {
   void getPackagesToInstall(std::vector<Package*>& list, Repository* repository,
                             SystemSpecificConfigurator* configurator);
   void getBootstrapperPackagesToInstall(std::vector<Package*>& list, Repository* repository);
+  // Adds the size to the directory's total (the build descriptions' needs).
+  void addDiskSpace(const std::string& directory, int64_t size) { diskSpace[directory] += size; }
   // Adds the builds' non-zero disk-space needs (megabytes) for directories not yet in the map.
   void getDiskSpaceRequirements(std::map<std::string, int64_t>& space) const;
 
@@ -209,6 +212,12 @@ class ComponentManager {
   nodes_t topNodes;
   std::vector<Package*> packageRemovers;  // not owned
   std::map<std::string, int64_t> diskSpace;
+  // What the build loader leaves beside the tree: the sources of the
+  // descriptions' own package lists (the components' packages stay registered
+  // under them, so they live as long as the tree) and the components it
+  // replaced by an add-on's, which settings made from them still name.
+  std::vector<std::shared_ptr<Source>> loadedSources;
+  std::vector<std::shared_ptr<KwComponent>> replacedComponents;
 
  private:
   void walk(Visitor& visitor, const KwCompNodePtr& node);

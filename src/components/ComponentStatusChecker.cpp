@@ -6,6 +6,7 @@
 #include "catalogue/Build.h"
 #include "components/ComponentManager.h"
 #include "components/KwComponent.h"
+#include "packages/SourceConfigLazyAddon.h"
 #include "foundation/Log.h"
 #include "foundation/StringPool.h"
 #include "foundation/error.h"
@@ -205,9 +206,10 @@ void ComponentStatusChecker::checkBuildPackages() {
 
 }  // namespace
 
-bool KwComponent::IncludeFromLazyAddon::accepts(const Package&) const {
-  // Every source is an ordinary one until lazy add-on sources exist.
-  return true;
+bool KwComponent::IncludeFromLazyAddon::accepts(const Package& package) const {
+  const auto* lazy = dynamic_cast<const SourceConfigLazyAddon*>(package.getSource());
+  if (!lazy) return true;
+  return build && lazy->getBuild().lock() == build;
 }
 
 std::string KwComponent::packageNameOf(const std::string& entry) {
