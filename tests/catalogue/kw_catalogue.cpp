@@ -4,7 +4,7 @@
 //   kw-catalogue --source SRC [--installed FILE]... [--system]
 //                [--os NAME:VENDOR:VERSION:ARCH[:ENV]] [--target DIR]
 //                [--tiers LIST] [--keep ID]... [--select PRODUCT:RELEASE]...
-//                [--mirror RELEASE:CONFIG]...
+//                [--mirror RELEASE:CONFIG]... [--load]
 //
 // Output: one line per release in catalogue order, then one per add-on:
 //   release ID product=P version=V state=S mode=M tiers=T build=CONFIG
@@ -19,6 +19,13 @@
 // into DIR and the requested builds (release id, description file name) are
 // mirrored there, with the add-on builds that suit them; no state is computed
 // and nothing is filtered.  One `mirrored RELEASE:CONFIG` line per request.
+// With --load the build loader runs after the selection (no package manager
+// is involved) and the lines above are followed by the component tree, one
+// line per node, children indented by two blanks:
+//   component PRODUCT/NAME packages=FILE,... keys=SET;SET  (a set: +pos,-neg,~provide)
+//   group NAME             radio NAME default=D
+// then one `insttype PRODUCT NAME kind=K components=C,...` line per
+// installation type and one `source TEXT` line per source of the source manager.
 // Exit 0; a failure prints the error's class name and text and exits 1; bad
 // arguments print the usage line and exit 2.
 
@@ -33,9 +40,14 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/BuildLoader.h"
 #include "catalogue/BuildManager.h"
 #include "catalogue/Mirror.h"
 #include "catalogue/ReleasesCompatibilityChecker.h"
+#include "components/ComponentManager.h"
+#include "components/KwRadioGroup.h"
+#include "components/KwSubGroup.h"
+#include "components/ParamManager.h"
 #include "driver/Options.h"
 #include "driver/SelfUpgrade.h"
 #include "foundation/FileFetcher.h"
@@ -44,7 +56,9 @@
 #include "foundation/SourceUrl.h"
 #include "foundation/error.h"
 #include "messages/Messages.h"
+#include "microupdates/MicroUpdateManager.h"
 #include "packages/Repository.h"
+#include "packages/SourceManager.h"
 #include "packages/SourceSysDeb.h"
 #include "packages/SourceSysRPM.h"
 
@@ -52,7 +66,8 @@ namespace {
 
 const char* const usage =
     "usage: kw-catalogue --source SRC [--installed FILE]... [--system] [--os NAME:VENDOR:VERSION:ARCH[:ENV]] "
-    "[--target DIR] [--tiers LIST] [--keep ID]... [--select PRODUCT:RELEASE]... [--mirror RELEASE:CONFIG]...";
+    "[--target DIR] [--tiers LIST] [--keep ID]... [--select PRODUCT:RELEASE]... [--mirror RELEASE:CONFIG]... "
+    "[--load]";
 
 struct Arguments {
   std::string source;
@@ -66,6 +81,7 @@ struct Arguments {
   std::list<std::string> keep;
   std::vector<std::pair<std::string, std::string>> selects;
   Mirror::requests_t mirror;
+  bool load = false;
 };
 
 std::list<std::string> commaList(const std::string& text) {
@@ -113,6 +129,9 @@ bool parseArguments(int argc, char** argv, Arguments& args) {
       if (!value(v) || v.find(':') == std::string::npos) return false;
       args.selects.emplace_back(v.substr(0, v.find(':')), v.substr(v.find(':') + 1));
       args.narrow = true;
+    } else if (a == "--load") {
+      args.load = true;
+      args.narrow = true;
     } else if (a == "--mirror") {
       if (!value(v) || v.find(':') == std::string::npos) return false;
       args.mirror.emplace_back(v.substr(0, v.find(':')), v.substr(v.find(':') + 1));
@@ -156,7 +175,59 @@ struct PrivateTarget {
   std::string path;
 };
 
-std::string orDash(const std::string& s) { return s.empty() ? "-" : s; }
+std::string joined(const std::vector<std::string>& items) {
+  std::string text;
+  for (const std::string& item : items) text += (text.empty() ? "" : ",") + item;
+  return text;
+}
+
+void printNode(const KwCompNode& node, int depth) {
+  const std::string indent(2 * depth, ' ');
+  if (const auto* c = dynamic_cast<const KwComponent*>(&node)) {
+    std::vector<std::string> packages, sets;
+    for (Package* p : c->packages) packages.push_back(p->getFileName());
+    for (const Component::KeypackagesSet& set : c->keypackages) {
+      std::vector<std::string> names;
+      for (const std::string& n : set.positive) names.push_back("+" + n);
+      for (const std::string& n : set.negative) names.push_back("-" + n);
+      for (const std::string& n : set.keyprovide) names.push_back("~" + n);
+      sets.push_back(joined(names));
+    }
+    std::string keys;
+    for (const std::string& set : sets) keys += (keys.empty() ? "" : ";") + set;
+    std::cout << indent << "component " << c->getProductId() << "/" << c->name << " packages=" << joined(packages)
+              << " keys=" << keys << "\n";
+  } else if (const auto* r = dynamic_cast<const KwRadioGroup*>(&node)) {
+    std::cout << indent << "radio " << r->name << " default=" << r->defaultName << "\n";
+    for (const KwComponent* member : r->members) printNode(*member, depth + 1);
+  } else if (const auto* g = dynamic_cast<const KwSubGroup*>(&node)) {
+    std::cout << indent << "group " << g->name << "\n";
+    for (const auto& child : g->children) printNode(*child, depth + 1);
+  }
+}
+
+// Runs the build loader over the selection and prints the tree, the
+// installation types and the sources.
+void loadSelection(BuildManager& bm, Repository& repository, FileFetcher& fetcher, const std::string& target) {
+  ComponentManager components;
+  SourceManager sources(&repository);
+  ParamManager params;
+  params.settingsFile = target + "/options.ini";
+  MicroUpdateManager microUpdates;
+  std::vector<ProductInf3FileGuardPtr> guards;
+  {
+    BuildLoader loader(&repository, &components, &fetcher, &sources, &params, &microUpdates, &guards);
+    loader.standaloneQuillmarkSelected = bm.isProductSelected("quillmark");
+    bm.accept(loader);
+    loader.commit();
+  }
+  for (const KwCompNodePtr& node : components.topNodes) printNode(*node, 0);
+  for (const ProductInstTypes& product : components.instTypes.products)
+    for (const InstallationType& type : product.types)
+      std::cout << "insttype " << product.productId << " " << type.name << " kind=" << type.kind
+                << " components=" << joined(type.components) << "\n";
+  for (const auto& source : sources.sources) std::cout << "source " << *source << "\n";
+}
 
 void printCatalogue(const BuildManager& bm, bool narrowed) {
   const Opsys os;
@@ -244,6 +315,7 @@ int run(const Arguments& args) {
   };
   lines("warning", checker.warningText());
   lines("error", checker.errorText());
+  if (args.load) loadSelection(bm, repository, fetcher, target);
   return 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "../foundation/DownloadServers.h"
@@ -110,6 +111,50 @@ TEST(KwCatalogue, NarrowsDownAsARunDoes) {
                 "user: There is no release with ID 'a9' of product 'a'", 0),
             0u);
   EXPECT_EQ(status, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The build loader over the sample catalogue: the tree, installation types
+// and sources of demo-1.0 on Debian 12 (with the add-on) and on CentOS 7.
+TEST(KwCatalogue, LoadsTheSelectedSampleRelease) {
+  const std::string sample = std::string(KW_BIN_DIR) + "/../samples/catalogue/";
+  const std::string types =
+      "insttype korvu Typical kind=0 components=base,extras\n"
+      "insttype korvu Full kind=1 components=\n"
+      "insttype korvu Custom kind=2 components=\n";
+  auto loaded = [&](const std::string& os) {
+    int status = -1;
+    const std::string out =
+        stdoutOf("--source " + sample + " --os Linux:" + os + ":x86_64 --tiers '' --select korvu:demo-1.0 --load", &status);
+    EXPECT_EQ(status, 0) << out;
+    std::string tree;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);)
+      if (line.rfind("release ", 0) != 0 && line.rfind("addon ", 0) != 0) tree += line + "\n";
+    return tree;
+  };
+  EXPECT_EQ(loaded("Debian:12"),
+            "component korvu/base packages=korvu-demo-base_1.0.0_all.deb,korvu-demo-lib_1.0.0_all.deb "
+            "keys=+korvu-demo-base\n"
+            "component korvu/broken packages=korvu-demo-broken_1.0.0_all.deb keys=+korvu-demo-broken\n"
+            "component korvu/addon packages=korvu-demo-addon_1.0.0_all.deb keys=+korvu-demo-addon\n"
+            "group Optional\n"
+            "  component korvu/extras packages=korvu-demo-extras_1.0.0_all.deb keys=+korvu-demo-extras\n"
+            "  component korvu/docs packages=korvu-demo-docs_1.0.0_all.deb keys=+korvu-demo-docs\n" +
+                types +
+                "source KorvuSource_b_demo-1.0\n"
+                "source KorvuSource_b_demo-addon-1.0\n");
+  EXPECT_EQ(loaded("CentOS:7"),
+            "component korvu/base packages=korvu-demo-base-1.0.0-1.noarch.rpm,korvu-demo-lib-1.0.0-1.noarch.rpm "
+            "keys=+korvu-demo-base\n"
+            "component korvu/broken packages=korvu-demo-broken-1.0.0-1.noarch.rpm keys=+korvu-demo-broken\n"
+            "group Optional\n"
+            "  component korvu/extras packages=korvu-demo-extras-1.0.0-1.noarch.rpm keys=+korvu-demo-extras\n"
+            "  component korvu/docs packages=korvu-demo-docs-1.0.0-1.noarch.rpm keys=+korvu-demo-docs\n" +
+                types + "source KorvuSource_b_demo-1.0\n");
 }
 
 }  // namespace
