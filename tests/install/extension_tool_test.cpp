@@ -3,6 +3,9 @@
 // lines, quoting of catalogue values, warnings and errors.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include <cstdlib>
 #include <filesystem>
@@ -114,6 +117,61 @@ TEST_F(ExtensionToolTest, ListsInstallOnlyWhatIsMissingAndRemoveWhatRemoversName
   EXPECT_NE(log.text().find("DEBUG install extension packages: (empty)"), std::string::npos);
   EXPECT_NE(log.text().find("DEBUG remove extension packages: (empty)"), std::string::npos);
   EXPECT_EQ(calls(), "arg:--upgrade-url\narg:https://dl/x.zip\nenv:1\n");
+}
+
+TEST_F(ExtensionToolTest, RemoverOfAnInstalledExtensionUninstallsIt) {
+  standIn(0);
+  ExtCatalogPackage* installed = extension("seo");
+  installed->setType(Package::TYPE_SYSTEM);
+  repository.addPackage(installed, nullptr);
+  Package plain("plain", "1");
+  plain.setType(Package::TYPE_SYSTEM);
+  repository.addPackage(&plain, nullptr);
+  const Package* removers[] = {repository.addRemoverFor("plain"), repository.addRemoverFor("ext-seo"),
+                               repository.addRemoverFor("absent")};
+  LogCapture log;
+  removeExtensionPackages(&repository, {removers[0], removers[1], removers[2]});
+  // Only the installed extension package goes, through the tool, by its code.
+  EXPECT_EQ(calls(), "arg:--uninstall\narg:seo\nenv:1\n");
+  EXPECT_NE(log.text().find("DEBUG uninstalling extension package ext-seo"), std::string::npos);
+}
+
+// The half that runs inside the throwaway root (the test below starts this
+// executable there with KW_EXTENSION_IN_ROOT set): the tool at its own
+// place, reached through the default path.  Elsewhere it has nothing to do.
+TEST(ExtensionToolInRoot, InsideTheRoot) {
+  if (!std::getenv("KW_EXTENSION_IN_ROOT")) return;
+  Repository repository;
+  ExtCatalogPackage p("ext-root", "1.0");
+  p.setCode("root-code");
+  p.setDownloadUrl("https://dl/root one.zip");
+  p.setType(Package::TYPE_EXTENSION);
+  installExtensionPackage(&repository, &p);
+  removeExtensionPackage(&repository, &p);
+  std::printf("version=%s\n", getExtensionPackageVersion(p).c_str());
+}
+
+TEST(ExtensionToolInRoot, RunsTheToolAtTheProductPath) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root for the throwaway root";
+  test_support::TempDir dir;
+  test_support::writeFile(dir.file("tool"),
+                          "#!/bin/sh\nfor a in \"$@\"; do printf 'arg:%s\\n' \"$a\" >> /mnt/ext/calls; done\n"
+                          "printf 'env:%s\\n' \"${KORVU_INTERNAL_PHP_EXEC-unset}\" >> /mnt/ext/calls\n"
+                          "echo \"<info fullVersion='3.2-1'/>\"\n");
+  const bool toolOnHost = std::filesystem::exists("/usr/local/zoq/bin/extension");
+  const std::string self = std::string(KW_BIN_DIR) + "/extension_tool_test";
+  const auto run = test_support::runTool(
+      std::string(KW_BIN_DIR) + "/debroot.sh run --bind " + dir.path() + ":/mnt/ext -- /bin/sh -c '"
+      "mkdir -p /usr/local/zoq/bin && install -m 0755 /mnt/ext/tool /usr/local/zoq/bin/extension && "
+      "env -i KW_EXTENSION_IN_ROOT=1 PATH=/usr/sbin:/usr/bin:/sbin:/bin " + self +
+      " --gtest_filter=ExtensionToolInRoot.InsideTheRoot'");
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_NE(run.out.find("version=3.2-1\n"), std::string::npos) << run.out;
+  EXPECT_EQ(test_support::readFile(dir.file("calls")),
+            "arg:--upgrade-url\narg:https://dl/root one.zip\nenv:1\n"
+            "arg:--uninstall\narg:root-code\nenv:1\n"
+            "arg:--get-xml-info\narg:root-code\nenv:1\n");
+  EXPECT_EQ(std::filesystem::exists("/usr/local/zoq/bin/extension"), toolOnHost);
 }
 
 }  // namespace
