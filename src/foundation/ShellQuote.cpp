@@ -17,3 +17,7 @@ std::string shellQuote(const std::string& value) {
   quoted += '\'';
   return quoted;
 }
+
+std::string shellQuotePath(const std::string& path) {
+  return shellQuote(!path.empty() && path[0] == '-' ? "./" + path : path);
+}

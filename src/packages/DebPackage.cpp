@@ -26,7 +26,7 @@ void DebPackage::readInfo() {
   try {
     bool sawVersion = false;
     {
-      SystemCmd cmd("dpkg -I " + shellQuote(fileName) + " control", SystemCmd::read, true);
+      SystemCmd cmd("dpkg -I -- " + shellQuotePath(fileName) + " control", SystemCmd::read, true);
       char line[4096];
       while (std::fgets(line, sizeof line, cmd.handle)) {
         trim(line);

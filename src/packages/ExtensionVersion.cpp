@@ -9,6 +9,7 @@
 #include "foundation/ShellQuote.h"
 #include "foundation/StringPool.h"
 #include "foundation/error.h"
+#include "foundation/xmlbind.h"
 #include "packages/ExtCatalogPackage.h"
 #include "packages/Repository.h"
 
@@ -16,9 +17,15 @@ std::string extensionToolPath = "/usr/local/zoq/bin/extension";
 
 namespace {
 
-// Runs the tool with one option and one argument; the exit status.
+// Runs the tool with one option and one argument; the exit status.  The tool
+// is not known to take "--", so a value from the catalogue that would read as
+// one of its options is refused and counts as a failed run.
 int runExtensionTool(const std::string& option, const std::string& argument, std::ostringstream& out,
                      std::ostringstream& err) {
+  if (!argument.empty() && argument[0] == '-') {
+    err << "refused to pass '" << argument << "' to the extension tool: it begins with '-'";
+    return 1;
+  }
   return executeCommand("KORVU_INTERNAL_PHP_EXEC=1 " + shellQuote(extensionToolPath) + " " + option + " " +
                             shellQuote(argument),
                         false, false, &out, &err);
@@ -46,8 +53,7 @@ std::string getExtensionPackageVersion(const ExtCatalogPackage& package) {
   }
   Log(3, true) << "DEBUG detect extension package " << package.getName() << " version: " << out.str();
   TiXmlDocument document;
-  document.Parse(out.str().c_str());
-  const TiXmlElement* root = document.Error() ? nullptr : document.RootElement();
+  const TiXmlElement* root = xmlbind::parseChecked(document, out.str()) ? document.RootElement() : nullptr;
   const char* version = root ? root->Attribute("fullVersion") : nullptr;
   return version ? version : "";
 }

@@ -2,7 +2,8 @@
 // Extension-catalogue packages are installed, removed and asked for their
 // version by the product's own extension tool, never by the system package
 // manager.  Every value from the catalogue reaches the tool as one quoted
-// argument, and KORVU_INTERNAL_PHP_EXEC=1 is set on the tool's command line
+// argument (a value beginning with '-' is refused as a failed run, so it can
+// never act as an option of the tool), and KORVU_INTERNAL_PHP_EXEC=1 is set on the tool's command line
 // only, never in this process's environment.  A non-zero exit status of the
 // tool is a warning; a tool that cannot be started, is killed, exits with 255
 // or is cut short by a termination request raises the command's error.

@@ -37,11 +37,11 @@ void SourceDirectory::doGetBrief() {
   // find prints one path per line; a file name with a line break in it
   // would be read as two names, so such names are left out.
   std::vector<std::string> paths = getCommandOutput(
-      "find " + shellQuote(directory) + " -type f -name '*.rpm' ! -name '*\n*'", "");
+      "find " + shellQuotePath(directory) + " -type f -name '*.rpm' ! -name '*\n*'", "");
   for (const std::string& path : paths) {
     if (path.empty()) continue;
     try {
-      SystemCmd cmd(kQueryCommand + shellQuote(path), SystemCmd::read, true);
+      SystemCmd cmd(kQueryCommand + std::string("-- ") + shellQuotePath(path), SystemCmd::read, true);
       int lineNumber = 0;
       std::unique_ptr<Package> package(Package::createFromCache(cmd.handle, lineNumber));
       package->setFileName(path);

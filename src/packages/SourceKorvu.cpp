@@ -67,7 +67,7 @@ void SourceKorvu::doGetFull() {
   if (headersFile.empty()) return;
   sourcefiles::checkRemotePath(headersFile, printText());
   const std::string local = fetcher.getFile(headersFile, "", "");
-  SystemCmd cmd("gunzip  --stdout " + shellQuote(local), SystemCmd::read, true);
+  SystemCmd cmd("gunzip --stdout -- " + shellQuotePath(local), SystemCmd::read, true);
   try {
     int lineNumber = 0;
     for (;;) {

@@ -109,7 +109,7 @@ std::unique_ptr<xmlbind::Document> SourceRepodata::loadDocument(const RepomdInde
   if (local.find(".gz") == std::string::npos) return std::make_unique<xmlbind::Document>(local);
   sourcefiles::TempFile unpacked(tempPrefix);
   try {
-    executeCommand("zcat " + shellQuote(local) + " > " + shellQuote(unpacked.path()), false, true, nullptr, nullptr);
+    executeCommand("zcat -- " + shellQuotePath(local) + " > " + shellQuote(unpacked.path()), false, true, nullptr, nullptr);
   } catch (error& e) {
     e.addLine(1, 1, 1, 2) << formatMessage(unpackKey) % local;
     throw;

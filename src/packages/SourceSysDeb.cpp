@@ -53,7 +53,7 @@ void SourceSysDeb::readSystemPackagesBrief() {
 std::string SourceSysDeb::getPkgVersionFromSystemDirectly(const std::string& name) {
   std::vector<std::string> lines;
   try {
-    lines = getCommandOutput("dpkg-query --show '--showformat=${Status}\\n${Version}\\n' " + shellQuote(name) +
+    lines = getCommandOutput("dpkg-query --show '--showformat=${Status}\\n${Version}\\n' -- " + shellQuote(name) +
                                  " 2>/dev/null",
                              "");
   } catch (const error&) {

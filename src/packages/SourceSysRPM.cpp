@@ -83,7 +83,7 @@ void SourceSysRPM::doGetFull() {
 std::string SourceSysRPM::getPkgVersionFromSystemDirectly(const std::string& name) {
   std::vector<std::string> lines;
   try {
-    lines = getCommandOutput("rpm -q --queryformat '%{VERSION}\\n' " + shellQuote(name), "");
+    lines = getCommandOutput("rpm -q --queryformat '%{VERSION}\\n' -- " + shellQuote(name), "");
   } catch (const error&) {
     lines.clear();
   }
