@@ -142,7 +142,15 @@ void BuildManager::parseProductFile(const CatalogueEntry& row, const std::string
   Log(3, true) << "Try to read and parse " << path;
 
   TiXmlDocument document(path.c_str());
-  if (!document.LoadFile(TIXML_ENCODING_UNKNOWN)) {
+  bool loaded = false;
+  try {
+    loaded = xmlbind::loadFileChecked(document, path);
+  } catch (const xmlbind::parse_err& e) {
+    const std::string description =
+        e.text + " (row " + std::to_string(e.row) + ", col " + std::to_string(e.col) + ")";
+    throw error(1, 1, 1, 3) << (formatMessage("err_inf3_parse") % path % description).str();
+  }
+  if (!loaded) {
     std::string description = document.ErrorDesc() ? document.ErrorDesc() : "";
     if (document.ErrorRow() > 0)
       description += " (row " + std::to_string(document.ErrorRow()) + ", col " + std::to_string(document.ErrorCol()) + ")";

@@ -80,7 +80,37 @@ inline std::string getAttribute(const Element& element, const std::string& attrN
   return element.requiredAttribute(attrName);
 }
 
-// A document loaded from a file by its constructor.
+// The XML library parses recursively, one stack frame chain per level of
+// nesting, so a document nested deep enough overflows the stack.  Every
+// document from outside is measured first: nesting beyond this is refused.
+constexpr int kMaxNesting = 256;
+
+// Where the text first nests elements deeper than `limit` levels, as a
+// 1-based line and column; {0, 0} when it never does.  Counts start and end
+// tags without building anything (comments, CDATA, declarations, processing
+// instructions and quoted attribute values are skipped), in linear time.
+struct NestingFault {
+  int row = 0;
+  int col = 0;
+  explicit operator bool() const { return row != 0; }
+};
+NestingFault findDeepNesting(const char* text, size_t size, int limit = kMaxNesting);
+inline NestingFault findDeepNesting(const std::string& text, int limit = kMaxNesting) {
+  return findDeepNesting(text.data(), text.size(), limit);
+}
+
+// The parse error for such a document.
+parse_err deepNestingError(const NestingFault& fault);
+
+// Parses text held in memory into the document unless it nests too deeply;
+// false, with nothing parsed, when it does or when the library refuses it.
+bool parseChecked(TiXmlDocument& document, const std::string& text);
+
+// Loads a file into the document as LoadFile does, after the nesting check:
+// parse_err for too deep a document, false when the library refuses it.
+bool loadFileChecked(TiXmlDocument& document, const std::string& path);
+
+// A document loaded from a file by its constructor (nesting checked first).
 class Document : public TiXmlDocument {
  public:
   explicit Document(const std::string& path);

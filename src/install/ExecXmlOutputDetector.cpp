@@ -39,6 +39,7 @@ std::string ExecXmlOutputDetector::detect(bool& found) {
   try {
     executeCommand(commandLine, false, true, &out, nullptr);
     TiXmlDocument document;
+    if (const xmlbind::NestingFault deep = xmlbind::findDeepNesting(out.str())) throw xmlbind::deepNestingError(deep);
     document.Parse(out.str().c_str());
     TiXmlElement* root = document.RootElement();
     if (!root) throw error(0, 0, 0, 0) << "no XML root node in output";

@@ -63,6 +63,72 @@ TEST(XmlbindLoad, EmptyAndMalformedFilesGiveTheParsersErrorWithPosition) {
   EXPECT_TRUE(thrown<xmlbind::err>([&] { xmlbind::Document doc(f); }));
 }
 
+// The parser recurses once per level: a document nested deeply enough would
+// overflow the stack, so nesting beyond the limit is a parse error.
+TEST(XmlbindLoad, DeepNestingIsAParseErrorNotACrash) {
+  TempDir d;
+  std::string deep = "<metadata>";
+  for (int i = 0; i < 300000; ++i) deep += "<a>";
+  const std::string f = d.write("deep.xml", deep);
+  auto e = thrown<xmlbind::parse_err>([&] { xmlbind::Document doc(f); });
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->code, TiXmlBase::TIXML_ERROR_PARSING_ELEMENT);
+  EXPECT_EQ(e->text, "Elements nested deeper than 256 levels");
+  EXPECT_EQ(e->row, 1);
+  EXPECT_EQ(e->col, 1 + 10 + 255 * 3);  // the 257th start tag
+
+  // In memory too: nothing is parsed.
+  TiXmlDocument doc;
+  EXPECT_FALSE(xmlbind::parseChecked(doc, deep));
+  EXPECT_EQ(doc.RootElement(), nullptr);
+}
+
+TEST(XmlbindLoad, NestingLimitCountsOnlyElements) {
+  auto nested = [](int levels, const std::string& inner) {
+    std::string open, close;
+    for (int i = 0; i < levels; ++i) {
+      open += "<e k='v'>";
+      close = "</e>" + close;
+    }
+    return open + inner + close;
+  };
+  struct Row {
+    const char* what;
+    std::string text;
+    bool refused;
+    int row;
+  };
+  const Row rows[] = {
+      {"at the limit", nested(256, "text"), false, 0},
+      {"one past", nested(257, ""), true, 1},
+      {"self-closing leaves", nested(256, "<x/><y a='1'/>"), false, 0},
+      {"siblings do not add", nested(200, nested(50, "") + nested(50, "")), false, 0},
+      {"tags in comments, CDATA and attribute values",
+       nested(250,
+              "<!-- <a><a><a><a><a><a><a> --><![CDATA[<a><a><a><a><a><a><a>]]>"
+              "<b q=\"<a><a><a><a><a><a><a>\" r = '>'/><?pi x?>"),
+       false, 0},
+      // Where the parser ends a construct earlier than a plain reading of
+      // XML would, the nesting after it counts.
+      {"a quote in an instruction", "<?pi '>" + nested(300, "") + "'?>", true, 1},
+      {"a quote in an unknown declaration", "<!DOCTYPE x '>" + nested(300, "") + "'>", true, 1},
+      {"a quoted other item of the XML declaration", "<?xml foo='>" + nested(300, "") + "'?>", true, 1},
+      {"a quote after '<' and a blank", "< x='>" + nested(300, "") + "'>", true, 1},
+      {"a quote inside an unquoted value", "<a b=x\">" + nested(300, "") + "\">", true, 1},
+      {"declaration with internal subset",
+       "<?xml version='1.0'?>\n<!DOCTYPE r [ <!ELEMENT r ANY> <!-- <a> --> ]>\n" + nested(256, ""), false, 0},
+      {"position on a later line", "<r>\n\n  " + nested(256, ""), true, 3},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    const xmlbind::NestingFault fault = xmlbind::findDeepNesting(r.text);
+    EXPECT_EQ(static_cast<bool>(fault), r.refused);
+    if (r.refused) EXPECT_EQ(fault.row, r.row);
+    TiXmlDocument doc;
+    EXPECT_EQ(xmlbind::parseChecked(doc, r.text), !r.refused) << doc.ErrorDesc();
+  }
+}
+
 TEST(XmlbindRoot, NameCheck) {
   xmlbind::Document doc(kData + "catalogue.xml");
   EXPECT_STREQ(doc.root().tag(), "vendors");
