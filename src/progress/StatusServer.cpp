@@ -17,12 +17,14 @@
 #include <cstring>
 #include <exception>
 #include <iostream>
+#include <vector>
 
 #include "driver/Options.h"
 #include "foundation/CgroupDetach.h"
 #include "foundation/InstallerLock.h"
 #include "foundation/Log.h"
 #include "foundation/MessageFormat.h"
+#include "foundation/xmlbind.h"
 #include "progress/Progress.h"
 #include "progress/StatusShm.h"
 
@@ -136,66 +138,73 @@ void attribute(std::string& out, const char* name, const std::string& value) {
   out += quote;
 }
 
-// Reads one request: until the client ends its side, the size limit, or the
-// connection's time is up.  Failures are reported on standard error only;
-// what was read is still answered.  False when the request is too large.
-bool readRequest(int fd, std::string& request) {
-  using clock = std::chrono::steady_clock;
-  const auto deadline = clock::now() + std::chrono::seconds(kStatusConnectionSeconds);
+// One client connection.  Every socket is non-blocking and the server waits
+// for all of them in one poll, so a client that is idle or slow holds only
+// its own connection.  A connection gets kStatusConnectionSeconds from its
+// accept to send the request and take the answer.
+struct Connection {
+  int fd = -1;
+  std::chrono::steady_clock::time_point deadline;
+  std::string request;
+  std::string answer;
+  size_t written = 0;
+  bool answering = false;  // the request is complete: writing the answer
+};
+
+// The request is complete (the client ended its side, broke the
+// connection or ran out of time): make the answer.  Failures are reported
+// on standard error only; what was read is still answered.  A request over
+// the size limit is answered with the parse error.
+void finishRequest(Connection& c, bool tooLarge) {
+  c.answer = tooLarge ? std::string(kParseErrorAnswer) : answerStatusRequest(c.request, true);
+  c.request.clear();
+  c.request.shrink_to_fit();
+  c.answering = true;
+}
+
+// Reads what the client has sent; false when the connection is done with.
+void readSome(Connection& c) {
   char buf[4096];
   for (;;) {
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - clock::now()).count();
-    if (left <= 0) {
-      std::cerr << "ERROR reading from socket: " << std::strerror(ETIMEDOUT) << std::endl;
-      return true;
-    }
-    struct pollfd p = {fd, POLLIN, 0};
-    int r = ::poll(&p, 1, static_cast<int>(left));
-    if (r < 0 && errno == EINTR) continue;
-    if (r < 0) {
-      std::cerr << "ERROR reading from socket: " << std::strerror(errno) << std::endl;
-      return true;
-    }
-    if (r == 0) continue;  // the deadline test above ends the wait
-    ssize_t n = ::recv(fd, buf, sizeof buf, MSG_DONTWAIT);
-    if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) continue;
+    ssize_t n = ::recv(c.fd, buf, sizeof buf, 0);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
     if (n < 0) {
       std::cerr << "ERROR reading from socket: " << std::strerror(errno) << std::endl;
-      return true;
+      finishRequest(c, false);
+      return;
     }
-    if (n == 0) return true;
-    if (request.size() + static_cast<size_t>(n) > kStatusRequestLimit) return false;
-    request.append(buf, static_cast<size_t>(n));
+    if (n == 0) {
+      finishRequest(c, false);
+      return;
+    }
+    if (c.request.size() + static_cast<size_t>(n) > kStatusRequestLimit) {
+      finishRequest(c, true);
+      return;
+    }
+    c.request.append(buf, static_cast<size_t>(n));
   }
 }
 
-// Writes the whole answer; false (reported on standard error) when the
-// client went away or did not take it in time.
-bool writeAnswer(int fd, const std::string& answer) {
-  size_t done = 0;
-  while (done < answer.size()) {
-    ssize_t n = ::send(fd, answer.data() + done, answer.size() - done, MSG_NOSIGNAL);
+// Writes what the client takes of the answer; true when the connection is
+// finished (all written, or the client went away: reported on standard error).
+bool writeSome(Connection& c) {
+  while (c.written < c.answer.size()) {
+    ssize_t n = ::send(c.fd, c.answer.data() + c.written, c.answer.size() - c.written, MSG_NOSIGNAL);
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return false;
     if (n < 0) {
       std::cerr << "ERROR writing to socket: " << std::strerror(errno) << std::endl;
-      return false;
+      return true;
     }
-    done += static_cast<size_t>(n);
+    c.written += static_cast<size_t>(n);
   }
   return true;
 }
 
-// One connection: a failure of this client closes its connection and
-// nothing else.
-void serveConnection(int fd) {
-  struct timeval tv = {kStatusConnectionSeconds, 0};
-  ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
-  std::string request;
-  std::string answer = readRequest(fd, request) ? answerStatusRequest(request, true)
-                                                : std::string(kParseErrorAnswer);
-  writeAnswer(fd, answer);
-  ::close(fd);
-}
+// At most this many clients are served at once; further ones wait in the
+// listen queue, as every client did when the server took one at a time.
+const size_t kStatusConnectionsAtOnce = 64;
 
 void becomeDaemon() {
   pid_t pid = ::fork();
@@ -232,9 +241,97 @@ void installServerSignals() {
   ::sigprocmask(SIG_UNBLOCK, &set, nullptr);
 }
 
+// The attribute "cookie" of a request's root element, read from the raw
+// text.  `read` is false when the start tag of the root element cannot be
+// read plainly (none, cut short, or a value with references in it): the
+// parsed document decides then.
+struct RootCookie {
+  bool read = false;
+  bool present = false;
+  std::string value;
+};
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+RootCookie readRootCookie(const std::string& text) {
+  RootCookie result;
+  size_t p = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+  auto skipPast = [&](const char* terminator) {
+    const size_t at = text.find(terminator, p);
+    p = at == std::string::npos ? text.size() : at + std::strlen(terminator);
+  };
+  // The prolog: blanks, the declaration, processing instructions, comments
+  // and a document type declaration (with an internal subset).
+  for (;;) {
+    while (p < text.size() && isBlank(text[p])) ++p;
+    if (text.compare(p, 2, "<?") == 0) {
+      skipPast("?>");
+    } else if (text.compare(p, 4, "<!--") == 0) {
+      skipPast("-->");
+    } else if (text.compare(p, 2, "<!") == 0) {
+      int brackets = 0;
+      for (; p < text.size(); ++p) {
+        if (text[p] == '[') ++brackets;
+        if (text[p] == ']' && brackets > 0) --brackets;
+        if (text[p] == '>' && brackets == 0) break;
+      }
+      if (p < text.size()) ++p;
+    } else {
+      break;
+    }
+  }
+  if (p >= text.size() || text[p] != '<') return result;
+  ++p;
+  while (p < text.size() && !isBlank(text[p]) && text[p] != '/' && text[p] != '>') ++p;
+  for (;;) {
+    while (p < text.size() && isBlank(text[p])) ++p;
+    if (p >= text.size()) return result;
+    if (text[p] == '>' || text.compare(p, 2, "/>") == 0) {
+      result.read = true;
+      return result;
+    }
+    const size_t nameStart = p;
+    while (p < text.size() && !isBlank(text[p]) && text[p] != '=' && text[p] != '>' && text[p] != '/') ++p;
+    const std::string name = text.substr(nameStart, p - nameStart);
+    while (p < text.size() && isBlank(text[p])) ++p;
+    if (name.empty() || p >= text.size() || text[p] != '=') return result;
+    ++p;
+    while (p < text.size() && isBlank(text[p])) ++p;
+    if (p >= text.size() || (text[p] != '"' && text[p] != '\'')) return result;
+    const char quote = text[p++];
+    const size_t close = text.find(quote, p);
+    if (close == std::string::npos) return result;
+    const std::string value = text.substr(p, close - p);
+    p = close + 1;
+    if (name == "cookie") {
+      if (value.find('&') != std::string::npos || result.present) return result;
+      result.present = true;
+      result.value = value;
+    }
+  }
+}
+
 }  // namespace
 
 std::string answerStatusRequest(const std::string& request, bool checkCookie) {
+  if (checkCookie) {
+    // A client without the cookie is turned away on its root element alone,
+    // before any document is built for it.
+    std::string cookie;
+    {
+      StatusShm shm;
+      cookie = fieldText(shm.data()->cookie, StatusShmData::kCookieLimit);
+    }
+    const RootCookie given = readRootCookie(request);
+    if (!cookie.empty() && given.read) {
+      if (!given.present) return "<error text=\"not specified secure cookie in request\" />";
+      if (!sameSecret(given.value, cookie)) return "<error text=\"secure cookie don't match\" />";
+    }
+  }
+
+  // The XML library takes time quadratic in the depth of unclosed elements:
+  // nothing that nests deeper than a status request ever needs is parsed.
+  if (xmlbind::findDeepNesting(request, kStatusRequestNesting)) return kParseErrorAnswer;
   TiXmlDocument doc;
   doc.Parse(request.c_str());
   if (doc.Error()) return kParseErrorAnswer;
@@ -294,14 +391,68 @@ void serveStatusRequests() {
   alarmTicks = 0;
   alarm(3);
 
-  while (stopFlag == 0) {
-    int fd = ::accept4(sock, nullptr, nullptr, SOCK_CLOEXEC);
-    if (fd < 0) {
-      // A signal, or a client that gave up while it was queued.
-      if (errno == EINTR || errno == ECONNABORTED || errno == EPROTO) continue;
-      throw serverError("ERROR on accept: ", errno);
+  // Once the stop flag is set no connection is accepted, and those accepted
+  // before are still answered and closed.
+  using clock = std::chrono::steady_clock;
+  std::vector<Connection> connections;
+  std::vector<struct pollfd> fds;
+  while (stopFlag == 0 || !connections.empty()) {
+    const bool accepting = stopFlag == 0 && connections.size() < kStatusConnectionsAtOnce;
+    fds.clear();
+    if (accepting) fds.push_back({sock, POLLIN, 0});
+    const size_t first = fds.size();
+    auto wait = std::chrono::milliseconds(-1);
+    const auto now = clock::now();
+    for (const Connection& c : connections) {
+      fds.push_back({c.fd, static_cast<short>(c.answering ? POLLOUT : POLLIN), 0});
+      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(c.deadline - now) +
+                  std::chrono::milliseconds(1);
+      if (left.count() < 0) left = std::chrono::milliseconds(0);
+      if (wait.count() < 0 || left < wait) wait = left;
     }
-    serveConnection(fd);
+    int r = ::poll(fds.data(), fds.size(), static_cast<int>(wait.count()));
+    if (r < 0 && errno != EINTR) throw serverError("ERROR on poll: ", errno);
+    if (r < 0) continue;  // a signal: test the stop flag
+
+    const auto after = clock::now();
+    std::vector<Connection> kept;
+    kept.reserve(connections.size() + 1);
+    for (size_t i = 0; i < connections.size(); ++i) {
+      Connection& c = connections[i];
+      const short events = fds[first + i].revents;
+      bool done = false;
+      if (!c.answering && events != 0) readSome(c);
+      if (!c.answering && after >= c.deadline) {
+        std::cerr << "ERROR reading from socket: " << std::strerror(ETIMEDOUT) << std::endl;
+        finishRequest(c, false);
+      }
+      if (c.answering && !done) {
+        done = writeSome(c);
+        if (!done && after >= c.deadline) {
+          std::cerr << "ERROR writing to socket: " << std::strerror(ETIMEDOUT) << std::endl;
+          done = true;
+        }
+      }
+      if (done)
+        ::close(c.fd);
+      else
+        kept.push_back(std::move(c));
+    }
+    connections.swap(kept);
+
+    if (accepting && (fds[0].revents & POLLIN)) {
+      int fd = ::accept4(sock, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+      if (fd >= 0) {
+        Connection c;
+        c.fd = fd;
+        c.deadline = clock::now() + std::chrono::seconds(kStatusConnectionSeconds);
+        connections.push_back(std::move(c));
+      } else if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK && errno != ECONNABORTED &&
+                 errno != EPROTO) {
+        // A signal, or a client that gave up while it was queued, is no fault.
+        throw serverError("ERROR on accept: ", errno);
+      }
+    }
   }
   ::close(sock);
   {

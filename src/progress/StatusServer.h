@@ -2,7 +2,10 @@
 // The status server: a process that answers on TCP port 10108 with the stage,
 // step and finished or failed state of the run, read from the status segment.
 // One request per connection: any XML document, whose root element may carry
-// the attribute "cookie"; the answer is one compact XML element.
+// the attribute "cookie"; the answer is one compact XML element.  Clients are
+// served side by side (poll), each within its own time and size limits, and
+// a request with a missing or wrong cookie is refused on its root element
+// before the document is parsed.
 
 #include <string>
 
@@ -24,3 +27,5 @@ const unsigned short kStatusServerPort = 10108;
 // send it (and to take its answer).
 const size_t kStatusRequestLimit = 64 * 1024;
 const int kStatusConnectionSeconds = 10;
+// A request nested deeper than this is answered with the parse error.
+const int kStatusRequestNesting = 16;

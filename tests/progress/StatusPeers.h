@@ -96,7 +96,9 @@ inline void removeStatusSegment() { commandOutput("ipcrm -M 321456 2>/dev/null")
 // A status client.  Modes: "query REQUEST" prints the answer; "reset REQUEST"
 // sends the request and resets the connection without reading; "idle"
 // connects, prints "connected", keeps silent until its input ends, then
-// prints the answer; "big N" sends a well-formed request of N bytes and
+// prints the answer; "slow" connects, prints "connected" and sends a blank
+// every half second until its input ends, then ends its side and prints the
+// answer; "big N" sends a well-formed request of N bytes and
 // prints the answer.  A refused
 // connection prints "refused".
 const char* const kStatusClient = R"(
@@ -129,6 +131,13 @@ elif mode == 'reset':
 elif mode == 'idle':
     print('connected', flush=True)
     sys.stdin.read()
+    answer()
+elif mode == 'slow':
+    import select
+    print('connected', flush=True)
+    while not select.select([sys.stdin], [], [], 0.5)[0]:
+        s.sendall(b' ')
+    s.shutdown(socket.SHUT_WR)
     answer()
 elif mode == 'big':
     try:

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
+#include <signal.h>
 #include <sys/wait.h>
 
 #include <chrono>
+#include <memory>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -223,6 +227,70 @@ TEST_F(StatusServerTest, MisbehavingClientsDoNotStopTheServer) {
   EXPECT_LT(waited, std::chrono::seconds(kStatusConnectionSeconds + 3));
   idle.closeInput();
   EXPECT_EQ(idle.readAll(), kParseError);  // its time ran out with nothing read
+  EXPECT_FALSE(serverGone());
+}
+
+double cpuSecondsOfThisThread() {
+  struct rusage r;
+  ::getrusage(RUSAGE_THREAD, &r);
+  return r.ru_utime.tv_sec + r.ru_stime.tv_sec + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+}
+
+// Unclosed nesting costs the XML library time quadratic in its depth: a
+// request of the full 64 KiB of it is refused without parsing, and one
+// without the cookie is refused on its root element.
+TEST_F(StatusServerTest, DeepRequestsAreRefusedCheaply) {
+  Progress().stage(PROGRESS_PREP, 10);
+  std::string deep;
+  while (deep.size() + 3 <= kStatusRequestLimit) deep += "<a>";
+  const struct {
+    const char* what;
+    std::string cookie, request, answer;
+  } rows[] = {
+      {"no cookie stored", "", deep, kParseError},
+      {"without the cookie", "s3cret", "<r>" + deep.substr(3), kNoCookie},
+      {"with a wrong cookie", "s3cret", "<r cookie='x'>" + deep.substr(15), kBadCookie},
+      {"with the cookie", "s3cret", "<r cookie='s3cret'>" + deep.substr(21), kParseError},
+      {"a sensible depth", "", "<a><b><c><d/></c></b></a>", "<progress>"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    Progress().setStatusCookie(row.cookie);
+    const double before = cpuSecondsOfThisThread();
+    const std::string answer = answerStatusRequest(row.request, true);
+    EXPECT_LT(cpuSecondsOfThisThread() - before, 0.5);  // it took seconds when parsed
+    EXPECT_EQ(answer.substr(0, row.answer.size()), row.answer);
+  }
+  Progress().setStatusCookie("");
+  start();
+  EXPECT_EQ(queryStatus(deep), kParseError);
+  EXPECT_EQ(queryStatus("<r/>").rfind("<progress>", 0), 0u);
+}
+
+// Clients are served side by side: idle connections and one that trickles
+// its request byte by byte do not hold up a correct query.
+TEST_F(StatusServerTest, IdleAndSlowClientsDoNotDelayOthers) {
+  Progress().stage(PROGRESS_PREP, 10);
+  start();
+  std::vector<std::unique_ptr<Peer>> idle;
+  for (int i = 0; i < 8; ++i) {
+    idle.emplace_back(new Peer(Peer::python(kwtest::kStatusClient, {"idle"})));
+    ASSERT_EQ(idle.back()->readLine(), "connected");
+  }
+  Peer slow(Peer::python(kwtest::kStatusClient, {"slow"}));
+  ASSERT_EQ(slow.readLine(), "connected");
+  std::this_thread::sleep_for(std::chrono::milliseconds(1200));  // a few of its bytes are in
+  const auto begin = std::chrono::steady_clock::now();
+  EXPECT_EQ(queryStatus("<r/>").rfind("<progress>", 0), 0u);
+  // One connection at a time made this wait 10 s per earlier client.
+  EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(kStatusConnectionSeconds / 2));
+
+  // The slow client's blanks are no document; its answer comes when it ends.
+  slow.closeInput();
+  EXPECT_EQ(slow.readAll(), kParseError);
+  for (auto& p : idle) ::kill(p->pid(), SIGKILL);
+  idle.clear();
+  EXPECT_EQ(queryStatus("<r/>").rfind("<progress>", 0), 0u);
   EXPECT_FALSE(serverGone());
 }
 
