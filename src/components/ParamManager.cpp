@@ -351,6 +351,25 @@ void ParamManager::load() {
 
 // ---- saving
 
+namespace {
+
+// A section header as the settings reader takes it: the first character
+// that is no blank is '[', and the name is what stands before the next ']',
+// without blanks (a carriage return is a blank).  Anything after the ']' is
+// ignored.
+bool sectionHeader(const std::string& line, std::string& name) {
+  const size_t open = line.find_first_not_of(" \t\r\v\f");
+  if (open == std::string::npos || line[open] != '[') return false;
+  const size_t close = line.find(']', open + 1);
+  if (close == std::string::npos) return false;
+  name.clear();
+  for (size_t i = open + 1; i < close; ++i)
+    if (!std::strchr(" \t\r\n\v\f", line[i])) name += line[i];
+  return true;
+}
+
+}  // namespace
+
 void ParamManager::ParamFileSaver::visit(const ParamPtr& param) {
   if (!param->carriesValue()) return;
   // Secure and detectable values are never saved, and neither are passwords.
@@ -375,6 +394,7 @@ ParamManager::ParamFileSaver::~ParamFileSaver() {
     for (const ParamPtr& p : product.second)
       lines.push_back(p->getId() + "=" + quoteArgument(p->getStoredValue()));
   }
+  for (const std::string& line : preamble) out << line << "\n";
   for (const auto& section : sections) {
     out << "[" << section.first << "]\n";
     for (const std::string& line : section.second) out << line << "\n";
@@ -408,26 +428,35 @@ void ParamManager::saveTo(const std::string& path) {
     return;
   }
 
-  // The sections of products that this run did not load are kept as they are.
+  // The sections of products that this run did not load, and whatever comes
+  // before the first section, are kept as they are.
   ParamFileSaver::sections_t kept;
+  std::vector<std::string> preamble;
   {
     std::ifstream in(path, std::ios::binary);
     std::string line, section;
+    bool inSection = false;
     while (std::getline(in, line)) {
-      if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
-        section = line.substr(1, line.size() - 2);
+      std::string header;
+      if (sectionHeader(line, header)) {
+        section = header;
+        inSection = true;
         kept[section];
-      } else if (!line.empty() && !section.empty()) {
+      } else if (!inSection) {
+        preamble.push_back(line);
+      } else if (line.find_first_not_of(" \t\r") != std::string::npos) {
         kept[section].push_back(line);
       }
     }
+    while (!preamble.empty() && preamble.back().find_first_not_of(" \t\r") == std::string::npos) preamble.pop_back();
+    if (!preamble.empty()) preamble.emplace_back();
     for (const std::string& product : loadedProducts()) kept.erase(product);
   }
 
   std::ostringstream text;
   bool nothing;
   {
-    ParamFileSaver saver(text, kept);
+    ParamFileSaver saver(text, kept, preamble);
     accept(saver, ParamPtr(), true);
     nothing = saver.empty();
   }

@@ -45,17 +45,21 @@ class ParamManager {
   };
 
   // Collects the settings to save per product; the destructor writes them,
-  // with the kept sections of other products, to the stream.
+  // after the kept lines before the first section and with the kept sections
+  // of other products, to the stream.
   class ParamFileSaver : public Visitor {
    public:
     typedef std::map<std::string, std::vector<std::string>> sections_t;
-    ParamFileSaver(std::ostream& out, const sections_t& kept = sections_t()) : out(out), kept(kept) {}
+    ParamFileSaver(std::ostream& out, const sections_t& kept = sections_t(),
+                   const std::vector<std::string>& preamble = std::vector<std::string>())
+        : out(out), kept(kept), preamble(preamble) {}
     ~ParamFileSaver() override;
     void visit(const ParamPtr& param) override;
     bool empty() const { return params.empty(); }
     std::map<std::string, std::vector<ParamPtr>> params;
     std::ostream& out;
     sections_t kept;
+    std::vector<std::string> preamble;
   };
 
   // Writes the set settings to each product's parameters file.

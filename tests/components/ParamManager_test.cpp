@@ -296,6 +296,28 @@ TEST_F(SettingsFile, NothingToSaveLeavesTheFileAndOtherProductsSurvive) {
   EXPECT_EQ(0600u, modeOf(file()));
 }
 
+// A file edited by hand: CRLF line ends, blanks around section names and
+// text before the first section.  Saving one product keeps all the rest as
+// it stood, and a second save changes nothing more.
+TEST_F(SettingsFile, HandEditedFileKeepsEveryOtherLine) {
+  std::filesystem::create_directories(home / ".kitwright");
+  home.write(".kitwright/options.ini",
+             "# by hand\r\n; notes\r\n\r\n[alpha]\r\nold=\"1\"\r\n\r\n  [ zeta ]  \r\nz=\"3\"\r\n"
+             "[korvu]\r\nstale=\"2\"\r\n");
+  const std::string expected =
+      "# by hand\r\n; notes\r\n\n"
+      "[alpha]\nold=\"1\"\r\n\n\n\n[korvu]\nw=\"new\"\n\n\n\n[zeta]\nz=\"3\"\r\n\n\n\n";
+  for (int save = 0; save < 2; ++save) {
+    SCOPED_TRACE(save);
+    manager = std::make_unique<ParamManager>();
+    manager->settingsFile = file();
+    add(web, "<s><setting id='w' type='string'/></s>");
+    byId(*manager, "w")->setValue("new");
+    manager.reset();
+    EXPECT_EQ(expected, TempDir::read(file()));
+  }
+}
+
 TEST_F(SettingsFile, BlockedDirectoryIsLoggedNotRaised) {
   home.write(".kitwright", "a file");
   add(web, "<s><setting id='w' type='string'/></s>");
