@@ -129,7 +129,13 @@ void CurlDownloader::save() {
   const std::string url = sources.front() + relativeUrl;
   Log(3, true) << "CurlDownloader: save url '" << url << "' to file '" << targetFile << "'";
 
-  StdioFile file(targetFile, "wb");
+  // The target is made afresh: a file left by an earlier run, or a symbolic
+  // link that someone planted on its name, is removed, and the new file is
+  // created exclusively ("x"), so that a link planted meanwhile makes the
+  // open fail instead of being followed.
+  if (::unlink(targetFile.c_str()) != 0 && errno != ENOENT)
+    Log(3, true) << "CurlDownloader: cannot remove " << targetFile << ": " << std::strerror(errno);
+  StdioFile file(targetFile, "wbx");
   if (setOptions(file.get(), url) != 0) throw error(3, 1, 1, 3) << Messages::getMessage("err_curl_setup");
 
   bool statusUnread = false;

@@ -1,5 +1,11 @@
 #include "foundation/FileFetcher.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include "foundation/Downloader.h"
 #include "foundation/Log.h"
 #include "foundation/MessageFormat.h"
@@ -120,7 +126,13 @@ std::string FileFetcher::getFile(const std::string& name, const std::string& md5
     }
   }
   if (fetched == result) return result;
-  if (fileops::exists(result)) fileops::remove(result);
-  fileops::rename(fetched, result);
+  // The rename replaces a file in one step, so the old copy stays in place
+  // until the new one is complete; only a directory in the way goes first.
+  if (fileops::is_directory(result)) fileops::remove(result);
+  if (::rename(fetched.c_str(), result.c_str()) != 0) {
+    const int err = errno;
+    ::unlink(fetched.c_str());
+    throw error(4, 1, 1, 2) << formatMessage("err_rename") % fetched % result % std::strerror(err);
+  }
   return result;
 }

@@ -1,6 +1,12 @@
 #include "foundation/FileFetcher.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstring>
 
 #include "DownloadServers.h"
 #include "TempDir.h"
@@ -11,6 +17,20 @@
 #include "foundation/TerminationRequest.h"
 #include "foundation/fileops.h"
 #include "messages/Messages.h"
+
+// Renames fail with EBUSY while this is set: the failure a file system can
+// give for the last step of a download, made on demand.
+static std::atomic<bool> failRenames{false};
+
+extern "C" int rename(const char* from, const char* to) {
+  if (failRenames) {
+    errno = EBUSY;
+    return -1;
+  }
+  using real_t = int (*)(const char*, const char*);
+  static real_t real = reinterpret_cast<real_t>(::dlsym(RTLD_NEXT, "rename"));
+  return real(from, to);
+}
 
 namespace {
 
@@ -83,6 +103,54 @@ TEST_F(FileFetcherTest, ChecksumMismatchKeepsTheOldFile) {
   // A failed download leaves it untouched as well.
   EXPECT_THROW(f.getFile("no-such.xml"), error);
   EXPECT_EQ(TempDir::read(old), "good old");
+}
+
+// The download directory may be shared: a symbolic link planted on the
+// temporary name must not redirect the download into another file.
+TEST_F(FileFetcherTest, PlantedTemporaryLinkIsNotFollowed) {
+  http->put("repo/p.rpm", "package");
+  TempDir elsewhere;
+  const std::string victim = elsewhere.write("victim", "precious");
+  ASSERT_EQ(::mkdir((target / "files").c_str(), 0755), 0);
+  ASSERT_EQ(::mkdir((target / "files/repo").c_str(), 0755), 0);
+  ASSERT_EQ(::symlink(victim.c_str(), (target / "files/repo/p.rpm.tmp").c_str()), 0);
+  FileFetcher f = fetcher();
+  const std::string path = f.getFile("repo/p.rpm", md5("package"));
+  EXPECT_EQ(TempDir::read(path), "package");
+  EXPECT_EQ(TempDir::read(victim), "precious");
+  struct stat st;
+  EXPECT_EQ(::lstat(path.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISREG(st.st_mode));
+  EXPECT_FALSE(fileops::exists(path + ".tmp"));
+
+  // A dangling link is no better a target.
+  ASSERT_EQ(::symlink((elsewhere / "created").c_str(), (path + ".tmp").c_str()), 0);
+  http->put("repo/p.rpm", "package 2");
+  f.getFile("repo/p.rpm", md5("package 2"));
+  EXPECT_EQ(TempDir::read(path), "package 2");
+  EXPECT_FALSE(fileops::exists(elsewhere / "created"));
+}
+
+// The new file replaces the old one in one rename: when that fails, the old
+// copy is still there, and the temporary file is gone.
+TEST_F(FileFetcherTest, FailedRenameKeepsTheOldFile) {
+  http->put("m.xml", "new");
+  ASSERT_EQ(::mkdir((target / "files").c_str(), 0755), 0);
+  const std::string old = target.write("files/m.xml", "good old");
+  FileFetcher f = fetcher();
+  failRenames = true;
+  try {
+    f.getFile("m.xml", md5("new"));
+    ADD_FAILURE() << "no error";
+  } catch (const error& e) {
+    EXPECT_EQ(e.text(), (formatMessage("err_rename") % (old + ".tmp") % old % std::strerror(EBUSY)).str() + "\n");
+    EXPECT_EQ(e.errorClass, 4);
+  }
+  failRenames = false;
+  EXPECT_EQ(TempDir::read(old), "good old");
+  EXPECT_FALSE(fileops::exists(old + ".tmp"));
+  EXPECT_EQ(f.getFile("m.xml", md5("new")), old);
+  EXPECT_EQ(TempDir::read(old), "new");
 }
 
 TEST_F(FileFetcherTest, LocalNamesStayInsideTheTargetDirectory) {
