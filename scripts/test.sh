@@ -19,6 +19,6 @@ cd "$build"
 # first process, which ignores SIGABRT, so an aborting report would hang the
 # test until its timeout instead of failing it.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
-export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/../scripts/lsan.supp}
+# The leak suppressions are built into the programs (cmake/LsanSuppressions.cpp).
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 ctest --output-on-failure -j"$(nproc)" "$@"
