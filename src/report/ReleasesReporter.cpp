@@ -1,0 +1,104 @@
+#include "report/ReleasesReporter.h"
+
+#include <tinyxml.h>
+
+#include <boost/date_time/posix_time/posix_time.hpp>
+
+#include "catalogue/BuildManager.h"
+#include "driver/Options.h"
+#include "foundation/error.h"
+#include "messages/Messages.h"
+#include "report/TextColumns.h"
+
+namespace {
+
+const int kUpgradeCommand = 3;
+
+error upgradeError() {
+  return error(2, 1, 1, 2) << Messages::getMessage("err_cmd_upgrade_no_smth") +
+                                  Messages::getMessage("err_cmd_upgrade_no_release");
+}
+
+void textChild(TiXmlElement& parent, const char* name, const std::string& text) {
+  TiXmlElement child(name);
+  child.InsertEndChild(TiXmlText(text));
+  parent.InsertEndChild(child);
+}
+
+}  // namespace
+
+std::function<ReleasesReporter::InstalledPatches(const std::string&, const std::string&)>
+    ReleasesReporter::installedPatches = [](const std::string&, const std::string&) { return InstalledPatches(); };
+
+ReleasesReporter::ReleasesReporter(checked_pointer<const BuildManager> buildManager,
+                                   checked_pointer<const MicroUpdateManager> microUpdates, int mode)
+    : Reporter(0, std::string(), ""), buildManager_(buildManager), microUpdates_(microUpdates), mode_(mode) {}
+
+ReleasesReporter::~ReleasesReporter() = default;
+
+std::string ReleasesReporter::lastUpdateText(const boost::posix_time::ptime& a, const boost::posix_time::ptime& b) {
+  const bool useA = !a.is_special(), useB = !b.is_special();
+  if (!useA && !useB) return std::string();
+  const boost::posix_time::ptime& later = !useA ? b : !useB ? a : (a < b ? b : a);
+  return boost::posix_time::to_simple_string(later);
+}
+
+std::ostream& ReleasesReporter::put(std::ostream& out) const {
+  const BuildManager& catalogue = *buildManager_;
+  if (catalogue.releases.empty()) {
+    if (mode_ == UPDATE_CHECK) return Reporter(0, Messages::getMessage("releases_reporter_no_updates"), "").put(out);
+    return Reporter(1, Messages::getMessage("releases_reporter_list_empty"), "").put(out);
+  }
+  const Options& options = Options::get();
+  auto skipped = [&](const ReleasePtr& r) {
+    return !options.releaseSelectors.empty() && !options.isProdIDSelected(r->prod() ? r->prod()->id : "");
+  };
+  const bool upgrade = options.commandKind == kUpgradeCommand;
+
+  if (!xmlOutput) {
+    out << columns::left("--- prod_id", 12) << " " << columns::left("release_id", 20) << " "
+        << columns::left("(description)", 40) << " (tiers) ---\n";
+    for (const ReleasePtr& r : catalogue.releases) {
+      if (skipped(r)) continue;
+      out << columns::left(r->prod() ? r->prod()->id : "", 12) << " " << columns::left(r->id, 20) << " "
+          << columns::left("(" + r->name + ")", 40);
+      if (r->isVisibleFor(Release::CONTEXT_QUERY)) out << " (" << r->getTierLabel() << ")";
+      out << "\n";
+    }
+    if (upgrade) {
+      out << std::flush;
+      throw upgradeError();
+    }
+    return out;
+  }
+
+  if (upgrade) throw upgradeError();
+  TiXmlElement releases("releases");
+  for (const ReleasePtr& r : catalogue.releases) {
+    if (skipped(r)) continue;
+    const std::string action = r->isActual() ? r->getUpdateModeName() : "none";
+    if (mode_ == UPDATE_CHECK && action == "up2date") continue;
+    TiXmlElement release("release");
+    release.SetAttribute("id", r->id);
+    release.SetAttribute("action", action);
+    if (mode_ == UPDATE_CHECK) {
+      const int grade = r->getUpdatesAvailability();
+      if (grade == 1) release.SetAttribute("update_grade", "minor");
+      if (grade == 2) release.SetAttribute("update_grade", "major");
+    }
+    if (r->isCurrent()) {
+      const InstalledPatches state = installedPatches(r->prod() ? r->prod()->id : "", r->version.getEpochVersion());
+      if (!state.lastPatch.empty()) release.SetAttribute("installed_patch", state.lastPatch);
+      const std::string lastUpdate = lastUpdateText(state.lastPatchTime, state.lastUpdateTime);
+      if (!lastUpdate.empty()) release.SetAttribute("last_update", lastUpdate);
+      // The patches on offer ("available_patch", "patches") come with the
+      // patch catalogues of the micro-update manager.
+    }
+    textChild(release, "description", r->name);
+    textChild(release, "version", r->version.getEpochVersion());
+    if (!r->whpApiVersion.empty()) textChild(release, "whp_api_version", r->whpApiVersion);
+    if (!r->dispatcherApiVersion.empty()) textChild(release, "dispatcher_api_version", r->dispatcherApiVersion);
+    releases.InsertEndChild(release);
+  }
+  return putXml(out, &releases);
+}
