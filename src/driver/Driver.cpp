@@ -20,7 +20,10 @@
 #include "foundation/error.h"
 #include "messages/Messages.h"
 #include "progress/ReportError.h"
+#include "report/AddSourceTypesReporter.h"
+#include "report/AddSourcesReporter.h"
 #include "report/Reporter.h"
+#include "report/StatusReporter.h"
 
 namespace fs = std::filesystem;
 
@@ -176,6 +179,18 @@ void run(int argc, char** argv) {
         exit_with_success();
       case Options::WM_COMMAND_LIST:
         printCommandsUsage();
+        exit_with_success();
+      case Options::WM_SOURCE_TYPES:
+        AddSourceTypesReporter(0, "", "").put(std::cout);
+        exit_with_success();
+      case Options::WM_SOURCES:
+        AddSourcesReporter(0, "", "", &options.additionalSources).put(std::cout);
+        exit_with_success();
+      case Options::WM_QUERY_STATUS:
+        if (InstallerLock::isLockedByOther(0))
+          StatusReporter(2, Messages::getMessage("status_locked_by_another"), "").put(std::cout);
+        else
+          StatusReporter(0, Messages::getMessage("status_not_locked"), "").put(std::cout);
         exit_with_success();
       default:
         break;

@@ -73,6 +73,28 @@ TEST_F(ProgramStart, AnswersWithoutTheLog) {
   EXPECT_TRUE(fs::is_regular_file(kLog));
 }
 
+// The query modes that need no lock print their reports.
+TEST_F(ProgramStart, QueryModes) {
+  auto status = kitwright("--query-status --enable-xml-output");
+  EXPECT_EQ(status.status, 0);
+  EXPECT_NE(status.out.find("<kitwright status=\"query_ok\" error_message=\"" +
+                            Messages::getMessage("status_not_locked") + "\"><progress><stage stage=\"0\""),
+            std::string::npos)
+      << status.out;
+  auto sources = test_support::runTool("KW_PW=s3cret " + kProgram +
+                                       " --show-additional-sources --enable-xml-output --add-source "
+                                       "repomd,5,http://h/r,alice,KW_PW 2>/dev/null");
+  EXPECT_EQ(sources.status, 0);
+  EXPECT_NE(sources.out.find("<sources><source type=\"repomd\" priority=\"5\" url=\"http://h/r\" /></sources>"),
+            std::string::npos)
+      << sources.out;
+  EXPECT_EQ(sources.out.find("alice"), std::string::npos);
+  EXPECT_EQ(sources.out.find("s3cret"), std::string::npos);
+  auto types = kitwright("--show-additional-source-types --override-os-vendor CentOS");
+  EXPECT_EQ(types.status, 0);
+  EXPECT_NE(types.out.find("repomd          network         possible"), std::string::npos) << types.out;
+}
+
 TEST_F(ProgramStart, AnOldLogInTmpMovesIntoTheLogDirectory) {
   test_support::writeFile("/tmp/kitwright3.log", "old run\n");
   kitwright("version");
