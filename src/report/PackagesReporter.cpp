@@ -90,48 +90,54 @@ std::ostream& PackagesReporter::putXml(std::ostream& out, const std::vector<Entr
   struct Group {
     int64_t installs = 0, upgrades = 0, removals = 0, bytes = 0;
   } system, kernel, build;
+  // The elements are linked, not copied: a plan may hold tens of thousands.
   TiXmlElement packages("packages");
-  TiXmlElement systemEl("system_packages"), kernelEl("kernel_packages"), buildEl("build_packages");
+  TiXmlElement* systemEl = new TiXmlElement("system_packages");
+  TiXmlElement* kernelEl = new TiXmlElement("kernel_packages");
+  TiXmlElement* buildEl = new TiXmlElement("build_packages");
+  packages.LinkEndChild(systemEl);
+  packages.LinkEndChild(kernelEl);
+  packages.LinkEndChild(buildEl);
   for (const Entry& e : list) {
     Package* p = e.package;
-    if (p->getType() == Package::TYPE_SYSTEM) continue;
-    TiXmlElement el("package");
-    el.SetAttribute("action", e.action == ACTION_REMOVE ? "remove" : e.action == ACTION_UPGRADE ? "upgrade" : "install");
-    el.SetAttribute("name", p->getName());
-    Version* v = p->getVersion();
-    el.SetAttribute("version", v ? v->getEpochVersion() : std::string());
-    el.SetAttribute("release", v ? v->release : std::string());
-    el.SetAttribute("arch", p->getArch() ? p->getArch() : "");
-    el.SetAttribute("size", std::to_string(p->getSize()));
+    // Removals are installed packages: they are listed, so that a dry run
+    // shows what it would remove in XML as in text.
+    if (p->getType() == Package::TYPE_SYSTEM && e.action != ACTION_REMOVE) continue;
+    TiXmlElement* group = nullptr;
     if (e.action == ACTION_REMOVE) {
       ++system.removals;
-      systemEl.InsertEndChild(el);
+      group = systemEl;
     } else if (p->isKernel()) {
       ++kernel.installs;
       kernel.bytes += p->getSize();
-      kernelEl.InsertEndChild(el);
+      group = kernelEl;
     } else if (p->getType() == Package::TYPE_BUILD || p->getType() == Package::TYPE_UPDATE) {
       Group& g = p->getType() == Package::TYPE_BUILD ? build : system;
       ++(e.action == ACTION_UPGRADE ? g.upgrades : g.installs);
       g.bytes += p->getSize();
-      (p->getType() == Package::TYPE_BUILD ? buildEl : systemEl).InsertEndChild(el);
+      group = p->getType() == Package::TYPE_BUILD ? buildEl : systemEl;
     }
+    if (!group) continue;
+    TiXmlElement* el = new TiXmlElement("package");
+    group->LinkEndChild(el);
+    el->SetAttribute("action", e.action == ACTION_REMOVE ? "remove" : e.action == ACTION_UPGRADE ? "upgrade" : "install");
+    el->SetAttribute("name", p->getName());
+    Version* v = p->getVersion();
+    el->SetAttribute("version", v ? v->getEpochVersion() : std::string());
+    el->SetAttribute("release", v ? v->release : std::string());
+    el->SetAttribute("arch", p->getArch() ? p->getArch() : "");
+    el->SetAttribute("size", std::to_string(p->getSize()));
   }
   auto num = [](int64_t n) { return std::to_string(n); };
-  systemEl.SetAttribute("install_num", num(system.installs));
-  systemEl.SetAttribute("upgrade_num", num(system.upgrades));
-  systemEl.SetAttribute("remove_num", num(system.removals));
-  systemEl.SetAttribute("bytes", num(system.bytes));
-  kernelEl.SetAttribute("install_num", num(kernel.installs));
-  kernelEl.SetAttribute("bytes", num(kernel.bytes));
-  buildEl.SetAttribute("install_num", num(build.installs));
-  buildEl.SetAttribute("upgrade_num", num(build.upgrades));
-  buildEl.SetAttribute("remove_num", "0");
-  buildEl.SetAttribute("bytes", num(build.bytes));
-  packages.InsertEndChild(systemEl);
-  packages.InsertEndChild(kernelEl);
-  packages.InsertEndChild(buildEl);
-  TiXmlPrinter printer;
-  packages.Accept(&printer);
-  return out << printer.Str();
+  systemEl->SetAttribute("install_num", num(system.installs));
+  systemEl->SetAttribute("upgrade_num", num(system.upgrades));
+  systemEl->SetAttribute("remove_num", num(system.removals));
+  systemEl->SetAttribute("bytes", num(system.bytes));
+  kernelEl->SetAttribute("install_num", num(kernel.installs));
+  kernelEl->SetAttribute("bytes", num(kernel.bytes));
+  buildEl->SetAttribute("install_num", num(build.installs));
+  buildEl->SetAttribute("upgrade_num", num(build.upgrades));
+  buildEl->SetAttribute("remove_num", "0");
+  buildEl->SetAttribute("bytes", num(build.bytes));
+  return Reporter::putXml(out, &packages);
 }

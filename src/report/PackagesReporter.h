@@ -1,7 +1,8 @@
 #pragma once
 // What an installation would do to the system's packages: a numbered list of
 // installations [I], upgrades [U] and removals [R], or in XML the packages
-// grouped into system, kernel and product-build packages with counts and sizes.
+// grouped into system, kernel and product-build packages with counts and sizes
+// (removals under the system packages).
 
 #include <ostream>
 #include <string>

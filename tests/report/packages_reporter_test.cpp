@@ -104,6 +104,44 @@ TEST_F(PackagesReporterTest, XmlGroupsCountsAndBytes) {
   EXPECT_NE(xml.find("<package action=\"upgrade\" name=\"panel\" version=\"2.0\""), std::string::npos) << xml;
 }
 
+// Removals are listed under the system packages with their count, so that a
+// dry run in XML shows what it would remove, as the text form does.
+TEST_F(PackagesReporterTest, XmlListsRemovals) {
+  load(rec("oldtool", "1.0", "P:oldtool = 1.0\n") + rec("legacy", "3.1") + rec("kernel", "5.0"),
+       Package::TYPE_SYSTEM);
+  load(rec("agent", "1.0", "s:10\nO:oldtool\n"), Package::TYPE_BUILD);
+  load(rec("remover", "1", "O:legacy\n") + rec("kremover", "1", "O:kernel\n"), Package::TYPE_DUMMY);
+  repo.resolveRequires();
+  cpkgs_t list = {find("agent", Package::TYPE_BUILD), find("remover", Package::TYPE_DUMMY),
+                  find("kremover", Package::TYPE_DUMMY)};
+  PackagesReporter r(&list, &repo, true);
+  std::ostringstream out;
+  try {
+    r.put(out);
+  } catch (const error& e) {
+    FAIL() << e.text();
+  }
+  EXPECT_EQ(out.str(),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?><kitwright status=\"ok\"><packages>"
+            "<system_packages install_num=\"0\" upgrade_num=\"0\" remove_num=\"3\" bytes=\"0\">"
+            "<package action=\"remove\" name=\"kernel\" version=\"5.0\" release=\"\" arch=\"x86_64\" size=\"0\" />"
+            "<package action=\"remove\" name=\"legacy\" version=\"3.1\" release=\"\" arch=\"x86_64\" size=\"0\" />"
+            "<package action=\"remove\" name=\"oldtool\" version=\"1.0\" release=\"\" arch=\"x86_64\" size=\"0\" />"
+            "</system_packages><kernel_packages install_num=\"0\" bytes=\"0\" /><build_packages install_num=\"1\" "
+            "upgrade_num=\"0\" remove_num=\"0\" bytes=\"10\"><package action=\"install\" name=\"agent\" "
+            "version=\"1.0\" release=\"\" arch=\"x86_64\" size=\"10\" /></build_packages></packages></kitwright>\n");
+
+  // An empty plan: three empty groups, every count 0.
+  cpkgs_t none;
+  std::ostringstream empty;
+  PackagesReporter(&none, &repo, true).put(empty);
+  EXPECT_NE(empty.str().find("<packages><system_packages install_num=\"0\" upgrade_num=\"0\" remove_num=\"0\" "
+                             "bytes=\"0\" /><kernel_packages install_num=\"0\" bytes=\"0\" /><build_packages "
+                             "install_num=\"0\" upgrade_num=\"0\" remove_num=\"0\" bytes=\"0\" /></packages>"),
+            std::string::npos)
+      << empty.str();
+}
+
 TEST(PackagesReporter, MissingRepositoryIsTheNullPointerError) {
   cpkgs_t list;
   PackagesReporter r(&list, nullptr, false);
