@@ -38,7 +38,7 @@ kw_install_packages() {
 # A fresh machine has only C and POSIX; localedef comes with libc-bin and the
 # locale sources with the "locales" package.  Tests skip a locale that is missing.
 kw_generate_locales() {
-  local want=(de_DE ja_JP en_US es_ES it_IT fr_FR pt_BR pl_PL ko_KR)
+  local want=(de_DE ja_JP en_US es_ES it_IT fr_FR pt_BR pl_PL ko_KR nl_NL ru_RU)
   local have
   have=$(locale -a 2>/dev/null || true)
   local l
