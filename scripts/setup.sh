@@ -16,6 +16,7 @@ KW_PACKAGES=(
   curl python3-h11 slowhttptest
   apt-utils dnf gnupg debconf-utils
   python3-requests nginx apache2-utils chromium
+  tmux
 )
 
 kw_install_packages() {

@@ -25,6 +25,8 @@
 //   nbsp-before-punct KEY...       (French) keys whose blank before ":", "?", "!"
 //                                  is U+00A0; every other such blank is ordinary
 //   nbsp-before-colon KEY...       (French) keys where only the blank before ":" is U+00A0
+//   markup-breaks KEY...           web texts whose "<br>" breaks fall elsewhere than in
+//                                  English (their other tags stay as English has them)
 
 #include <algorithm>
 #include <array>
@@ -55,7 +57,7 @@ struct Profile {
   std::string file;
   bool on = true;
   bool edgeBlanksFree = false;
-  std::set<std::string> equal, linefeeds, edges, tabs, nbspBeforePunct, nbspBeforeColon;
+  std::set<std::string> equal, linefeeds, edges, tabs, nbspBeforePunct, nbspBeforeColon, markupBreaks;
   std::vector<std::pair<uint32_t, uint32_t>> letters;  // ranges of code points
   std::map<std::string, std::map<std::string, std::string>> tokens;  // key -> token -> other ("" = none)
   std::vector<std::pair<std::string, std::string>> shared;
@@ -222,6 +224,8 @@ inline Profile parseProfile(const std::string& path) {
       keys(p.nbspBeforePunct);
     } else if (d == "nbsp-before-colon") {
       keys(p.nbspBeforeColon);
+    } else if (d == "markup-breaks") {
+      keys(p.markupBreaks);
     } else if (d == "letters") {
       for (size_t i = 1; i < w.size(); ++i) {
         const std::string& t = w[i];
@@ -554,7 +558,13 @@ inline Problems checkMarkup(const Tables& t, const Profile* prof = nullptr) {
   const auto& en = english();
   for (const Row& r : t[1]) {
     if (markupTexts().count(r.first)) {
-      if (tagsOf(r.second) != tagsOf(en.at(r.first))) p.push_back(r.first + ": its tags differ from English");
+      auto tags = tagsOf(r.second), want = tagsOf(en.at(r.first));
+      if (prof && prof->markupBreaks.count(r.first)) {
+        auto isBreak = [](const std::string& t) { return t == "<br>"; };
+        tags.erase(std::remove_if(tags.begin(), tags.end(), isBreak), tags.end());
+        want.erase(std::remove_if(want.begin(), want.end(), isBreak), want.end());
+      }
+      if (tags != want) p.push_back(r.first + ": its tags differ from English");
       std::string rest = std::regex_replace(r.second, std::regex("<[^>]*>"), "");
       if (rest.find_first_of("<>&") != std::string::npos) p.push_back(r.first + ": holds a raw '<', '>' or '&'");
     } else if (r.second.find_first_of("<&") != std::string::npos) {

@@ -209,6 +209,19 @@ TEST(LocaleRuleFixtures, EachSpoiledTextFailsNamingItsKey) {
   }
 }
 
+// Breaks placed anew pass only for the profile's keys, and never hide a lost link.
+TEST(LocaleRuleFixtures, MovedBreaksPassOnlyWhereTheProfileAllowsThem) {
+  Tables t = fixtureTables();
+  const std::string moved = "x<br>( %s )<br><br><a href=\"preferences.html\">y</a>.<br>";
+  setText(t, "web_releases_no_avail", moved);
+  Profile strict, breaks;
+  breaks.markupBreaks.insert("web_releases_no_avail");
+  EXPECT_TRUE(names(checkMarkup(t, &strict), "web_releases_no_avail"));
+  EXPECT_TRUE(checkMarkup(t, &breaks).empty()) << joined(checkMarkup(t, &breaks));
+  setText(t, "web_releases_no_avail", "x<br>( %s )<br><br>y.<br>");
+  EXPECT_TRUE(names(checkMarkup(t, &breaks), "web_releases_no_avail"));
+}
+
 TEST(LocaleRuleFixtures, KeysOutOfPlaceAreNamed) {
   Tables t = fixtureTables();
   ASSERT_TRUE(checkKeys(t).empty()) << joined(checkKeys(t));
