@@ -1,0 +1,203 @@
+// The reports over the sample catalogue as the run loads it: the catalogue
+// read from disk with its states against an installed set, demo-1.1 selected
+// as an upgrade of the installed demo-1.0, its CentOS 7 build loaded into the
+// component tree with its settings and installation types, the install
+// states checked, then every report of the command line and the time record.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "../packages/CacheTextFile.h"
+#include "ReportTestSupport.h"
+#include "catalogue/BuildLoader.h"
+#include "catalogue/BuildManager.h"
+#include "catalogue/CatalogueFixture.h"
+#include "components/ComponentManager.h"
+#include "components/KwComponent.h"
+#include "components/ParamManager.h"
+#include "driver/Options.h"
+#include "driver/SelfUpgrade.h"
+#include "foundation/FileFetcher.h"
+#include "foundation/error.h"
+#include "microupdates/MicroUpdateManager.h"
+#include "packages/Repository.h"
+#include "packages/SourceManager.h"
+#include "report/ComponentsReporter.h"
+#include "report/InstallationTypesReporter.h"
+#include "report/OSListReporter.h"
+#include "report/ProductsReporter.h"
+#include "report/ReleasesReporter.h"
+#include "report/TimeReport.h"
+#include "report/ToInstallReporter.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using report_test::pad;
+using report_test::put;
+using report_test::xpath;
+
+const std::string kSample = std::string(KW_BIN_DIR) + "/../samples/catalogue";
+
+class SampleCatalogueReports : public report_test::ReportTest {
+ protected:
+  void SetUp() override {
+    if (!fs::exists(kSample + "/products.inf3")) GTEST_SKIP() << "no sample catalogue";
+    report_test::ReportTest::SetUp();
+    catfix::machine();  // CentOS 7 x86_64
+    SelfUpgrade::installCatalogueCheck();
+    Options& o = Options::get();
+    o.releaseSelectors.clear();
+    o.releaseTiers.clear();
+    o.commandKind = 0;
+    o.showOptions = false;
+    params.settingsFile = dir.file("options.ini");
+    CacheTextFile installed(installedSet());
+    repository.addFromCache(installed.get(), Package::TYPE_SYSTEM, Repository::DUPS_APPEND, nullptr);
+
+    fetcher = std::make_unique<FileFetcher>(kSample + "/", dir.file("target"));
+    fetcher->renderer->quiet = true;
+    catalogue = std::make_unique<BuildManager>(*fetcher, "products.inf3");
+    catalogue->calculateReleasesState(&repository);
+  }
+  void TearDown() override {
+    report_test::ReportTest::TearDown();
+    Options::get().showOptions = false;
+    TimeReport::logDirectory = "/var/log/korvu/install";
+  }
+  virtual std::string installedSet() const { return "N:korvu-demo-base\nV:1.0.0-1\nA:noarch\nX:\n"; }
+  // Selects the release and loads its build into the tree, states checked.
+  void load(const std::string& release) {
+    catalogue->selectRelease("korvu", release);
+    BuildLoader loader(&repository, &components, fetcher.get(), &sources, &params, &microUpdates, &guards);
+    catalogue->accept(loader);
+    loader.commit();
+    ComponentManager::CheckInstalled check(repository, nullptr);
+    components.accept(check);
+  }
+
+  test_support::TempDir dir;
+  Repository repository;
+  std::unique_ptr<FileFetcher> fetcher;
+  std::unique_ptr<BuildManager> catalogue;
+  ComponentManager components;
+  SourceManager sources{&repository};
+  ParamManager params;
+  MicroUpdateManager microUpdates;
+  std::vector<ProductInf3FileGuardPtr> guards;
+};
+
+TEST_F(SampleCatalogueReports, ProductsReleasesAndSystems) {
+  EXPECT_EQ(put(ProductsReporter(catalogue.get())),
+            pad("--- prod_id", 12) + " " + pad("(description) ---", 40) + "\n" + pad("korvu", 12) + " " +
+                pad("(Korvu)", 40) + "\n");
+  const std::string releases = put(ReleasesReporter(catalogue.get(), &microUpdates, ReleasesReporter::LIST));
+  EXPECT_NE(releases.find(pad("korvu", 12) + " " + pad("demo-1.0", 20) + " " + pad("(Korvu demo 1.0)", 40) +
+                          " (currently installed)\n"),
+            std::string::npos)
+      << releases;
+  EXPECT_NE(releases.find(pad("demo-1.2", 20) + " " + pad("(Korvu demo 1.2)", 40) + " (beta)\n"), std::string::npos)
+      << releases;
+
+  Reporter::xmlOutput = true;
+  const std::string updates = put(ReleasesReporter(catalogue.get(), &microUpdates, ReleasesReporter::UPDATE_CHECK));
+  report_test::expectWellFormed(updates);
+  EXPECT_EQ(xpath(updates, "count(//release[@id=\"demo-1.0\"])"), "0");  // installed and up to date
+  EXPECT_EQ(xpath(updates, "string(//release[@id=\"demo-1.1\"]/@action)"), "update");
+  EXPECT_EQ(xpath(updates, "string(//release[@id=\"demo-1.2\"]/version)"), "1.2.0");
+  Reporter::xmlOutput = false;
+
+  catalogue->selectRelease("korvu", "demo-1.1");
+  EXPECT_EQ(put(OSListReporter(catalogue.get())),
+            "     Debian12: deb12.inf3\n      CentOS7: demo-1.1-c7.inf3\n      CentOS8: demo-1.1-c8.inf3\n"
+            "    RedHatel4: demo-1.1-el4.inf3\n");
+}
+
+TEST_F(SampleCatalogueReports, TheLoadedTree) {
+  load("demo-1.1");
+  const std::string text = put(ComponentsReporter(catalogue.get(), &components, &params));
+  for (const char* line : {"  base              [upgrade] - Korvu demo base\n",
+                           "  extras            [install] - Korvu demo extras\n",
+                           "  docs              [install] - Korvu demo documentation\n",
+                           "  broken            [install] - A component whose package cannot be installed\n"})
+    EXPECT_NE(text.find(line), std::string::npos) << text;
+
+  Options::get().showOptions = true;
+  const std::string withSettings = put(ComponentsReporter(catalogue.get(), &components, &params));
+  EXPECT_NE(withSettings.find("  extras            [install] - Korvu demo extras\n    Option: "), std::string::npos)
+      << withSettings;
+  Options::get().showOptions = false;
+
+  Reporter::xmlOutput = true;
+  const std::string xml = put(ComponentsReporter(catalogue.get(), &components, &params));
+  report_test::expectWellFormed(xml);
+  EXPECT_EQ(xpath(xml, "count(//release)"), "1");
+  EXPECT_EQ(xpath(xml, "string(//release/@id)"), "demo-1.1");
+  EXPECT_EQ(xpath(xml, "count(//release/components/*)"), "4");
+  EXPECT_EQ(xpath(xml, "string(//component[@id=\"base\"]/@localversion)"), "1.0.0-1");
+  EXPECT_EQ(xpath(xml, "string(//component[@id=\"base\"]/@action)"), "upgrade");
+
+  // An installed product offers no installation types.
+  EXPECT_THROW(put(InstallationTypesReporter(&components)), error);
+  Reporter::xmlOutput = false;
+
+  // The plan after asking for extras: the time record of that upgrade.
+  struct Request : ComponentManager::Visitor {
+    void visitComponent(KwComponent& c) override {
+      if (c.name == "extras" || c.name == "base") c.requestInstall();
+    }
+  } request;
+  components.accept(request);
+  const std::string plan = put(ToInstallReporter(catalogue.get(), &components));
+  EXPECT_NE(plan.find("Installed korvu           demo-1.0        [up2date]\n"), std::string::npos) << plan;
+  EXPECT_NE(plan.find("Selected  korvu           demo-1.1        [update]\n"), std::string::npos) << plan;
+
+  TimeReport::logDirectory = dir.path();
+  TimeReport().report(*catalogue, &components, true);
+  const std::string record = test_support::readFile(dir.file("kw_action_time.xml"));
+  report_test::expectWellFormed(record);
+  EXPECT_NE(record.find("<release version=\"demo-1.0\" new_version=\"demo-1.1\" mode=\"upgrade\" />"),
+            std::string::npos)
+      << record;
+  EXPECT_NE(record.find("<component name=\"korvu/base\" mode=\"U\" from=\"1.0.0-1\" to=\"1.1.0"), std::string::npos)
+      << record;
+  EXPECT_NE(record.find("<component name=\"korvu/extras\" mode=\"I\" />"), std::string::npos) << record;
+}
+
+// Nothing installed: a fresh installation of the latest stable release.
+class SampleCatalogueFreshInstall : public SampleCatalogueReports {
+ protected:
+  std::string installedSet() const override { return ""; }
+};
+
+TEST_F(SampleCatalogueFreshInstall, InstallationTypesAndTheTimeRecord) {
+  load("demo-1.1");
+  EXPECT_EQ(put(InstallationTypesReporter(&components)),
+            "Installation types for Korvu:\n    Typical - Base and extras\n    Full - Install all components.\n"
+            "    Custom - Custom components selection. Recommended only for experienced users.\n");
+  Reporter::xmlOutput = true;
+  const std::string types = put(InstallationTypesReporter(&components));
+  report_test::expectWellFormed(types);
+  EXPECT_EQ(xpath(types, "string(//product[@id=\"korvu\"]/@name)"), "Korvu");
+  EXPECT_EQ(xpath(types, "count(//installation_types/type)"), "3");
+  Reporter::xmlOutput = false;
+
+  struct Request : ComponentManager::Visitor {
+    void visitComponent(KwComponent& c) override {
+      if (c.name == "base") c.requestInstall();
+    }
+  } request;
+  components.accept(request);
+  TimeReport::logDirectory = dir.path();
+  TimeReport().report(*catalogue, &components, false);
+  const std::string record = test_support::readFile(dir.file("kw_action_time.xml"));
+  EXPECT_NE(record.find("status=\"failed\">\n        <release version=\"\" new_version=\"demo-1.1\" mode=\"install\" />\n"
+                        "        <components>\n            <component name=\"korvu/base\" mode=\"I\" />\n"),
+            std::string::npos)
+      << record;
+}
+
+}  // namespace
