@@ -101,11 +101,15 @@ Options& Options::get() {
     } catch (...) {
       // The error handlers still read settings: they get the defaults.
       instance = new Options;
+      instance->applyToLowerLayers();
       throw;
     }
+    instance->applyToLowerLayers();
   }
   return *instance;
 }
+
+void Options::applyToLowerLayers() const { Downloader::setRetryCount(downloadRetryCount); }
 
 void Options::setWorkMode(const std::string& option, int mode) {
   if (mode == WM_MIRROR && workMode == WM_MIRROR) return;

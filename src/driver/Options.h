@@ -105,6 +105,9 @@ class Options {
   // "options.ini", then the command line in either syntax, and the checks.
   Options(int argc, char** argv);
   void setDefaults();
+  // Hands the settings that lower layers keep as their own to them (the
+  // download retry count); get() does it once the object is built.
+  void applyToLowerLayers() const;
 
   // Setters with clash rules; `option` names the option or command word that
   // asks (without dashes) and is shown in the clash message.
@@ -261,7 +264,7 @@ class Options {
   std::string errorReportEndpoint;
   std::string statusCookie;
   bool interactionModeGiven = false;
-  // Handed to Downloader::setRetryCount when the run starts.
+  // Handed to Downloader::setRetryCount by applyToLowerLayers.
   int downloadRetryCount = 3;
   bool skipGpgCheck = false;
   std::string command;

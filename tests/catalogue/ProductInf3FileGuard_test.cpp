@@ -7,7 +7,6 @@
 
 #include <stdexcept>
 
-#include "driver/Options.h"
 #include "foundation/CurlDownloader.h"
 #include "foundation/DownloadServers.h"
 #include "foundation/LogCapture.h"
@@ -23,7 +22,7 @@ class GuardTest : public ::testing::Test {
   void SetUp() override {
     newBuildAvailable = false;
     CurlDownloader::waitOneSecond = noWait;
-    Options::get().downloadRetryCount = 1;
+    Downloader::setRetryCount(1);
     server.put("builds/b.inf3", "<build/>");
   }
   FileFetcher fetcher() { return FileFetcher(server.url + "files/products.inf3", target.path); }

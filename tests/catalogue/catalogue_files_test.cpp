@@ -10,7 +10,6 @@
 #include "../foundation/DownloadServers.h"
 #include "CatalogueFiles.h"
 #include "catalogue/SelfUpgradeHook.h"
-#include "driver/Options.h"
 #include "foundation/CurlDownloader.h"
 #include "foundation/LogCapture.h"
 #include "foundation/MessageFormat.h"
@@ -47,7 +46,7 @@ class ServedCatalogue : public ::testing::Test {
  protected:
   void SetUp() override {
     CurlDownloader::waitOneSecond = noRetryWait;
-    Options::get().downloadRetryCount = 1;
+    Downloader::setRetryCount(1);
   }
   std::vector<std::string> asked() {
     std::vector<std::string> paths;

@@ -13,7 +13,6 @@
 
 #include "../foundation/DownloadServers.h"
 #include "catalogue/Mirror.h"
-#include "driver/Options.h"
 #include "foundation/CurlDownloader.h"
 #include "foundation/LogCapture.h"
 #include "foundation/error.h"
@@ -37,7 +36,7 @@ class MirrorTest : public ::testing::Test {
  protected:
   void SetUp() override {
     CurlDownloader::waitOneSecond = noWait;
-    Options::get().downloadRetryCount = 1;
+    Downloader::setRetryCount(1);
     docroot = http.dir / "docroot";
     const std::string script = std::string(KW_SOURCE_DIR) + "/tests/catalogue/mirror_tree.py";
     ASSERT_EQ(sh("/usr/bin/python3 " + script + " " + docroot), 0);

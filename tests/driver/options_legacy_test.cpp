@@ -207,6 +207,38 @@ KW_TEST_CHILD(SingletonAfterFailure) {
   test_support::printChildValue("same", &Options::get() == &Options::get() ? "1" : "0");
 }
 
+TEST_F(OptionsTest, TheSingletonHandsTheRetryCountToTheDownloader) {
+  // The downloader keeps its own setting; building the run's options writes it,
+  // also when a later source fails and the defaults stand.
+  auto r = test_support::runChild("RetryCountHandedOver", {"KW_TEST_PRIVATE_NAMESPACE=1"});
+  EXPECT_EQ(test_support::childValue(r.out, "given"), "5");
+  auto failed = test_support::runChild("RetryCountAfterFailure", {"KW_TEST_PRIVATE_NAMESPACE=1"});
+  EXPECT_EQ(test_support::childValue(failed.out, "after-failure"), "3");
+}
+
+KW_TEST_CHILD(RetryCountHandedOver) {
+  static char a0[] = "kitwright", a1[] = "--download-retry-count", a2[] = "5";
+  static char* argv[] = {a0, a1, a2, nullptr};
+  Options::argc = 3;
+  Options::argv = argv;
+  Downloader::setRetryCount(0);
+  Options::get();
+  test_support::printChildValue("given", std::to_string(Downloader::retryCount()));
+}
+
+KW_TEST_CHILD(RetryCountAfterFailure) {
+  static char a0[] = "kitwright", a1[] = "--download-retry-count", a2[] = "5", a3[] = "--mirror-os", a4[] = "x";
+  static char* argv[] = {a0, a1, a2, a3, a4, nullptr};
+  Options::argc = 5;
+  Options::argv = argv;
+  Downloader::setRetryCount(0);
+  try {
+    Options::get();
+  } catch (const error&) {
+  }
+  test_support::printChildValue("after-failure", std::to_string(Downloader::retryCount()));
+}
+
 // ---- web mode: the certificate
 
 TEST_F(OptionsTest, WebModeMakesItsOwnCertificate) {
