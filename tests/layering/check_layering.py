@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Checks that the modules under src/ include each other only as the layers
-allow: a module may include its own headers, those of every module of a lower
-layer or of its own layer, and those of the modules it is tied to.  The rules
-come from the build (one line "module: allowed ..." per module).  A header
-named *Internal.h is private to its module.
+"""Checks that the modules under src/ include each other only as the build
+declares: a module may include its own headers and those of the modules it
+depends on (kw_module DEPENDS, which the build checks against the layers and
+ties).  The rules come from the build (one line "module: dependencies ..."
+per module).  A header named *Internal.h is private to its module.
 
     check_layering.py SRC_DIR RULES_FILE      lists every edge the rules do not hold
     check_layering.py --demonstrate SRC_DIR RULES_FILE
@@ -68,7 +68,7 @@ def demonstrate(src, rules_file):
         run = subprocess.run([sys.executable, __file__, copy, rules_file], capture_output=True, text=True)
     print(run.stdout, end='')
     expected = 'foundation/StringPool.cpp'
-    lines = [l for l in run.stdout.splitlines() if l.strip()]
+    lines = [l for l in run.stdout.splitlines() if l.strip() and not l.startswith('declare a dependency')]
     if run.returncode != 1 or len(lines) != 1 or expected not in lines[0] or 'foundation -> resolver' not in lines[0]:
         print('the check did not fail on exactly the added upward include')
         return 1
@@ -87,6 +87,8 @@ def main(argv):
     for line in found:
         print(line)
     if found:
+        print('declare a dependency in DEPENDS of kw_module in src/MODULE/CMakeLists.txt; '
+              'the build refuses one that the layers and ties do not allow')
         return 1
     return 0
 
