@@ -39,11 +39,11 @@ class Dependency {
   // The recorded provides that resolve this dependency (weak: a provide that
   // no longer exists gives null).
   std::shared_ptr<Dependency> getResolver(size_t index) const;
-  size_t resolverCount() const { return resolvers.size(); }
+  size_t resolverCount() const { return resolvers ? resolvers->size : 0; }
   void addResolver(const std::shared_ptr<Dependency>& provide);
-  void clearResolvers() { resolvers.clear(); }
+  void clearResolvers();
   // Room for that many resolvers, so that adding them allocates once.
-  void reserveResolvers(size_t count) { resolvers.reserve(count); }
+  void reserveResolvers(size_t count);
 
   Package* getOwner() const { return owner; }
   // True for a named dependency (DependencyLogical).
@@ -55,7 +55,18 @@ class Dependency {
   static Package* dummyMasterPackage();
 
  protected:
-  std::vector<std::weak_ptr<Dependency>> resolvers;
+  // The recorded resolvers: a count, a capacity and that many weak pointers
+  // in one heap block.  A dependency without any (every provide) holds a
+  // null pointer only.
+  struct ResolverBlock {
+    uint32_t size;
+    uint32_t capacity;
+    std::weak_ptr<Dependency>* items() { return reinterpret_cast<std::weak_ptr<Dependency>*>(this + 1); }
+  };
+  static_assert(sizeof(ResolverBlock) % alignof(std::weak_ptr<Dependency>) == 0, "resolver block alignment");
+  void growResolvers(size_t capacity);
+
+  ResolverBlock* resolvers = nullptr;
   Package* owner;
 };
 

@@ -20,15 +20,26 @@
 
 bool Package::Predicate::accepts(const Package&) const { return true; }
 
+struct Package::Details {
+  int64_t buildTime = 0;
+  DependencyFile::md5rep_t md5{};
+  int64_t fileTime = 0;
+  int64_t size = 0;
+  std::unique_ptr<TiXmlElement> xml;
+  std::map<std::string, std::string> properties;
+  std::vector<ActionsSequence*> actions;  // not owned
+};
+
+Package::Details& Package::details() {
+  if (!extra) extra = std::make_unique<Details>();
+  return *extra;
+}
+
 Package::Package(const std::string& name, Version* version)
     : name(StringPool::intern(name.c_str())),
       version(version),
       type(TYPE_NONE),
       arch(StringPool::intern("")),
-      buildTime(0),
-      md5{},
-      fileTime(0),
-      size(0),
       source(nullptr) {
   if (!version) throw KW_INTERNAL_ERROR("Package.cpp");
 }
@@ -61,11 +72,36 @@ std::shared_ptr<Dependency> Package::createDependency(const std::string& text) {
 
 void Package::setArch(const std::string& text) { arch = StringPool::intern(text.empty() ? "noarch" : text.c_str()); }
 
-void Package::setBuildTime(const std::string& decimal) { buildTime = parseNumber(decimal); }
+int64_t Package::getBuildTime() const { return extra ? extra->buildTime : 0; }
 
-void Package::setSize(const std::string& decimal) { size = parseNumber(decimal); }
+void Package::setBuildTime(int64_t seconds) {
+  if (seconds || extra) details().buildTime = seconds;
+}
 
-void Package::setMd5(const char* text) { md5 = DependencyFile::md5rep_t::parse(text ? text : ""); }
+void Package::setBuildTime(const std::string& decimal) { setBuildTime(parseNumber(decimal)); }
+
+int64_t Package::getSize() const { return extra ? extra->size : 0; }
+
+void Package::setSize(const std::string& decimal) {
+  const int64_t value = parseNumber(decimal);
+  if (value || extra) details().size = value;
+}
+
+int64_t Package::getFileTime() const { return extra ? extra->fileTime : 0; }
+
+void Package::setFileTime(int64_t seconds) {
+  if (seconds || extra) details().fileTime = seconds;
+}
+
+const DependencyFile::md5rep_t& Package::getMd5() const {
+  static const DependencyFile::md5rep_t none{};
+  return extra ? extra->md5 : none;
+}
+
+void Package::setMd5(const char* text) {
+  const auto value = DependencyFile::md5rep_t::parse(text ? text : "");
+  if (!value.isZero() || extra) details().md5 = value;
+}
 
 const std::string& Package::getFileName() {
   if (fileName.empty()) fileName = std::string(name) + "-" + getVersion()->getEpochVersion();
@@ -73,21 +109,22 @@ const std::string& Package::getFileName() {
 }
 
 void Package::setChecksumAndSize() {
+  Details& d = details();
   try {
-    fileTime = fileops::last_write_time(fileName);
+    d.fileTime = fileops::last_write_time(fileName);
   } catch (const std::filesystem::filesystem_error& e) {
     throw error(4, 1, 1, 2) << "Unable to get the modification time of the " << fileName
                             << " file: " << e.code().message();
   }
   const std::string digest = fileMd5(fileName);
   if (digest.empty()) throw error(3, 1, 1, 3) << "Unable to get MD5 checksum of " << fileName << " file.";
-  md5 = DependencyFile::md5rep_t::parse(digest);
+  d.md5 = DependencyFile::md5rep_t::parse(digest);
   try {
-    size = static_cast<int64_t>(fileops::file_size(fileName));
+    d.size = static_cast<int64_t>(fileops::file_size(fileName));
   } catch (const std::filesystem::filesystem_error&) {
-    size = 0;
+    d.size = 0;
   }
-  if (size == 0) Log(0, 1) << "ERROR: Can't get size for " << fileName;
+  if (d.size == 0) Log(0, 1) << "ERROR: Can't get size for " << fileName;
 }
 
 std::ostream& Package::print(std::ostream& out) const {
@@ -119,6 +156,11 @@ void Package::removeRequire(size_t i) {
   if (i < requiresList.size()) requiresList.erase(requiresList.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
+void Package::compactDependencyLists() {
+  for (deps_t* list : {&requiresList, &providesList, &conflictsList, &obsoletesList})
+    if (list->capacity() > list->size()) list->shrink_to_fit();
+}
+
 std::shared_ptr<Dependency> Package::getSelfProvide() {
   if (!selfProvide) selfProvide = createDependency(std::string(name) + " = " + getVersion()->toString());
   return selfProvide;
@@ -141,9 +183,24 @@ bool Package::dependsOn(const Package& other) const {
 }
 
 std::string Package::getProperty(const std::string& key) const {
-  auto it = properties.find(key);
-  return it == properties.end() ? std::string() : it->second;
+  if (!extra) return std::string();
+  auto it = extra->properties.find(key);
+  return it == extra->properties.end() ? std::string() : it->second;
 }
+
+void Package::setProperty(const std::string& key, const std::string& value) { details().properties[key] = value; }
+
+const std::map<std::string, std::string>& Package::getProperties() const {
+  static const std::map<std::string, std::string> none;
+  return extra ? extra->properties : none;
+}
+
+const std::vector<ActionsSequence*>& Package::getActions() const {
+  static const std::vector<ActionsSequence*> none;
+  return extra ? extra->actions : none;
+}
+
+void Package::addAction(ActionsSequence* sequence) { details().actions.push_back(sequence); }
 
 std::string Package::evaluateString(const std::string& input) const {
   std::string text = input;
@@ -154,6 +211,7 @@ std::string Package::evaluateString(const std::string& input) const {
     const size_t close = text.find(']', open);
     if (close == std::string::npos) break;
     const std::string key = text.substr(open + 1, close - open - 1);
+    const auto& properties = getProperties();
     auto it = properties.find(key);
     if (it == properties.end()) {
       Log(3, 1) << "debug: Package::evaluateString: undefined property " << key << " in expression " << text;
@@ -167,11 +225,16 @@ std::string Package::evaluateString(const std::string& input) const {
   return text;
 }
 
-TiXmlElement* Package::getXml() const { return checked_pointer<TiXmlElement>(xml.get()).operator->(); }
+TiXmlElement* Package::getXml() const {
+  return checked_pointer<TiXmlElement>(extra ? extra->xml.get() : nullptr).operator->();
+}
 
-void Package::setXml(TiXmlElement* element) { xml.reset(element); }
+void Package::setXml(TiXmlElement* element) {
+  if (element || extra) details().xml.reset(element);
+}
 
 void Package::parseRequires() {
+  TiXmlElement* xml = extra ? extra->xml.get() : nullptr;
   if (!xml) throw KW_INTERNAL_ERROR("Package.cpp");
   Log(3, 1) << "debug: Package::parseRequires " << name << " filename " << fileName;
   bool sawActions = false;

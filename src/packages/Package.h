@@ -83,14 +83,14 @@ class Package {
   const char* getArch() const { return arch; }
   // Pools the text; an empty one gives "noarch".
   void setArch(const std::string& text);
-  int64_t getBuildTime() const { return buildTime; }
-  void setBuildTime(int64_t seconds) { buildTime = seconds; }
+  int64_t getBuildTime() const;
+  void setBuildTime(int64_t seconds);
   void setBuildTime(const std::string& decimal);
-  int64_t getSize() const { return size; }
+  int64_t getSize() const;
   void setSize(const std::string& decimal);
-  int64_t getFileTime() const { return fileTime; }
-  void setFileTime(int64_t seconds) { fileTime = seconds; }
-  const DependencyFile::md5rep_t& getMd5() const { return md5; }
+  int64_t getFileTime() const;
+  void setFileTime(int64_t seconds);
+  const DependencyFile::md5rep_t& getMd5() const;
   // 0, 32 or 64 hex digits; null counts as empty.
   void setMd5(const char* text);
   void setFileName(const std::string& path) { fileName = path; }
@@ -120,6 +120,9 @@ class Package {
   void addConflict(const std::string& text) { addConflict(text.c_str()); }
   void addObsolete(const std::string& text) { addObsolete(text.c_str()); }
   void removeRequire(size_t i);
+  // Gives back the spare room of the four lists once they are complete (a
+  // package list holds hundreds of thousands of dependencies).
+  void compactDependencyLists();
   // The implicit provide "name = version", made on first use.
   std::shared_ptr<Dependency> getSelfProvide();
   bool isKernel();
@@ -127,16 +130,16 @@ class Package {
   bool dependsOn(const Package& other) const;
 
   std::string getProperty(const std::string& key) const;
-  void setProperty(const std::string& key, const std::string& value) { properties[key] = value; }
-  const std::map<std::string, std::string>& getProperties() const { return properties; }
+  void setProperty(const std::string& key, const std::string& value);
+  const std::map<std::string, std::string>& getProperties() const;
   // The text with every [property] reference replaced by its value.
   std::string evaluateString(const std::string& text) const;
 
   // The element an extension-catalogue package was read from; the package owns it.
   TiXmlElement* getXml() const;
   void setXml(TiXmlElement* element);
-  const std::vector<ActionsSequence*>& getActions() const { return actions; }
-  void addAction(ActionsSequence* sequence) { actions.push_back(sequence); }
+  const std::vector<ActionsSequence*>& getActions() const;
+  void addAction(ActionsSequence* sequence);
 
   // Reads the requires/provides/conflicts/obsoletes children of the xml element.
   void parseRequires();
@@ -145,18 +148,21 @@ class Package {
   static std::shared_ptr<Dependency> at(const deps_t& list, size_t i) { return i < list.size() ? list[i] : nullptr; }
   void addTo(deps_t& list, const char* text);
 
+  // What most packages of a package list do not have (file data, XML,
+  // properties, actions), made on first use.
+  struct Details;
+  Details& details();
+
   const char* name;
   std::unique_ptr<Version> version;
   type_t type;
+  // The package's place in a list the repository is working through (its
+  // own scratch: valid only while it builds a relation table).
+  uint32_t storeRank = 0;
+  friend class Repository;
   const char* arch;
-  int64_t buildTime;
-  DependencyFile::md5rep_t md5;
   std::string fileName;
-  int64_t fileTime;
-  int64_t size;
-  std::unique_ptr<TiXmlElement> xml;
-  std::map<std::string, std::string> properties;
-  std::vector<ActionsSequence*> actions;  // not owned
+  std::unique_ptr<Details> extra;
   deps_t requiresList, providesList, conflictsList, obsoletesList;
   Source* source;
   std::shared_ptr<Dependency> selfProvide;

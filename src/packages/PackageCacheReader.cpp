@@ -120,6 +120,7 @@ void PackageCacheReader::readRecordLines() {
         break;
       case 'X':
         makePackage();
+        package->compactDependencyLists();
         return;
       default:
         Log(0, 1) << "Warning: unknow tag in cache, whole line is: " << current << "'";

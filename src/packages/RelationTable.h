@@ -1,15 +1,21 @@
 #pragma once
-// A multimap of package pairs (key -> value) held as one flat array: the
-// repository's relation caches (requirers, obsoletes, conflicts).  Entries
-// are appended; the first lookup after an append sorts the array by the
-// key's creation number, keeping the entries of one key in the order they
-// were added, so it iterates exactly as a std::multimap ordered by
-// PackageSeqLess would.  Sixteen bytes an entry instead of a tree node each.
+// A multimap of package pairs (key -> value): the repository's relation
+// caches (requirers, obsoletes, conflicts).  The values are held grouped by
+// key in one flat array with the keys (ordered by creation number) and the
+// start of each key's group beside it: eight bytes a value.  It iterates
+// exactly as a std::multimap ordered by PackageSeqLess would: keys by
+// creation number, the values of one key in the order they were added.
 //
-// The entries of one key are added together (one package's relations at a
-// time), which lets appendOnce look for a duplicate among the last entries only.
+// Pairs added one at a time wait in a list of their own until the next
+// lookup merges them in.  The entries of one key are added together (one
+// package's relations at a time), which lets appendOnce look for a duplicate
+// among the last added entries only.  A whole table can also be set at once
+// from pairs given by position (assignGrouped), without sorting anything.
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -18,56 +24,148 @@
 class RelationTable {
  public:
   using value_type = std::pair<Package*, Package*>;
-  using const_iterator = std::vector<value_type>::const_iterator;
 
-  void emplace(Package* key, Package* value) { entries.emplace_back(key, value); }
+  // Walks the values of one key; each step gives the (key, value) pair.
+  class const_iterator {
+   public:
+    using iterator_category = std::random_access_iterator_tag;
+    using value_type = RelationTable::value_type;
+    using difference_type = std::ptrdiff_t;
+    using reference = value_type;
+    struct pointer {
+      value_type pair;
+      const value_type* operator->() const { return &pair; }
+    };
 
-  // Appends the pair unless the run of the key's entries at the end holds it;
-  // true when appended.
+    const_iterator() = default;
+    const_iterator(Package* key, Package* const* at) : key(key), at(at) {}
+    value_type operator*() const { return {key, *at}; }
+    pointer operator->() const { return {**this}; }
+    value_type operator[](difference_type n) const { return {key, at[n]}; }
+    const_iterator& operator++() { ++at; return *this; }
+    const_iterator operator++(int) { const_iterator old = *this; ++at; return old; }
+    const_iterator& operator--() { --at; return *this; }
+    const_iterator operator--(int) { const_iterator old = *this; --at; return old; }
+    const_iterator& operator+=(difference_type n) { at += n; return *this; }
+    const_iterator& operator-=(difference_type n) { at -= n; return *this; }
+    const_iterator operator+(difference_type n) const { return const_iterator(key, at + n); }
+    const_iterator operator-(difference_type n) const { return const_iterator(key, at - n); }
+    difference_type operator-(const const_iterator& o) const { return at - o.at; }
+    bool operator==(const const_iterator& o) const { return at == o.at; }
+    bool operator!=(const const_iterator& o) const { return at != o.at; }
+    bool operator<(const const_iterator& o) const { return at < o.at; }
+
+   private:
+    Package* key = nullptr;
+    Package* const* at = nullptr;
+  };
+
+  void emplace(Package* key, Package* value) { pending.emplace_back(key, value); }
+
+  // Appends the pair unless the run of the key's entries at the end of the
+  // added pairs holds it; true when appended.
   bool appendOnce(Package* key, Package* value) {
-    for (auto it = entries.rbegin(); it != entries.rend() && it->first == key; ++it)
-      if (it->second == value) return false;
+    if (endsWith(key, value)) return false;
     emplace(key, value);
     return true;
   }
 
-  // Whether the run of the key's entries at the end holds the pair.
+  // Whether the run of the key's entries at the end of the added pairs holds the pair.
   bool endsWith(const Package* key, const Package* value) const {
-    for (auto it = entries.rbegin(); it != entries.rend() && it->first == key; ++it)
+    for (auto it = pending.rbegin(); it != pending.rend() && it->first == key; ++it)
       if (it->second == value) return true;
     return false;
   }
 
   void clear() {
-    entries.clear();
-    sorted = 0;
+    keys.clear();
+    keySeqs.clear();
+    starts.assign(1, 0);
+    values.clear();
+    pending.clear();
   }
 
-  size_t size() const { return entries.size(); }
+  size_t size() const { return values.size() + pending.size(); }
 
-  std::pair<const_iterator, const_iterator> equal_range(const Package* key) const {
-    sort();
+  std::pair<const_iterator, const_iterator> equal_range(Package* key) const {
+    merge();
     const uint64_t seq = key->getSeq();
-    const auto lower = std::lower_bound(entries.begin(), entries.end(), seq,
-                                        [](const value_type& e, uint64_t s) { return e.first->getSeq() < s; });
-    auto upper = lower;
-    while (upper != entries.end() && upper->first == key) ++upper;
-    return {lower, upper};
+    const auto at = std::lower_bound(keySeqs.begin(), keySeqs.end(), seq);
+    if (at == keySeqs.end() || *at != seq) return {const_iterator(key, nullptr), const_iterator(key, nullptr)};
+    const size_t k = static_cast<size_t>(at - keySeqs.begin());
+    Package* const* base = values.data();
+    return {const_iterator(key, base + starts[k]), const_iterator(key, base + starts[k + 1])};
+  }
+
+  // Sets the whole table: packages[k] for k < packages.size() must be in
+  // ascending creation order, and pairs holds (key position, value position)
+  // in the order the values are to be listed under their key.
+  void assignGrouped(const std::vector<Package*>& byCreation, const std::vector<Package*>& valuesByPosition,
+                     const std::vector<std::pair<uint32_t, uint32_t>>& pairs) {
+    clear();
+    std::vector<uint32_t> count(byCreation.size() + 1, 0);
+    for (const auto& p : pairs) ++count[p.first + 1];
+    size_t used = 0;
+    for (size_t k = 0; k < byCreation.size(); ++k)
+      if (count[k + 1]) ++used;
+    keys.reserve(used);
+    keySeqs.reserve(used);
+    starts.reserve(used + 1);
+    for (size_t k = 0; k < byCreation.size(); ++k) {
+      count[k + 1] += count[k];
+      if (count[k + 1] == count[k]) continue;
+      keys.push_back(byCreation[k]);
+      keySeqs.push_back(byCreation[k]->getSeq());
+      starts.push_back(count[k + 1]);
+    }
+    values.resize(pairs.size());
+    for (const auto& p : pairs) values[count[p.first]++] = valuesByPosition[p.second];
   }
 
  private:
-  // Sorting changes the order of the array, never its content: a lookup on a
-  // table shared by repository copies sorts it for all of them.
-  void sort() const {
-    if (sorted == entries.size()) return;
-    auto& all = const_cast<std::vector<value_type>&>(entries);
+  // Puts the added pairs into the grouped arrays: stably sorted by the key's
+  // creation number, after the values their key already has.  Merging changes
+  // the arrays, never the table's content: a lookup on a table shared by
+  // repository copies merges it for all of them.
+  void merge() const {
+    if (pending.empty()) return;
+    auto& self = const_cast<RelationTable&>(*this);
     auto bySeq = [](const value_type& a, const value_type& b) { return a.first->getSeq() < b.first->getSeq(); };
-    const auto middle = all.begin() + static_cast<std::ptrdiff_t>(sorted);
-    std::stable_sort(middle, all.end(), bySeq);
-    std::inplace_merge(all.begin(), middle, all.end(), bySeq);
-    sorted = entries.size();
+    std::stable_sort(self.pending.begin(), self.pending.end(), bySeq);
+    std::vector<Package*> mergedKeys, mergedValues;
+    std::vector<uint64_t> mergedSeqs;
+    std::vector<uint32_t> mergedStarts(1, 0);
+    mergedKeys.reserve(keys.size() + pending.size());
+    mergedValues.reserve(values.size() + pending.size());
+    size_t k = 0, p = 0;
+    while (k < keys.size() || p < pending.size()) {
+      Package* key;
+      if (p == pending.size() || (k < keys.size() && keySeqs[k] <= pending[p].first->getSeq())) {
+        key = keys[k];
+      } else {
+        key = pending[p].first;
+      }
+      if (k < keys.size() && keys[k] == key) {
+        mergedValues.insert(mergedValues.end(), values.begin() + starts[k], values.begin() + starts[k + 1]);
+        ++k;
+      }
+      for (; p < pending.size() && pending[p].first == key; ++p) mergedValues.push_back(pending[p].second);
+      mergedKeys.push_back(key);
+      mergedSeqs.push_back(key->getSeq());
+      mergedStarts.push_back(static_cast<uint32_t>(mergedValues.size()));
+    }
+    mergedKeys.shrink_to_fit();
+    self.keys.swap(mergedKeys);
+    self.keySeqs.swap(mergedSeqs);
+    self.starts.swap(mergedStarts);
+    self.values.swap(mergedValues);
+    self.pending.clear();
+    self.pending.shrink_to_fit();
   }
 
-  std::vector<value_type> entries;
-  mutable size_t sorted = 0;
+  std::vector<Package*> keys;      // ascending creation number
+  std::vector<uint64_t> keySeqs;   // their creation numbers, for the search
+  std::vector<uint32_t> starts{0};  // keys.size() + 1 entries: where each key's values begin
+  std::vector<Package*> values;
+  std::vector<value_type> pending;
 };

@@ -243,12 +243,30 @@ void Repository::resolveRequires() {
   // Rebuilt whole each time: an entry of an earlier resolution would keep
   // black-listing a package whose require has since become resolvable.
   unresolvedRequires.clear();
+  const pkglist_t& all = pkgList.get();
+  // The requirer pairs are gathered as (rank of the owner by creation,
+  // position of the requirer) and grouped by rank at the end, which gives the
+  // table's order without sorting the pairs.  An owner outside the list (a
+  // provide the caches still hold) gets a rank past the list's.
+  std::vector<Package*> byCreation(all.begin(), all.end());
+  std::sort(byCreation.begin(), byCreation.end(), PackageSeqLess());
+  for (size_t r = 0; r < byCreation.size(); ++r) byCreation[r]->storeRank = static_cast<uint32_t>(r);
+  std::vector<Package*> strangers;
+  auto rankOf = [&](Package* owner) -> uint32_t {
+    const uint32_t r = owner->storeRank;
+    if (r < byCreation.size() && byCreation[r] == owner) return r;
+    for (size_t k = 0; k < strangers.size(); ++k)
+      if (strangers[k] == owner) return static_cast<uint32_t>(byCreation.size() + k);
+    strangers.push_back(owner);
+    return static_cast<uint32_t>(byCreation.size() + strangers.size() - 1);
+  };
+  std::vector<std::pair<uint32_t, uint32_t>> pairs;
+  pairs.reserve(all.size() * 8);
   deplist_t collected;
   // The owners already recorded as required by the package at hand: a pair
   // (owner, package) can only be made again while that package is examined,
   // so this short list replaces a scan of the owner's (possibly huge) range.
   std::vector<Package*> recorded;
-  const pkglist_t& all = pkgList.get();
   for (size_t i = 0; i < all.size(); ++i) {
     checkTerminationSignal();
     Package* package = all[i];
@@ -274,8 +292,8 @@ void Repository::resolveRequires() {
       consider(findProviders(require));
       // rpm lets a plain provide named by the path meet a file need: on
       // CentOS 7 bash provides "/bin/sh" while its file is /usr/bin/sh.
-      if (const auto* file = dynamic_cast<const DependencyFile*>(require.get()); file && !selfResolved) {
-        const DependencyLogical named(file->getName(), nullptr);
+      if (!selfResolved && !require->isLogical()) {
+        const DependencyLogical named(require->getName(), nullptr);
         consider(findProviders(&named));
       }
       if (selfResolved) {
@@ -294,12 +312,18 @@ void Repository::resolveRequires() {
           Package* owner = provide->getOwner();
           if (std::find(recorded.begin(), recorded.end(), owner) != recorded.end()) continue;
           recorded.push_back(owner);
-          requirers.emplace(owner, package);
+          pairs.emplace_back(rankOf(owner), static_cast<uint32_t>(i));
         }
       }
       ++j;
     }
   }
+  if (strangers.empty()) {
+    requirers.assignGrouped(byCreation, all, pairs);
+    return;
+  }
+  for (const auto& [rank, position] : pairs)
+    requirers.emplace(rank < byCreation.size() ? byCreation[rank] : strangers[rank - byCreation.size()], all[position]);
 }
 
 Repository::relrange_t Repository::getRequirers(Package* package) {

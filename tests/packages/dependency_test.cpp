@@ -172,6 +172,25 @@ TEST(Dependency, ResolversAreWeak) {
   EXPECT_EQ(r->getResolver(2), nullptr);
 }
 
+TEST(Dependency, ResolversKeepTheirOrderThroughGrowthReserveAndClear) {
+  auto r = logical("foo");
+  std::vector<std::shared_ptr<Dependency>> provides;
+  for (int i = 0; i < 37; ++i) provides.push_back(logical("foo = " + std::to_string(i)));
+  r->reserveResolvers(3);
+  for (const auto& p : provides) r->addResolver(p);
+  r->reserveResolvers(5);  // less than held: nothing lost
+  ASSERT_EQ(r->resolverCount(), provides.size());
+  for (size_t i = 0; i < provides.size(); ++i) EXPECT_EQ(r->getResolver(i), provides[i]) << i;
+  r->clearResolvers();
+  EXPECT_EQ(r->resolverCount(), 0u);
+  EXPECT_EQ(r->getResolver(0), nullptr);
+  r->addResolver(provides[9]);
+  EXPECT_EQ(r->resolverCount(), 1u);
+  EXPECT_EQ(r->getResolver(0), provides[9]);
+  // A clone records nothing.
+  EXPECT_EQ(r->clone()->resolverCount(), 0u);
+}
+
 TEST(Dependency, OwnerlessDependenciesBelongToTheDummyMaster) {
   auto d = logical("foo");
   Package* master = d->getOwner();
