@@ -19,7 +19,7 @@ const char* emptyName() {
 }  // namespace
 
 DependencyLogical::DependencyLogical(const std::string& text, Package* owner)
-    : Dependency(owner), name(emptyName()), relation(NONE) {
+    : Dependency(owner), name(emptyName()) {
   if (text.empty()) {
     Log l(0, 1);
     l << "Error: empty data for dependency of package ";
@@ -34,7 +34,7 @@ DependencyLogical::DependencyLogical(const std::string& text, Package* owner)
 }
 
 DependencyLogical::DependencyLogical(const DependencyLogical& other)
-    : Dependency(other.owner), version(other.version), name(other.name), relation(other.relation) {}
+    : Dependency(other.owner), name(other.name), versionAndRelation(other.versionAndRelation) {}
 
 DependencyLogical::~DependencyLogical() = default;
 
@@ -45,8 +45,7 @@ void DependencyLogical::parse(const std::string& text) {
   const size_t n = text.size();
   auto wholeName = [&] {
     name = StringPool::intern(text.c_str());
-    version = nullptr;
-    relation = NONE;
+    set(nullptr, NONE);
   };
 
   size_t space = n;  // the last blank, never the first character
@@ -80,6 +79,7 @@ void DependencyLogical::parse(const std::string& text) {
     if (!versionText.empty() && versionText.back() == ')') versionText.pop_back();
   }
 
+  Relation relation;
   if (token.size() == 1) {
     relation = last == '=' ? EQ : last == '<' ? LT : GT;
   } else if (token[0] == '<') {
@@ -90,7 +90,9 @@ void DependencyLogical::parse(const std::string& text) {
     relation = EQ;
   }
   name = StringPool::intern(text.substr(0, nameEnd).c_str());
-  version = pooledVersion(versionText, *this);
+  const Version* made = pooledVersion(versionText, *this);
+  if (reinterpret_cast<uintptr_t>(made) & kRelationBits) throw KW_INTERNAL_ERROR("DependencyLogical.cpp");
+  set(made, relation);
 }
 
 Version* DependencyLogical::createVersion(const std::string& text) const { return new Version(text); }
@@ -139,9 +141,11 @@ bool DependencyLogical::sameKey(const Dependency* other) const {
 
 bool DependencyLogical::isEqual(const std::shared_ptr<Dependency>& other) const {
   auto* o = asLogical(other.get());
-  if (!o || o->name != name || o->relation != relation) return false;
-  if (!version || !o->version) return !version && !o->version;
-  return *version == *o->version;
+  if (!o || o->name != name || o->getRelation() != getRelation()) return false;
+  const Version* version = getVersion();
+  const Version* theirs = o->getVersion();
+  if (!version || !theirs) return !version && !theirs;
+  return *version == *theirs;
 }
 
 namespace {
@@ -157,10 +161,12 @@ bool oneOf(DependencyLogical::Relation r, std::initializer_list<DependencyLogica
 bool DependencyLogical::isResolvedBy(const Dependency* provide) const {
   auto* p = asLogical(provide);
   if (!p || p->name != name) return false;
-  if (!version || !p->version) return true;
+  const Version* version = getVersion();
+  const Version* provided = p->getVersion();
+  if (!version || !provided) return true;
 
   const Version& rv = *version;
-  const Version& pv = *p->version;
+  const Version& pv = *provided;
   int o = 0;
   const uint64_t re = rv.hasEpoch ? rv.epoch : 0;
   const uint64_t pe = pv.hasEpoch ? pv.epoch : 0;
@@ -174,8 +180,8 @@ bool DependencyLogical::isResolvedBy(const Dependency* provide) const {
     if (o == 0 && !rv.release.empty() && !pv.release.empty()) o = rv.compareRelease(&pv);
   }
 
-  const Relation r = relation;
-  const Relation q = p->relation;
+  const Relation r = getRelation();
+  const Relation q = p->getRelation();
   if (o < 0) return oneOf(r, {GT, GE}) || oneOf(q, {LT, LE});
   if (o > 0) return oneOf(r, {LT, LE}) || oneOf(q, {GT, GE});
   return (oneOf(r, {EQ, LE, GE}) && oneOf(q, {EQ, LE, GE})) || (oneOf(r, {LT, LE}) && oneOf(q, {LT, LE})) ||
@@ -188,8 +194,9 @@ std::shared_ptr<Dependency> DependencyLogical::clone() const {
 
 std::ostream& DependencyLogical::print(std::ostream& out) const {
   out << name;
+  const Version* version = getVersion();
   if (!version) return out;
-  switch (relation) {
+  switch (getRelation()) {
     case EQ: out << " = "; break;
     case LT: out << " < "; break;
     case LE: out << " <= "; break;

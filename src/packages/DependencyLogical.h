@@ -31,8 +31,8 @@ class DependencyLogical : public Dependency {
   virtual Version* createVersion(const std::string& text) const;
 
   const char* getPooledName() const { return name; }
-  Relation getRelation() const { return relation; }
-  const Version* getVersion() const { return version; }
+  Relation getRelation() const { return static_cast<Relation>(versionAndRelation & kRelationBits); }
+  const Version* getVersion() const { return reinterpret_cast<const Version*>(versionAndRelation & ~kRelationBits); }
 
   // The dependency as a named one, or null for a file dependency (cheaper
   // than dynamic_cast on the lookup paths).
@@ -48,7 +48,14 @@ class DependencyLogical : public Dependency {
   // for the whole process like the pooled names (most texts repeat).
   static const Version* pooledVersion(const std::string& text, const DependencyLogical& maker);
 
-  const Version* version = nullptr;
+  void set(const Version* version, Relation relation) {
+    versionAndRelation = reinterpret_cast<uintptr_t>(version) | relation;
+  }
+
+  // The pooled version and the relation in one word: versions are aligned
+  // to 8 bytes, so the low three bits of their address are free (a package
+  // universe holds some 400,000 named dependencies).
+  static constexpr uintptr_t kRelationBits = 7;
   const char* name;
-  Relation relation;
+  uintptr_t versionAndRelation = 0;
 };

@@ -10,7 +10,7 @@
 // lookup merges them in.  The entries of one key are added together (one
 // package's relations at a time), which lets appendOnce look for a duplicate
 // among the last added entries only.  A whole table can also be set at once
-// from pairs given by position (assignGrouped), without sorting anything.
+// by position (startGrouped, addGrouped), without sorting anything.
 
 #include <algorithm>
 #include <cstddef>
@@ -97,29 +97,43 @@ class RelationTable {
     return {const_iterator(key, base + starts[k]), const_iterator(key, base + starts[k + 1])};
   }
 
-  // Sets the whole table: packages[k] for k < packages.size() must be in
-  // ascending creation order, and pairs holds (key position, value position)
-  // in the order the values are to be listed under their key.
-  void assignGrouped(const std::vector<Package*>& byCreation, const std::vector<Package*>& valuesByPosition,
-                     const std::vector<std::pair<uint32_t, uint32_t>>& pairs) {
+  // Sets the whole table in steps, without sorting anything: startGrouped
+  // takes the keys in ascending creation order with the number of values of
+  // each, addGrouped then each value under the position of its key, in the
+  // order the values are to be listed, and endGrouped closes.
+  void startGrouped(const std::vector<Package*>& byCreation, const std::vector<uint32_t>& counts) {
     clear();
-    std::vector<uint32_t> count(byCreation.size() + 1, 0);
-    for (const auto& p : pairs) ++count[p.first + 1];
-    size_t used = 0;
-    for (size_t k = 0; k < byCreation.size(); ++k)
-      if (count[k + 1]) ++used;
+    size_t used = 0, total = 0;
+    for (size_t k = 0; k < byCreation.size(); ++k) {
+      if (counts[k]) ++used;
+      total += counts[k];
+    }
     keys.reserve(used);
     keySeqs.reserve(used);
     starts.reserve(used + 1);
+    cursors.assign(byCreation.size(), 0);
+    uint32_t running = 0;
     for (size_t k = 0; k < byCreation.size(); ++k) {
-      count[k + 1] += count[k];
-      if (count[k + 1] == count[k]) continue;
+      cursors[k] = running;
+      if (!counts[k]) continue;
+      running += counts[k];
       keys.push_back(byCreation[k]);
       keySeqs.push_back(byCreation[k]->getSeq());
-      starts.push_back(count[k + 1]);
+      starts.push_back(running);
     }
-    values.resize(pairs.size());
-    for (const auto& p : pairs) values[count[p.first]++] = valuesByPosition[p.second];
+    values.assign(total, nullptr);
+  }
+  void addGrouped(uint32_t position, Package* value) { values[cursors[position]++] = value; }
+  void endGrouped() { std::vector<uint32_t>().swap(cursors); }
+
+  // The same from (key position, value position) pairs.
+  void assignGrouped(const std::vector<Package*>& byCreation, const std::vector<Package*>& valuesByPosition,
+                     const std::vector<std::pair<uint32_t, uint32_t>>& pairs) {
+    std::vector<uint32_t> counts(byCreation.size(), 0);
+    for (const auto& p : pairs) ++counts[p.first];
+    startGrouped(byCreation, counts);
+    for (const auto& p : pairs) addGrouped(p.first, valuesByPosition[p.second]);
+    endGrouped();
   }
 
  private:
@@ -168,4 +182,5 @@ class RelationTable {
   std::vector<uint32_t> starts{0};  // keys.size() + 1 entries: where each key's values begin
   std::vector<Package*> values;
   std::vector<value_type> pending;
+  std::vector<uint32_t> cursors;  // while grouped values are added
 };

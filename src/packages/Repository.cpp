@@ -16,16 +16,6 @@
 
 namespace {
 
-const Repository::pkglist_t& noPackages() {
-  static const Repository::pkglist_t empty;
-  return empty;
-}
-
-const Repository::deplist_t& noProvides() {
-  static const Repository::deplist_t empty;
-  return empty;
-}
-
 bool sameText(const char* a, const char* b) {
   if (a == b) return true;
   return std::strcmp(a ? a : "", b ? b : "") == 0;
@@ -33,16 +23,7 @@ bool sameText(const char* a, const char* b) {
 
 }  // namespace
 
-size_t Repository::NameHash::operator()(const char* name) const {
-  // Names are pooled and the cache compares them by address: the address is the key.
-  return std::hash<const void*>()(name);
-}
-
-Repository::Repository() {
-  setAllStale();
-  namesCache.edit().reserve(100);
-  providesCache.edit().reserve(262144);
-}
+Repository::Repository() { setAllStale(); }
 
 Repository::~Repository() = default;
 
@@ -75,10 +56,9 @@ void Repository::addFromCache(FILE* file, Package::type_t type, dups_mode_t mode
       continue;
     }
     bool duplicate = false;
-    auto& names = namesCache.edit();
-    const auto bucket = names.find(package->getName());
-    if (bucket != names.end()) {
-      for (Package*& listed : bucket->second) {
+    const auto bucket = namesCache.edit().find(package->getName());
+    {
+      for (Package*& listed : Range<pkglist_t::iterator>(bucket.first, bucket.second)) {
         if (!(*listed->getVersion() == *package->getVersion())) continue;
         if (!sameText(listed->getArch(), package->getArch())) continue;
         if (mode == DUPS_REPLACE_SAME_SOURCE && listed->getSource() != source) continue;
@@ -139,18 +119,17 @@ void Repository::purgeRemovedPackages() {
 
 void Repository::updatePackageNamesCache() {
   Log(2, true) << " (update package names cache) ";
-  auto& names = namesCache.edit();
-  for (auto& entry : names) entry.second.clear();
-  for (Package* p : pkgList.get()) names[p->getName()].push_back(p);
+  const pkglist_t& all = pkgList.get();
+  namesCache.edit().build(all.size(), [&](const auto& f) {
+    for (Package* const& p : all) f(p);
+  });
   namesStale = false;
 }
 
 Repository::namesrange_t Repository::getPackagesByName(const char* pooledName) {
   if (namesStale) updatePackageNamesCache();
-  const auto& names = namesCache.get();
-  const auto it = names.find(pooledName);
-  const pkglist_t& list = it == names.end() ? noPackages() : it->second;
-  return namesrange_t(list.begin(), list.end());
+  const auto range = namesCache.get().find(pooledName);
+  return namesrange_t(range.first, range.second);
 }
 
 Package* Repository::findInstalledPackage(const char* pooledName) {
@@ -182,24 +161,22 @@ Package* Repository::findPackage(const char* pooledName, const Version& version,
 
 void Repository::regenProvidesCache() {
   Log(2, true) << "Regenerate packages provides cache.";
-  auto& provides = providesCache.edit();
-  for (auto& entry : provides) entry.second.clear();
-  for (Package* p : pkgList.get()) {
-    checkTerminationSignal();
-    for (const auto& provide : p->getProvides()) {
-      deplist_t& list = provides[provide.get()];
-      list.push_back(provide);
+  const pkglist_t& all = pkgList.get();
+  size_t total = 0;
+  for (Package* p : all) total += p->getProvides().size();
+  providesCache.edit().build(total, [&](const auto& f) {
+    for (Package* p : all) {
+      checkTerminationSignal();
+      for (const auto& provide : p->getProvides()) f(provide);
     }
-  }
+  });
   providesStale = false;
 }
 
 Repository::providesrange_t Repository::findProviders(const Dependency* dependency) {
   if (providesStale) regenProvidesCache();
-  const auto& provides = providesCache.get();
-  const auto it = provides.find(dependency);
-  const deplist_t& list = it == provides.end() ? noProvides() : it->second;
-  return providesrange_t(list.begin(), list.end());
+  const auto range = providesCache.get().find(dependency);
+  return providesrange_t(range.first, range.second);
 }
 
 Package* Repository::findLatestProvider(const std::string& name) {
@@ -244,24 +221,23 @@ void Repository::resolveRequires() {
   // black-listing a package whose require has since become resolvable.
   unresolvedRequires.clear();
   const pkglist_t& all = pkgList.get();
-  // The requirer pairs are gathered as (rank of the owner by creation,
-  // position of the requirer) and grouped by rank at the end, which gives the
-  // table's order without sorting the pairs.  An owner outside the list (a
-  // provide the caches still hold) gets a rank past the list's.
+  // The requirer pairs are counted per owner, by the owner's rank in
+  // creation order, while the requires are resolved (four bytes a pair: the
+  // rank); then each requirer is put in its place, which gives the table's
+  // order without sorting the pairs.  An owner outside the list (a provide
+  // that stale caches still hold) makes the table the slow way.
   std::vector<Package*> byCreation(all.begin(), all.end());
   std::sort(byCreation.begin(), byCreation.end(), PackageSeqLess());
   for (size_t r = 0; r < byCreation.size(); ++r) byCreation[r]->storeRank = static_cast<uint32_t>(r);
-  std::vector<Package*> strangers;
-  auto rankOf = [&](Package* owner) -> uint32_t {
+  auto ranked = [&](const Package* owner) {
     const uint32_t r = owner->storeRank;
-    if (r < byCreation.size() && byCreation[r] == owner) return r;
-    for (size_t k = 0; k < strangers.size(); ++k)
-      if (strangers[k] == owner) return static_cast<uint32_t>(byCreation.size() + k);
-    strangers.push_back(owner);
-    return static_cast<uint32_t>(byCreation.size() + strangers.size() - 1);
+    return r < byCreation.size() && byCreation[r] == owner;
   };
-  std::vector<std::pair<uint32_t, uint32_t>> pairs;
-  pairs.reserve(all.size() * 8);
+  std::vector<uint32_t> counts(byCreation.size(), 0);
+  // The ranks of the owners each package requires, in the order found, and
+  // how many belong to each package.
+  std::vector<uint32_t> ownerRanks, perPackage(all.size(), 0);
+  bool strangers = false;
   deplist_t collected;
   // The owners already recorded as required by the package at hand: a pair
   // (owner, package) can only be made again while that package is examined,
@@ -312,18 +288,37 @@ void Repository::resolveRequires() {
           Package* owner = provide->getOwner();
           if (std::find(recorded.begin(), recorded.end(), owner) != recorded.end()) continue;
           recorded.push_back(owner);
-          pairs.emplace_back(rankOf(owner), static_cast<uint32_t>(i));
+          if (ranked(owner)) {
+            ++counts[owner->storeRank];
+            ownerRanks.push_back(owner->storeRank);
+            ++perPackage[i];
+          } else {
+            strangers = true;
+          }
         }
       }
       ++j;
     }
   }
-  if (strangers.empty()) {
-    requirers.assignGrouped(byCreation, all, pairs);
+  if (!strangers) {
+    requirers.startGrouped(byCreation, counts);
+    size_t next = 0;
+    for (size_t i = 0; i < all.size(); ++i)
+      for (uint32_t k = 0; k < perPackage[i]; ++k) requirers.addGrouped(ownerRanks[next++], all[i]);
+    requirers.endGrouped();
     return;
   }
-  for (const auto& [rank, position] : pairs)
-    requirers.emplace(rank < byCreation.size() ? byCreation[rank] : strangers[rank - byCreation.size()], all[position]);
+  for (Package* package : all) {
+    recorded.clear();
+    for (const auto& require : package->getRequires()) {
+      for (size_t k = 0; k < require->resolverCount(); ++k) {
+        Package* owner = require->getResolver(k)->getOwner();
+        if (std::find(recorded.begin(), recorded.end(), owner) != recorded.end()) continue;
+        recorded.push_back(owner);
+        requirers.emplace(owner, package);
+      }
+    }
+  }
 }
 
 Repository::relrange_t Repository::getRequirers(Package* package) {

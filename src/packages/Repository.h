@@ -24,6 +24,7 @@
 
 #include "packages/CopyOnWrite.h"
 #include "packages/Dependency.h"
+#include "packages/GroupedIndex.h"
 #include "packages/Package.h"
 #include "packages/RelationTable.h"
 #include "packages/Source.h"
@@ -112,14 +113,16 @@ class Repository {
   bool namesStale, providesStale, requiresStale, conflictsStale, obsoletesStale;
 
  private:
-  struct NameHash {
-    size_t operator()(const char* name) const;
+  // Names are pooled: the address is the key.
+  struct NameTraits {
+    static const char* keyOf(Package* const& p) { return p->getName(); }
+    static uint64_t hash(const char* name) { return reinterpret_cast<uintptr_t>(name); }
+    static bool same(const char* a, const char* b) { return a == b; }
   };
-  struct KeyHash {
-    size_t operator()(const Dependency* d) const { return static_cast<size_t>(d->hash()); }
-  };
-  struct KeyEqual {
-    bool operator()(const Dependency* a, const Dependency* b) const { return a->sameKey(b); }
+  struct ProvideTraits {
+    static const Dependency* keyOf(const std::shared_ptr<Dependency>& d) { return d.get(); }
+    static uint64_t hash(const Dependency* d) { return d->hash(); }
+    static bool same(const Dependency* a, const Dependency* b) { return a->sameKey(b); }
   };
 
   void setAllStale();
@@ -139,9 +142,9 @@ class Repository {
   std::set<Source*, SourceSeqLess> sources;
   std::set<Package*, PackageSeqLess> removedPackages;
   std::map<std::string, Package*> removers;
-  // Hash caches: the entries of one key are kept in insertion order.  A copy
+  // Lookup caches: the entries of one key are kept in insertion order.  A copy
   // of the repository (a trial resolution's) shares them until it changes one.
-  CopyOnWrite<std::unordered_map<const char*, pkglist_t, NameHash>> namesCache;
-  CopyOnWrite<std::unordered_map<const Dependency*, deplist_t, KeyHash, KeyEqual>> providesCache;
+  CopyOnWrite<GroupedIndex<Package*, NameTraits>> namesCache;
+  CopyOnWrite<GroupedIndex<std::shared_ptr<Dependency>, ProvideTraits>> providesCache;
   CopyOnWrite<relcache_t> requirersCache, obsoletedCache, obsoletersCache, conflictsCache, backConflictsCache;
 };

@@ -1,6 +1,9 @@
-// RelationTable against a std::multimap ordered by creation number (the
-// order the repository's relation caches promise): pairs added one at a time
-// in batches with lookups between them, and whole tables set by position.
+// The package store's flat tables against plain containers: RelationTable
+// against a std::multimap ordered by creation number (the order the
+// repository's relation caches promise), with pairs added one at a time in
+// batches with lookups between them and whole tables set by position; and
+// GroupedIndex against lists kept per key in the order of adding, with keys
+// whose hashes collide.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +16,7 @@
 #include <vector>
 
 #include "packages/Package.h"
+#include "packages/GroupedIndex.h"
 #include "packages/RelationTable.h"
 
 namespace {
@@ -134,6 +138,47 @@ TEST(RelationTable, ACopySharesNothingTheOriginalAddsLater) {
   original.emplace(p[1], p[2]);
   EXPECT_EQ(valuesOf(copy, p[1]), (std::vector<Package*>{p[0]}));
   EXPECT_EQ(valuesOf(original, p[1]), (std::vector<Package*>{p[0], p[2]}));
+}
+
+// Values are (key, serial) pairs; the hash keeps only the key's low bits so
+// that different keys share tags and probe past each other.
+using Item = std::pair<int, int>;
+struct ItemTraits {
+  static int keyOf(const Item& item) { return item.first; }
+  static uint64_t hash(int key) { return static_cast<uint64_t>(key & 3); }
+  static bool same(int a, int b) { return a == b; }
+};
+
+TEST(GroupedIndex, GroupsInTheOrderOfAddingAndFindsEveryKeyDespiteCollisions) {
+  std::mt19937 random(3);
+  GroupedIndex<Item, ItemTraits> index;
+  EXPECT_EQ(index.find(5).first, index.find(5).second);  // never built
+  for (int round = 0; round < 3; ++round) {
+    std::vector<Item> items;
+    std::map<int, std::vector<Item>> reference;
+    for (int serial = 0; serial < 300; ++serial) {
+      const Item item{static_cast<int>(random() % 40), serial};
+      items.push_back(item);
+      reference[item.first].push_back(item);
+    }
+    index.build(items.size(), [&](const auto& f) {
+      for (const Item& item : items) f(item);
+    });
+    EXPECT_EQ(index.all().size(), items.size());
+    for (int key = -5; key < 50; ++key) {
+      const auto range = static_cast<const GroupedIndex<Item, ItemTraits>&>(index).find(key);
+      const std::vector<Item> found(range.first, range.second);
+      const auto expected = reference.count(key) ? reference[key] : std::vector<Item>();
+      EXPECT_EQ(found, expected) << "key " << key << " round " << round;
+    }
+  }
+  // Values found can be replaced in place.
+  auto range = index.find(7);
+  ASSERT_NE(range.first, range.second);
+  range.first->second = -1;
+  EXPECT_EQ(index.find(7).first->second, -1);
+  index.build(0, [](const auto&) {});
+  EXPECT_EQ(index.find(7).first, index.find(7).second);
 }
 
 }  // namespace

@@ -1,0 +1,110 @@
+#pragma once
+// Values grouped by key in one flat array, the keys found by open addressing
+// over a flat table: the repository's lookup caches by name and by provided
+// capability.  A group holds its values in the order they were handed to
+// build; a lookup gives the group as an iterator range of the array.
+//
+// Traits supplies: Key keyOf(const Value&), uint64_t hash(Key) and
+// bool same(Key, Key).  A table slot is twelve bytes (a hash tag, where the
+// group begins and how long it is); the key of a group is that of its first
+// value, so the table holds no keys of its own.
+
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+template <class Value, class Traits>
+class GroupedIndex {
+ public:
+  using list_t = std::vector<Value>;
+  using iterator = typename list_t::iterator;
+  using const_iterator = typename list_t::const_iterator;
+
+  // Builds the index from the values that forEach(f) hands to f, in order,
+  // by reference to storage that stays put meanwhile.  total is their number
+  // (an upper bound of the number of keys).
+  template <class ForEach>
+  void build(size_t total, const ForEach& forEach) {
+    size_t capacity = 16;
+    while (capacity < 2 * total) capacity *= 2;
+    slots.assign(capacity, Slot());
+    values.clear();
+    // The first value of each group, while the array is not filled yet; and
+    // each value with its slot, so that placing them needs no second lookup.
+    std::vector<const Value*> firsts(capacity, nullptr);
+    std::vector<std::pair<const Value*, uint32_t>> handed;
+    handed.reserve(total);
+    forEach([&](const Value& v) {
+      const auto key = Traits::keyOf(v);
+      const uint32_t tag = tagOf(key);
+      const size_t at = probe(tag, key, [&](const Slot& slot) { return Traits::keyOf(*firsts[&slot - slots.data()]); });
+      Slot& s = slots[at];
+      if (!s.count) {
+        s.tag = tag;
+        firsts[at] = &v;
+      }
+      ++s.count;
+      handed.emplace_back(&v, static_cast<uint32_t>(at));
+    });
+    std::vector<const Value*>().swap(firsts);
+    values.resize(handed.size());
+    uint32_t running = 0;
+    for (Slot& s : slots) {
+      if (!s.count) continue;
+      s.begin = running;
+      running += s.count;
+      s.count = 0;  // counts again while the values are placed
+    }
+    for (const auto& [v, at] : handed) {
+      Slot& s = slots[at];
+      values[s.begin + s.count++] = *v;
+    }
+  }
+
+  void clear() {
+    slots.clear();
+    values.clear();
+  }
+
+  template <class Key>
+  std::pair<iterator, iterator> find(const Key& key) {
+    const auto range = static_cast<const GroupedIndex&>(*this).find(key);
+    return {values.begin() + (range.first - values.cbegin()), values.begin() + (range.second - values.cbegin())};
+  }
+
+  template <class Key>
+  std::pair<const_iterator, const_iterator> find(const Key& key) const {
+    if (slots.empty()) return {values.end(), values.end()};
+    const Slot* s = &slots[probe(tagOf(key), key, [&](const Slot& slot) { return Traits::keyOf(values[slot.begin]); })];
+    if (!s->count) return {values.end(), values.end()};
+    return {values.begin() + s->begin, values.begin() + s->begin + s->count};
+  }
+
+  const list_t& all() const { return values; }
+
+ private:
+  struct Slot {
+    uint32_t tag = 0;
+    uint32_t begin = 0;
+    uint32_t count = 0;  // 0: a free slot
+  };
+
+  template <class Key>
+  static uint32_t tagOf(const Key& key) {
+    return static_cast<uint32_t>((Traits::hash(key) * 0x9E3779B97F4A7C15ull) >> 32);
+  }
+
+  // The place of the key's slot, or of the free slot where it would go.
+  template <class Key, class KeyOfSlot>
+  size_t probe(uint32_t tag, const Key& key, const KeyOfSlot& keyOfSlot) const {
+    const size_t mask = slots.size() - 1;
+    for (size_t i = tag & mask;; i = (i + 1) & mask) {
+      const Slot& s = slots[i];
+      if (!s.count || (s.tag == tag && Traits::same(keyOfSlot(s), key))) return i;
+    }
+  }
+
+  std::vector<Slot> slots;
+  list_t values;
+};
