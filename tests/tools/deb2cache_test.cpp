@@ -87,7 +87,8 @@ TEST(Deb2Cache, ConvertedOrderDecidesAsDebianWould) {
   const std::vector<Case> cases = {
       // 1.0~rc2 meets ">= 1.0~rc1", 2.0~beta meets "<< 2.0-1~" and 2.0-1 does not;
       // the alternative group is met by the provider of mail-transport-agent;
-      // "0:5" lost its epoch, ">> 3.9" is met by 3.11.2-1+b1.
+      // "0:5" lost its epoch, ">> 3.9" is met by 3.11.2-1+b1, "<< 1.0~rc2-z" by 1.0~rc2-3
+      // (a revision starting with a letter is above one starting with a digit).
       {{"app"}, true,
        {"app-1:2.0-1.x86_64", "libfoo-1.zzzz.rc2-3.x86_64", "tool-2.zzzz.beta-1.noarch", "exim-4.96-15.x86_64",
         "base-5-2.noarch", "python3-3.11.2-1+b1.x86_64", "dpkg-1.21.22-0.x86_64"},
