@@ -25,8 +25,9 @@ not installed in their newest available version: upgrades and new installs.
 `apt-get -s install NAME` installs on this machine without removing anything;
 --broken N adds N of the names that dose-distcheck finds uninstallable in the
 stanzas of --packages FILE (they must fail).  Both answers are kept in
---answers DIR under a key of the machine's apt lists and dpkg status, so apt
-and dose-distcheck run once per set of lists.
+--answers DIR under a key of the machine's apt lists (and dpkg status for
+apt's), so apt runs once per set of lists and installed packages, and
+dose-distcheck once per set of lists.
 """
 
 import argparse
@@ -218,11 +219,13 @@ def check_one(name, args, installed, available, by_key, wanted_files, tmp):
     return "ok %s solved %d" % (name, run.stdout.count("\n"))
 
 
-def lists_key():
-    """Names, sizes and times of apt's lists and dpkg's status: apt's answers
-    hold while they stay the same."""
+def lists_key(with_status=True):
+    """Names, sizes and times of apt's lists and of dpkg's status: apt's
+    answers hold while they all stay the same, dose-distcheck's (which looks
+    at the lists alone) while the lists do."""
     h = hashlib.sha256()
-    for path in sorted(glob.glob("/var/lib/apt/lists/*_Packages*")) + ["/var/lib/dpkg/status"]:
+    paths = sorted(glob.glob("/var/lib/apt/lists/*_Packages*"))
+    for path in paths + (["/var/lib/dpkg/status"] if with_status else []):
         try:
             st = os.stat(path)
         except OSError:
@@ -231,24 +234,35 @@ def lists_key():
     return h.hexdigest()[:16]
 
 
+def write_json(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    tmp = path + ".tmp%d" % os.getpid()
+    with open(tmp, "w") as f:
+        json.dump(data, f, indent=0, sort_keys=True)
+    os.replace(tmp, path)
+
+
 class Answers:
-    """apt's and dose-distcheck's answers for one set of lists, kept on disk."""
+    """apt's answers for one set of lists and dpkg status, and dose-distcheck's
+    for one set of lists, kept on disk (several builds may share the directory:
+    files are replaced whole)."""
 
     def __init__(self, directory):
         self.path = os.path.join(directory, "answers-%s.json" % lists_key()) if directory else None
+        self.broken_path = os.path.join(directory, "broken-%s.json" % lists_key(False)) if directory else None
         self.data = {"apt": {}, "broken": None}
         if self.path and os.path.exists(self.path):
             with open(self.path) as f:
-                self.data = json.load(f)
+                self.data["apt"] = json.load(f).get("apt", {})
+        if self.broken_path and os.path.exists(self.broken_path):
+            with open(self.broken_path) as f:
+                self.data["broken"] = json.load(f)
 
     def save(self):
-        if not self.path:
-            return
-        os.makedirs(os.path.dirname(self.path), exist_ok=True)
-        tmp = self.path + ".tmp%d" % os.getpid()
-        with open(tmp, "w") as f:
-            json.dump(self.data, f, indent=0, sort_keys=True)
-        os.replace(tmp, self.path)
+        if self.path:
+            write_json(self.path, {"apt": self.data["apt"]})
+        if self.broken_path and self.data["broken"] is not None:
+            write_json(self.broken_path, self.data["broken"])
 
 
 def apt_answer(name):

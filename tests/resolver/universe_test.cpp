@@ -123,11 +123,19 @@ TEST_P(BookwormUniverse, RequestsSoundOrFailAndUninstallableFail) {
     }
 }
 
+// apt's and dose-distcheck's answers depend only on the machine's lists and
+// dpkg status, so every build of this machine shares them (KW_REALDATA_ANSWERS
+// names another place).
+std::string answersDirectory() {
+  const char* set = std::getenv("KW_REALDATA_ANSWERS");
+  return set && *set ? set : "/tmp/kitwright-realdata-answers";
+}
+
 // The machine as it stands: its dpkg status as the installed set and every
 // apt list as available.  texlive-full and gnome resolve; so does a seeded
 // sample of names that apt-get -s installs here without removing anything;
 // names that dose-distcheck finds uninstallable fail.  apt's and
-// dose-distcheck's answers are kept beside the build, once per set of lists.
+// dose-distcheck's answers are kept once per set of lists (and installed set).
 TEST(BookwormInstalledSystem, AptInstallableRequestsResolveSoundly) {
   for (const char* tool : {"testsolv", "dose-distcheck", "apt-get"})
     if (run(std::string("command -v ") + tool).status != 0) GTEST_SKIP() << tool << " is not installed";
@@ -153,7 +161,7 @@ TEST(BookwormInstalledSystem, AptInstallableRequestsResolveSoundly) {
       " --available " + shellQuote(dir.file("all.cache") + ":u") + " --names texlive-full,gnome --solvable " +
       "texlive-full,gnome --apt-sample " +
       std::to_string(sample) + " --seed 1 --broken " + std::to_string(broken) + " --packages " +
-      shellQuote(dir.file("all.Packages")) + " --answers " + shellQuote(std::string(KW_BIN_DIR) + "/../realdata-answers") +
+      shellQuote(dir.file("all.Packages")) + " --answers " + shellQuote(answersDirectory()) +
       " --timeout " + std::to_string(60 * test_support::slowBuildFactor()));
   EXPECT_EQ(r.status, 0) << r.out;
   EXPECT_NE(r.out.find("installed " + std::to_string(count) + ","), std::string::npos) << r.out;
