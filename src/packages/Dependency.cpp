@@ -4,12 +4,46 @@
 #include <new>
 
 #include "packages/Package.h"
+#include "packages/PoolAllocator.h"
+
+namespace {
+
+using weak_t = std::weak_ptr<Dependency>;
+constexpr size_t kSlabCapacities = 4;
+
+// Blocks of up to four resolvers (most requires have one or two) come from
+// slabs without a heap header each; larger ones from the heap.
+template <size_t N>
+using ResolverSlab = PoolSlab<8 + N * sizeof(weak_t), alignof(weak_t)>;
+
+void* takeBlock(size_t capacity) {
+  switch (capacity) {
+    case 1: return ResolverSlab<1>::take();
+    case 2: return ResolverSlab<2>::take();
+    case 3: return ResolverSlab<3>::take();
+    case 4: return ResolverSlab<4>::take();
+    default: return ::operator new(8 + capacity * sizeof(weak_t));
+  }
+}
+
+void giveBlock(void* block, size_t capacity) {
+  switch (capacity) {
+    case 1: return ResolverSlab<1>::give(block);
+    case 2: return ResolverSlab<2>::give(block);
+    case 3: return ResolverSlab<3>::give(block);
+    case 4: return ResolverSlab<4>::give(block);
+    default: return ::operator delete(block);
+  }
+}
+
+}  // namespace
 
 Dependency::Dependency(Package* owner) : owner(owner ? owner : dummyMasterPackage()) {}
 
 Dependency::~Dependency() {
+  if (!resolvers) return;
   clearResolvers();
-  ::operator delete(resolvers);
+  giveBlock(resolvers, resolvers->capacity);
 }
 
 bool Dependency::isResolvedBy(const Package& package) const {
@@ -24,9 +58,11 @@ std::shared_ptr<Dependency> Dependency::getResolver(size_t index) const {
   return resolvers->items()[index].lock();
 }
 
+
 void Dependency::growResolvers(size_t capacity) {
-  using weak_t = std::weak_ptr<Dependency>;
-  auto* block = static_cast<ResolverBlock*>(::operator new(sizeof(ResolverBlock) + capacity * sizeof(weak_t)));
+  static_assert(sizeof(ResolverBlock) == 8, "the slabs count 8 bytes of header");
+  static_assert(kSlabCapacities == 4, "takeBlock and giveBlock know four slab sizes");
+  auto* block = static_cast<ResolverBlock*>(takeBlock(capacity));
   block->size = 0;
   block->capacity = static_cast<uint32_t>(capacity);
   if (resolvers) {
@@ -36,7 +72,7 @@ void Dependency::growResolvers(size_t capacity) {
       from[i].~weak_t();
     }
     block->size = resolvers->size;
-    ::operator delete(resolvers);
+    giveBlock(resolvers, resolvers->capacity);
   }
   resolvers = block;
 }
@@ -49,7 +85,6 @@ void Dependency::addResolver(const std::shared_ptr<Dependency>& provide) {
 
 void Dependency::clearResolvers() {
   if (!resolvers) return;
-  using weak_t = std::weak_ptr<Dependency>;
   for (uint32_t i = 0; i < resolvers->size; ++i) resolvers->items()[i].~weak_t();
   resolvers->size = 0;
 }

@@ -27,7 +27,7 @@ class GroupedIndex {
   template <class ForEach>
   void build(size_t total, const ForEach& forEach) {
     size_t capacity = 16;
-    while (capacity < 2 * total) capacity *= 2;
+    while (capacity < total + total / 2) capacity *= 2;  // at most two thirds used
     slots.assign(capacity, Slot());
     values.clear();
     // The first value of each group, while the array is not filled yet; and
