@@ -16,7 +16,7 @@ KW_PACKAGES=(
   curl python3-h11 slowhttptest
   apt-utils dnf gnupg debconf-utils
   python3-requests nginx apache2-utils chromium
-  tmux
+  tmux opencc
 )
 
 kw_install_packages() {
@@ -39,7 +39,7 @@ kw_install_packages() {
 # A fresh machine has only C and POSIX; localedef comes with libc-bin and the
 # locale sources with the "locales" package.  Tests skip a locale that is missing.
 kw_generate_locales() {
-  local want=(de_DE ja_JP en_US es_ES it_IT fr_FR pt_BR pl_PL ko_KR nl_NL ru_RU)
+  local want=(de_DE ja_JP en_US es_ES it_IT fr_FR pt_BR pl_PL ko_KR nl_NL ru_RU zh_CN zh_TW)
   local have
   have=$(locale -a 2>/dev/null || true)
   local l

@@ -273,7 +273,7 @@ TEST_P(WideLocaleDownloads, EachStateOnALineOfItsOwn) {
   if (std::string(GetParam()) == "ko_KR") EXPECT_NE(out.find("다운로드 core.rpm: "), std::string::npos) << out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, WideLocaleDownloads, ::testing::Values("ko_KR", "ja_JP"));
+INSTANTIATE_TEST_SUITE_P(Locales, WideLocaleDownloads, ::testing::Values("ko_KR", "ja_JP", "zh_CN", "zh_TW"));
 
 // ---- Display width -----------------------------------------------------------
 
