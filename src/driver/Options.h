@@ -62,7 +62,7 @@ class Options {
     QC_SET_FEEDBACK_PRODUCT = 12,
     QC_SET_FEEDBACK_GROUP_ID = 13
   };
-  enum ReleaseSelectorKind { RS_LATEST = 0, RS_CURRENT = 1, RS_ID = 2 };
+  enum ReleaseSelectorKind : int32_t { RS_LATEST = 0, RS_CURRENT = 1, RS_ID = 2 };
   enum ProductAction {
     PA_NONE = 0,
     PA_INSTALL_EVERYTHING = 1,

@@ -23,7 +23,7 @@ class SelfSignedCertificate {
   // Writes a new key and certificate to the path (mode 0600).
   void generate();
 
-  static const int keyBits = 2048;
+  static constexpr int keyBits = 2048;
   static const long validSeconds = 31536000;  // 365 days
 
  private:

@@ -91,6 +91,7 @@ TEST_F(TimeRecord, InstallationUpgradeAndPatchesAccumulate) {
 
   // An upgrade from the installed release: the lower id is "version", the
   // higher "new_version" with its kind; it fails and says so.
+  for (const ReleasePtr& r : bm.releases) r->builds.clear();  // builds refer back to their releases
   bm.releases.clear();
   cm.topNodes.clear();
   release("korvu", "korvu-19", "19.0", Release::UPDATE, "18.0", true);
@@ -160,6 +161,7 @@ TEST_F(TimeRecord, FailuresAreOnlyLogged) {
   EXPECT_NE(log.text().find("Unable to save time statistics to log file: unexpected error"), std::string::npos);
 
   // The log directory missing: nothing written.
+  for (size_t i = 1; i < bm.releases.size(); ++i) bm.releases[i]->builds.clear();
   bm.releases.resize(1);
   bm.releases.front()->state = Release::ACTUAL;
   bm.releases.front()->updateMode = Release::INSTALL;
