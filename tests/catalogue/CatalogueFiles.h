@@ -6,10 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "../foundation/TempDir.h"
+#include "support/TestSupport.h"
 #include "catalogue/BuildManager.h"
 #include "foundation/FileFetcher.h"
 #include "foundation/error.h"
+
+using test_support::TempDir;
 
 namespace catfiles {
 
@@ -43,12 +45,12 @@ struct Tree {
   TempDir target;
 
   std::string put(const std::string& name, const std::string& content) {
-    std::system(("mkdir -p '" + dir.path + "/" + name.substr(0, name.rfind('/') == std::string::npos ? 0 : name.rfind('/')) + "'").c_str());
+    std::system(("mkdir -p '" + dir.path() + "/" + name.substr(0, name.rfind('/') == std::string::npos ? 0 : name.rfind('/')) + "'").c_str());
     return dir.write(name, content);
   }
   // Reads the catalogue from the tree's directory (a local source).
   std::unique_ptr<BuildManager> read(const std::string& rootName = "") {
-    FileFetcher fetcher(dir.path + "/", target.path);
+    FileFetcher fetcher(dir.path() + "/", target.path());
     return std::make_unique<BuildManager>(fetcher, rootName);
   }
   // The error of a reading that must fail.

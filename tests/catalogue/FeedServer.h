@@ -26,7 +26,7 @@ class FeedServer {
     ::mkdir(docroot.c_str(), 0755);
     std::vector<std::string> args{testservers::python(), std::string(KW_TEST_DATA) + "/extcatalog/feedserver.py",
                                   docroot, dir / "requests.log"};
-    const std::string d = "'" + dir.path + "'";
+    const std::string d = "'" + dir.path() + "'";
     if (tls == SELF_SIGNED) {
       sh("openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1"
          " -keyout " + d + "/key.pem -out " + d + "/cert.pem 2>&1");

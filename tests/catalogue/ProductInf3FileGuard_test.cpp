@@ -25,7 +25,7 @@ class GuardTest : public ::testing::Test {
     Downloader::setRetryCount(1);
     server.put("builds/b.inf3", "<build/>");
   }
-  FileFetcher fetcher() { return FileFetcher(server.url + "files/products.inf3", target.path); }
+  FileFetcher fetcher() { return FileFetcher(server.url + "files/products.inf3", target.path()); }
   int requestsFor(const std::string& name) {
     int n = 0;
     for (const std::string& line : server.requests()) n += line.rfind("/files/" + name, 0) == 0;
@@ -102,7 +102,7 @@ TEST_F(GuardTest, LocalSourceIsReadInPlace) {
   catalogue.write("b.inf3", "<build/>");
   LogCapture log;
   {
-    ProductInf3FileGuard guard(FileFetcher(catalogue / "products.inf3", target.path), "b.inf3");
+    ProductInf3FileGuard guard(FileFetcher(catalogue / "products.inf3", target.path()), "b.inf3");
     EXPECT_EQ(guard.localPath, catalogue / "b.inf3");
     catalogue.write("b.inf3", "<build changed='yes'/>");
   }

@@ -54,7 +54,7 @@ class ServedCatalogue : public ::testing::Test {
     return paths;
   }
   std::unique_ptr<BuildManager> read(const std::string& rootName) {
-    FileFetcher fetcher(http.url + "files/", target.path);
+    FileFetcher fetcher(http.url + "files/", target.path());
     return std::make_unique<BuildManager>(fetcher, rootName);
   }
   testservers::Http http;
@@ -120,7 +120,7 @@ TEST_F(ServedCatalogue, NamesWithDotDotStayInsideTheTarget) {
   } catch (const error&) {
     // The server may refuse the names; what matters is where files landed.
   }
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(outer.path)) {
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(outer.path())) {
     const std::string p = entry.path().string();
     EXPECT_EQ(p.rfind(inner, 0), 0u) << p;
   }

@@ -76,7 +76,7 @@ class MirrorTest : public ::testing::Test {
   bool mirrored(const std::string& path) { return fs::is_regular_file(target + "/" + path); }
   // Every file below the outer directory lies in the target.
   void nothingOutsideTheTarget() {
-    for (const auto& entry : fs::recursive_directory_iterator(outer.path)) {
+    for (const auto& entry : fs::recursive_directory_iterator(outer.path())) {
       const std::string p = entry.path().string();
       EXPECT_EQ(p.rfind(target, 0), 0u) << p;
     }
@@ -249,7 +249,7 @@ TEST(KwCatalogueMirror, SampleCatalogue) {
   ASSERT_EQ(sh("cp -r " + sample + "/. " + (http.dir / "docroot")), 0);
   TempDir target;
   const std::string tool = std::string(KW_BIN_DIR) + "/kw-catalogue";
-  auto run = test_support::runTool("{ " + tool + " --source " + http.url + "files/ --target " + target.path +
+  auto run = test_support::runTool("{ " + tool + " --source " + http.url + "files/ --target " + target.path() +
                                    " --mirror demo-1.0:deb12.inf3 --mirror demo-1.0:demo-1.0-c8.inf3 2>/dev/null; }");
   ASSERT_EQ(run.status, 0) << run.out;
   for (const char* path : {"demo-1.0/debian/dists/bookworm/InRelease", "demo-1.0/debian/pool/korvu-demo-base_1.0.0_all.deb",
@@ -257,12 +257,12 @@ TEST(KwCatalogueMirror, SampleCatalogue) {
                            "rpm/packages/korvu-demo-base-1.0.0-1.noarch.rpm"})
     EXPECT_TRUE(fs::is_regular_file(target / path)) << path;
   // Failed fetches (the description's own "repodata", absent on the server) leave nothing behind.
-  for (const auto& entry : fs::recursive_directory_iterator(target.path))
+  for (const auto& entry : fs::recursive_directory_iterator(target.path()))
     EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
 
   TempDir apt;
   ASSERT_EQ(sh("mkdir -p " + apt / "lists/partial " + apt / "cache/archives/partial"), 0);
-  test_support::writeFile(apt / "sources.list", "deb [signed-by=" + sample + "/key.asc] file://" + target.path +
+  test_support::writeFile(apt / "sources.list", "deb [signed-by=" + sample + "/key.asc] file://" + target.path() +
                                                     "/demo-1.0/debian bookworm main\n");
   test_support::writeFile(apt / "status", "");
   const std::string options = " -o Dir::Etc::sourcelist=" + apt / "sources.list" + " -o Dir::Etc::sourceparts=-" +
@@ -275,9 +275,9 @@ TEST(KwCatalogueMirror, SampleCatalogue) {
 
   if (test_support::runTool("command -v dnf").status == 0) {
     TempDir dnfRoot;
-    auto query = test_support::runTool("dnf -q --installroot=" + dnfRoot.path + " --releasever=8 --setopt=reposdir=" +
+    auto query = test_support::runTool("dnf -q --installroot=" + dnfRoot.path() + " --releasever=8 --setopt=reposdir=" +
                                        dnfRoot / "none" + " --setopt=cachedir=" + dnfRoot / "cache" +
-                                       " --repofrompath=m,file://" + target.path + "/rpm/packages --repo=m repoquery "
+                                       " --repofrompath=m,file://" + target.path() + "/rpm/packages --repo=m repoquery "
                                        "--qf '%{name}-%{version}'");
     EXPECT_EQ(query.status, 0) << query.out;
     EXPECT_NE(query.out.find("korvu-demo-base-1.0.0"), std::string::npos) << query.out;
@@ -290,13 +290,13 @@ TEST(KwCatalogueMirror, MirrorsIntoTheTarget) {
   ASSERT_EQ(sh("/usr/bin/python3 " + std::string(KW_SOURCE_DIR) + "/tests/catalogue/mirror_tree.py " + docroot), 0);
   TempDir target;
   const std::string tool = std::string(KW_BIN_DIR) + "/kw-catalogue";
-  auto run = test_support::runTool("{ " + tool + " --source " + http.url + "files/ --target " + target.path +
+  auto run = test_support::runTool("{ " + tool + " --source " + http.url + "files/ --target " + target.path() +
                                    " --mirror demo-1.0:el8.inf3 2>/dev/null; }");
   EXPECT_EQ(run.status, 0) << run.out;
   EXPECT_EQ(run.out, "mirrored demo-1.0:el8.inf3\n");
   EXPECT_TRUE(fs::is_regular_file(target / "korvu/rpm/korvu-demo-base-1.0-1.noarch.rpm"));
 
-  run = test_support::runTool(tool + " --source " + docroot + "/ --target " + target.path + " --mirror demo-1.0:el8.inf3");
+  run = test_support::runTool(tool + " --source " + docroot + "/ --target " + target.path() + " --mirror demo-1.0:el8.inf3");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out.rfind("user: " + Messages::getMessage("err_mirr_src"), 0), 0u) << run.out;
   run = test_support::runTool(tool + " --source " + http.url + "files/ --mirror demo-1.0:el8.inf3");

@@ -15,9 +15,11 @@
 #include "SettingsFixture.h"
 #include "driver/Options.h"
 #include "foundation/LogCapture.h"
-#include "foundation/TempDir.h"
+#include "support/TestSupport.h"
 #include "foundation/error.h"
 #include "messages/Messages.h"
+
+using test_support::TempDir;
 
 namespace {
 
@@ -324,7 +326,7 @@ TEST_F(SettingsFile, BlockedDirectoryIsLoggedNotRaised) {
   byId(*manager, "w")->setValue("x");
   LogCapture log;
   manager.reset();
-  EXPECT_NE(std::string::npos, log.text().find("ERROR: path " + home.path + "/.kitwright exists, but it is not directory"));
+  EXPECT_NE(std::string::npos, log.text().find("ERROR: path " + home.path() + "/.kitwright exists, but it is not directory"));
 }
 
 TEST_F(SettingsFile, ExportFiles) {

@@ -8,9 +8,11 @@
 #include <filesystem>
 
 #include "SettingsFixture.h"
-#include "foundation/TempDir.h"
+#include "support/TestSupport.h"
 #include "foundation/error.h"
 #include "messages/Messages.h"
+
+using test_support::TempDir;
 
 namespace {
 

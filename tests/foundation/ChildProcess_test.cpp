@@ -11,12 +11,14 @@
 
 #include "LogCapture.h"
 #include "NoLeftoverProcesses.h"
-#include "TempDir.h"
+#include "support/TestSupport.h"
 #include "foundation/ExecuteCommand.h"
 #include "foundation/MessageFormat.h"
 #include "foundation/TerminationRequest.h"
 #include "foundation/error.h"
 #include "messages/Messages.h"
+
+using test_support::TempDir;
 
 namespace {
 

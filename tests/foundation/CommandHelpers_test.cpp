@@ -6,13 +6,15 @@
 
 #include "LogCapture.h"
 #include "NoLeftoverProcesses.h"
-#include "TempDir.h"
+#include "support/TestSupport.h"
 #include "foundation/CgroupDetach.h"
 #include "foundation/CommandName.h"
 #include "foundation/CommandOutput.h"
 #include "foundation/MessageFormat.h"
 #include "foundation/RunDetached.h"
 #include "foundation/error.h"
+
+using test_support::TempDir;
 
 namespace {
 
@@ -80,16 +82,16 @@ class CgroupTest : public ::testing::Test {
 
 TEST_F(CgroupTest, WithoutTheSystemdDirectoryNothingHappens) {
   LogCapture log;
-  detachFromCgroups(dir.path);
+  detachFromCgroups(dir.path());
   dir.write("systemd", "a plain file");
-  detachFromCgroups(dir.path);
+  detachFromCgroups(dir.path());
   EXPECT_EQ(log.text(), "");
 }
 
 TEST_F(CgroupTest, WritesZeroToEveryTasksFile) {
   makeTree();
   LogCapture log;
-  detachFromCgroups(dir.path);
+  detachFromCgroups(dir.path());
   for (const std::string& f : files) EXPECT_EQ(TempDir::read(dir / f), "0\n") << f;
   EXPECT_EQ(log.text().find("Warning"), std::string::npos);
 }
@@ -97,7 +99,7 @@ TEST_F(CgroupTest, WritesZeroToEveryTasksFile) {
 TEST_F(CgroupTest, EveryUnwritableFileIsOneWarningInOrder) {
   mkdir((dir / "systemd").c_str(), 0700);
   LogCapture log;
-  detachFromCgroups(dir.path);
+  detachFromCgroups(dir.path());
   std::string text = log.text();
   size_t at = 0;
   for (const std::string& f : files) {
@@ -122,7 +124,7 @@ TEST_F(RunDetachedTest, LongInputIsReadWholeAndStreamsAreWritable) {
   setenv("KW_DETACHED_MARK", "kept", 1);
   runDetached("cat > " + (dir / "copy") + "; echo to-stdout; echo to-stderr >&2; echo \"$? $KW_DETACHED_MARK\" > " +
                   (dir / "status"),
-              &text, cgroups.path);
+              &text, cgroups.path());
   waitForDescendants();
   EXPECT_EQ(TempDir::read(dir / "copy"), text);
   EXPECT_EQ(TempDir::read(dir / "status"), "0 kept\n");
@@ -131,8 +133,8 @@ TEST_F(RunDetachedTest, LongInputIsReadWholeAndStreamsAreWritable) {
 
 TEST_F(RunDetachedTest, ACommandThatIgnoresItsInputDoesNotKillTheInstaller) {
   std::string text(1 << 20, 'z');  // SIGPIPE keeps its default disposition in this test process
-  runDetached("exit 0", &text, dir.path);
-  runDetached("touch " + (dir / "ran"), nullptr, dir.path);
+  runDetached("exit 0", &text, dir.path());
+  runDetached("touch " + (dir / "ran"), nullptr, dir.path());
   waitForDescendants();
   EXPECT_TRUE(std::filesystem::exists(dir / "ran"));
 }

@@ -9,13 +9,15 @@
 #include <thread>
 
 #include "DownloadServers.h"
-#include "TempDir.h"
+#include "support/TestSupport.h"
 #include "foundation/Downloader.h"
 #include "foundation/MessageFormat.h"
 #include "foundation/SysUtils.h"
 #include "foundation/TerminationRequest.h"
 #include "foundation/http_error.h"
 #include "messages/Messages.h"
+
+using test_support::TempDir;
 
 namespace {
 

@@ -6,10 +6,13 @@
 #include <sstream>
 
 #include "../support/PrivateNamespace.h"
-#include "TempDir.h"
+#include "support/TestSupport.h"
 #include "foundation/MessageFormat.h"
 #include "messages/Messages.h"
 #include "support/IsolatedMain.h"
+
+using test_support::TempDir;
+using test_support::TmpfsMount;
 
 namespace fs = std::filesystem;
 
@@ -17,13 +20,13 @@ namespace {
 
 TEST(DiskSpace, MissingDirectoryCountsOnItsParent) {
   TempDir d;
-  uint64_t here = freeSpaceKb(d.path);
+  uint64_t here = freeSpaceKb(d.path());
   EXPECT_GT(here, 0u);
   // The free space may move a little between two calls; the file system is the same.
   uint64_t below = freeSpaceKb(d / "not/yet/there");
   EXPECT_GT(below, 0u);
   std::list<FilesystemSpace> groups;
-  groupByFilesystem({d.path, d / "not/yet/there"}, groups);
+  groupByFilesystem({d.path(), d / "not/yet/there"}, groups);
   ASSERT_EQ(groups.size(), 1u);
   EXPECT_EQ(groups.front().directories.size(), 2u);
 }

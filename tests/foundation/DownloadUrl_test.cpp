@@ -5,10 +5,12 @@
 #include <chrono>
 
 #include "DownloadServers.h"
-#include "TempDir.h"
+#include "support/TestSupport.h"
 #include "foundation/MessageFormat.h"
 #include "foundation/error.h"
 #include "messages/Messages.h"
+
+using test_support::TempDir;
 
 namespace {
 

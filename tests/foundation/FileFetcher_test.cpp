@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "DownloadServers.h"
-#include "TempDir.h"
+#include "support/TestSupport.h"
 #include "foundation/Downloader.h"
 #include "foundation/CurlDownloader.h"
 #include "foundation/MessageFormat.h"
@@ -17,6 +17,8 @@
 #include "foundation/TerminationRequest.h"
 #include "foundation/fileops.h"
 #include "messages/Messages.h"
+
+using test_support::TempDir;
 
 // Renames fail with EBUSY while this is set: the failure a file system can
 // give for the last step of a download, made on demand.
@@ -55,7 +57,7 @@ class FileFetcherTest : public ::testing::Test {
 
   // A fetcher of the served tree, as the driver makes it from the catalogue's URL.
   FileFetcher fetcher() {
-    FileFetcher f(http->url + "products.inf3", target.path);
+    FileFetcher f(http->url + "products.inf3", target.path());
     f.setSubdirOffset("files");
     return f;
   }
@@ -156,12 +158,12 @@ TEST_F(FileFetcherTest, FailedRenameKeepsTheOldFile) {
 TEST_F(FileFetcherTest, LocalNamesStayInsideTheTargetDirectory) {
   TempDir outside;
   http->put("x", "payload");
-  FileFetcher f(http->url + "files/products.inf3", target.path);
+  FileFetcher f(http->url + "files/products.inf3", target.path());
   struct Case {
     std::string name, local, expected;
   } cases[] = {
-      {"x", "../../" + outside.path.substr(1) + "/x", "__/__/" + outside.path.substr(1) + "/x"},
-      {"x", outside.path + "/y", outside.path.substr(1) + "/y"},
+      {"x", "../../" + outside.path().substr(1) + "/x", "__/__/" + outside.path().substr(1) + "/x"},
+      {"x", outside.path() + "/y", outside.path().substr(1) + "/y"},
       {"x", "./a//b/../c", "a/b/__/c"},
   };
   for (const Case& c : cases) {
@@ -176,7 +178,7 @@ TEST_F(FileFetcherTest, LocalNamesStayInsideTheTargetDirectory) {
 
 TEST_F(FileFetcherTest, RetriedFileEqualsTheLastBody) {
   http->put("short.txt", "the short second body");
-  FileFetcher f(http->url + "products.inf3", target.path);
+  FileFetcher f(http->url + "products.inf3", target.path());
   std::string path = f.getFile("cut/short.txt", md5("the short second body"));
   EXPECT_EQ(TempDir::read(path), "the short second body");
   EXPECT_EQ(requests(), 2u);
@@ -185,7 +187,7 @@ TEST_F(FileFetcherTest, RetriedFileEqualsTheLastBody) {
 TEST_F(FileFetcherTest, LocalSourceIsUsedInPlace) {
   TempDir source;
   std::string file = source.write("pkg.rpm", "local");
-  FileFetcher f(source.path + "/products.inf3", target.path);
+  FileFetcher f(source.path() + "/products.inf3", target.path());
   EXPECT_EQ(f.getFile("pkg.rpm", md5("local")), file);
   try {
     f.getFile("pkg.rpm", md5("other"));
@@ -204,7 +206,7 @@ TEST_F(FileFetcherTest, LocalSourceIsUsedInPlace) {
 }
 
 TEST_F(FileFetcherTest, OffsetsAccumulateAndCopiesCountAfresh) {
-  FileFetcher f(http->url + "products.inf3", target.path);
+  FileFetcher f(http->url + "products.inf3", target.path());
   f.setSubdirOffset("korvu");
   f.setSubdirOffset("");
   f.setSubdirOffset("dists/");

@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <string>
 
-#include "TempDir.h"
+#include "support/TestSupport.h"
 #include "foundation/SysUtils.h"
+
+using test_support::TempDir;
 
 namespace fs = std::filesystem;
 
@@ -28,7 +30,7 @@ class MailStandIn : public ::testing::Test {
     d.write("bin/mail", body);
     chmod((d / "bin/mail").c_str(), 0755);
     setEnv("PATH", d / "bin" + ":" + oldPath);
-    setEnv("MAIL_RECORD", d.path);
+    setEnv("MAIL_RECORD", d.path());
   }
   void TearDown() override {
     setEnv("PATH", oldPath);

@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include "LogCapture.h"
-#include "TempDir.h"
+#include "support/TestSupport.h"
+
+using test_support::TempDir;
 
 namespace {
 
@@ -27,9 +29,9 @@ TEST(SourceUrl, ClassificationTable) {
       {"http://products.inf3", "http://products.inf3/"},  // no path after the host
       {"https://h.example/korvu", "https://h.example/korvu/"},
       {"HTTP://h.example/korvu", "HTTP://h.example/korvu/"},
-      {"file://" + dir.path + "/dist", dir.path + "/dist/"},
-      {"file://" + dir.path + "/dist/products.inf3", dir.path + "/dist/products.inf3"},
-      {dir.path + "/dist/", dir.path + "/dist/"},
+      {"file://" + dir.path() + "/dist", dir.path() + "/dist/"},
+      {"file://" + dir.path() + "/dist/products.inf3", dir.path() + "/dist/products.inf3"},
+      {dir.path() + "/dist/", dir.path() + "/dist/"},
       {"/no/such/korvu", "/no/such/korvu"},
       {"file:///no/such/korvu", "/no/such/korvu"},
       {"C:\\korvu\\dist", "C:\\korvu\\dist"},
@@ -42,7 +44,7 @@ TEST(SourceUrl, ExistingRelativeDirectoryBecomesAbsolute) {
   ::mkdir((dir / "rel").c_str(), 0755);
   char old[4096];
   ASSERT_TRUE(::getcwd(old, sizeof old));
-  ASSERT_EQ(::chdir(dir.path.c_str()), 0);
+  ASSERT_EQ(::chdir(dir.path().c_str()), 0);
   char here[4096];
   ASSERT_TRUE(::getcwd(here, sizeof here));
   std::string url = SourceUrl("rel");

@@ -10,8 +10,10 @@
 
 #include "LogCapture.h"
 #include "NoLeftoverProcesses.h"
-#include "TempDir.h"
+#include "support/TestSupport.h"
 #include "foundation/error.h"
+
+using test_support::TempDir;
 
 namespace {
 

@@ -4,10 +4,12 @@
 
 #include <string>
 
-#include "TempDir.h"
+#include "support/TestSupport.h"
 #include "foundation/Log.h"
 #include "foundation/error.h"
 #include "messages/Messages.h"
+
+using test_support::TempDir;
 
 namespace {
 

@@ -11,12 +11,15 @@
 #include <vector>
 
 #include "../support/PrivateNamespace.h"
-#include "TempDir.h"
+#include "support/TestSupport.h"
 #include "foundation/Log.h"
 #include "foundation/MessageFormat.h"
 #include "foundation/StdioFile.h"
 #include "foundation/error.h"
 #include "support/IsolatedMain.h"
+
+using test_support::TempDir;
+using test_support::TmpfsMount;
 
 namespace fs = std::filesystem;
 
@@ -65,8 +68,8 @@ TEST(FileopsTests, ExistsAndKinds) {
   EXPECT_TRUE(fileops::exists(f));
   EXPECT_TRUE(fileops::is_file(f));
   EXPECT_FALSE(fileops::is_directory(f));
-  EXPECT_TRUE(fileops::is_directory(d.path));
-  EXPECT_FALSE(fileops::is_file(d.path));
+  EXPECT_TRUE(fileops::is_directory(d.path()));
+  EXPECT_FALSE(fileops::is_file(d.path()));
   EXPECT_FALSE(fileops::is_file(d / "missing"));
   // A status that cannot be read is "not a directory", not an exception.
   EXPECT_FALSE(fileops::is_directory(f + "/below-a-file"));
@@ -89,7 +92,7 @@ TEST(FileopsTests, ExistsLogsNotLocalRightAfterThePath) {
 TEST(FileopsCreateDirectory, CreatesMissingParentsAndRefusesFiles) {
   TempDir d;
   std::string cwd = fs::current_path();
-  ASSERT_EQ(chdir(d.path.c_str()), 0);
+  ASSERT_EQ(chdir(d.path().c_str()), 0);
   bool made = fileops::create_directory("one/two/three");
   ASSERT_EQ(chdir(cwd.c_str()), 0);
   EXPECT_TRUE(made);
@@ -135,7 +138,7 @@ TEST(FileopsCopyFile, CopiesAndReplacesWithoutLeftovers) {
   std::string dst = d.write("dst", "old");
   fileops::copy_file(src, dst);
   EXPECT_EQ(TempDir::read(dst), big);
-  EXPECT_EQ(entries(d.path).size(), 2u);
+  EXPECT_EQ(entries(d.path()).size(), 2u);
 
   // A new target gets the default permissions (0666 before the umask).
   mode_t mask = umask(022);
@@ -157,7 +160,7 @@ TEST(FileopsCopyFile, KeyedErrors) {
     std::string source, target, text;
   } cases[] = {
       {d / "missing", d / "t", M("err_copy1", d / "missing")},
-      {d.path, d / "t", M("err_copy2", d.path, d / "t")},
+      {d.path(), d / "t", M("err_copy2", d.path(), d / "t")},
   };
   for (const auto& c : cases) {
     try {
@@ -214,10 +217,10 @@ TEST(FileopsCopyContents, WritesInPlaceAndReportsOpenFailures) {
   EXPECT_THROW(fileops::copy_contents(src, d / "nodir/x"), error);
   // Reading a directory fails at the first read.
   try {
-    fileops::copy_contents(d.path, d / "fromdir");
+    fileops::copy_contents(d.path(), d / "fromdir");
     FAIL() << "no error";
   } catch (const error& e) {
-    EXPECT_EQ(e.text(), M("err_fileread2", d.path, std::strerror(EISDIR)) + "\n");
+    EXPECT_EQ(e.text(), M("err_fileread2", d.path(), std::strerror(EISDIR)) + "\n");
   }
 }
 
@@ -284,9 +287,9 @@ TEST(StdioFileTest, FailedCloseRaisesUnlessAnotherErrorIsOnItsWay) {
 TEST(FileopsFullDisk, CopyOntoFullTmpfsRaisesAndKeepsTheOldTarget) {
   if (!test_support::inPrivateNamespace()) GTEST_SKIP() << "needs root for a private mount namespace";
   TempDir mnt;
-  TmpfsMount full(mnt.path, "64k");
+  TmpfsMount full(mnt.path(), "64k");
   ASSERT_TRUE(full.ok());
-  std::string d = mnt.path;
+  std::string d = mnt.path();
   TempDir outside;
   std::string src = outside.write("big", std::string(256 * 1024, 'b'));
   std::string target = d + "/target";

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "TempDir.h"
+#include "support/TestSupport.h"
+
+using test_support::TempDir;
 
 namespace {
 

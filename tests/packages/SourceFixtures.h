@@ -19,8 +19,10 @@
 #include <thread>
 #include <vector>
 
-#include "../foundation/TempDir.h"
+#include "support/TestSupport.h"
 #include "support/IsolatedMain.h"
+
+using test_support::TempDir;
 
 namespace srcfix {
 

@@ -31,7 +31,7 @@ TEST(SourceManager, YumDecisionTableForAdditionalSources) {
   std::list<Options::AdditionalSource> two(2);
   for (auto& d : two) {
     d.type = "directory";
-    d.url = dir.path;
+    d.url = dir.path();
   }
   struct Case {
     int useYum;
@@ -47,7 +47,7 @@ TEST(SourceManager, YumDecisionTableForAdditionalSources) {
     SourceManager manager(&repository);
     manager.useRepodata = c.repodata;
     LogCapture log;
-    manager.addAdditionalSources(c.definitions ? two : std::list<Options::AdditionalSource>(), dir.path);
+    manager.addAdditionalSources(c.definitions ? two : std::list<Options::AdditionalSource>(), dir.path());
     EXPECT_EQ(manager.sources.size(), c.created) << c.useYum << c.repodata << c.definitions;
     const std::string text = log.text();
     const std::string warning = "WARNING: additional sources from '--add-source' CLI option";
@@ -62,12 +62,12 @@ TEST(SourceManager, BadTypeIsAUserErrorAndEarlierSourcesStay) {
   TempDir dir;
   std::list<Options::AdditionalSource> defs(2);
   defs.front().type = "directory";
-  defs.front().url = dir.path;
+  defs.front().url = dir.path();
   defs.back().type = "REPOMD";
   Repository repository;
   SourceManager manager(&repository);
   try {
-    manager.addAdditionalSources(defs, dir.path);
+    manager.addAdditionalSources(defs, dir.path());
     FAIL() << "no error";
   } catch (const error& e) {
     EXPECT_EQ(e.errorClass, 2);
@@ -78,7 +78,7 @@ TEST(SourceManager, BadTypeIsAUserErrorAndEarlierSourcesStay) {
 TEST(SourceManager, BuildSourcesByKindAndDropping) {
   REQUIRE_ISOLATED();
   TempDir dir;
-  FileFetcher fetcher(dir.path + "/catalogue/products.inf3", dir / "target");
+  FileFetcher fetcher(dir.path() + "/catalogue/products.inf3", dir / "target");
   Repository repository;
   SourceManager manager(&repository);
   auto full = makeBuild("upd", "3rd");

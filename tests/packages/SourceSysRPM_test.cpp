@@ -133,8 +133,8 @@ TEST_F(SourceSysRPMTest, DirectVersionQuery) {
 TEST_F(SourceSysRPMTest, FailingRpmGivesTheBriefErrorAndLeavesTheFlagClear) {
   Repository repository;
   SourceSysRPM source(&repository);
-  std::ofstream(db->home + "/.rpmmacros") << "%_dbpath " << dir.path << "/no/such/db\n";
-  setenv("PATH", (dir.path + ":" + std::getenv("PATH")).c_str(), 1);
+  std::ofstream(db->home + "/.rpmmacros") << "%_dbpath " << dir.path() << "/no/such/db\n";
+  setenv("PATH", (dir.path() + ":" + std::getenv("PATH")).c_str(), 1);
   std::ofstream(dir / "rpm") << "#!/bin/sh\necho broken >&2\nexit 3\n";
   chmod((dir / "rpm").c_str(), 0755);
   try {

@@ -1,18 +1,23 @@
 #pragma once
 // Test helper: package cache text records from a compact form, a repository
-// loaded from them, and one resolution in the rpm installer's calling order.
+// loaded from them, one resolution in the rpm installer's calling order, and
+// the scenario tables of the resolver tests (Case, req, check).
 
-#include <cstdio>
+#include <gtest/gtest.h>
+
 #include <memory>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "foundation/Log.h"
+#include "foundation/LogCapture.h"
 #include "foundation/error.h"
 #include "packages/Package.h"
 #include "packages/Repository.h"
 #include "resolver/PkgManager.h"
+#include "support/PackageRecords.h"
 
 namespace harness {
 
@@ -45,9 +50,7 @@ inline std::string rec(const std::string& nva, const std::vector<std::string>& l
 
 inline void load(Repository& repository, const std::string& text, char type, const Source* source = nullptr) {
   if (text.empty()) return;
-  FILE* f = fmemopen(const_cast<char*>(text.data()), text.size(), "r");
-  repository.addFromCache(f, static_cast<Package::type_t>(type), Repository::DUPS_APPEND, source);
-  std::fclose(f);
+  test_support::loadRecords(repository, text, static_cast<Package::type_t>(type), Repository::DUPS_APPEND, source);
 }
 
 inline std::string printed(const Package* p) {
@@ -121,6 +124,80 @@ inline Outcome resolve(Repository& repository, const std::string& installed, con
   load(repository, build, 'b');
   load(repository, updates, 'u');
   return resolve(repository, request);
+}
+
+// The request of these names; `removals` lets the resolver remove installed
+// packages in the way.
+inline Request req(std::vector<std::string> names, bool removals = false) {
+  Request r;
+  r.install = std::move(names);
+  r.options.forceRemovePackagesTree = removals;
+  return r;
+}
+
+inline Request reqArch(std::vector<std::string> names, std::string arch) {
+  Request r = req(std::move(names));
+  r.arch = std::move(arch);
+  return r;
+}
+
+inline Request reqLevel(std::vector<std::string> names, int level) {
+  Request r = req(std::move(names));
+  r.level = level;
+  return r;
+}
+
+// One row of a scenario table: the installed, build and update records, the
+// request, and what must come of it: the result, or a text the error must
+// contain and the error's class; a line the log must hold and a text it must
+// not ("" for none).
+struct Case {
+  // With the error class (rows that also end in an error of another class).
+  Case(const char* name, std::string installed, std::string build, std::string updates, Request request, bool ok,
+       std::string expect, int errorClass, std::string logLine)
+      : name(name), installed(std::move(installed)), build(std::move(build)), updates(std::move(updates)),
+        request(std::move(request)), ok(ok), expect(std::move(expect)), errorClass(errorClass),
+        logLine(std::move(logLine)) {}
+  // A failure is a dependency error (class 5).
+  Case(const char* name, std::string installed, std::string build, std::string updates, Request request, bool ok,
+       std::string expect, std::string logLine, std::string absent)
+      : name(name), installed(std::move(installed)), build(std::move(build)), updates(std::move(updates)),
+        request(std::move(request)), ok(ok), expect(std::move(expect)), logLine(std::move(logLine)),
+        absent(std::move(absent)) {}
+
+  const char* name;
+  std::string installed, build, updates;
+  Request request;
+  bool ok;
+  std::string expect;  // the result, or a text the error must contain
+  int errorClass = 5;
+  std::string logLine;
+  std::string absent;
+};
+
+inline void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
+// Resolves the case in a fresh repository and checks the result or the error,
+// the log lines, and that no trial is left open.
+inline void check(const Case& c) {
+  LogCapture log;
+  Repository repository;
+  const Outcome out = resolve(repository, c.installed, c.build, c.updates, c.request);
+  EXPECT_EQ(out.ok, c.ok) << out.errorText << out.result;
+  if (c.ok) {
+    EXPECT_EQ(out.result, c.expect);
+  } else {
+    EXPECT_EQ(out.errorClass, c.errorClass);
+    EXPECT_NE(out.errorText.find(c.expect), std::string::npos) << out.errorText;
+  }
+  const std::string text = log.text();
+  if (!c.logLine.empty()) {
+    EXPECT_NE(text.find(c.logLine), std::string::npos) << c.logLine;
+  }
+  if (!c.absent.empty()) {
+    EXPECT_EQ(text.find(c.absent), std::string::npos) << c.absent;
+  }
+  EXPECT_EQ(Log::nestingDepth, 0);
 }
 
 }  // namespace harness

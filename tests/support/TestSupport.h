@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <locale.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,9 +13,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/Process.h"
 
 namespace test_support {
 
@@ -34,9 +38,41 @@ class TempDir {
   TempDir& operator=(const TempDir&) = delete;
   const std::string& path() const { return path_; }
   std::string file(const std::string& name) const { return path_ + "/" + name; }
+  std::string operator/(const std::string& name) const { return file(name); }
+
+  // Writes a file under the directory and gives its path.
+  std::string write(const std::string& name, const std::string& content) const {
+    const std::string p = file(name);
+    std::ofstream(p, std::ios::binary) << content;
+    return p;
+  }
+  static std::string read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
 
  private:
   std::string path_;
+};
+
+// A tmpfs of the given size (such as "64k") mounted on an existing directory
+// for the object's life.  Only for tests running in a private mount namespace.
+class TmpfsMount {
+ public:
+  TmpfsMount(const std::string& dir, const std::string& size) : dir_(dir) {
+    const std::string options = "size=" + size;
+    ok_ = ::mount("kwtest", dir.c_str(), "tmpfs", 0, options.c_str()) == 0;
+  }
+  ~TmpfsMount() {
+    if (ok_) ::umount2(dir_.c_str(), MNT_DETACH);
+  }
+  TmpfsMount(const TmpfsMount&) = delete;
+  TmpfsMount& operator=(const TmpfsMount&) = delete;
+  bool ok() const { return ok_; }
+
+ private:
+  std::string dir_;
+  bool ok_;
 };
 
 inline std::string readFile(const std::string& path) {
@@ -125,30 +161,14 @@ inline ChildResult runChild(const std::string& name, const std::vector<std::stri
   std::vector<std::string> args = {"/usr/bin/env", "-i", "KW_TEST_CHILD=" + name};
   args.insert(args.end(), vars.begin(), vars.end());
   args.push_back(self);
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(&a[0]);
-  argv.push_back(nullptr);
-
-  int fds[2];
-  if (::pipe(fds) != 0) return {};
-  std::fflush(nullptr);
-  pid_t pid = ::fork();
-  if (pid == 0) {
-    ::dup2(fds[1], 1);
-    ::close(fds[0]);
-    ::close(fds[1]);
-    ::execv(argv[0], argv.data());
-    ::_exit(127);
-  }
-  ::close(fds[1]);
   ChildResult r;
-  char buf[4096];
-  ssize_t got;
-  while ((got = ::read(fds[0], buf, sizeof buf)) > 0) r.out.append(buf, static_cast<size_t>(got));
-  ::close(fds[0]);
-  int st = 0;
-  ::waitpid(pid, &st, 0);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  try {
+    Process child(args);
+    r.out = child.readAll();
+    child.wait();
+    r.status = WIFEXITED(child.status()) ? WEXITSTATUS(child.status()) : -1;
+  } catch (const std::exception&) {
+  }
   return r;
 }
 
@@ -176,17 +196,21 @@ struct ToolRun {
   std::string out;
 };
 
-inline ToolRun runTool(const std::string& command) {
+// A shell command line: its standard output (with standard error too when
+// asked) and its exit status.
+inline ToolRun runShell(const std::string& command, bool withErrors) {
   ToolRun r;
-  FILE* p = ::popen((command + " 2>&1").c_str(), "r");
-  if (!p) return r;
-  char buf[65536];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-  const int st = ::pclose(p);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  try {
+    Process shell({"/bin/sh", "-c", withErrors ? command + " 2>&1" : command});
+    r.out = shell.readAll();
+    shell.wait();
+    r.status = WIFEXITED(shell.status()) ? WEXITSTATUS(shell.status()) : -1;
+  } catch (const std::exception&) {
+  }
   return r;
 }
+
+inline ToolRun runTool(const std::string& command) { return runShell(command, true); }
 
 // Time limits that tests set against hangs are multiplied by this: the
 // sanitizer build runs the code several times slower, more so under load.
