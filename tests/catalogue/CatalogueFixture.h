@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../packages/CacheTextFile.h"
+#include "support/PackageRecords.h"
 #include "catalogue/Addon.h"
 #include "catalogue/Build.h"
 #include "catalogue/BuildManager.h"
@@ -43,11 +43,10 @@ inline void loadPackages(Repository& repository, const std::vector<std::string>&
     std::istringstream in(spec);
     std::string name, version;
     in >> name >> version;
-    text += "N:" + name + "\nV:" + version + "\nA:x86_64\nX:\n";
+    text += test_support::record(name, version);
   }
   if (text.empty()) return;
-  CacheTextFile file(text);
-  repository.addFromCache(file.get(), type, Repository::DUPS_APPEND, nullptr);
+  test_support::loadRecords(repository, text, type);
 }
 
 // A catalogue filled in code: products shared by their releases, builds

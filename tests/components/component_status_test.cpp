@@ -13,8 +13,8 @@
 #include "foundation/StringPool.h"
 #include "foundation/error.h"
 #include "messages/Messages.h"
-#include "packages/CacheTextFile.h"
 #include "packages/Repository.h"
+#include "support/PackageRecords.h"
 #include "sysconf/SystemSpecificConfigurator.h"
 
 using namespace treefixture;
@@ -30,9 +30,9 @@ std::string cacheText(const std::vector<std::string>& entries) {
     std::istringstream in(entry);
     std::string name, version, provide;
     in >> name >> version;
-    text += "N:" + name + "\nV:" + version + "\nA:x86_64\nB:" + std::to_string(1000 + text.size()) + "\n";
-    while (in >> provide) text += "P:" + provide + "\n";
-    text += "X:\n";
+    std::string lines = "B:" + std::to_string(1000 + text.size()) + "\n";
+    while (in >> provide) lines += "P:" + provide + "\n";
+    text += test_support::record(name, version, "x86_64", lines);
   }
   return text;
 }
@@ -48,8 +48,7 @@ struct Fixture {
     load(product, Package::TYPE_BUILD);
   }
   void load(const std::vector<std::string>& entries, Package::type_t type) {
-    CacheTextFile file(cacheText(entries));
-    repository.addFromCache(file.get(), type, Repository::DUPS_APPEND, nullptr);
+    test_support::loadRecords(repository, cacheText(entries), type);
   }
   Package* product(const std::string& name) {
     for (Package* p : repository.getPackagesByName(StringPool::intern(name)))
@@ -66,8 +65,7 @@ struct Fixture {
 class Offering : public SystemSpecificConfigurator {
  public:
   explicit Offering(std::vector<std::string> entries) {
-    CacheTextFile file(cacheText(entries));
-    repository.addFromCache(file.get(), Package::TYPE_UPDATE, Repository::DUPS_APPEND, nullptr);
+    test_support::loadRecords(repository, cacheText(entries), Package::TYPE_UPDATE);
   }
   std::vector<std::string> asked;
 

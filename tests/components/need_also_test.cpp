@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "../foundation/LogCapture.h"
-#include "../packages/CacheTextFile.h"
+#include "support/PackageRecords.h"
 #include "TreeFixture.h"
 #include "components/ComponentManager.h"
 #include "packages/Package.h"
@@ -85,9 +85,8 @@ TEST(NeedAlsoRemove, DeniedComponentsWinWhenAsked) {
   // Installed packages list their own "name = version" among their provides.
   std::string text;
   for (const std::string name : {"httpd", "smtpd", "named"})
-    text += "N:" + name + "\nV:1.0\nA:x86_64\nP:" + name + " = 1.0\nX:\n";
-  CacheTextFile installed(text);
-  r.addFromCache(installed.get(), Package::TYPE_SYSTEM, Repository::DUPS_APPEND, nullptr);
+    text += test_support::record(name, "1.0", "x86_64", "P:" + name + " = 1.0\n");
+  test_support::loadRecords(r, text, Package::TYPE_SYSTEM);
   t.web->installMode = t.mail->installMode = t.dns->installMode = K::INSTALLED;
   t.web->request = REQ_LEAVE;
   t.dns->deny_implicit_removal = true;

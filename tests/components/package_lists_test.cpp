@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "../foundation/LogCapture.h"
-#include "../packages/CacheTextFile.h"
+#include "support/PackageRecords.h"
 #include "TreeFixture.h"
 #include "components/ComponentManager.h"
 #include "foundation/StringPool.h"
@@ -39,7 +39,7 @@ std::string cacheText(const std::vector<std::string>& entries) {
       else
         extra += word + "\n";
     }
-    text += "N:" + name + "\nV:" + version + "\nA:" + arch + "\nF:" + file + "\n" + extra + "X:\n";
+    text += test_support::record(name, version, arch, "F:" + file + "\n" + extra);
   }
   return text;
 }
@@ -54,8 +54,7 @@ struct Fixture {
     load(product, Package::TYPE_BUILD);
   }
   void load(const std::vector<std::string>& entries, Package::type_t type) {
-    CacheTextFile file(cacheText(entries));
-    repository.addFromCache(file.get(), type, Repository::DUPS_APPEND, nullptr);
+    test_support::loadRecords(repository, cacheText(entries), type);
   }
   Package* product(const std::string& name) {
     for (Package* p : repository.getPackagesByName(StringPool::intern(name)))

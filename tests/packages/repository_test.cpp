@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "CacheTextFile.h"
 #include "foundation/StringPool.h"
 #include "foundation/error.h"
 #include "packages/DependencyLogical.h"
 #include "packages/Package.h"
 #include "packages/Repository.h"
 #include "packages/Source.h"
+#include "support/PackageRecords.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ class TestSource : public Source {
 std::string rec(const std::string& name, const std::string& version, const std::string& arch,
                 const std::string& lists = "", const std::string& file = "") {
   std::string r = file.empty() ? "" : "F:" + file + "\n";
-  return r + "N:" + name + "\nV:" + version + "\nA:" + arch + "\n" + lists + "X:\n";
+  return r + test_support::record(name, version, arch, lists);
 }
 
 std::string fileLine(const std::string& path, const std::string& md5, int mode = 33188) {
@@ -46,8 +46,7 @@ std::string fileLine(const std::string& path, const std::string& md5, int mode =
 
 void load(Repository& r, const std::string& text, Package::type_t type = Package::TYPE_SYSTEM,
           Repository::dups_mode_t mode = Repository::DUPS_APPEND, const Source* source = nullptr) {
-  CacheTextFile file(text);
-  r.addFromCache(file.get(), type, mode, source);
+  test_support::loadRecords(r, text, type, mode, source);
 }
 
 // name-version.arch of every package of a range (of Package* or of cache entries).

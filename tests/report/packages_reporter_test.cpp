@@ -6,7 +6,7 @@
 
 #include <sstream>
 
-#include "../packages/CacheTextFile.h"
+#include "support/PackageRecords.h"
 #include "foundation/StringPool.h"
 #include "messages/Messages.h"
 #include "packages/Repository.h"
@@ -15,14 +15,13 @@ namespace {
 
 std::string rec(const std::string& name, const std::string& version, const std::string& lists = "",
                 const std::string& arch = "x86_64") {
-  return "N:" + name + "\nV:" + version + "\nA:" + arch + "\n" + lists + "X:\n";
+  return test_support::record(name, version, arch, lists);
 }
 
 class PackagesReporterTest : public ::testing::Test {
  protected:
   void load(const std::string& text, Package::type_t type) {
-    CacheTextFile file(text);
-    repo.addFromCache(file.get(), type, Repository::DUPS_APPEND, nullptr);
+    test_support::loadRecords(repo, text, type);
   }
   const Package* find(const char* name, Package::type_t type) {
     for (Package* p : repo.getPackagesByName(StringPool::intern(name)))
@@ -148,9 +147,7 @@ TEST(PackagesReporter, MissingRepositoryIsTheNullPointerError) {
   std::ostringstream out;
   EXPECT_NO_THROW(r.put(out));  // an empty list needs no repository
   Repository repo;
-  std::string recs = rec("a", "1");
-  CacheTextFile file(recs);
-  repo.addFromCache(file.get(), Package::TYPE_BUILD, Repository::DUPS_APPEND, nullptr);
+  test_support::loadRecords(repo, rec("a", "1"), Package::TYPE_BUILD);
   cpkgs_t one(repo.getPackages().begin(), repo.getPackages().end());
   PackagesReporter bad(&one, nullptr, false);
   EXPECT_THROW(bad.put(out), error);

@@ -13,26 +13,11 @@
 #include "ResolverHarness.h"
 #include "messages/Messages.h"
 
+using harness::Case;
 using harness::rec;
+using harness::req;
 
 namespace {
-
-struct Case {
-  const char* name;
-  std::string installed, build, updates;
-  harness::Request request;
-  bool ok;
-  std::string expect;  // the result, or a text the error must contain
-  std::string logLine;  // a line the log must hold ("" for none)
-  std::string absent;   // a text the log must not hold ("" for none)
-};
-
-harness::Request req(std::vector<std::string> names, bool removals = false) {
-  harness::Request r;
-  r.install = std::move(names);
-  r.options.forceRemovePackagesTree = removals;
-  return r;
-}
 
 std::string badPackage(const std::string& printed) {
   return "Unable to proceed with the installation until the package " + printed + " is removed from the system.";
@@ -192,31 +177,10 @@ std::vector<Case> cases() {
   };
 }
 
-void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 class Indirect : public ::testing::TestWithParam<Case> {};
 
-TEST_P(Indirect, ResultErrorAndDecidingLine) {
-  const Case& c = GetParam();
-  LogCapture log;
-  Repository repository;
-  const harness::Outcome out = harness::resolve(repository, c.installed, c.build, c.updates, c.request);
-  EXPECT_EQ(out.ok, c.ok) << out.errorText << out.result;
-  if (c.ok) {
-    EXPECT_EQ(out.result, c.expect);
-  } else {
-    EXPECT_EQ(out.errorClass, 5);
-    EXPECT_NE(out.errorText.find(c.expect), std::string::npos) << out.errorText;
-  }
-  const std::string text = log.text();
-  if (!c.logLine.empty()) {
-    EXPECT_NE(text.find(c.logLine), std::string::npos) << c.logLine;
-  }
-  if (!c.absent.empty()) {
-    EXPECT_EQ(text.find(c.absent), std::string::npos) << c.absent;
-  }
-  EXPECT_EQ(Log::nestingDepth, 0);
-}
+TEST_P(Indirect, ResultErrorAndDecidingLine) { harness::check(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Resolver, Indirect, ::testing::ValuesIn(cases()),
                          [](const ::testing::TestParamInfo<Case>& info) { return "case" + std::to_string(info.index); });

@@ -7,42 +7,18 @@
 #include "ResolverHarness.h"
 #include "messages/Messages.h"
 
+using harness::Case;
 using harness::rec;
+using harness::req;
+using harness::reqArch;
+using harness::reqLevel;
 
 namespace {
-
-struct Case {
-  const char* name;
-  std::string installed, build, updates;
-  harness::Request request;
-  bool ok;
-  std::string expect;   // the result, or a text the error must contain
-  int errorClass;
-  std::string logLine;  // a line the log must hold ("" for none)
-};
 
 PkgManager::Options upgradeOptions() {
   PkgManager::Options o;
   o.upgradeSystemPackages = true;
   return o;
-}
-
-harness::Request req(std::vector<std::string> names) {
-  harness::Request r;
-  r.install = std::move(names);
-  return r;
-}
-
-harness::Request reqArch(std::vector<std::string> names, std::string arch) {
-  harness::Request r = req(std::move(names));
-  r.arch = std::move(arch);
-  return r;
-}
-
-harness::Request reqLevel(std::vector<std::string> names, int level) {
-  harness::Request r = req(std::move(names));
-  r.level = level;
-  return r;
 }
 
 std::vector<Case> cases() {
@@ -184,27 +160,10 @@ std::vector<Case> cases() {
   };
 }
 
-void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 class Scenarios : public ::testing::TestWithParam<Case> {};
 
-TEST_P(Scenarios, ResultErrorAndDecidingLine) {
-  const Case& c = GetParam();
-  LogCapture log;
-  Repository repository;
-  const harness::Outcome out = harness::resolve(repository, c.installed, c.build, c.updates, c.request);
-  EXPECT_EQ(out.ok, c.ok) << out.errorText;
-  if (c.ok) {
-    EXPECT_EQ(out.result, c.expect);
-  } else {
-    EXPECT_EQ(out.errorClass, c.errorClass);
-    EXPECT_NE(out.errorText.find(c.expect), std::string::npos) << out.errorText;
-  }
-  if (!c.logLine.empty()) {
-    EXPECT_NE(log.text().find(c.logLine), std::string::npos) << c.logLine;
-  }
-  EXPECT_EQ(Log::nestingDepth, 0);
-}
+TEST_P(Scenarios, ResultErrorAndDecidingLine) { harness::check(GetParam()); }
 
 // The bookworm gnome failure with the machine's installed set: gdm3 needs
 // "alt(dbus-bin|systemd-sysv)", met by both installed packages and by both
