@@ -24,6 +24,10 @@ class SystemSpecificConfigurator : public SourcesReconfigurer {
   // (lazy add-on repositories switched during the run); the base has nothing to redo.
   void doReconfigureSystem() override;
 
+  // Whether the package manager judges downgrades itself, so that the
+  // installer does not refuse them (the APT and yum configurators answer yes).
+  virtual bool judgesDowngrades() const { return false; }
+
   // Lists the available versions of the named packages in one batch, for the
   // configurators whose tool answers faster that way.
   virtual void prepareAvailablePackagesList(const std::vector<std::string>& names);

@@ -1,0 +1,122 @@
+#include "install/Installer.h"
+
+#include <sstream>
+
+#include "components/ComponentManager.h"
+#include "foundation/Log.h"
+#include "foundation/MessageFormat.h"
+#include "foundation/Regexp.h"
+#include "foundation/StringPool.h"
+#include "foundation/error.h"
+#include "install/Bootstrapper.h"
+#include "messages/Messages.h"
+#include "packages/DependencyLogical.h"
+#include "packages/ExtensionVersion.h"
+#include "packages/Repository.h"
+#include "progress/ProductsProgress.h"
+#include "progress/Progress.h"
+#include "sysconf/SystemSpecificConfigurator.h"
+
+namespace {
+
+std::string printed(const Package* package) {
+  std::ostringstream text;
+  package->print(text);
+  return text.str();
+}
+
+}  // namespace
+
+Installer::Installer(Repository* repository, ComponentManager* componentManager,
+                     SystemSpecificConfigurator* configurator)
+    : repository(repository), componentManager(componentManager), configurator(configurator) {
+  Log(3, true) << "Installer::Installer: create ProductsProgress";
+  productsProgress = std::make_unique<ProductsProgress>();
+}
+
+Installer::~Installer() = default;
+
+bool Installer::isRemover(const Package* package) {
+  return package->getType() == Package::TYPE_DUMMY && package->getObsolete(0);
+}
+
+bool Installer::isDummyRequirer(const Package* package) {
+  return package->getType() == Package::TYPE_DUMMY && package->getRequire(0);
+}
+
+bool Installer::hasKernelPackages() const {
+  for (const Package* p : packages)
+    if (p->getType() != Package::TYPE_SYSTEM && const_cast<Package*>(p)->isKernel()) return true;
+  return false;
+}
+
+void Installer::checkPackageSet(const std::vector<std::string>& holdPatterns) {
+  Log(1, true) << "Check package set before installation";
+  std::vector<Regexp> held;
+  for (const std::string& pattern : holdPatterns) held.emplace_back(pattern);
+  auto isHeld = [&](const std::string& name) { return RegexList::matchesAny(held, name); };
+  const bool checkDowngrades = !(configurator && configurator->judgesDowngrades());
+  for (const Package* p : packages) {
+    if (p->getType() == Package::TYPE_SYSTEM) continue;
+    for (const auto& obsolete : p->getObsoletes()) {
+      if (!dynamic_cast<const DependencyLogical*>(obsolete.get())) continue;
+      const std::string name = obsolete->getName();
+      if (isHeld(name)) {
+        Log(1, true) << "Package " << name << " cannot be removed"
+                     << " because its name matches with one from holded packages regexpr list";
+        throw error(5, 1, 1, 1) << (formatMessage("err_rmhold") % name).str();
+      }
+    }
+    const Package* installed = repository->findInstalledPackage(StringPool::intern(p->getName()));
+    if (!installed) continue;
+    if (checkDowngrades && *p->getVersion() < *installed->getVersion()) {
+      Log(1, true) << "Package " << printed(p) << " is within installation list\nbut newer package "
+                   << printed(installed) << " is already installed in system.";
+      throw error(5, 1, 1, 2) << (formatMessage("err_downgrade") % installed->getName()).str();
+    }
+    if (isHeld(installed->getName()) && !(*p->getVersion() == *installed->getVersion())) {
+      Log(1, true) << "Package " << printed(installed) << " can't be upgraded"
+                   << "  because installed package " << printed(p)
+                   << " is holded (it's name matches with hold list regexpr).";
+      throw error(5, 1, 1, 1) << (formatMessage("err_hold_replace") % printed(installed)).str();
+    }
+  }
+}
+
+void Installer::install(bool systemOnly) {
+  downloadPackages();
+  Progress().stage(PROGRESS_INST, 1);
+  const std::string title = Messages::getMessage("installling_pkgs");
+  Progress().step("install_start", title);
+  Log(0, true) << title;
+  const bool steps = !systemOnly || alwaysRunSteps;
+  if (steps) installPrep();
+  removeExtensionPackages(repository.get(), packages);
+  try {
+    installPackages(packages, systemOnly && !alwaysRunSteps);
+  } catch (const error&) {
+    Log(3, true) << "DEBUG: Bootstrapper::performPkgsFailureActions";
+    Bootstrapper::performPkgsFailureActions(&*componentManager);
+    throw;
+  }
+  if (steps) {
+    installPost();
+    if (!systemOnly) installExtensionPackages(repository.get(), packages);
+  }
+  Log(1, true) << "Install command successfully completed";
+}
+
+void Installer::installPrep() {
+  if (!bootstrapperPackages.empty()) installPackages(bootstrapperPackages, false);
+  Log(3, true) << "installPrep: Perform PREP actions";
+  if (!Bootstrapper::performActions(&*componentManager, "prep"))
+    throw error(4, 0, 2, 2) << Messages::getMessage("err_prep_actions_failed");
+}
+
+void Installer::installPost() {
+  Log(3, true) << "installPost: Perform POST actions";
+  if (!Bootstrapper::performActions(&*componentManager, "post"))
+    throw error(4, 0, 2, 2) << Messages::getMessage("err_post_actions_failed");
+}
+
+void Installer::downloadPackages() { repository->downloadPackages(packages); }

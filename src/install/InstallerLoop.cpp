@@ -1,0 +1,209 @@
+// The base installer's group loop: the resolved list installed a group at a
+// time in dependency order, each group found by the resolver on a tiny
+// repository of the list and the installed packages.
+#include <algorithm>
+#include <sstream>
+
+#include "driver/Options.h"
+#include "foundation/Log.h"
+#include "foundation/Opsys.h"
+#include "foundation/StringPool.h"
+#include "foundation/TerminationRequest.h"
+#include "foundation/error.h"
+#include "install/Installer.h"
+#include "messages/Messages.h"
+#include "packages/ExtCatalogPackage.h"
+#include "packages/Repository.h"
+#include "progress/ProductsProgress.h"
+#include "progress/Progress.h"
+#include "resolver/PkgManager.h"
+
+namespace {
+
+std::string printed(const Package* package) {
+  std::ostringstream text;
+  package->print(text);
+  return text.str();
+}
+
+const std::string& fileNameOf(const Package* package) { return const_cast<Package*>(package)->getFileName(); }
+
+bool contains(const cpkgs_t& list, const Package* package) {
+  return std::find(list.begin(), list.end(), package) != list.end();
+}
+
+}  // namespace
+
+bool Installer::isExtensionWork(const Package* package) {
+  if (dynamic_cast<const ExtCatalogPackage*>(package)) return true;
+  if (!isRemover(package)) return false;
+  const Package* installed = repository->findInstalledPackage(StringPool::intern(package->getObsolete(0)->getName()));
+  return dynamic_cast<const ExtCatalogPackage*>(installed) != nullptr;
+}
+
+namespace {
+
+bool hasUninstalled(const cpkgs_t& list) {
+  return std::any_of(list.begin(), list.end(),
+                     [](const Package* p) { return p->getType() != Package::TYPE_SYSTEM; });
+}
+
+PkgManager::Options resolverOptions() {
+  PkgManager::Options options;
+  options.mode = 1;
+  options.upgradeSystemPackages = Options::get().upgradeSystemPackages;
+  options.forceRemovePackagesTree = Options::get().forceRemovePackagesTree;
+  return options;
+}
+
+}  // namespace
+
+void Installer::installPackages(const cpkgs_t& list, bool skipBuildPackages) {
+  Log(2, true) << "Create tiny repository only with resolved list and system packages";
+  Repository tiny;
+  for (const Package* p : packages)
+    if (!isDummyRequirer(p)) tiny.addPackage(const_cast<Package*>(p), p->getSource());
+  for (Package* p : repository->getPackages())
+    if (p->getType() == Package::TYPE_SYSTEM) tiny.addPackage(p, p->getSource());
+  tiny.resolveRequires();
+  if (Log::wanted(3)) {
+    std::ostringstream text;
+    text << "Installer::installPackages: tiny repository following:\n"
+         << "Number of packages: " << tiny.getPackages().size() << "\n";
+    for (const Package* p : tiny.getPackages()) text << "  " << static_cast<char>(p->getType()) << " " << printed(p) << "\n";
+    Log(3, true) << text.str();
+  }
+  Log(3, true) << "installPackages: find non-system package to installation";
+  cpkgs_t installList;
+  for (const Package* p : list) {
+    if (p->getType() == Package::TYPE_SYSTEM || isDummyRequirer(p)) continue;
+    // Extension packages and their removers are the extension tool's work, never rpm's.
+    if (isExtensionWork(p)) continue;
+    if (skipBuildPackages && p->getType() == Package::TYPE_BUILD) continue;
+    installList.push_back(p);
+    Log(3, true) << "  add to installList " << printed(p);
+  }
+  Progress().stage(PROGRESS_INST, static_cast<int>(installList.size()));
+  ProductsProgress* progress = ProductsProgress::instance();
+  cpkgs_t installGroup;
+  while (hasUninstalled(installList)) {
+    checkTerminationSignal();
+    prepareInstallStep(installGroup, installList, tiny);
+    try {
+      installPackages(installGroup);
+    } catch (const error&) {
+      if (progress)
+        for (const Package* p : installGroup) progress->set_progress(ProductsProgress::STAGE_INSTALLED, p->getName());
+      throw;
+    }
+    if (progress)
+      for (const Package* p : installGroup) progress->set_progress(ProductsProgress::STAGE_INSTALLED, p->getName());
+    updateSystemRepository(installGroup);
+  }
+}
+
+void Installer::prepareInstallStep(cpkgs_t& installGroup, const cpkgs_t& installList, Repository& tiny) {
+  installGroup.clear();
+  for (const Package* p : installList)
+    if (p->getType() != Package::TYPE_SYSTEM) {
+      installGroup.push_back(p);
+      Log(3, true) << "DEBUG: prepareInstallStep: add init package " << fileNameOf(p);
+      break;
+    }
+  bool stepReady = false;
+  for (;;) {
+    bool groupReady = false;
+    for (size_t i = 0; i < installGroup.size(); ++i) {
+      const Package* currPackage = installGroup[i];
+      const Package* currPackage2 = nullptr;
+      for (const Package* p : installList)
+        if (p != currPackage && std::string(p->getName()) == currPackage->getName() &&
+            *p->getVersion() == *currPackage->getVersion()) {
+          if (p->getType() != Package::TYPE_SYSTEM) currPackage2 = p;
+          break;
+        }
+      Log(3, true) << "DEBUG: prepareInstallStep: currPackage is " << fileNameOf(currPackage);
+      if (currPackage2) Log(3, true) << "DEBUG: prepareInstallStep: currPackage2 is " << fileNameOf(currPackage2);
+      cpkgs_t necessary;
+      PkgManager resolver(tiny, necessary, resolverOptions());
+      resolver.level = 5;
+      resolver.os_arch = Opsys().arch();
+      resolver.addRequestedPackages(installList);
+      for (int attempt = 1;; ++attempt) {
+        necessary.clear();
+        resolver.blackList.clear();
+        try {
+          resolver.findRequiredFor(currPackage);
+          if (currPackage2) resolver.findRequiredFor(currPackage2);
+          break;
+        } catch (const PkgManager::unhappy&) {
+          if (attempt >= 100) throw error(5, 1, 1, 3) << Messages::getMessage("err_prep_group");
+          Log(3, true) << "In prepareInstallGroup: resolver failed, will try again now";
+        }
+      }
+      Log(3, true) << "DEBUG: prepareInstallStep: resolve results for package(s):";
+      for (const Package* p : necessary)
+        Log(3, true) << "DEBUG: (" << static_cast<char>(p->getType()) << ") " << fileNameOf(p);
+      Log(3, true) << "DEBUG: ----  end of resolving results ---- ";
+      const bool onlySelf = std::all_of(necessary.begin(), necessary.end(), [&](const Package* p) {
+        return p == currPackage || p == currPackage2 || p->getType() == Package::TYPE_SYSTEM;
+      });
+      if (onlySelf) {
+        Log(3, true) << "DEBUG: prepareInstallStep: there is no non-system packages in necessaryList,"
+                     << " push only currPackage in installGroup, set groupReady flag";
+        installGroup.assign(1, currPackage);
+        if (currPackage2) {
+          installGroup.push_back(currPackage2);
+          Log(3, true) << "DEBUG: prepareInstallStep: add currPackage2 " << printed(currPackage2) << " to installGroup";
+        }
+        Log(3, true) << "DEBUG: prepareInstallStep: groupReady = true; ( installGroup.push_back(currPackage2) )";
+        groupReady = true;
+      } else {
+        Log(3, true) << "DEBUG: prepareInstallStep: nonsystem_found = true;  (type != SYSTEM)";
+        Log(3, true) << "DEBUG: prepareInstallStep: there is non-system packages in necessaryList,"
+                     << " add all non-system packages to installGroup";
+        for (const Package* p : necessary) {
+          if (p->getType() == Package::TYPE_SYSTEM) continue;
+          if (contains(installGroup, p)) {
+            Log(3, true) << "DEBUG: prepareInstallStep: " << printed(p) << " is already in installGroup.";
+          } else {
+            installGroup.push_back(p);
+            Log(3, true) << "DEBUG: prepareInstallStep: add " << fileNameOf(p) << " to installGroup";
+          }
+        }
+      }
+    }
+    if (groupReady) return;
+    if (stepReady) break;
+    Log(3, true) << "DEBUG: prepareInstallStep: !groupReady && !stepready: "
+                 << "remove all except last from installGroup, set stepReady flag";
+    installGroup.erase(installGroup.begin(), installGroup.end() - 1);
+    Log(3, true) << "DEBUG: prepareInstallStep: now in installGroup only " << fileNameOf(installGroup.back());
+    stepReady = true;
+  }
+  Log(3, true) << "DEBUG: prepareInstallStep: stepReady, set groupReady too";
+}
+
+void Installer::updateSystemRepository(const cpkgs_t& installGroup) {
+  Log(3, true) << "DEBUG: Installer::updateSystemRepository() entry:";
+  for (const Package* p : installGroup)
+    for (const auto& entry : repository->getObsoletedPackages(const_cast<Package*>(p))) {
+      Package* obsoleted = entry.second;
+      if (obsoleted->getType() != Package::TYPE_SYSTEM) continue;
+      Log(3, true) << "DEBUG: The package " << printed(obsoleted)
+                   << " was removed from the system because it was replaced (obsoleted) with package " << printed(p);
+      obsoleted->setType(Package::TYPE_REMOVED);
+    }
+  for (const Package* p : installGroup)
+    for (Package* same : repository->getPackagesByName(StringPool::intern(p->getName()))) {
+      if (same->getType() != Package::TYPE_SYSTEM || !(*same->getVersion() < *p->getVersion())) continue;
+      Log(3, true) << "DEBUG: The package " << printed(same)
+                   << " was removed from the system because it was replaced with the newer package " << printed(p);
+      same->setType(Package::TYPE_REMOVED);
+    }
+  for (const Package* p : installGroup) {
+    const_cast<Package*>(p)->setType(Package::TYPE_SYSTEM);
+    Log(3, true) << "DEBUG: The package " << printed(p) << " is now installed in the system";
+  }
+  repository->purgeRemovedPackages();
+}

@@ -1,0 +1,112 @@
+// The rpm installation of one group: "rpm -U --test" and then "rpm -U" of the
+// group's files, "rpm -e" for a lone remover, "rpm -i" for kernel packages,
+// and an rpm transaction for a group that removes and installs.
+#include <sstream>
+
+#include "driver/Options.h"
+#include "foundation/ExecuteCommand.h"
+#include "foundation/Log.h"
+#include "foundation/ShellQuote.h"
+#include "foundation/TerminationRequest.h"
+#include "foundation/error.h"
+#include "install/Installer.h"
+#include "messages/Messages.h"
+#include "packages/RPMPackage.h"
+#include "progress/Progress.h"
+#include "progress/ReportError.h"
+
+namespace {
+
+std::string printed(const Package* package) {
+  std::ostringstream text;
+  package->print(text);
+  return text.str();
+}
+
+}  // namespace
+
+void Installer::installPackages(const cpkgs_t& installGroup) {
+  const bool debug = Options::get().debug;
+  std::string command = std::string("rpm -U ") + (debug ? "-v " : "");
+  std::string files;
+  const Package* remover = nullptr;
+  for (const Package* p : installGroup)
+    if (isRemover(p)) {
+      remover = p;
+      break;
+    }
+  if (remover) {
+    if (installGroup.size() > 1) {
+      std::string title = Messages::getMessage("install_remove");
+      for (const Package* p : installGroup) title += std::string(p->getName()) + " ";
+      Progress().step("removing", title);
+      installWithRpmTransaction(installGroup);
+      updateSystemRepository(installGroup);
+      return;
+    }
+    command = std::string("rpm -e --allmatches ") + (debug ? "-v " : "");
+    Log(3, true) << "installPackages: removers found in installGroup, use 'rpm -e'";
+    const std::string name = remover->getObsolete(0)->getName();
+    // Names and file names come from the catalogue and the download path: each is one quoted word.
+    files = shellQuote(name);
+    const std::string title = Messages::getMessage("install_remove") + name;
+    Progress().step("removing", title);
+    Progress().step("install_remove", title);
+    Log(0, true) << title;
+  } else {
+    bool anyKernel = false, allKernel = true;
+    for (const Package* p : installGroup) {
+      const bool kernel = const_cast<Package*>(p)->isKernel();
+      anyKernel = anyKernel || kernel;
+      allKernel = allKernel && kernel;
+    }
+    if (anyKernel) {
+      if (!allKernel) throw error(5, 1, 1, 3) << Messages::getMessage("err_kernel_depsproblem");
+      command = std::string("rpm -i ") + (debug ? "-v " : "");
+      Log(3, true) << "installPackages: kernel installation detected, use 'rpm -i'";
+    }
+    std::string title = Messages::getMessage("install_install_package");
+    for (size_t i = 0; i < installGroup.size(); ++i) {
+      files += shellQuote(const_cast<Package*>(installGroup[i])->getFileName()) + " ";
+      title += (i ? ", " : "") + printed(installGroup[i]);
+    }
+    Progress().step("install_install_package", title);
+    Log(0, true) << title;
+  }
+
+  int rc = -1;
+  std::string commandLine;
+  std::ostringstream output;
+  try {
+    const Package* first = installGroup.front();
+    if (!dynamic_cast<const RPMPackage*>(first) && !isRemover(first)) {
+      Log(1, true) << "First package in install group is unknown type, can't install it (" << printed(first) << ")";
+      throw error(3, 1, 1, 3) << Messages::getMessage("err_unkn_pkgtype");
+    }
+    // A command that cannot run (or is cut short) keeps its own error, with a line of ours.
+    auto run = [&](const std::string& line) {
+      commandLine = line;
+      try {
+        return executeCommand(commandLine, true, false, &output, nullptr);
+      } catch (error& e) {
+        if (!wasTerminated()) e.addLine(4, 1, 2, 2) << Messages::getMessage("err_inst_rpms_cmd_exec");
+        throw;
+      }
+    };
+    rc = run(command + " --test " + files);
+    if (rc != 0) throw error(5, 1, 2, 3) << Messages::getMessage("err_installation_stopped");
+    output.str("");
+    rc = run(command + files);
+    if (rc != 0) throw error(4, 1, 3, 3) << Messages::getMessage("err_inst_rpms_cmd");
+  } catch (const error& e) {
+    if (!wasTerminated()) {
+      ReportError::Line(-1) << "Rpm failed to install packages:" << std::endl;
+      // The text ends with its own line end.
+      ReportError::Line(-1) << "Error: " << e.text();
+      ReportError::Line(-1) << "Command line: " << commandLine << std::endl;
+      ReportError::Line(-1) << "Return code: " << rc << std::endl;
+      ReportError::Line(-1) << "Output:\n" << output.str() << std::endl;
+    }
+    throw;
+  }
+}
