@@ -83,11 +83,13 @@ void Installer::installPackages(const cpkgs_t& installGroup) {
       Log(1, true) << "First package in install group is unknown type, can't install it (" << printed(first) << ")";
       throw error(3, 1, 1, 3) << Messages::getMessage("err_unkn_pkgtype");
     }
-    // A command that cannot run (or is cut short) keeps its own error, with a line of ours.
+    // A command that cannot run (or is cut short) keeps its own error, with a
+    // line of ours.  rpm explains a refusal on standard error: the report
+    // gets both streams.
     auto run = [&](const std::string& line) {
       commandLine = line;
       try {
-        return executeCommand(commandLine, true, false, &output, nullptr);
+        return executeCommand(commandLine, true, false, &output, &output);
       } catch (error& e) {
         if (!wasTerminated()) e.addLine(4, 1, 2, 2) << Messages::getMessage("err_inst_rpms_cmd_exec");
         throw;
