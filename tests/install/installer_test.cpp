@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -408,6 +409,82 @@ TEST_F(RpmCommandTest, FailedTestRunStopsWithTheCommandInTheReport) {
             std::string::npos)
       << report;
   EXPECT_EQ(calls(), "arg:-U\narg:--test\narg:/pkgs/a-1-1.noarch.rpm\n---\n");
+}
+
+
+// The rpm back end's resolution over a small tree: "web" is being upgraded,
+// "mail" installed anew and needs an update package.
+class ResolveTest : public InstallerTest {
+ protected:
+  void SetUp() override {
+    InstallerTest::SetUp();
+    Options::get().disableMajorUpdates = false;
+    BuildPtr build = treefixture::makeBuild("korvu");
+    pk.rpm("web", "1.0-1", 's');
+    web2 = pk.rpm("web", "2.0-1", 'b');
+    web2->setSize("10240");
+    mail = pk.rpm("mail", "1.0-1", 'b', {"libmail"});
+    libmail = pk.rpm("libmail", "1.0-1", 'u');
+    libmail->setSize("2047");
+    KwComponentPtr web = treefixture::makeComponent(build, "web", KwComponent::UPGRADABLE, REQ_INSTALL);
+    web->packages = {web2};
+    KwComponentPtr mailer = treefixture::makeComponent(build, "mail", KwComponent::NOT_INSTALLED, REQ_INSTALL);
+    mailer->packages = {mail};
+    manager.topNodes = {web, mailer};
+  }
+  void TearDown() override {
+    Options::get().disableMajorUpdates = false;
+    InstallerTest::TearDown();
+  }
+  RPMPackage *web2 = nullptr, *mail = nullptr, *libmail = nullptr;
+};
+
+TEST_F(ResolveTest, ResolvesDemotesAndCountsTheDownload) {
+  InstallRPM installer(&pk.repository, &manager, nullptr);
+  cpkgs_t list = installer.resolve();
+  std::sort(list.begin(), list.end(), [](const Package* a, const Package* b) {
+    return std::string(a->getName()) < b->getName();
+  });
+  EXPECT_EQ(names(list), "libmail mail web");
+  // The product package of the component that is not being upgraded reaches the resolver as third-party.
+  EXPECT_EQ(mail->getType(), Package::TYPE_THIRDPARTY);
+  EXPECT_EQ(web2->getType(), Package::TYPE_BUILD);
+  EXPECT_EQ(installer.downloadSizeKb, 10u + 1u);
+  EXPECT_THROW(installer.resolve(), error);
+}
+
+TEST_F(ResolveTest, DisabledMajorUpdatesTakeTheSelectionAsItIs) {
+  Options::get().disableMajorUpdates = true;
+  InstallRPM installer(&pk.repository, &manager, nullptr);
+  EXPECT_EQ(names(installer.resolve()), "web mail");
+  EXPECT_EQ(mail->getType(), Package::TYPE_BUILD);
+  EXPECT_TRUE(installer.bootstrapperPackages.empty());
+  EXPECT_EQ(installer.downloadSizeKb, 0u);
+}
+
+TEST_F(ResolveTest, DependencyFailureCarriesTheReport) {
+  mail->addRequire("nowhere-to-be-found");
+  InstallRPM installer(&pk.repository, &manager, nullptr);
+  try {
+    installer.resolve();
+    ADD_FAILURE() << "resolved";
+  } catch (const error& e) {
+    EXPECT_EQ(e.errorClass, 5);
+    EXPECT_EQ(e.flags.count(0), 1u);
+    ASSERT_FALSE(e.lines.empty());
+    EXPECT_NE(e.lines.front().find("nowhere-to-be-found"), std::string::npos) << e.lines.front();
+    EXPECT_NE(ReportError::bufferText().find("Rpm failed to resolve packages:\nDependency report:\n" +
+                                             e.lines.front()),
+              std::string::npos);
+  }
+}
+
+TEST_F(InstallerTest, KernelPackagesThatAreInstalledDoNotCount) {
+  RecordingInstaller installer(&pk.repository, &manager, marker());
+  installer.packages = {pk.rpm("kernel", "5.1-1", 's'), pk.rpm("tool", "1-1", 'b')};
+  EXPECT_FALSE(installer.hasKernelPackages());
+  installer.packages.push_back(pk.rpm("kernel", "5.2-1", 'u'));
+  EXPECT_TRUE(installer.hasKernelPackages());
 }
 
 }  // namespace
