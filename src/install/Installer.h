@@ -73,4 +73,6 @@ class Installer {
   uint64_t downloadSizeKb = 0;
   std::unique_ptr<ProductsProgress> productsProgress;
   bool alwaysRunSteps = false;
+  // Resolver runs of the group loop (for the benchmark).
+  uint64_t groupResolverRuns = 0;
 };

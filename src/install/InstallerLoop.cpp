@@ -127,6 +127,7 @@ void Installer::prepareInstallStep(cpkgs_t& installGroup, const cpkgs_t& install
       cpkgs_t necessary;
       PkgManager resolver(tiny, necessary, resolverOptions());
       resolver.level = 5;
+      ++groupResolverRuns;
       resolver.os_arch = Opsys().arch();
       resolver.addRequestedPackages(installList);
       for (int attempt = 1;; ++attempt) {
