@@ -179,7 +179,9 @@ TEST_F(RpmBackEnd, GroupOrderWithRealRpm) {
   const RootRun r = inRoot("order", "rpm -i kwt-low-0.9-1.noarch.rpm");
   EXPECT_NE(r.out.find("result: ok\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("groups: kwt-low | kwt-mid | kwt-top | kwt-pong kwt-ping\n"), std::string::npos) << r.out;
+  // The installed 0.9 is gone from the repository once 1.0 is in.
   EXPECT_NE(r.out.find("kwt-low in repository: 1.0-1\n"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("kwt-low in repository: 0.9"), std::string::npos) << r.out;
   EXPECT_EQ(r.qa, "kwt-low-1.0\nkwt-mid-1.0\nkwt-ping-1.0\nkwt-pong-1.0\nkwt-top-1.0\n");
 }
 
