@@ -158,6 +158,12 @@ TEST_F(RpmBackEnd, TerminationRequestEndsTheChild) {
 }
 
 TEST_F(RpmBackEnd, TransactionsBesideABusyThreadNeverHang) {
+#if defined(__SANITIZE_ADDRESS__)
+  // The address sanitizer's allocator (GCC 12) is not made consistent in a
+  // forked child: a child that allocates while another thread held its lock
+  // waits for ever.  glibc's allocator, which the program uses, is.
+  GTEST_SKIP() << "the sanitizer's allocator is not fork-safe";
+#endif
   const RootRun r = inRoot("concurrent", "rpm -i kwt-old-1.0-1.noarch.rpm");
   EXPECT_NE(r.out.find("result: ok 6"), std::string::npos) << r.out;
 }
