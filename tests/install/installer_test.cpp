@@ -327,6 +327,8 @@ TEST_F(InstallerTest, UpdateSystemRepositoryReplacesOlderAndObsoleted) {
     installed.push_back(std::string(1, static_cast<char>(p->getType())) + " " + text.str());
   }
   EXPECT_EQ(installed, std::vector<std::string>{"s app-2.0-1.noarch"});
+  EXPECT_EQ(pk.repository.findInstalledPackage(StringPool::intern("legacy")), nullptr);
+  EXPECT_EQ(pk.repository.findInstalledPackage(StringPool::intern("app")), app);
 }
 
 // A stand-in "rpm" first on PATH: one "arg:" line per argument and "---"

@@ -310,8 +310,9 @@ void scenario(const std::string& name) {
       installer.packages = list;
       installer.installPackages(list, false);
       std::printf("groups: %s\n", installer.groups.c_str());
-      for (Package* p : run.repository.getPackagesByName(StringPool::intern("kwt-low")))
-        std::printf("kwt-low in repository: %s\n", p->getVersion()->toString().c_str());
+      for (Package* p : run.repository.getPackages())
+        if (p->getName() == std::string("kwt-low"))
+          std::printf("kwt-low in repository: %s\n", p->getVersion()->toString().c_str());
     }
     report("ok");
   } catch (const error& e) {
