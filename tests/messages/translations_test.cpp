@@ -168,9 +168,9 @@ TEST_F(Translations, ARetriedDownloadLineOfTheSecondOfFiveFiles) {
   }
 }
 
-// ---- Brazilian Portuguese and the checks every locale shares ------------------
+// ---- Brazilian Portuguese and the checks every locale shares (Dutch, Russian and Chinese too)
 
-const char* const kAllTranslated[] = {"es_ES", "it_IT", "fr_FR", "pt_BR"};
+const char* const kAllTranslated[] = {"es_ES", "it_IT", "fr_FR", "pt_BR", "nl_NL", "ru_RU", "zh_CN", "zh_TW"};
 
 // The legacy option help, printed as the driver prints it: the blocks back to
 // back.  Each block's heading must start a line of its own.
@@ -236,6 +236,24 @@ TEST_F(Translations, InternalErrorsNameTheEnglishSourceFileAndLine) {
     for (const auto& r : rows)
       for (const char* part : r.second)
         EXPECT_NE(M(r.first).find(part), std::string::npos) << l << ": " << r.first << " lacks " << part;
+  }
+}
+
+// The system's own limits read as in English: the web installer's 30 minutes,
+// the priority range of an additional source and the tools' minimum versions.
+TEST_F(Translations, TheSystemsLimitsStayAsEnglish) {
+  const std::pair<const char*, std::vector<const char*>> rows[] = {
+      {"web_progress_inactivity", {"30"}},
+      {"err_src_priority", {"1", "999"}},
+      {"err_downgrade", {"999"}},
+      {"err_yum_version_unsupported", {"3.2.22"}},
+      {"err_zypper_version_unsupported", {"0.11.6"}},
+  };
+  for (const char* l : kAllTranslated) {
+    Messages::setLocale(l);
+    for (const auto& r : rows)
+      for (const char* number : r.second)
+        EXPECT_NE(M(r.first).find(number), std::string::npos) << l << ": " << r.first << " lacks " << number;
   }
 }
 
