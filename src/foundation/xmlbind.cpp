@@ -189,7 +189,9 @@ NestingFault findDeepNesting(const char* text, size_t size, int limit) {
           }
         }
       }
-      if (!selfClosing && ++depth > limit) {
+      // The parser enters every start tag, an empty element's or a broken
+      // one's too, one level below the open elements.
+      if (depth + 1 > limit) {
         NestingFault fault;
         fault.row = 1;
         const char* lineStart = text;
@@ -201,6 +203,7 @@ NestingFault findDeepNesting(const char* text, size_t size, int limit) {
         fault.col = static_cast<int>(tagStart - lineStart) + 1;
         return fault;
       }
+      if (!selfClosing) ++depth;
       if (closed) ++p;
     }
   }

@@ -85,8 +85,9 @@ inline std::string getAttribute(const Element& element, const std::string& attrN
 // document from outside is measured first: nesting beyond this is refused.
 constexpr int kMaxNesting = 256;
 
-// Where the text first nests elements deeper than `limit` levels, as a
-// 1-based line and column; {0, 0} when it never does.  Counts start and end
+// Where the text first nests elements deeper than `limit` levels (the
+// start tag of the first element below `limit` open ones, an empty element
+// included), as a 1-based line and column; {0, 0} when it never does.  Counts start and end
 // tags without building anything (comments, CDATA, declarations, processing
 // instructions and quoted attribute values are skipped), in linear time.
 struct NestingFault {

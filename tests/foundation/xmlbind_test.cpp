@@ -103,7 +103,9 @@ TEST(XmlbindLoad, NestingLimitCountsOnlyElements) {
   const Row rows[] = {
       {"at the limit", nested(256, "text"), false, 0},
       {"one past", nested(257, ""), true, 1},
-      {"self-closing leaves", nested(256, "<x/><y a='1'/>"), false, 0},
+      {"empty elements at the limit", nested(255, "<x/><y a='1'/>"), false, 0},
+      {"an empty element one past", nested(256, "<x/>"), true, 1},
+      {"a broken start tag one past", nested(256, "<x<y/>"), true, 1},
       {"siblings do not add", nested(200, nested(50, "") + nested(50, "")), false, 0},
       {"tags in comments, CDATA and attribute values",
        nested(250,
