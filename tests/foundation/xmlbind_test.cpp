@@ -127,7 +127,9 @@ TEST(XmlbindLoad, NestingLimitCountsOnlyElements) {
     SCOPED_TRACE(r.what);
     const xmlbind::NestingFault fault = xmlbind::findDeepNesting(r.text);
     EXPECT_EQ(static_cast<bool>(fault), r.refused);
-    if (r.refused) EXPECT_EQ(fault.row, r.row);
+    if (r.refused) {
+      EXPECT_EQ(fault.row, r.row);
+    }
     TiXmlDocument doc;
     EXPECT_EQ(xmlbind::parseChecked(doc, r.text), !r.refused) << doc.ErrorDesc();
   }
