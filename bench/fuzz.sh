@@ -8,7 +8,7 @@ set -euo pipefail
 secs=${1:-60}
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=$root/build-fuzz
-targets=(head_fuzz request_fuzz digest_fuzz)
+targets=(head_fuzz request_fuzz digest_fuzz ssi_fuzz)
 
 missing=()
 command -v clang++ >/dev/null || missing+=(clang)

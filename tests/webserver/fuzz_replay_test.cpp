@@ -13,6 +13,7 @@
 extern "C" int kw_fuzz_head(const uint8_t* data, size_t size);
 extern "C" int kw_fuzz_request(const uint8_t* data, size_t size);
 extern "C" int kw_fuzz_digest(const uint8_t* data, size_t size);
+extern "C" int kw_fuzz_ssi(const uint8_t* data, size_t size);
 
 namespace {
 
@@ -25,6 +26,7 @@ const Target targets[] = {
     {"head_fuzz", kw_fuzz_head},
     {"request_fuzz", kw_fuzz_request},
     {"digest_fuzz", kw_fuzz_digest},
+    {"ssi_fuzz", kw_fuzz_ssi},
 };
 
 }  // namespace

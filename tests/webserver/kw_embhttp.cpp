@@ -6,6 +6,7 @@
 //   /big?n=N   N bytes of a repeating pattern
 //   /never     never ends its answer; logs each CONNECTION_ERROR call on standard error
 //   *          with --catch-all, registered last: 404 for every other address
+// and two include-page functions: "true" (its condition holds) and "say" (writes its input text).
 // Prints "listening PORT" per listener, then polls until SIGTERM or SIGINT.
 
 #include <arpa/inet.h>
@@ -128,6 +129,15 @@ void not_found_page(embhttp_arg* arg) {
   arg->flags |= END_OF_OUTPUT;
 }
 
+void true_function(embhttp_arg* arg) { arg->flags |= CONDITION_TRUE | END_OF_OUTPUT; }
+
+void say_function(embhttp_arg* arg) {
+  const int n = arg->in.len < arg->out.len ? arg->in.len : arg->out.len;
+  std::memcpy(arg->out.buf, arg->in.buf, static_cast<size_t>(n));
+  arg->out.num_bytes = n;
+  arg->flags |= END_OF_OUTPUT;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -171,6 +181,8 @@ int main(int argc, char** argv) {
   embhttp_register_uri(ctx, "/big", big_page, nullptr);
   embhttp_register_uri(ctx, "/never", never_page, nullptr);
   if (catch_all) embhttp_register_uri(ctx, "*", not_found_page, nullptr);
+  embhttp_add_ssi_function(ctx, "true", true_function, nullptr);
+  embhttp_add_ssi_function(ctx, "say", say_function, nullptr);
 
   llhead* lp;
   LL_FOREACH(&ctx->listeners, lp) {

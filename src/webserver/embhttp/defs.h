@@ -377,6 +377,35 @@ extern const struct io_class io_cgi;
 int prepare_environment(conn* c, const char* path);
 void do_cgi(conn* c);
 
+// ---- include pages ----
+enum { SSI_LEVELS = 6, SSI_CMD_SIZE = 512 };
+struct ssi_level {
+  int state;     // 0 text, 1 collecting a possible directive, 2 copying a command's output, 3 a function's
+  int skipping;  // the text of this level is hidden by a condition
+  FILE* file;    // the page or included file being read
+  char cmd[SSI_CMD_SIZE];
+  big_int_t nbuf;  // characters in cmd
+  int pipe;        // output of a running command, or -1
+  pid_t pid;       // that command
+};
+struct ssi_state {
+  struct conn* conn;
+  int depth;  // level being read: 0 the page
+  ssi_level levels[SSI_LEVELS];
+};
+// How includes are opened and commands run; the fuzz target records them instead.
+struct ssi_hooks {
+  FILE* (*open_include)(const char* path);                     // null with errno on failure
+  int (*start_command)(conn* c, const char* cmd, pid_t* pid);  // the output's descriptor, or -1
+  void (*wait_command)(pid_t pid);
+};
+extern ssi_hooks ssi_ops;
+extern const struct io_class io_ssi;
+// Answers an include page whose descriptor is in loc's chan.fd.
+void setup_ssi(conn* c);
+// Attaches the directive state over an open page; false without memory.
+bool begin_ssi(conn* c, FILE* page);
+
 // ---- options ----
 struct option_row {
   int index;

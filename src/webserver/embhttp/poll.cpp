@@ -55,6 +55,8 @@ bool body_complete(const conn* c) {
 }
 
 bool local_always_ready(const conn* c) {
+  // An include page needs room for a whole directive; with less it waits until the client took the buffer.
+  if (c->loc.io_class == &io_ssi && io_space_len(&c->loc.io) <= SSI_CMD_SIZE) return false;
   return (c->loc.flags & F_ALWAYS_READY) && !(c->loc.flags & F_SUSPENDED) && !embedded_waits_for_body(c);
 }
 

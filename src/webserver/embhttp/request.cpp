@@ -407,7 +407,13 @@ void dispatch_request(conn* c) {
     return;
   }
   if (has_extension(path, ctx->options[OPT_SSI_EXTENSIONS])) {
-    send_error(c, 404, "Not Found");  // include pages are not served yet
+    const int fd = sys_open(path, O_RDONLY | O_CLOEXEC, 0);
+    if (fd < 0) {
+      send_error(c, 500, "SSI open error");
+      return;
+    }
+    c->loc.chan.fd = fd;
+    setup_ssi(c);
     return;
   }
   if (c->hdrs.if_modified_since != 0 && c->hdrs.if_modified_since >= st.st_mtime) {
