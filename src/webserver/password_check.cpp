@@ -1,0 +1,158 @@
+#include "webserver/password_check.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <vector>
+
+#include "foundation/Log.h"
+#include "foundation/error.h"
+#include "foundation/fileops.h"
+
+namespace {
+
+int64_t monotonicMicroseconds() {
+  timespec ts;
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<int64_t>(ts.tv_sec) * 1000000 + ts.tv_nsec / 1000;
+}
+
+// The failure delay of the latest pam_authenticate, reported by PAM through
+// PAM_FAIL_DELAY instead of being slept on the one serving thread.
+int64_t lastDelay = 0;
+int64_t pendingDelay = 0;
+int64_t blockedUntil = 0;
+
+extern "C" void recordFailDelay(int status, unsigned delay, void*) {
+  if (status != PAM_SUCCESS) pendingDelay = delay;
+}
+
+std::string chooseService() {
+  if (fileops::exists("/etc/pam.d/system-auth")) return "system-auth";
+  if (fileops::exists("/etc/pam.d/common-auth")) return "common-auth";
+  return "other";
+}
+
+}  // namespace
+
+int64_t (*passwordCheckClock)() = monotonicMicroseconds;
+
+int64_t recordedFailDelay() { return lastDelay; }
+
+std::string currentUserName() {
+  const uid_t uid = ::getuid();
+  std::vector<char> buf(16384);
+  passwd pw;
+  passwd* found = nullptr;
+  if (::getpwuid_r(uid, &pw, buf.data(), buf.size(), &found) != 0 || found == nullptr)
+    throw error(4, 1, 1, 3) << "Can't get user info for pid=" << static_cast<unsigned long>(uid);
+  return pw.pw_name;
+}
+
+bool isCurrentUser(const char* name) { return currentUserName() == name; }
+
+PamTransaction::PamTransaction(const char* service, const char* user, const pam_conv* conversation) {
+  const int rc = pam_start(service, user, conversation, &handle);
+  if (rc != PAM_SUCCESS) {
+    handle = nullptr;
+    throw error(4, 1, 1, 3) << "unable to start PAM facility " << service << ": " << rc << " - "
+                            << pam_strerror(nullptr, rc);
+  }
+}
+
+PamTransaction::~PamTransaction() {
+  if (handle != nullptr) pam_end(handle, status);
+}
+
+int PamTransaction::end() {
+  const int rc = pam_end(handle, status);
+  handle = nullptr;
+  return rc;
+}
+
+extern "C" int pamConversation(int count, const struct pam_message** messages, struct pam_response** responses,
+                               void* password) {
+  *responses = nullptr;
+  if (count <= 0) return PAM_CONV_ERR;
+  auto* reply = static_cast<pam_response*>(std::calloc(static_cast<size_t>(count), sizeof(pam_response)));
+  if (reply == nullptr) {
+    Log(0, true) << "ERROR: PAM memory allocation error";
+    return PAM_CONV_ERR;
+  }
+  for (int i = 0; i < count; ++i) {
+    const pam_message* m = messages[i];
+    switch (m->msg_style) {
+      case PAM_PROMPT_ECHO_OFF:
+        reply[i].resp = password != nullptr ? ::strdup(static_cast<const char*>(password)) : nullptr;
+        reply[i].resp_retcode = 0;
+        break;
+      case PAM_PROMPT_ECHO_ON:
+      case PAM_BINARY_PROMPT:
+        reply[i].resp_retcode = 0;
+        break;
+      case PAM_ERROR_MSG:
+        Log(0, true) << "ERROR: PAM Error: " << (m->msg ? m->msg : "");
+        break;
+      case PAM_TEXT_INFO:
+        Log(0, true) << "Notice: PAM Message: " << (m->msg ? m->msg : "");
+        break;
+      default:
+        for (int j = 0; j < i; ++j) {
+          if (reply[j].resp != nullptr) {
+            ::explicit_bzero(reply[j].resp, std::strlen(reply[j].resp));
+            std::free(reply[j].resp);
+          }
+        }
+        std::free(reply);
+        return PAM_CONV_ERR;
+    }
+  }
+  *responses = reply;
+  return PAM_SUCCESS;
+}
+
+bool checkPassword(const char* user, const char* password, const char* clientAddress) {
+  const int64_t now = passwordCheckClock();
+  if (now < blockedUntil) {
+    Log(2, true) << "DEBUG: pam_authenticate not called: the delay after a failed login runs until "
+                 << (blockedUntil - now) / 1000 << " ms from now";
+    return false;
+  }
+  const std::string service = chooseService();
+  Log(3, true) << "DEBUG: checkPassword: PAM service " << service;
+  const pam_conv conversation = {pamConversation, const_cast<char*>(password)};
+  PamTransaction pam(service.c_str(), user, &conversation);
+  pam_set_item(pam.handle, PAM_FAIL_DELAY, reinterpret_cast<const void*>(recordFailDelay));
+  if (clientAddress != nullptr && *clientAddress != '\0') pam_set_item(pam.handle, PAM_RHOST, clientAddress);
+
+  pendingDelay = 0;
+  pam.status = pam_authenticate(pam.handle, 0);
+  bool answer = pam.status == PAM_SUCCESS;
+  if (!answer) {
+    Log(2, true) << "DEBUG: pam_authenticate failed. facility=" << service << ": " << pam.status << " - "
+                 << pam_strerror(pam.handle, pam.status);
+    lastDelay = pendingDelay;
+    blockedUntil = passwordCheckClock() + pendingDelay;
+  } else {
+    // An expired or locked account must not log in on its password alone.
+    const int account = pam_acct_mgmt(pam.handle, 0);
+    if (account == PAM_NEW_AUTHTOK_REQD) {
+      Log(1, true) << "Notice: the password of " << user
+                   << " has expired; the web login cannot change it, change it on the server";
+    } else if (account != PAM_SUCCESS) {
+      pam.status = account;
+      answer = false;
+      Log(2, true) << "DEBUG: pam_acct_mgmt failed. facility=" << service << ": " << account << " - "
+                   << pam_strerror(pam.handle, account);
+    }
+  }
+  const int ended = pam.end();
+  if (ended == PAM_SYSTEM_ERR)
+    Log(0, true) << "ERROR: pam_end() return error";
+  else if (ended != PAM_SUCCESS)
+    throw internalError("password_check", 130);
+  return answer;
+}
