@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <map>
+#include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -152,4 +155,110 @@ TEST(EmbhttpCgi, ProgramsEndProperly) {
     gone = ::kill(pid, 0) != 0;
   }
   EXPECT_TRUE(gone) << "the program outlived its client";
+}
+
+namespace {
+
+// A free TCP port on 127.0.0.1 for a peer that needs one in its configuration.
+int freePort() {
+  int s = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t len = sizeof a;
+  ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
+  ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &len);
+  const int port = ntohs(a.sin_port);
+  ::close(s);
+  return port;
+}
+
+// The variables of an environment dump ("NAME=value" lines) that both servers define by RFC 3875.
+std::map<std::string, std::string> cgiVariables(const std::string& dump) {
+  static const std::set<std::string> names = {"REQUEST_METHOD", "QUERY_STRING",   "PATH_INFO",       "SCRIPT_NAME",
+                                              "CONTENT_LENGTH", "CONTENT_TYPE",   "REMOTE_ADDR",     "SERVER_PROTOCOL",
+                                              "GATEWAY_INTERFACE"};
+  std::map<std::string, std::string> vars;
+  std::istringstream in(dump);
+  for (std::string line; std::getline(in, line);) {
+    const size_t eq = line.find('=');
+    if (eq == std::string::npos) continue;
+    const std::string name = line.substr(0, eq);
+    if (names.count(name) || name.rfind("HTTP_", 0) == 0) vars[name] = line.substr(eq + 1);
+  }
+  return vars;
+}
+
+}  // namespace
+
+// The same programs (sh, perl, python3 and a compiled one) under kw-embhttp and
+// under lighttpd's mod_cgi, started on a private configuration: the variables
+// both define agree over a table of requests.
+TEST(EmbhttpCgi, AgreesWithLighttpd) {
+  const char* lighttpd = "/usr/sbin/lighttpd";
+  if (::access(lighttpd, X_OK) != 0) GTEST_SKIP() << "lighttpd is not installed";
+  TempDir dir;
+  ::mkdir(dir.file("www").c_str(), 0755);
+  ::mkdir(dir.file("www/cgi-bin").c_str(), 0755);
+  script(dir, "www/cgi-bin/sh.cgi", "#!/bin/sh\nprintf 'Content-Type: text/plain\\r\\n\\r\\n'\nenv\n");
+  script(dir, "www/cgi-bin/perl.cgi",
+         "#!/usr/bin/perl\nprint \"Content-Type: text/plain\\r\\n\\r\\n\";\nprint \"$_=$ENV{$_}\\n\" for sort keys %ENV;\n");
+  script(dir, "www/cgi-bin/py.cgi",
+         "#!/usr/bin/python3\nimport os, sys\nsys.stdout.write('Content-Type: text/plain\\r\\n\\r\\n')\n"
+         "for k in sorted(os.environ): sys.stdout.write(k + '=' + os.environ[k] + '\\n')\n");
+  writeFile(dir.file("env.c"),
+            "#include <stdio.h>\nextern char **environ;\nint main(void) {\n"
+            "  printf(\"Content-Type: text/plain\\r\\n\\r\\n\");\n"
+            "  for (char **e = environ; *e; ++e) printf(\"%s\\n\", *e);\n  return 0;\n}\n");
+  const auto cc = runTool("cc -o " + dir.file("www/cgi-bin/bin.cgi") + " " + dir.file("env.c"));
+  ASSERT_EQ(cc.status, 0) << cc.out;
+
+  const int port = freePort();
+  writeFile(dir.file("lighttpd.conf"), "server.document-root = \"" + dir.file("www") + "\"\nserver.bind = \"127.0.0.1\"\n" +
+                                           "server.port = " + std::to_string(port) +
+                                           "\nserver.modules = (\"mod_cgi\")\ncgi.assign = (\".cgi\" => \"\")\n" +
+                                           "server.errorlog = \"" + dir.file("lighttpd.err") + "\"\n");
+  const pid_t peer = ::fork();
+  if (peer == 0) {
+    ::setpgid(0, 0);
+    ::execl(lighttpd, "lighttpd", "-D", "-f", dir.file("lighttpd.conf").c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  Server s({}, {"-ports", "0", "-root", dir.file("www")}, dir.path());
+  bool up = false;
+  for (int i = 0; i < 50 && !up; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    up = !exchange(port, "GET /cgi-bin/sh.cgi HTTP/1.0\r\n\r\n", 1000).bytes.empty();
+  }
+  ASSERT_TRUE(up) << readFile(dir.file("lighttpd.err"));
+
+  const std::vector<std::string> requests = {
+      "GET /cgi-bin/P HTTP/1.1\r\nHost: h\r\nConnection: close\r\n\r\n",
+      "GET /cgi-bin/P?a=1&b=%20x HTTP/1.1\r\nHost: h\r\nConnection: close\r\n\r\n",
+      "GET /cgi-bin/P? HTTP/1.1\r\nHost: h\r\nConnection: close\r\n\r\n",
+      "GET /cgi-bin/P/extra/path?q HTTP/1.1\r\nHost: h\r\nConnection: close\r\n\r\n",
+      "POST /cgi-bin/P HTTP/1.1\r\nHost: h\r\nConnection: close\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+      "Content-Length: 7\r\n\r\na=1&b=2",
+      "GET /cgi-bin/P HTTP/1.1\r\nHost: h\r\nConnection: close\r\nUser-Agent: probe/1.0\r\nCookie: a=1; b=2\r\n"
+      "X-Custom-Header: some value\r\nAccept: */*\r\nAccept-Language: de, en;q=0.5\r\n\r\n",
+  };
+  for (const char* program : {"sh.cgi", "perl.cgi", "py.cgi", "bin.cgi"}) {
+    for (std::string request : requests) {
+      request.replace(request.find("/P"), 2, std::string("/") + program);
+      const auto ours = cgiVariables(body(exchange(s.port(), request, 5000)));
+      const auto theirs = cgiVariables(body(exchange(port, request, 5000)));
+      // Where the two differ by design (QUERY_STRING without "?", CONTENT_LENGTH without a body,
+      // HTTP_CONTENT_TYPE) one of them leaves the variable out; what both define must agree.
+      int both = 0;
+      for (const auto& v : ours) {
+        const auto t = theirs.find(v.first);
+        if (t == theirs.end()) continue;
+        ++both;
+        EXPECT_EQ(v.second, t->second) << v.first << " of " << request;
+      }
+      EXPECT_GE(both, 7) << request;
+    }
+  }
+  ::kill(-peer, SIGTERM);
+  ::waitpid(peer, nullptr, 0);
 }
