@@ -17,6 +17,10 @@
 
 class Log {
  public:
+  // The levels: what the user must see on the console, notable events that
+  // belong in the mail, ordinary information, debug detail.
+  enum { LEVEL_CONSOLE = 0, LEVEL_NOTABLE = 1, LEVEL_INFO = 2, LEVEL_DEBUG = 3 };
+
   Log(int level, bool lineEnd);
   Log(int level, int mode);
   ~Log();

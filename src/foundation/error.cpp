@@ -70,12 +70,12 @@ std::string error::report() const {
 
 const char* error::className() const {
   switch (errorClass) {
-    case 1: return "repository";
-    case 2: return "user";
-    case 3: return "internal";
-    case 4: return "system";
-    case 5: return "dependencies";
-    case 6: return "packages";
+    case CLASS_REPOSITORY: return "repository";
+    case CLASS_USER: return "user";
+    case CLASS_INTERNAL: return "internal";
+    case CLASS_SYSTEM: return "system";
+    case CLASS_DEPENDENCIES: return "dependencies";
+    case CLASS_PACKAGES: return "packages";
     default: return "e_class broken";
   }
 }
@@ -86,7 +86,7 @@ const char* buildVersion() { return KW_BUILD_VERSION; }
 __attribute__((weak)) const char* buildTime() { return "unknown"; }
 
 error internalError(const char* unit, int line) {
-  error e(3, 1, 1, 3);
+  error e(error::CLASS_INTERNAL, 1, 1, 3);
   e << "An internal error occured in kit-wright, rev." << buildRevision() << " " << unit << ", line " << line << ".";
   return e;
 }

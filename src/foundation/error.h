@@ -40,6 +40,16 @@ class error {
   // Flags understood by the catching modes.
   enum { FLAG_ALREADY_LOGGED = 0, FLAG_EXPECTED_END = 1 };
 
+  // The error classes (errorClass), as className names them.
+  enum {
+    CLASS_REPOSITORY = 1,    // the installation source or its files
+    CLASS_USER = 2,          // the user's request or settings
+    CLASS_INTERNAL = 3,      // a fault of the installer itself
+    CLASS_SYSTEM = 4,        // the system: files, commands, network
+    CLASS_DEPENDENCIES = 5,  // package dependencies that cannot be met
+    CLASS_PACKAGES = 6,      // installing or removing packages
+  };
+
  private:
   void fillCodes(int c, int r, int s, int n);
 };

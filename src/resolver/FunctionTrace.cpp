@@ -5,10 +5,10 @@
 #include "foundation/Log.h"
 
 FunctionTrace::FunctionTrace(std::string t) : text(std::move(t)), exceptions(std::uncaught_exceptions()) {
-  Log(3, true) << "DEBUG: function entry [" << text << "]";
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: function entry [" << text << "]";
 }
 
 FunctionTrace::~FunctionTrace() {
   const bool unwinding = std::uncaught_exceptions() > exceptions;
-  Log(3, true) << (unwinding ? "DEBUG: function exception [" : "DEBUG: function return [") << text << "]";
+  Log(Log::LEVEL_DEBUG, true) << (unwinding ? "DEBUG: function exception [" : "DEBUG: function return [") << text << "]";
 }

@@ -26,7 +26,7 @@ bool PkgManager::isRequested(const Package* package) const {
 }
 
 std::string PkgManager::getOsArch() const {
-  if (os_arch.empty()) throw error(3, 1, 1, 3) << "os_arch is not defined in packages resolver";
+  if (os_arch.empty()) throw error(error::CLASS_INTERNAL, 1, 1, 3) << "os_arch is not defined in packages resolver";
   if (os_arch == "i386") return "i686";
   return os_arch;
 }
@@ -64,15 +64,15 @@ void PkgManager::logPackageList(int level, const cpkgs_t& packages) {
 
 void PkgManager::findNecessaryPackages(bool lastOnly) {
   FunctionTrace trace("findNecessaryPackages");
-  if (necessaryList.empty()) throw error(3, 0, 0, 2) << "start packages list for resolver is empty";
-  Log(2, true) << "PkgManager: start resolving packages";
+  if (necessaryList.empty()) throw error(error::CLASS_INTERNAL, 0, 0, 2) << "start packages list for resolver is empty";
+  Log(Log::LEVEL_INFO, true) << "PkgManager: start resolving packages";
   const size_t passLimit = passLimitFor(repository.getPackages().size());
   const Package* lastOnlyPackage = nullptr;
   size_t passCount = 0;
   for (size_t pass = 0;; ++pass) {
     checkTerminationSignal();
     ++counters.passes;
-    Log(2, true) << "findNecessaryPackages(): start pass " << pass;
+    Log(Log::LEVEL_INFO, true) << "findNecessaryPackages(): start pass " << pass;
     try {
       size_t position = 0;
       if (lastOnly && pass == 0) {
@@ -85,7 +85,7 @@ void PkgManager::findNecessaryPackages(bool lastOnly) {
       break;
     } catch (const unhappy&) {
       ++counters.restarts;
-      Log(1, true) << "Unhappy caught; try to resolve again.";
+      Log(Log::LEVEL_NOTABLE, true) << "Unhappy caught; try to resolve again.";
       // A start package that is black now was given up for a newer version of
       // its name (see addBlackPackage); it must not stay in the result.
       necessaryList.clear();
@@ -95,19 +95,19 @@ void PkgManager::findNecessaryPackages(bool lastOnly) {
       defferedList.clear();
       resolvedDependencies.clear();
       if (lastOnlyPackage && isBlack(lastOnlyPackage, false)) {
-        Log(2, true) << "Can't find solution with predictionally for package " << printed(lastOnlyPackage)
+        Log(Log::LEVEL_INFO, true) << "Can't find solution with predictionally for package " << printed(lastOnlyPackage)
                      << ": it was added to blacklist";
-        throw error(5, 1, 1, 3) << Messages::getMessage("err_deps_nochance");
+        throw error(error::CLASS_DEPENDENCIES, 1, 1, 3) << Messages::getMessage("err_deps_nochance");
       }
       passCount = pass + 1;
       if (passCount >= passLimit) break;
     }
   }
   if (passCount >= passLimit) {
-    Log(1, true) << "passCount is reached passLimit";
-    throw error(5, 1, 1, 3) << Messages::getMessage("err_bad_deps");
+    Log(Log::LEVEL_NOTABLE, true) << "passCount is reached passLimit";
+    throw error(error::CLASS_DEPENDENCIES, 1, 1, 3) << Messages::getMessage("err_bad_deps");
   }
-  Log(2, true) << "=== Package resolving sucessfuly ends ===";
+  Log(Log::LEVEL_INFO, true) << "=== Package resolving sucessfuly ends ===";
   logPackageList(2, necessaryList);
 }
 
@@ -132,7 +132,7 @@ void PkgManager::runPass(size_t position) {
 
 void PkgManager::resolveDefferedDependencies() {
   FunctionTrace trace("resolveDefferedDependencies");
-  Log(3, true) << "Resolve deffered dependencies.";
+  Log(Log::LEVEL_DEBUG, true) << "Resolve deffered dependencies.";
   for (int lvl = 1; lvl <= 5; ++lvl) {
     for (auto it = defferedList.begin(); it != defferedList.end(); ++it) {
       const std::shared_ptr<Dependency> require = *it;
@@ -151,7 +151,7 @@ void PkgManager::addDeferred(const std::shared_ptr<Dependency>& require) {
   // relation must wait on its own, or it would never be met.
   for (const auto& entry : defferedList) {
     if (entry->isEqual(require)) {
-      Log(3, true) << printed(require) << " is already in deffered list, skip";
+      Log(Log::LEVEL_DEBUG, true) << printed(require) << " is already in deffered list, skip";
       return;
     }
   }
@@ -161,21 +161,21 @@ void PkgManager::addDeferred(const std::shared_ptr<Dependency>& require) {
 void PkgManager::findRequiredFor(const Package* package) {
   FunctionTrace trace("findRequiredFor " + printed(package));
   if (package->getType() == Package::TYPE_SYSTEM) return;
-  Log(2, true) << "Find directly required packages for " << printed(package);
+  Log(Log::LEVEL_INFO, true) << "Find directly required packages for " << printed(package);
   for (size_t i = 0;; ++i) {
     const std::shared_ptr<Dependency> require = package->getRequire(i);
     if (!require) break;
     try {
       if (!selectBestResolvers(require, level, false)) {
         if (level < 5) {
-          Log(3, true) << "Will try to resolve it later, put to deffered list";
+          Log(Log::LEVEL_DEBUG, true) << "Will try to resolve it later, put to deffered list";
           addDeferred(require);
         } else {
           blackListMasterAndThrowUnhappy(require);
         }
       }
     } catch (const error&) {
-      Log(1, true) << "Problem occured during searching directly resolved dependencies for '" << printed(require)
+      Log(Log::LEVEL_NOTABLE, true) << "Problem occured during searching directly resolved dependencies for '" << printed(require)
                    << "' of package " << printed(package) << " ";
       throw;
     }
@@ -197,7 +197,7 @@ void PkgManager::findRequiredFor(const Package* package) {
     try {
       (this->*step.run)(package);
     } catch (const error&) {
-      Log(1, true) << step.line << printed(package) << step.tail;
+      Log(Log::LEVEL_NOTABLE, true) << step.line << printed(package) << step.tail;
       throw;
     }
   }
@@ -219,36 +219,36 @@ bool PkgManager::appendNecessaryPackage(const Package* package) {
   for (size_t i = 0; i < necessaryList.size(); ++i) {
     const Package* other = necessaryList[i];
     if (other == package) {
-      Log(3, true) << printed(package) << " is already in list, skip.";
+      Log(Log::LEVEL_DEBUG, true) << printed(package) << " is already in list, skip.";
       return false;
     }
     const bool sameName = other->getName() == package->getName();
     if (sameName && *other->getVersion() == *package->getVersion()) {
       if (std::string(other->getArch()) == package->getArch()) {
-        Log(3, true) << printed(package) << " skipped, same name-ver-arch is already in list.";
+        Log(Log::LEVEL_DEBUG, true) << printed(package) << " skipped, same name-ver-arch is already in list.";
         return false;
       }
       continue;
     }
     if (sameName) {
       auto reason = std::make_shared<ReasonClash>(package, other);
-      Log(2, true) << printed(package) << " - there is another package '" << printed(other) << "'"
+      Log(Log::LEVEL_INFO, true) << printed(package) << " - there is another package '" << printed(other) << "'"
                    << " with same name in necessaryList";
       appendBlackPackage(*package->getVersion() < *other->getVersion() ? package : other, reason);
       continue;
     }
     if (among(partners, other)) {
-      Log(2, true) << printed(package) << " - conflicts with " << printed(other) << " which is already in necessaryList";
+      Log(Log::LEVEL_INFO, true) << printed(package) << " - conflicts with " << printed(other) << " which is already in necessaryList";
       settleConflict(other, package);
     } else if (among(replacing, other)) {
       // Installing the obsoleter removes the other one: they cannot both be
       // in the result any more than two conflicting packages can.
-      Log(2, true) << printed(package) << " - obsoletes or is obsoleted by " << printed(other)
+      Log(Log::LEVEL_INFO, true) << printed(package) << " - obsoletes or is obsoleted by " << printed(other)
                    << " which is already in necessaryList";
       settleConflict(other, package);
     }
   }
-  Log(3, true) << printed(package) << " added.";
+  Log(Log::LEVEL_DEBUG, true) << printed(package) << " added.";
   addNecessary(package);
   return true;
 }
@@ -258,22 +258,22 @@ void PkgManager::settleConflict(const Package* other, const Package* package) {
   try {
     switch (selectBlackPackage(other, package, reason)) {
       case 0:
-        Log(2, true) << "appendNecessaryPackage(): add to black list " << printed(other) << " by selectBlackPackage().";
+        Log(Log::LEVEL_INFO, true) << "appendNecessaryPackage(): add to black list " << printed(other) << " by selectBlackPackage().";
         appendBlackPackage(other, reason);
         break;
       case 1:
-        Log(2, true) << "appendNecessaryPackage(): add to black list " << printed(package) << " by selectBlackPackage().";
+        Log(Log::LEVEL_INFO, true) << "appendNecessaryPackage(): add to black list " << printed(package) << " by selectBlackPackage().";
         appendBlackPackage(package, reason);
         break;
       default:
-        Log(1, true) << "Can't select which of conflicting packages add to blacklist: " << printed(other) << " or "
+        Log(Log::LEVEL_NOTABLE, true) << "Can't select which of conflicting packages add to blacklist: " << printed(other) << " or "
                      << printed(package) << ": adding them both.";
         appendBlackPackage(other, reason);
         appendBlackPackage(package, reason);
         break;
     }
   } catch (const error&) {
-    Log(1, true) << "Unable to install both " << printed(other) << " and " << printed(package)
+    Log(Log::LEVEL_NOTABLE, true) << "Unable to install both " << printed(other) << " and " << printed(package)
                  << " because they conflict with each other.";
     throw;
   }
@@ -289,7 +289,7 @@ void PkgManager::checkStartConflicts() {
       if (a == b || isBlack(a, true) || isBlack(b, true)) continue;
       if (repository.isConflicting(mut(a), mut(b)) || repository.isConflicting(mut(b), mut(a)) ||
           among(obsoletePartners(repository, a), b)) {
-        Log(2, true) << printed(b) << " - conflicts with " << printed(a) << " which is already in necessaryList";
+        Log(Log::LEVEL_INFO, true) << printed(b) << " - conflicts with " << printed(a) << " which is already in necessaryList";
         settleConflict(a, b);
       }
     }

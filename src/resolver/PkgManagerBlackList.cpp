@@ -8,57 +8,57 @@ using namespace pkgmanager_internal;
 
 bool PkgManager::isBlack(const Package* package, bool quiet) const {
   if (blackList.count(package)) {
-    if (!quiet) Log(3, true) << " [black blacklisted] " << printed(package);
+    if (!quiet) Log(Log::LEVEL_DEBUG, true) << " [black blacklisted] " << printed(package);
     return true;
   }
   if (package->getType() == Package::TYPE_REMOVED) {
-    if (!quiet) Log(3, true) << " [black REMOVED] " << printed(package);
+    if (!quiet) Log(Log::LEVEL_DEBUG, true) << " [black REMOVED] " << printed(package);
     return true;
   }
   if (repository.unresolvedRequires.count(mut(package)))
-    Log(3, true) << " [error: non black but unresolved] " << printed(package);
+    Log(Log::LEVEL_DEBUG, true) << " [error: non black but unresolved] " << printed(package);
   return false;
 }
 
 void PkgManager::addBlackPackage(const Package* package, const std::shared_ptr<Reason>& reason) {
   FunctionTrace trace("addBlackPackage " + printed(package));
   if (isBlack(package, false)) {
-    Log(3, true) << "already in blacklisted, skip";
+    Log(Log::LEVEL_DEBUG, true) << "already in blacklisted, skip";
     return;
   }
   blackList[package] = reason;
-  Log(3, true) << "addBlackPackage: " << fileNameOf(package) << " (#" << package->getSeq() << ")";
+  Log(Log::LEVEL_DEBUG, true) << "addBlackPackage: " << fileNameOf(package) << " (#" << package->getSeq() << ")";
   if (!isRequested(package)) return;
-  Log(1, true) << "The requested package \"" << package->getName()
+  Log(Log::LEVEL_NOTABLE, true) << "The requested package \"" << package->getName()
                << "\" could not be installed: " << describe(*reason);
   if (const auto* clash = dynamic_cast<const ReasonClash*>(reason.get())) {
     if (clash->second == package) throw KW_INTERNAL_ERROR("PkgManager");
     if (clash->second->getName() == package->getName() && *clash->second->getVersion() > *package->getVersion()) {
-      Log(1, true) << "Allow to replace build package" << printed(package) << "\n  with newer package "
+      Log(Log::LEVEL_NOTABLE, true) << "Allow to replace build package" << printed(package) << "\n  with newer package "
                    << printed(clash->second);
       return;
     }
   }
-  Log(2, true) << "    ---- start dependency problems explanation -----";
+  Log(Log::LEVEL_INFO, true) << "    ---- start dependency problems explanation -----";
   std::set<const Package*, PackageSeqLess> visited;
   explainProblem(package, visited);
-  Log(2, true) << "    ---- end dependency problems explanation -----";
-  throw error(5, 1, 1, 3) << (formatMessage("err_deps_resolve_build") % printed(package)).str();
+  Log(Log::LEVEL_INFO, true) << "    ---- end dependency problems explanation -----";
+  throw error(error::CLASS_DEPENDENCIES, 1, 1, 3) << (formatMessage("err_deps_resolve_build") % printed(package)).str();
 }
 
 void PkgManager::blackSamePackages(blacklist_t& newBlacks, const Package* package,
                                    const std::shared_ptr<Reason>& reason) {
   FunctionTrace trace("blackSamePackages for " + printed(package));
-  Log(3, true) << "DEBUG: blackSamePackages " << printed(package) << " because \"" << describe(*reason) << "\"";
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: blackSamePackages " << printed(package) << " because \"" << describe(*reason) << "\"";
   for (const Package* candidate : repository.getPackagesByName(package->getName())) {
     if (!(*candidate->getVersion() == *package->getVersion()) || std::string(candidate->getArch()) != package->getArch())
       continue;
     if (newBlacks.count(candidate)) {
-      Log(3, true) << "it is already in newBlacks list, skipping.";
+      Log(Log::LEVEL_DEBUG, true) << "it is already in newBlacks list, skipping.";
     } else if (isBlack(candidate, false)) {
-      Log(3, true) << "it is already in blackList, skipping.";
+      Log(Log::LEVEL_DEBUG, true) << "it is already in blackList, skipping.";
     } else if (const auto* unresolved = dynamic_cast<const ReasonUnresolved*>(reason.get())) {
-      Log(3, true) << "Debug: PkgManager::blackSamePackages: find " << printed(unresolved->dependency) << " in "
+      Log(Log::LEVEL_DEBUG, true) << "Debug: PkgManager::blackSamePackages: find " << printed(unresolved->dependency) << " in "
                    << printed(candidate);
       std::shared_ptr<Dependency> found;
       for (const auto& require : candidate->getRequires()) {
@@ -70,14 +70,14 @@ void PkgManager::blackSamePackages(blacklist_t& newBlacks, const Package* packag
       if (found)
         newBlacks[candidate] = std::make_shared<ReasonUnresolved>(found);
       else
-        Log(3, true) << "Debug: package " << printed(candidate) << " not black listed!";
+        Log(Log::LEVEL_DEBUG, true) << "Debug: package " << printed(candidate) << " not black listed!";
     } else if (const auto* clash = dynamic_cast<const ReasonClash*>(reason.get())) {
       const Package* other = clash->first == package ? clash->second : clash->first;
       newBlacks[candidate] = std::make_shared<ReasonClash>(candidate, other);
     } else if (dynamic_cast<const ReasonReport*>(reason.get())) {
       newBlacks[candidate] = reason;
     } else {
-      Log(2, true) << "DEBUG: reason is undefined type";
+      Log(Log::LEVEL_INFO, true) << "DEBUG: reason is undefined type";
     }
   }
 }
@@ -85,20 +85,20 @@ void PkgManager::blackSamePackages(blacklist_t& newBlacks, const Package* packag
 void PkgManager::appendBlackPackage(const Package* package, const std::shared_ptr<Reason>& reason) {
   FunctionTrace trace("appendBlackPackage " + printed(package));
   if (isBlack(package, true)) {
-    Log(3, true) << " DEBUG: something wrong happened. " << printed(package) << " is already in black list!";
+    Log(Log::LEVEL_DEBUG, true) << " DEBUG: something wrong happened. " << printed(package) << " is already in black list!";
     return;
   }
   blacklist_t newBlacks;
   blackSamePackages(newBlacks, package, reason);
   for (const auto& entry : newBlacks)
     if (entry.first != package)
-      Log(2, true) << "Black list package " << printed(entry.first) << " too (same name,ver,arch)";
+      Log(Log::LEVEL_INFO, true) << "Black list package " << printed(entry.first) << " too (same name,ver,arch)";
   // Each package leaves newBlacks once it is black, and only packages that are
   // not black yet enter it, so this ends after at most one round per package.
   while (!newBlacks.empty()) {
     const Package* p = newBlacks.begin()->first;
     const std::shared_ptr<Reason> r = newBlacks.begin()->second;
-    Log(2, true) << "Migrating " << printed(p) << " to blacklist ";
+    Log(Log::LEVEL_INFO, true) << "Migrating " << printed(p) << " to blacklist ";
     addBlackPackage(p, r);
     newBlacks.erase(newBlacks.begin());
     for (const auto& relation : repository.getRequirers(mut(p))) {
@@ -114,20 +114,20 @@ void PkgManager::appendBlackPackage(const Package* package, const std::shared_pt
                                          std::string(o->getArch()) != p->getArch());
         }
         if (usable || isBlack(q, true)) continue;
-        Log(2, true) << "Add package " << printed(q) << " to black list"
+        Log(Log::LEVEL_INFO, true) << "Add package " << printed(q) << " to black list"
                      << " because its dependency '" << printed(d) << "' resolved only by black-listed package "
                      << printed(p) << ".";
         newBlacks[q] = std::make_shared<ReasonUnresolved>(d);
       }
     }
   }
-  Log(2, true) << "appendBlackPackage: throw unhappy exception";
+  Log(Log::LEVEL_INFO, true) << "appendBlackPackage: throw unhappy exception";
   logPackageList(3, necessaryList);
   throw unhappy();
 }
 
 void PkgManager::blackUnresolvedPackages() {
-  Log(2, true) << "Add packages with unresolved deps to blacklist";
+  Log(Log::LEVEL_INFO, true) << "Add packages with unresolved deps to blacklist";
   for (const auto& entry : repository.unresolvedRequires)
     addBlackPackage(entry.first, std::make_shared<ReasonUnresolved>(entry.second));
 }
@@ -135,22 +135,22 @@ void PkgManager::blackUnresolvedPackages() {
 void PkgManager::blackListMasterAndThrowUnhappy(const std::shared_ptr<Dependency>& dependency) {
   FunctionTrace trace("blackListMasterAndThrowUnhappy");
   const Package* master = dependency->getOwner();
-  Log(2, true) << "selectBestResolvers(): Can't find solution for '" << printed(dependency) << "' of "
+  Log(Log::LEVEL_INFO, true) << "selectBestResolvers(): Can't find solution for '" << printed(dependency) << "' of "
                << printed(master) << ".";
   if (master->getType() != Package::TYPE_DUMMY) {
-    Log(2, true) << "Add " << printed(master) << " to black list";
+    Log(Log::LEVEL_INFO, true) << "Add " << printed(master) << " to black list";
     try {
       appendBlackPackage(master, std::make_shared<ReasonUnresolved>(dependency));
     } catch (const error&) {
-      Log(1, true) << "Solution for dependency '" << printed(dependency) << "' is not available.";
+      Log(Log::LEVEL_NOTABLE, true) << "Solution for dependency '" << printed(dependency) << "' is not available.";
       throw;
     }
   }
-  throw error(5, 1, 1, 2) << "Can't find solution for '" << printed(dependency) << "' of " << printed(master) << ".";
+  throw error(error::CLASS_DEPENDENCIES, 1, 1, 2) << "Can't find solution for '" << printed(dependency) << "' of " << printed(master) << ".";
 }
 
 const Package* PkgManager::findNewerNonBlackPackage(const Package* package) {
-  Log(3, true) << "findNewerNonBlackPackage: for " << printed(package);
+  Log(Log::LEVEL_DEBUG, true) << "findNewerNonBlackPackage: for " << printed(package);
   const Package* best = package;
   for (const Package* candidate : repository.getPackagesByName(package->getName()))
     if (!isBlack(candidate, false) && *candidate->getVersion() > *best->getVersion()) best = candidate;

@@ -10,11 +10,11 @@ bool PkgManager::selectBestResolvers(const std::shared_ptr<Dependency>& require,
   const std::string text = printed(require);
   FunctionTrace trace("selectBestResolvers: resolve '" + text + "'");
   if (!skipResolvedCheck && resolvedDependencies.count(require)) {
-    Log(3, true) << "selectBestResolvers: resolve '" << text << "': is already resolved, skipped.";
+    Log(Log::LEVEL_DEBUG, true) << "selectBestResolvers: resolve '" << text << "': is already resolved, skipped.";
     return true;
   }
   const Package* master = require->getOwner();
-  Log(3, true) << "selectBestResolvers: resolve '" << text << "' from " << fileNameOf(master) << " ~"
+  Log(Log::LEVEL_DEBUG, true) << "selectBestResolvers: resolve '" << text << "' from " << fileNameOf(master) << " ~"
                << typeLetter(master) << " on level " << lvl << ":";
 
   // The providers, one per resolver entry (a package may stand several times).
@@ -31,12 +31,12 @@ bool PkgManager::selectBestResolvers(const std::shared_ptr<Dependency>& require,
     std::vector<const Package*> owners;
     for (const auto& provider : providers) owners.push_back(provider.first);
     if (const Package* listed = listedProvider(owners)) {
-      Log(3, true) << "  " << printed(listed) << " meets it and is already in necessaryList: resolved.";
+      Log(Log::LEVEL_DEBUG, true) << "  " << printed(listed) << " meets it and is already in necessaryList: resolved.";
       resolvedDependencies.insert(require);
       return true;
     }
     if (const Package* kept = keptInstalledProvider(owners)) {
-      Log(3, true) << "  " << printed(kept) << " meets it and stays installed: resolved.";
+      Log(Log::LEVEL_DEBUG, true) << "  " << printed(kept) << " meets it and stays installed: resolved.";
       resolvedDependencies.insert(require);
       appendCandidate(kept);
       return true;
@@ -48,11 +48,11 @@ bool PkgManager::selectBestResolvers(const std::shared_ptr<Dependency>& require,
   for (size_t i = 0; i < providers.size(); ++i) {
     const Package* currBest = providers[i].first;
     if (isBlack(currBest, false)) {
-      Log(3, true) << " skip.";
+      Log(Log::LEVEL_DEBUG, true) << " skip.";
       continue;
     }
     ++usable;
-    Log(3, true) << "  currBest: " << printed(currBest) << " ~" << typeLetter(currBest) << " (provides '"
+    Log(Log::LEVEL_DEBUG, true) << "  currBest: " << printed(currBest) << " ~" << typeLetter(currBest) << " (provides '"
                  << printed(providers[i].second) << "')";
     bool tied = false;
     bool out = false;
@@ -60,17 +60,17 @@ bool PkgManager::selectBestResolvers(const std::shared_ptr<Dependency>& require,
       const Package* currTest = providers[k].first;
       if (currTest == currBest) continue;
       if (isBlack(currTest, false)) {
-        Log(3, true) << " skip.";
+        Log(Log::LEVEL_DEBUG, true) << " skip.";
         continue;
       }
-      Log(3, true) << "    currTest: " << printed(currTest) << " ~" << typeLetter(currTest) << " (provides '"
+      Log(Log::LEVEL_DEBUG, true) << "    currTest: " << printed(currTest) << " ~" << typeLetter(currTest) << " (provides '"
                    << printed(providers[k].second) << "')";
       // Keeps the provider listed first; the other one is out.
       auto byIndex = [&](const std::string& why) {
         if (i < k) {
-          Log(3, true) << "      " + why + "select currBest by index.";
+          Log(Log::LEVEL_DEBUG, true) << "      " + why + "select currBest by index.";
         } else {
-          Log(3, true) << "      " + why + "reject currBest by index.";
+          Log(Log::LEVEL_DEBUG, true) << "      " + why + "reject currBest by index.";
           out = true;
         }
       };
@@ -89,26 +89,26 @@ bool PkgManager::selectBestResolvers(const std::shared_ptr<Dependency>& require,
       } else {
         const int r = smartGravity(require, currBest, currTest, lvl);
         if (r > 0) {
-          Log(3, true) << "      select currBest by smartGravity().";
+          Log(Log::LEVEL_DEBUG, true) << "      select currBest by smartGravity().";
         } else if (r < 0) {
-          Log(3, true) << "      reject currBest by smartGravity().";
+          Log(Log::LEVEL_DEBUG, true) << "      reject currBest by smartGravity().";
           out = true;
         } else if (lvl >= 5) {
           // The last level: a tie left here would black-list the owner of a
           // require that either provider meets, so the first listed wins.
           byIndex("equal on the last level, ");
         } else {
-          Log(3, true) << "      packages are equal on this level";
+          Log(Log::LEVEL_DEBUG, true) << "      packages are equal on this level";
           tied = true;
         }
       }
     }
     if (out) continue;
     if (tied) {
-      Log(3, true) << "selectBestResolvers: can't resolve '" << text << "' on this level (" << lvl << ")";
+      Log(Log::LEVEL_DEBUG, true) << "selectBestResolvers: can't resolve '" << text << "' on this level (" << lvl << ")";
       return false;
     }
-    Log(3, true) << "  package " << printed(currBest) << " is scheduled for addition to necessaryList";
+    Log(Log::LEVEL_DEBUG, true) << "  package " << printed(currBest) << " is scheduled for addition to necessaryList";
     candidates.push_back(currBest);
   }
 
@@ -122,7 +122,7 @@ bool PkgManager::selectBestResolvers(const std::shared_ptr<Dependency>& require,
     std::vector<const Package*> owners;
     for (const auto& provider : providers) owners.push_back(provider.first);
     const Package* chosen = lastLevelChoice(owners);
-    Log(3, true) << "selectBestResolvers: no provider of '" << text << "' beats every other on the last level, take "
+    Log(Log::LEVEL_DEBUG, true) << "selectBestResolvers: no provider of '" << text << "' beats every other on the last level, take "
                  << printed(chosen);
     candidates.push_back(chosen);
   }
@@ -135,7 +135,7 @@ void PkgManager::appendCandidate(const Package* candidate) {
   try {
     appendNecessaryPackage(candidate);
   } catch (const error&) {
-    Log(1, true) << "Could not add package " << printed(candidate) << "to the list of required packages.";
+    Log(Log::LEVEL_NOTABLE, true) << "Could not add package " << printed(candidate) << "to the list of required packages.";
     throw;
   }
 }
@@ -189,7 +189,7 @@ const Package* PkgManager::lastLevelChoice(const std::vector<const Package*>& pr
 
 int PkgManager::cmpPriority(const Package* currBest, const Package* currTest) {
   auto decide = [](int r, const std::string& label) {
-    Log(3, true) << "      " << (r > 0 ? "select" : "reject") << " currBest by cmpPriority (" << label << ")";
+    Log(Log::LEVEL_DEBUG, true) << "      " << (r > 0 ? "select" : "reject") << " currBest by cmpPriority (" << label << ")";
     return r;
   };
   const bool bestRequested = isRequested(currBest);
@@ -221,11 +221,11 @@ int PkgManager::cmpPriority(const Package* currBest, const Package* currTest) {
   const bool bestDownloadable = bestSource && bestSource->isDownloadable();
   const bool testDownloadable = testSource && testSource->isDownloadable();
   if (bestDownloadable && !testDownloadable) {
-    Log(3, true) << "      select currBest by cmpPriority (source downloadable)";
+    Log(Log::LEVEL_DEBUG, true) << "      select currBest by cmpPriority (source downloadable)";
     return 1;
   }
   if (testDownloadable && !bestDownloadable) {
-    Log(3, true) << "      select currTest by cmpPriority (source downloadable)";
+    Log(Log::LEVEL_DEBUG, true) << "      select currTest by cmpPriority (source downloadable)";
     return -1;
   }
   return 0;
@@ -285,21 +285,21 @@ int PkgManager::smartGravityInstalled(const Package* currBest, const Package* cu
   const bool bestRemoved = bestInstalled && isBeingRemoved(currBest->getName());
   const bool testRemoved = testInstalled && isBeingRemoved(currTest->getName());
   auto rejectRemovedBest = [] {
-    Log(3, true) << "      reject currBest: currBest is obsoleted and installed.";
+    Log(Log::LEVEL_DEBUG, true) << "      reject currBest: currBest is obsoleted and installed.";
     return -1;
   };
   auto selectRemovedTest = [] {
-    Log(3, true) << "      select currBest: currTest is obsoleted and installed.";
+    Log(Log::LEVEL_DEBUG, true) << "      select currBest: currTest is obsoleted and installed.";
     return 1;
   };
   if (bestInstalled && !testInstalled) {
     if (bestRemoved) return rejectRemovedBest();
-    Log(3, true) << "      select currBest: it has some version already installed.";
+    Log(Log::LEVEL_DEBUG, true) << "      select currBest: it has some version already installed.";
     return 1;
   }
   if (!bestInstalled && testInstalled) {
     if (testRemoved) return selectRemovedTest();
-    Log(3, true) << "      reject currBest: currTest has some version already installed.";
+    Log(Log::LEVEL_DEBUG, true) << "      reject currBest: currTest has some version already installed.";
     return -1;
   }
   if (bestInstalled && testInstalled) {
@@ -339,11 +339,11 @@ int PkgManager::smartGravity(const std::shared_ptr<Dependency>& require, const P
     const bool best = inNecessaryByName(currBest->getName());
     const bool test = inNecessaryByName(currTest->getName());
     if (best && !test) {
-      Log(3, true) << "      select currBest: it is already in necessaryList.";
+      Log(Log::LEVEL_DEBUG, true) << "      select currBest: it is already in necessaryList.";
       return 1;
     }
     if (test && !best) {
-      Log(3, true) << "      reject currBest: currTest is already in necessaryList.";
+      Log(Log::LEVEL_DEBUG, true) << "      reject currBest: currTest is already in necessaryList.";
       return -1;
     }
   }
@@ -355,21 +355,21 @@ int PkgManager::smartGravity(const std::shared_ptr<Dependency>& require, const P
       const bool bestConflicts = conflictsWithSystemOrNecessary(currBest);
       const bool testConflicts = conflictsWithSystemOrNecessary(currTest);
       if (bestConflicts && !testConflicts) {
-        Log(3, true) << "      reject currBest: currBest conflicts with system or necessary package.";
+        Log(Log::LEVEL_DEBUG, true) << "      reject currBest: currBest conflicts with system or necessary package.";
         return -1;
       }
       if (testConflicts && !bestConflicts) {
-        Log(3, true) << "      select currBest: currTest conflicts with system or necessary package.";
+        Log(Log::LEVEL_DEBUG, true) << "      select currBest: currTest conflicts with system or necessary package.";
         return 1;
       }
       const int bestMissing = countMissingRequires(currBest);
       const int testMissing = countMissingRequires(currTest);
       if (bestMissing == 0 && testMissing != 0) {
-        Log(3, true) << "      select currBest: we can install it without any packages.";
+        Log(Log::LEVEL_DEBUG, true) << "      select currBest: we can install it without any packages.";
         return 1;
       }
       if (testMissing == 0 && bestMissing != 0) {
-        Log(3, true) << "      reject currBest: we can install currTest without any packages.";
+        Log(Log::LEVEL_DEBUG, true) << "      reject currBest: we can install currTest without any packages.";
         return -1;
       }
       return 0;
@@ -378,11 +378,11 @@ int PkgManager::smartGravity(const std::shared_ptr<Dependency>& require, const P
       const bool best = preferredPackages.count(currBest->getName()) != 0;
       const bool test = preferredPackages.count(currTest->getName()) != 0;
       if (best && !test) {
-        Log(3, true) << "      select currBest: it is a preferred package.";
+        Log(Log::LEVEL_DEBUG, true) << "      select currBest: it is a preferred package.";
         return 1;
       }
       if (test && !best) {
-        Log(3, true) << "      reject currBest: currTest is a preferred package.";
+        Log(Log::LEVEL_DEBUG, true) << "      reject currBest: currTest is a preferred package.";
         return -1;
       }
       return 0;
@@ -405,22 +405,22 @@ int PkgManager::smartGravity(const std::shared_ptr<Dependency>& require, const P
     const Version* test = versionedProvide(currTest);
     const int r = best && test ? best->compare(test) : (best ? 1 : (test ? -1 : 0));
     if (r > 0) {
-      Log(3, true) << "      select currBest: satisfying logical provide has higher version.";
+      Log(Log::LEVEL_DEBUG, true) << "      select currBest: satisfying logical provide has higher version.";
       return 1;
     }
     if (r < 0) {
-      Log(3, true) << "      reject currBest: satisfying logical provide of currTest has higher version.";
+      Log(Log::LEVEL_DEBUG, true) << "      reject currBest: satisfying logical provide of currTest has higher version.";
       return -1;
     }
   }
   const size_t bestRequires = currBest->getRequires().size();
   const size_t testRequires = currTest->getRequires().size();
   if (bestRequires > testRequires) {
-    Log(3, true) << "      reject currBest: currTest has less dependencies.";
+    Log(Log::LEVEL_DEBUG, true) << "      reject currBest: currTest has less dependencies.";
     return -1;
   }
   if (testRequires > bestRequires) {
-    Log(3, true) << "      select currBest: currTest has more dependencies.";
+    Log(Log::LEVEL_DEBUG, true) << "      select currBest: currTest has more dependencies.";
     return 1;
   }
   return 0;

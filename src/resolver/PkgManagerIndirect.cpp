@@ -9,7 +9,7 @@ using namespace pkgmanager_internal;
 
 void PkgManager::removeModeSolution(const Package* package) {
   if (options.mode == 1 && !options.forceRemovePackagesTree)
-    throw error(5, 1, 1, 2) << (formatMessage("err_deps_badpkg") % printed(package)).str();
+    throw error(error::CLASS_DEPENDENCIES, 1, 1, 2) << (formatMessage("err_deps_badpkg") % printed(package)).str();
   if (!isRequested(package)) createRemover(package->getName());
 }
 
@@ -17,11 +17,11 @@ void PkgManager::createRemover(const std::string& name) {
   const Package* remover = repository.addRemoverFor(name);
   // A remover given up earlier (the package it removes is needed) cannot
   // come back: the removal is impossible.
-  if (isBlack(remover, true)) throw error(5, 1, 1, 2) << (formatMessage("err_deps_badpkg") % name).str();
+  if (isBlack(remover, true)) throw error(error::CLASS_DEPENDENCIES, 1, 1, 2) << (formatMessage("err_deps_badpkg") % name).str();
   try {
     appendNecessaryPackage(remover);
   } catch (const error&) {
-    Log(1, true) << "Could not create remover for " << name;
+    Log(Log::LEVEL_NOTABLE, true) << "Could not create remover for " << name;
     throw;
   }
 }
@@ -104,10 +104,10 @@ bool PkgManager::upgradeModeSolution(const Package* package) {
       std::string(package->getName()) + " >= " + versionText(package) + " for upgrade_mode_solution", nullptr);
   const auto candidates = packagesOf(repository.getPackagesByName(package->getName()));
   if (candidates.empty()) return false;
-  Log(3, true) << "Upgrade mode solution: select from packages:";
+  Log(Log::LEVEL_DEBUG, true) << "Upgrade mode solution: select from packages:";
   for (Package* q : candidates) {
     if (isBlack(q, false)) continue;
-    Log(3, true) << " " << printed(q);
+    Log(Log::LEVEL_DEBUG, true) << " " << printed(q);
     // Copies of that version from other sources or archs compete.
     if (*q->getVersion() == *package->getVersion()) modeDependency->addResolver(q->getSelfProvide());
   }
@@ -115,22 +115,22 @@ bool PkgManager::upgradeModeSolution(const Package* package) {
 }
 
 bool PkgManager::obsoleteModeSolution(const Package* package) {
-  Log(3, true) << "   try obsoleteModeSolution, select from:";
+  Log(Log::LEVEL_DEBUG, true) << "   try obsoleteModeSolution, select from:";
   auto modeDependency =
       std::make_shared<DependencyLogical>("obsolete_mode_solution for " + std::string(package->getName()), nullptr);
   const auto obsoleters = relatedOf(repository.getObsoleters(mut(package)));
   if (obsoleters.empty()) {
-    Log(3, true) << "<nothing>, return false";
+    Log(Log::LEVEL_DEBUG, true) << "<nothing>, return false";
     return false;
   }
   bool taken = false;
   for (const Package* b : obsoleters) {
     if (isBlack(b, false)) continue;
     if (options.mode == 1 && installed(b)) {
-      Log(3, true) << " [skip_system]" << printed(b);
+      Log(Log::LEVEL_DEBUG, true) << " [skip_system]" << printed(b);
       continue;
     }
-    Log(3, true) << "  " << printed(b);
+    Log(Log::LEVEL_DEBUG, true) << "  " << printed(b);
     for (const auto& obsolete : b->getObsoletes()) {
       if (obsolete->isResolvedBy(*package)) {
         modeDependency->addResolver(obsolete);
@@ -140,10 +140,10 @@ bool PkgManager::obsoleteModeSolution(const Package* package) {
     taken = true;
   }
   if (!taken) {
-    Log(3, true) << "   obsoleteModeSolution- none obsoleters found, false.";
+    Log(Log::LEVEL_DEBUG, true) << "   obsoleteModeSolution- none obsoleters found, false.";
     return false;
   }
-  Log(3, true) << " with selectBestResolvers.";
+  Log(Log::LEVEL_DEBUG, true) << " with selectBestResolvers.";
   if (!selectBestResolvers(modeDependency, level, true)) addDeferred(modeDependency);
   return true;
 }
@@ -167,7 +167,7 @@ bool PkgManager::replaceModeSolution(const std::shared_ptr<Dependency>& dependen
   // A copy of the broken require: it keeps its owner, so a choice that never
   // comes black-lists the requirer.
   const std::shared_ptr<Dependency> modeDependency = dependency->clone();
-  Log(3, true) << "   try search replace mode solution. select from:";
+  Log(Log::LEVEL_DEBUG, true) << "   try search replace mode solution. select from:";
   for (size_t i = 0; i < dependency->resolverCount(); ++i) {
     const std::shared_ptr<Dependency> provide = dependency->getResolver(i);
     if (!provide) continue;
@@ -182,17 +182,17 @@ bool PkgManager::replaceModeSolution(const std::shared_ptr<Dependency>& dependen
     }
     if (!accepted) continue;
     modeDependency->addResolver(provide);
-    Log(3, true) << printed(provide);
+    Log(Log::LEVEL_DEBUG, true) << printed(provide);
   }
   if (modeDependency->resolverCount() == 0) {
-    Log(3, true) << "<nothing>, return false";
+    Log(Log::LEVEL_DEBUG, true) << "<nothing>, return false";
     return false;
   }
   return chooseOrDefer(modeDependency);
 }
 
 void PkgManager::findIndirectHardwired(const Package* package) {
-  Log(3, true) << "  find indirect hardwired dependencies for " << printed(package);
+  Log(Log::LEVEL_DEBUG, true) << "  find indirect hardwired dependencies for " << printed(package);
   bool examined = false;
   for (const Package* old : packagesOf(repository.getPackagesByName(package->getName()))) {
     if (options.mode == 1 && !installed(old)) continue;
@@ -206,20 +206,20 @@ void PkgManager::findIndirectHardwired(const Package* package) {
       // A requirer that the list already upgrades loses these requires; the
       // newer version's own are resolved when its turn comes.
       if (const Package* upgrade = upgradeInNecessary(requirer)) {
-        Log(3, true) << "      " << printed(upgrade) << " upgrades " << printed(requirer) << " in necessaryList";
+        Log(Log::LEVEL_DEBUG, true) << "      " << printed(upgrade) << " upgrades " << printed(requirer) << " in necessaryList";
         continue;
       }
       examined = true;
       try {
         checkHardwiredRequirer(package, old, requirer);
       } catch (const error&) {
-        Log(1, true) << "Failed to check whether it is necessary to upgrade " << printed(requirer)
+        Log(Log::LEVEL_NOTABLE, true) << "Failed to check whether it is necessary to upgrade " << printed(requirer)
                      << " along with upgrade of " << printed(old) << " by " << printed(package);
         throw;
       }
     }
   }
-  if (!examined) Log(2, true) << "  No packages that requires older version, skipped";
+  if (!examined) Log(Log::LEVEL_INFO, true) << "  No packages that requires older version, skipped";
 }
 
 void PkgManager::checkHardwiredRequirer(const Package* package, const Package* old, const Package* requirer) {
@@ -238,19 +238,19 @@ void PkgManager::checkHardwiredRequirer(const Package* package, const Package* o
   const Package::deps_t requires = requirer->getRequires();
   for (const auto& d : requires) {
     if (!old->resolves(d) || package->resolves(d)) continue;
-    Log(3, true) << "Hardwired package detected: dependency '" << printed(d) << "' of package " << printed(requirer)
+    Log(Log::LEVEL_DEBUG, true) << "Hardwired package detected: dependency '" << printed(d) << "' of package " << printed(requirer)
                  << " is resolved by old " << printed(old) << " but not resolved by necessary " << printed(package);
     try {
       // The same version in another arch meets this require; the requirer's
       // other requires are still to be checked.
       if (archModeSolution(d, package)) continue;
     } catch (const error&) {
-      Log(1, true) << "Upgrade of " << printed(requirer) << " is necessary, but " << printed(d) << " is resolved "
+      Log(Log::LEVEL_NOTABLE, true) << "Upgrade of " << printed(requirer) << " is necessary, but " << printed(d) << " is resolved "
                    << " only by " << printed(old) << " package";
       throw;
     }
     if (const Package* newer = findNewerNonBlackPackage(requirer)) {
-      Log(3, true) << "  newer non-blacklisted found: " << printed(newer);
+      Log(Log::LEVEL_DEBUG, true) << "  newer non-blacklisted found: " << printed(newer);
       const auto& newerRequires = newer->getRequires();
       const bool usable = std::none_of(newerRequires.begin(), newerRequires.end(), hardwired);
       // The requirer is replaced by its newer version: nothing more to check.
@@ -261,13 +261,13 @@ void PkgManager::checkHardwiredRequirer(const Package* package, const Package* o
     if (replaceModeSolution(d, old, package)) continue;
     if (obsoleteModeSolution(requirer)) return;
     if (unresolvedHardwired.insert(d).second)
-      Log(2, true) << "Unresolved dependency: necessary package " << printed(package) << " has older version "
+      Log(Log::LEVEL_INFO, true) << "Unresolved dependency: necessary package " << printed(package) << " has older version "
                    << printed(old) << ". After upgrade we will have unresolved dependency '" << printed(d)
                    << "' of package " << printed(requirer) << ", add to removable list " << requirer->getName();
     try {
       removeModeSolution(requirer);
     } catch (const error&) {
-      Log(1, true) << "A dependency problem is found: an older version of required package " << printed(package)
+      Log(Log::LEVEL_NOTABLE, true) << "A dependency problem is found: an older version of required package " << printed(package)
                    << " is installed (" << printed(old) << ") "
                    << ". After upgrade procedure the dependency '" << printed(d) << "' of package "
                    << printed(requirer) << " will be unresolved. Try to add to removable list "
@@ -279,18 +279,18 @@ void PkgManager::checkHardwiredRequirer(const Package* package, const Package* o
 
 void PkgManager::findIndirectObsoletes(const Package* package) {
   if (options.mode == 1 && installed(package)) return;
-  Log(3, true) << "  find indirect obsoletes dependency for " << printed(package);
+  Log(Log::LEVEL_DEBUG, true) << "  find indirect obsoletes dependency for " << printed(package);
   const auto obsoleted = relatedOf(repository.getObsoletedPackages(mut(package)));
   if (obsoleted.empty()) {
-    Log(3, true) << "    this package have no obsoletes";
+    Log(Log::LEVEL_DEBUG, true) << "    this package have no obsoletes";
     return;
   }
   for (const Package* o : obsoleted) {
     if (options.mode == 1 && !installed(o)) {
-      Log(3, true) << "    skip not system " << printed(o);
+      Log(Log::LEVEL_DEBUG, true) << "    skip not system " << printed(o);
       continue;
     }
-    Log(3, true) << "    fix all requires for " << printed(o);
+    Log(Log::LEVEL_DEBUG, true) << "    fix all requires for " << printed(o);
     for (const Package* requirer : relatedOf(repository.getRequirers(mut(o)))) {
       if (options.mode == 1 && !installed(requirer)) continue;
       const Package::deps_t requires = requirer->getRequires();
@@ -310,38 +310,38 @@ void PkgManager::findIndirectObsoletes(const Package* package) {
         for (const Package* b : relatedOf(repository.getObsoleters(mut(requirer)))) {
           if (!inNecessary(b)) continue;
           if (options.mode == 1 && installed(b)) {
-            Log(3, true) << " [skip-system]" << printed(b);
+            Log(Log::LEVEL_DEBUG, true) << " [skip-system]" << printed(b);
           } else {
-            Log(3, true) << "      There is obsoleter " << printed(b) << " for " << printed(requirer)
+            Log(Log::LEVEL_DEBUG, true) << "      There is obsoleter " << printed(b) << " for " << printed(requirer)
                          << " in necessaryList";
             replaced = true;
           }
         }
         if (const Package* upgrade = upgradeInNecessary(requirer)) {
-          Log(3, true) << "      " << printed(upgrade) << " upgrades " << printed(requirer) << " in necessaryList";
+          Log(Log::LEVEL_DEBUG, true) << "      " << printed(upgrade) << " upgrades " << printed(requirer) << " in necessaryList";
           replaced = true;
         }
         if (replaced) {
-          Log(3, true) << "      so no need to fix " << printed(requirer);
+          Log(Log::LEVEL_DEBUG, true) << "      so no need to fix " << printed(requirer);
           continue;
         }
-        Log(3, true) << "      fix obsoleted requires '" << printed(d) << "' from " << printed(requirer);
+        Log(Log::LEVEL_DEBUG, true) << "      fix obsoleted requires '" << printed(d) << "' from " << printed(requirer);
         const Package* newer = findNewerNonBlackPackage(requirer);
         if (newer && !dependsOnlyOn(newer, o)) {
-          Log(2, true) << "We also need to install " << printed(newer) << " because " << printed(package)
+          Log(Log::LEVEL_INFO, true) << "We also need to install " << printed(newer) << " because " << printed(package)
                        << " obsoletes " << printed(o) << " which is needed for " << printed(requirer);
           if (upgradeModeSolution(newer)) continue;
         }
         if (obsoleteModeSolution(requirer) || replaceModeSolution(d, o, package)) continue;
         if (unresolvedObsoletes.insert(d).second)
-          Log(2, true) << "Unresolved obsoletes: necessary package " << printed(package) << " obsoletes package "
+          Log(Log::LEVEL_INFO, true) << "Unresolved obsoletes: necessary package " << printed(package) << " obsoletes package "
                        << printed(o) << ". After installation of necessary package we will have the dependency '"
                        << printed(d) << "' of package " << printed(requirer) << " unresolved, add to removable "
                        << requirer->getName();
         try {
           removeModeSolution(requirer);
         } catch (const error&) {
-          Log(1, true) << "A dependency problem is found: the required package " << printed(package) << " obsoletes "
+          Log(Log::LEVEL_NOTABLE, true) << "A dependency problem is found: the required package " << printed(package) << " obsoletes "
                        << printed(o) << " package."
                        << ". After installation the dependency '" << printed(d) << "' of package "
                        << printed(requirer) << " will be unresolved. Try to add to removable " << requirer->getName();
@@ -354,7 +354,7 @@ void PkgManager::findIndirectObsoletes(const Package* package) {
 
 bool PkgManager::solveByUpgradeOrObsoleter(const Package* package, const Package* installedOne) {
   if (const Package* upgrade = upgradeInNecessary(installedOne)) {
-    Log(3, true) << "      " << printed(upgrade) << " upgrades " << printed(installedOne) << " in necessaryList";
+    Log(Log::LEVEL_DEBUG, true) << "      " << printed(upgrade) << " upgrades " << printed(installedOne) << " in necessaryList";
     return true;
   }
   const Package* newer = findNewerNonBlackPackage(installedOne);
@@ -365,19 +365,19 @@ bool PkgManager::solveByUpgradeOrObsoleter(const Package* package, const Package
 
 void PkgManager::findIndirectConflicts(const Package* package) {
   if (options.mode == 1 && installed(package)) return;
-  Log(3, true) << "  find indirect conflicts dependency for " << printed(package);
+  Log(Log::LEVEL_DEBUG, true) << "  find indirect conflicts dependency for " << printed(package);
   for (const Package* k : relatedOf(repository.getConflicts(mut(package)))) {
     if (options.mode == 1 && !installed(k)) continue;
-    Log(3, true) << "Found conflict with " << printed(k);
+    Log(Log::LEVEL_DEBUG, true) << "Found conflict with " << printed(k);
     if (solveByUpgradeOrObsoleter(package, k)) continue;
     if (removableNames.insert(k->getName()).second)
-      Log(2, true) << "Unresolved conflict: necessary package " << printed(package) << " conflicts with "
+      Log(Log::LEVEL_INFO, true) << "Unresolved conflict: necessary package " << printed(package) << " conflicts with "
                    << printed(k) << ". There is no upgrade solution or obsoleter for " << k->getName()
                    << ", adding to removable list " << k->getName();
     try {
       removeModeSolution(k);
     } catch (const error&) {
-      Log(1, true) << "A dependency problem is found: required package " << printed(package) << " conflicts with "
+      Log(Log::LEVEL_NOTABLE, true) << "A dependency problem is found: required package " << printed(package) << " conflicts with "
                    << printed(k) << ". No upgrade or obsolete solution was found for " << k->getName()
                    << ". Try to add " << k->getName() << " to removable list.";
       throw;
@@ -386,18 +386,18 @@ void PkgManager::findIndirectConflicts(const Package* package) {
 }
 
 void PkgManager::findIndirectBackConflicts(const Package* package) {
-  Log(3, true) << "  find indirect back conflicts for " << printed(package);
+  Log(Log::LEVEL_DEBUG, true) << "  find indirect back conflicts for " << printed(package);
   for (const Package* k : relatedOf(repository.getBackConflicts(mut(package)))) {
     if (options.mode == 1 && !installed(k)) continue;
     if (solveByUpgradeOrObsoleter(package, k)) continue;
     if (removableNames.insert(k->getName()).second)
-      Log(2, true) << "Unresolved conflict: the other package " << printed(k) << " conflicts with necessary package "
+      Log(Log::LEVEL_INFO, true) << "Unresolved conflict: the other package " << printed(k) << " conflicts with necessary package "
                    << printed(package) << ". There is no upgrade or obsoleter solution,"
                    << " add to removable list " << k->getName();
     try {
       removeModeSolution(k);
     } catch (const error&) {
-      Log(1, true) << "A dependency problem was found: the package " << printed(k) << " conflicts with required package "
+      Log(Log::LEVEL_NOTABLE, true) << "A dependency problem was found: the package " << printed(k) << " conflicts with required package "
                    << printed(package) << ". No upgrade or obsolete solution was found."
                    << " Try to add " << k->getName() << " to removable list";
       throw;
@@ -406,7 +406,7 @@ void PkgManager::findIndirectBackConflicts(const Package* package) {
 }
 
 void PkgManager::findIndirectArchDependencies(const Package* package) {
-  Log(3, true) << "  find indirect arch deps for " << printed(package);
+  Log(Log::LEVEL_DEBUG, true) << "  find indirect arch deps for " << printed(package);
   const auto sameName = packagesOf(repository.getPackagesByName(package->getName()));
   std::set<std::string> archs;
   for (const Package* q : sameName)

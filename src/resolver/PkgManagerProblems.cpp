@@ -10,20 +10,20 @@ void PkgManager::explainProblem(const Package* package, std::set<const Package*,
   FunctionTrace trace("explainProblem for " + printed(package));
   const auto entry = blackList.find(package);
   if (entry == blackList.end()) {
-    Log(1, true) << "There is no explanation for the \"" << package->getName() << "\" package.";
+    Log(Log::LEVEL_NOTABLE, true) << "There is no explanation for the \"" << package->getName() << "\" package.";
     return;
   }
   const std::shared_ptr<Reason> reason = entry->second;
   visited.insert(package);
-  Log(1, true) << "Searching problems for the \"" << package->getName() << "\" package.";
+  Log(Log::LEVEL_NOTABLE, true) << "Searching problems for the \"" << package->getName() << "\" package.";
   if (const auto* unresolved = dynamic_cast<const ReasonUnresolved*>(reason.get())) {
     const std::shared_ptr<Dependency>& d = unresolved->dependency;
     const std::string t = (formatMessage("err_dep_from_pkg_unresolved") % printed(package) % printed(d)).str();
-    Log(1, true) << "    " << t;
+    Log(Log::LEVEL_NOTABLE, true) << "    " << t;
     problems.push_back(t);
     if (!d->getResolver(0)) {
       const std::string u = (formatMessage("err_deps_install_build") % printed(d) % printed(package)).str();
-      Log(1, true) << u;
+      Log(Log::LEVEL_NOTABLE, true) << u;
       problems.push_back(u + "\n");
       return;
     }
@@ -31,7 +31,7 @@ void PkgManager::explainProblem(const Package* package, std::set<const Package*,
       const std::shared_ptr<Dependency> provide = d->getResolver(i);
       if (!provide) continue;
       const Package* owner = provide->getOwner();
-      Log(1, true) << "    The \"" << printed(owner) << "\" package resolves \"" << printed(d) << "\".";
+      Log(Log::LEVEL_NOTABLE, true) << "    The \"" << printed(owner) << "\" package resolves \"" << printed(d) << "\".";
       if (!visited.count(owner)) explainProblem(owner, visited);
     }
   } else if (const auto* clash = dynamic_cast<const ReasonClash*>(reason.get())) {
@@ -39,7 +39,7 @@ void PkgManager::explainProblem(const Package* package, std::set<const Package*,
   } else if (const auto* report = dynamic_cast<const ReasonReport*>(reason.get())) {
     problems.insert(problems.end(), report->lines.begin(), report->lines.end());
   } else {
-    Log(1, true) << "Unknown reason type encountered.";
+    Log(Log::LEVEL_NOTABLE, true) << "Unknown reason type encountered.";
   }
 }
 
@@ -100,7 +100,7 @@ void PkgManager::explainClash(const Package* f, const Package* s) {
       }
     }
   }
-  Log(1, true) << text;
+  Log(Log::LEVEL_NOTABLE, true) << text;
   problems.push_back(text);
 }
 
@@ -108,15 +108,15 @@ std::string PkgManager::getDependencyReport() {
   const size_t n = problems.size();
   const std::string& head = Messages::getMessage("deps_report_head");
   std::string report = "\n\n" + head + "\n";
-  Log(1, true) << "\n\n" << head;
+  Log(Log::LEVEL_NOTABLE, true) << "\n\n" << head;
   size_t i = 0;
   for (const std::string& entry : problems) {
     ++i;
     if (n > 1) {
-      Log(1, true) << i << ")" << entry;
+      Log(Log::LEVEL_NOTABLE, true) << i << ")" << entry;
       if (i <= 3) report += std::to_string(i) + ") " + entry + "\n";
     } else {
-      Log(1, true) << entry;
+      Log(Log::LEVEL_NOTABLE, true) << entry;
       report += entry + "\n";
     }
   }

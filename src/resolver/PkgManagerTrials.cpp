@@ -27,7 +27,7 @@ int PkgManager::cmpByTrialResolution(const Package* currBest, const Package* cur
   // Trials meet the same undecided choices as their parent and would nest
   // without end; past the depth limit the choice stays undecided.
   if (trialDepth >= maxTrialDepth) {
-    Log(3, true) << "      trial depth limit reached, packages are equal on this level";
+    Log(Log::LEVEL_DEBUG, true) << "      trial depth limit reached, packages are equal on this level";
     return 0;
   }
   // A trial's outcome depends only on the list it starts from (this list and
@@ -46,7 +46,7 @@ int PkgManager::cmpByTrialResolution(const Package* currBest, const Package* cur
   auto run = [this](const Package* candidate) -> const TrialOutcome& {
     const auto known = trialMemo.outcomes.find(candidate);
     if (known != trialMemo.outcomes.end()) {
-      Log(3, true) << "      trial with " << printed(candidate) << " already resolved";
+      Log(Log::LEVEL_DEBUG, true) << "      trial with " << printed(candidate) << " already resolved";
       return known->second;
     }
     cpkgs_t list = necessaryList;
@@ -70,30 +70,30 @@ int PkgManager::cmpByTrialResolution(const Package* currBest, const Package* cur
   };
   const TrialOutcome first = run(currBest);
   if (!first.ok) {
-    Log(3, true) << "      reject currBest by resolving of branch error.";
+    Log(Log::LEVEL_DEBUG, true) << "      reject currBest by resolving of branch error.";
     return -1;
   }
   const TrialOutcome second = run(currTest);
   if (!second.ok) {
-    Log(3, true) << "      select currBest by resolving of currTest branch error.";
+    Log(Log::LEVEL_DEBUG, true) << "      select currBest by resolving of currTest branch error.";
     return 1;
   }
   const Statistics& s1 = first.statistics;
   const Statistics& s2 = second.statistics;
   if (s1.removed < s2.removed) {
-    Log(3, true) << "      select currBest: less packages to remove.";
+    Log(Log::LEVEL_DEBUG, true) << "      select currBest: less packages to remove.";
     return 1;
   }
   if (s1.removed > s2.removed) {
-    Log(3, true) << "      reject currBest: more packages to remove.";
+    Log(Log::LEVEL_DEBUG, true) << "      reject currBest: more packages to remove.";
     return -1;
   }
   if (s1.newUpdates < s2.newUpdates) {
-    Log(3, true) << "      select currBest: less packages to install.";
+    Log(Log::LEVEL_DEBUG, true) << "      select currBest: less packages to install.";
     return 1;
   }
   if (s1.newUpdates > s2.newUpdates) {
-    Log(3, true) << "      reject currBest: more packages to install.";
+    Log(Log::LEVEL_DEBUG, true) << "      reject currBest: more packages to install.";
     return -1;
   }
   return 0;
@@ -104,22 +104,22 @@ int PkgManager::selectBlackPackage(const Package* first, const Package* second,
   const bool firstRequested = isRequested(first);
   const bool secondRequested = isRequested(second);
   if (firstRequested && secondRequested) {
-    Log(1, true) << "selectBlackPackage: both packages is requested to be installed";
+    Log(Log::LEVEL_NOTABLE, true) << "selectBlackPackage: both packages is requested to be installed";
     return 2;
   }
   if (firstRequested) {
-    Log(3, true) << "  selectBlackPackage: package " << printed(first) << " is requested to install";
+    Log(Log::LEVEL_DEBUG, true) << "  selectBlackPackage: package " << printed(first) << " is requested to install";
     return 1;
   }
   if (secondRequested) {
-    Log(3, true) << "  selectBlackPackage: package " << printed(second) << " is requested to install";
+    Log(Log::LEVEL_DEBUG, true) << "  selectBlackPackage: package " << printed(second) << " is requested to install";
     return 0;
   }
   if (trialDepth >= maxTrialDepth) {
-    Log(3, true) << "  selectBlackPackage: trial depth limit reached, compare by index.";
+    Log(Log::LEVEL_DEBUG, true) << "  selectBlackPackage: trial depth limit reached, compare by index.";
     return second->getSeq() < first->getSeq() ? 1 : 0;
   }
-  Log(3, true) << "selectBlackPackage: " << printed(first) << " or " << printed(second) << ": select with pre-resolving";
+  Log(Log::LEVEL_DEBUG, true) << "selectBlackPackage: " << printed(first) << " or " << printed(second) << ": select with pre-resolving";
 
   // Resolves without the given package in a trial; false when that fails
   // with a dependency error.  Other errors end the whole resolution.
@@ -134,7 +134,7 @@ int PkgManager::selectBlackPackage(const Package* first, const Package* second,
         trial.resolver.getStatistics(s);
       } catch (const error& e) {
         if (e.errorClass != 5) throw;
-        Log(3, true) << "Resolving " << name << " ends with error: " << e.text();
+        Log(Log::LEVEL_DEBUG, true) << "Resolving " << name << " ends with error: " << e.text();
         ok = false;
       }
     }
@@ -145,34 +145,34 @@ int PkgManager::selectBlackPackage(const Package* first, const Package* second,
   const bool ok1 = tryWithout(second, "fake1", s1);
   const bool ok2 = tryWithout(first, "fake2", s2);
   if (!ok1 && !ok2) {
-    Log(2, true) << "selectBlackPackage: both branch of resolving ends with error";
+    Log(Log::LEVEL_INFO, true) << "selectBlackPackage: both branch of resolving ends with error";
     return 2;
   }
   if (!ok1) {
-    Log(3, true) << "  selectBlackPackage: resolving with " << printed(first) << " ends with error.";
+    Log(Log::LEVEL_DEBUG, true) << "  selectBlackPackage: resolving with " << printed(first) << " ends with error.";
     return 0;
   }
   if (!ok2) {
-    Log(3, true) << "  selectBlackPackage: resolving with " << printed(second) << " ends with error.";
+    Log(Log::LEVEL_DEBUG, true) << "  selectBlackPackage: resolving with " << printed(second) << " ends with error.";
     return 1;
   }
   if (s1.totalRemoved < s2.totalRemoved) {
-    Log(3, true) << "  selectBlackPackage: with " << printed(first) << " less packages to remove.";
+    Log(Log::LEVEL_DEBUG, true) << "  selectBlackPackage: with " << printed(first) << " less packages to remove.";
     return 1;
   }
   if (s2.totalRemoved < s1.totalRemoved) {
-    Log(3, true) << "  selectBlackPackage: with " << printed(second) << " less packages to remove.";
+    Log(Log::LEVEL_DEBUG, true) << "  selectBlackPackage: with " << printed(second) << " less packages to remove.";
     return 0;
   }
   if (s2.totalNew < s1.totalNew) {
-    Log(3, true) << "  selectBlackPackage: with " << printed(first) << " great packages to install.";
+    Log(Log::LEVEL_DEBUG, true) << "  selectBlackPackage: with " << printed(first) << " great packages to install.";
     return 0;
   }
   if (s1.totalNew < s2.totalNew) {
-    Log(3, true) << "  selectBlackPackage: with " << printed(second) << " great packages to install.";
+    Log(Log::LEVEL_DEBUG, true) << "  selectBlackPackage: with " << printed(second) << " great packages to install.";
     return 1;
   }
   // The package made first is given up, by creation order (never by address).
-  Log(3, true) << "  selectBlackPackage: compare by index.";
+  Log(Log::LEVEL_DEBUG, true) << "  selectBlackPackage: compare by index.";
   return second->getSeq() < first->getSeq() ? 1 : 0;
 }
