@@ -14,6 +14,7 @@ BuildManager::~BuildManager() {
   // A release holds its builds and every build holds its release: break the
   // cycles.  Builds that others still hold keep their release.
   for (const ReleasePtr& release : releases) release->builds.clear();
+  for (const ReleasePtr& release : dropped) release->builds.clear();
 }
 
 void BuildManager::addRelease(const ReleasePtr& release) { releases.push_back(release); }
@@ -110,6 +111,7 @@ void BuildManager::removeRelease(const std::weak_ptr<Release>& release) {
   if (!target) return;
   for (auto it = releases.begin(); it != releases.end(); ++it) {
     if (*it == target) {
+      dropped.push_back(target);
       releases.erase(it);
       return;
     }

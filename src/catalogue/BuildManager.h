@@ -131,6 +131,10 @@ class BuildManager {
   std::vector<std::string> upgradeWarnings;
 
  private:
+  // Releases the filters took out: their builds still point at them, so the
+  // destructor breaks those cycles too.
+  releases_t dropped;
+
   // One product or add-on row of the root file.
   struct CatalogueEntry {
     std::string id;

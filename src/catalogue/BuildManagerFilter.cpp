@@ -58,10 +58,9 @@ class to_remove : public BuildManager::Visitor {
 };
 
 template <class Keep>
-void keepOnly(BuildManager::releases_t& releases, Keep keep) {
+void keepOnly(BuildManager::releases_t& releases, BuildManager::releases_t& dropped, Keep keep) {
   BuildManager::releases_t kept;
-  for (const ReleasePtr& release : releases)
-    if (keep(release)) kept.push_back(release);
+  for (const ReleasePtr& release : releases) (keep(release) ? kept : dropped).push_back(release);
   releases.swap(kept);
 }
 
@@ -74,10 +73,10 @@ void BuildManager::removeNotActualReleases() {
   std::vector<bool> actual;
   for (const ReleasePtr& release : releases) actual.push_back(release->isActual());
   size_t index = 0;
-  keepOnly(releases, [&](const ReleasePtr&) { return actual[index++]; });
+  keepOnly(releases, dropped, [&](const ReleasePtr&) { return actual[index++]; });
   to_remove conflicts(*this);
   accept(conflicts);
-  keepOnly(releases, [&](const ReleasePtr& release) { return conflicts(release); });
+  keepOnly(releases, dropped, [&](const ReleasePtr& release) { return conflicts(release); });
   Log(3, true) << "DEBUG: Removing not actual releases: done";
 }
 
@@ -90,7 +89,7 @@ void BuildManager::removeReleasesHiddenForCleanInstall() {
     stays.push_back(!(mode == Release::INSTALL && release->prod() && release->prod()->hiddenToInstall));
   }
   size_t index = 0;
-  keepOnly(releases, [&](const ReleasePtr&) { return stays[index++]; });
+  keepOnly(releases, dropped, [&](const ReleasePtr&) { return stays[index++]; });
   Log(3, true) << "DEBUG: Removing releases of products that are hidden for clean installation: done";
 }
 
@@ -128,7 +127,7 @@ void BuildManager::cropReleasesByTags(const std::list<std::string>& tiers, const
     // Read before the other reasons, as the state must have been computed.
     if (release->isCurrent()) stays = true;
     if (std::find(keep.begin(), keep.end(), release->id) != keep.end()) stays = true;
-    if (stays) kept.push_back(release);
+    (stays ? kept : dropped).push_back(release);
   }
   releases.swap(kept);
 }
