@@ -126,7 +126,7 @@ void CurlDownloader::rewind(FILE* target) {
 void CurlDownloader::save() {
   if (state != READY) return;
   if (sources.empty()) throw error(3, 1, 1, 3) << Messages::getMessage("err_srcs_empty");
-  const std::string url = sources.front() + relativeUrl;
+  const std::string url = sources.front() + encodePath(relativeUrl);
   Log(3, true) << "CurlDownloader: save url '" << url << "' to file '" << targetFile << "'";
 
   // The target is made afresh: a file left by an earlier run, or a symbolic

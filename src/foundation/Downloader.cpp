@@ -1,5 +1,7 @@
 #include "foundation/Downloader.h"
 
+#include <cstring>
+
 #include <atomic>
 #include <mutex>
 
@@ -48,6 +50,32 @@ Downloader::Downloader(const std::string& target, const std::string& relative)
 }
 
 Downloader::~Downloader() = default;
+
+std::string Downloader::encodePath(const std::string& path) {
+  static const char hex[] = "0123456789ABCDEF";
+  auto isHex = [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+  };
+  auto isPlain = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           (c != '\0' && std::strchr("-._~!$&'()*+,;=:@/", c) != nullptr);
+  };
+  std::string result;
+  result.reserve(path.size());
+  for (std::string::size_type i = 0; i < path.size(); ++i) {
+    const char c = path[i];
+    const bool escape = c == '%' && i + 2 < path.size() && isHex(path[i + 1]) && isHex(path[i + 2]);
+    if (isPlain(c) || escape) {
+      result += c;
+    } else {
+      const unsigned char byte = static_cast<unsigned char>(c);
+      result += '%';
+      result += hex[byte >> 4];
+      result += hex[byte & 15];
+    }
+  }
+  return result;
+}
 
 void Downloader::addSource(const std::string& baseUrl) { sources.push_back(fileops::append_if_missing(baseUrl, '/')); }
 

@@ -44,6 +44,10 @@ class Downloader {
   static void setRetryCount(int count);
   static int retryCount();
 
+  // The relative URL with every byte outside the URL path grammar written as
+  // "%XX" (a blank as "%20"); "%" followed by two hex digits is kept as it is.
+  static std::string encodePath(const std::string& path);
+
   std::string targetFile;
   std::string relativeUrl;
   std::vector<std::string> sources;

@@ -1,0 +1,21 @@
+#include "microupdates/MUEntity.h"
+
+#include "messages/Messages.h"
+
+MUEntity::MUEntity(const ProgressCounterPtr& progress) : patchingProgress(progress) {}
+
+MUEntity::~MUEntity() = default;
+
+void MUEntity::addStep() {
+  if (!patchingProgress) return;
+  patchingProgress->maximum += 1;
+  patchingProgress->notify();
+}
+
+void MUEntity::advance(const char* labelKey, const std::string& what) {
+  if (!patchingProgress) return;
+  ProgressValueRender::checkRange(0, patchingProgress->value + 1, patchingProgress->maximum);
+  patchingProgress->value += 1;
+  patchingProgress->text = Messages::getMessage(labelKey) + Messages::getMessage("mu_total_progress") + what;
+  patchingProgress->notify();
+}
