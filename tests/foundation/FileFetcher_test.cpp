@@ -221,4 +221,23 @@ TEST_F(FileFetcherTest, OffsetsAccumulateAndCopiesCountAfresh) {
   EXPECT_EQ(copy.subdirOffset, "files/");
 }
 
+// Relative paths reach the server with every byte outside the URL path
+// grammar percent-encoded, and only once.
+TEST(DownloaderPath, EncodesWhatTheUrlPathGrammarDoesNotAllow) {
+  const struct {
+    const char* path;
+    const char* expected;
+  } cases[] = {
+      {"patches/a b.txt", "patches/a%20b.txt"},
+      {"dir/plain-name_1.0~rc+x.rpm", "dir/plain-name_1.0~rc+x.rpm"},
+      {"what?#now", "what%3F%23now"},
+      {"done%20before", "done%20before"},
+      {"100%", "100%25"},
+      {"50%zz", "50%25zz"},
+      {"caf\xc3\xa9\"<>", "caf%C3%A9%22%3C%3E"},
+      {"a:b@c;d=e&f", "a:b@c;d=e&f"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Downloader::encodePath(c.path), c.expected) << c.path;
+}
+
 }  // namespace

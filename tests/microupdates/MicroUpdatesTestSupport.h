@@ -5,6 +5,7 @@
 // empty record.
 
 #include <dirent.h>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "foundation/LogCapture.h"
 #include "microupdates/MUInstalledDB.h"
 #include "support/IsolatedMain.h"
+#include "support/TestSupport.h"
 
 namespace mu_test {
 
@@ -53,5 +55,16 @@ class Isolated : public ::testing::Test {
   }
   void TearDown() override { MUInstalledDB::discard(); }
 };
+
+// The MD5 digest of a file by md5sum.
+inline std::string md5sumOf(const std::string& path) {
+  const test_support::ToolRun r = test_support::runTool("md5sum '" + path + "'");
+  return r.out.substr(0, 32);
+}
+
+inline mode_t modeOf(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
+}
 
 }  // namespace mu_test
