@@ -161,3 +161,13 @@ void KwComponent::requestRemove() {
     throw error(2, 1, 1, 1) << formatMessage("err_comprem_required") % getFullName();
   request = REQ_REMOVE;
 }
+
+const std::string& KwComponent::getLocalVersion() const {
+  if (installMode == NOT_CHECKED) throw internalError("KwComponent", 177);
+  return installedVersion;
+}
+
+const std::string& KwComponent::getServerVersion() const {
+  if (installMode == NOT_CHECKED) throw internalError("KwComponent", 183);
+  return availableVersion;
+}

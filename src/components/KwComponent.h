@@ -72,6 +72,10 @@ class KwComponent : public KwCompNode, public Component {
                                       const std::string& systemEnvironment);
 
   void setMicroUpdateAvailable();
+  // The installed and the offered version texts; an internal error before
+  // the state check ran.
+  const std::string& getLocalVersion() const;
+  const std::string& getServerVersion() const;
   void markDirectlySelected();
   bool isDirectlySelected() const { return directlySelected; }
   // Requested for install and never to be excluded or removed.

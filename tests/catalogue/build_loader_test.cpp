@@ -137,7 +137,7 @@ struct Load {
   FileFetcher fetcher{dir.file("cat/"), dir.file("target")};
   SourceManager sources{&repository};
   ParamManager params;
-  MicroUpdateManager microUpdates;
+  MicroUpdateManager microUpdates{fetcher, &manager};
   std::vector<ProductInf3FileGuardPtr> guards;
   std::unique_ptr<BuildLoader> loaderPtr;
 };
@@ -168,8 +168,7 @@ TEST_F(BuildLoaderTest, ReleaseBuildIntoTreeSourcesAndSettings) {
   EXPECT_EQ(build->osReleaseName, "bookworm");
   EXPECT_TRUE(Feedback::is_allowed());
   ASSERT_EQ(guards.size(), 1u);
-  ASSERT_EQ(microUpdates.builds.size(), 1u);
-  EXPECT_EQ(microUpdates.builds[0].lock(), build);
+  EXPECT_TRUE(microUpdates.getProducts().empty());  // the build names no patch catalogue
 
   // Every listed package under the loader's source; the build's own sources in the source manager.
   for (const char* name : {"pkg-base", "pkg-extras", "boot"}) {

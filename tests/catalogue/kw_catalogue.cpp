@@ -213,7 +213,7 @@ void loadSelection(BuildManager& bm, Repository& repository, FileFetcher& fetche
   SourceManager sources(&repository);
   ParamManager params;
   params.settingsFile = target + "/options.ini";
-  MicroUpdateManager microUpdates;
+  MicroUpdateManager microUpdates(fetcher, &components);
   std::vector<ProductInf3FileGuardPtr> guards;
   {
     BuildLoader loader(&repository, &components, &fetcher, &sources, &params, &microUpdates, &guards);
