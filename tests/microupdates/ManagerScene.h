@@ -3,6 +3,7 @@
 // one build and an installed base component each, and patch catalogues
 // written into a source directory that the file fetcher reads.
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,7 @@ class Scene {
     test_support::writeFile(source.path + "/" + name, "<?xml version=\"1.0\"?>\n<patches>\n" + body + "</patches>\n");
   }
   void sourceFile(const std::string& name, const std::string& content) {
+    std::filesystem::create_directories(std::filesystem::path(source.path + "/" + name).parent_path());
     test_support::writeFile(source.path + "/" + name, content);
   }
 
