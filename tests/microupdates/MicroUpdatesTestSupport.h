@@ -51,6 +51,7 @@ class Isolated : public ::testing::Test {
     if (!test_support::inPrivateNamespace()) GTEST_SKIP() << "needs root for a private mount namespace";
     clearDirectory("/root");
     clearDirectory("/var/vellacore");
+    std::filesystem::create_directories("/var/vellacore");
     MUInstalledDB::discard();
   }
   void TearDown() override { MUInstalledDB::discard(); }
