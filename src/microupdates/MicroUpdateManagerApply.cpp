@@ -22,6 +22,16 @@ namespace {
 
 const char* const kServiceScript = "/etc/init.d/zoq";
 
+// A patch version goes into the text of a shell command: only the characters
+// of version texts may, so that a catalogue cannot change what the command does.
+bool safeInCommand(const std::string& text) {
+  for (char c : text) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (!plain && c != '.' && c != ':' && c != '_' && c != '+' && c != '~') return false;
+  }
+  return !text.empty();
+}
+
 class Check : public MicroUpdateManager::Visitor {
  public:
   void visit(const MUPatchPtr& patch, KwComponent&, MicroUpdateManager::AcceptReason) override { patch->check(); }
@@ -119,6 +129,11 @@ void MicroUpdateManager::runPostPatchActions(const ProductPatches& entry, const 
     Log(2, true) << "Warning: apply post-mu actions for product " << entry.productId << " but patch was not found";
   } else {
     value = last->version.getEpochVersion();
+    if (!safeInCommand(value)) {
+      Log(1, true) << "Warning: the version of the last patch of " << entry.productId << " is not passed to the "
+                   << "post-patch actions: '" << value << "' holds characters that a version does not hold";
+      last = nullptr;
+    }
   }
   const std::vector<std::shared_ptr<Bootstrapper::Action>> actions = build->actions;
   for (const std::shared_ptr<Bootstrapper::Action>& action : actions) {

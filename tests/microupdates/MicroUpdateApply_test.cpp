@@ -96,7 +96,8 @@ TEST_F(Applying, TwoProductsDue) {
   EXPECT_EQ(korvu.build->actions[1]->sequence, "post-patch");
   EXPECT_NE(dynamic_cast<Bootstrapper::Action_ExecCmd&>(*korvu.build->actions[1]).exec_cmd.find("$MICROUPDATE_VERSION"),
             std::string::npos);
-  // One restart, whose failure is ignored, after the record was written.
+  // One save of the record and one restart, whose failure is ignored.
+  EXPECT_EQ(count(text, "MUInstalledDB::save_db_to_file entry"), 1u);
   EXPECT_EQ(readFile(kCalls), "restart\n");
   EXPECT_FALSE(MUInstalledDB::instance().isDirty());
   const std::string db = readFile(mu_test::kDbPath);
@@ -136,6 +137,24 @@ TEST_F(Applying, PostPatchVersionWithoutEpoch) {
   m.parseBuildPatches(korvu.build);
   EXPECT_TRUE(m.installPatches(nullptr, nullptr));
   EXPECT_EQ(readFile(mark("post")), "v=5\n");
+}
+
+// A version text that would change the action's command is not put into it.
+TEST_F(Applying, PostPatchVersionThatIsNoVersionIsNotPassedOn) {
+  catalogue("c.xml", "<product id=\"korvu\" version=\"1.0\"><patch version=\"5;touch '" + mark("injected") +
+                         "'\"/></product>");
+  korvu = product("korvu", "1.0", "c.xml");
+  auto action = std::make_shared<Bootstrapper::Action_ExecCmd>();
+  action->sequence = "post-patch";
+  action->exec_cmd = "echo v=$MICROUPDATE_VERSION > '" + mark("post") + "'";
+  korvu.build->actions = {action};
+  MicroUpdateManager m(fetcher, &components);
+  m.parseBuildPatches(korvu.build);
+  LogCapture log;
+  EXPECT_TRUE(m.installPatches(nullptr, nullptr));
+  EXPECT_FALSE(std::filesystem::exists(mark("injected")));
+  EXPECT_EQ(readFile(mark("post")), "v=\n");
+  EXPECT_NE(log.text().find("is not passed to the post-patch actions"), std::string::npos);
 }
 
 TEST_F(Applying, ProductsThatAreNotPatched) {

@@ -68,6 +68,22 @@ TEST_F(Manager, SelectionWalk) {
   }
 }
 
+TEST_F(Manager, PatchWithReleaseIsNotDueAgainAfterTheNextStart) {
+  catalogue("c.xml", "<product id=\"korvu\" version=\"1.0\"><patch version=\"12-1\"/></product>");
+  const mu_test::Installed korvu = product("korvu", "1.0", "c.xml");
+  {
+    MicroUpdateManager manager(fetcher, &components);
+    manager.parseBuildPatches(korvu.build);
+    EXPECT_TRUE(manager.needsPatch("korvu"));
+    installed("korvu", "1.0", "12-1");
+  }  // the record is written as the run ends
+  MUInstalledDB::discard();
+  MicroUpdateManager manager(fetcher, &components);
+  manager.parseBuildPatches(korvu.build);
+  EXPECT_FALSE(manager.needsPatch("korvu"));
+  EXPECT_NE(test_support::readFile(mu_test::kDbPath).find("<patch version=\"12\""), std::string::npos);
+}
+
 TEST_F(Manager, EntriesThatAreNotWalked) {
   // Patches for the loaded release's version, for another version of it, and for a product not loaded.
   catalogue("c.xml",
