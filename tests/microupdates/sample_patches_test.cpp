@@ -22,35 +22,49 @@
 
 namespace {
 
-class SamplePatches : public mu_test::Isolated {};
+const std::string sample = std::string(KW_BIN_DIR) + "/../samples/catalogue/";
 
-TEST_F(SamplePatches, LoadedWithDemo10OnDebian) {
-  const std::string sample = std::string(KW_BIN_DIR) + "/../samples/catalogue/";
-  if (!std::filesystem::exists(sample + "products.inf3")) GTEST_SKIP() << "no sample catalogue";
-  SelfUpgrade::installCatalogueCheck();
-  Opsys::overrideName = "Linux";
-  Opsys::overrideVendor = "Debian";
-  Opsys::overrideVersion = "12";
-  Opsys::overrideArch = "x86_64";
+// demo-1.0 of the catalogue at `source` loaded for Debian 12 by the build loader.
+class SamplePatches : public mu_test::Isolated {
+ protected:
+  void SetUp() override {
+    mu_test::Isolated::SetUp();
+    if (IsSkipped()) return;
+    if (!std::filesystem::exists(sample + "products.inf3")) GTEST_SKIP() << "no sample catalogue";
+    SelfUpgrade::installCatalogueCheck();
+    Opsys::overrideName = "Linux";
+    Opsys::overrideVendor = "Debian";
+    Opsys::overrideVersion = "12";
+    Opsys::overrideArch = "x86_64";
+  }
+
+  void load(const std::string& source) {
+    fetcher = std::make_unique<FileFetcher>(source, target.path);
+    fetcher->renderer->quiet = true;
+    bm = std::make_unique<BuildManager>(*fetcher, "");
+    bm->calculateReleasesState(&repository);
+    bm->selectRelease("korvu", "demo-1.0");
+    params.settingsFile = target.path + "/options.ini";
+    manager = std::make_unique<MicroUpdateManager>(*fetcher, &components);
+    BuildLoader loader(&repository, &components, fetcher.get(), &sources, &params, manager.get(), &guards);
+    bm->accept(loader);
+    loader.commit();
+  }
 
   TempDir target;
   Repository repository;
-  FileFetcher fetcher(sample, target.path);
-  fetcher.renderer->quiet = true;
-  BuildManager bm(fetcher, "");
-  bm.calculateReleasesState(&repository);
-  bm.selectRelease("korvu", "demo-1.0");
+  std::unique_ptr<FileFetcher> fetcher;
+  std::unique_ptr<BuildManager> bm;
   ComponentManager components;
-  SourceManager sources(&repository);
+  SourceManager sources{&repository};
   ParamManager params;
-  params.settingsFile = target.path + "/options.ini";
-  MicroUpdateManager manager(fetcher, &components);
+  std::unique_ptr<MicroUpdateManager> manager;
   std::vector<ProductInf3FileGuardPtr> guards;
-  {
-    BuildLoader loader(&repository, &components, &fetcher, &sources, &params, &manager, &guards);
-    bm.accept(loader);
-    loader.commit();
-  }
+};
+
+TEST_F(SamplePatches, LoadedWithDemo10OnDebian) {
+  load(sample);
+  MicroUpdateManager& manager = *this->manager;
   ASSERT_EQ(manager.getProducts().size(), 1u);
   const MUPatchPtr patch = manager.getLatestPatch("korvu", "1.0.0");
   ASSERT_TRUE(patch);
@@ -69,7 +83,7 @@ TEST_F(SamplePatches, LoadedWithDemo10OnDebian) {
 
   // The Debian build's post-patch action writes the version it is given.
   std::shared_ptr<Build> debian;
-  for (const ReleasePtr& r : bm.releases)
+  for (const ReleasePtr& r : bm->releases)
     if (r->id == "demo-1.0")
       for (const BuildPtr& b : r->builds)
         if (b->osVendor == "Debian") debian = b;
@@ -81,6 +95,21 @@ TEST_F(SamplePatches, LoadedWithDemo10OnDebian) {
       postPatch = dynamic_cast<Bootstrapper::Action_ExecCmd&>(*action).exec_cmd.find("$MICROUPDATE_VERSION") !=
                   std::string::npos;
   EXPECT_TRUE(postPatch);
+}
+
+// A patch catalogue that is no patch catalogue stops the loading of its build.
+TEST_F(SamplePatches, WrongRootReachesTheBuildLoader) {
+  TempDir copy;
+  ASSERT_EQ(test_support::runTool("cp -r " + sample + ". " + copy.path).status, 0);
+  test_support::writeFile(copy.path + "/patches/demo-1.0.xml", "<updates/>");
+  LogCapture log;
+  try {
+    load(copy.path + "/");
+    FAIL() << "loaded";
+  } catch (const xmlbind::err& e) {
+    EXPECT_EQ(e.text, "Root element name not match");
+  }
+  EXPECT_NE(log.text().find("DEBUG: BuildLoader: release visit failed (throwing an exception)."), std::string::npos);
 }
 
 }  // namespace

@@ -60,6 +60,7 @@ class SampleCatalogueReports : public report_test::ReportTest {
 
     fetcher = std::make_unique<FileFetcher>(kSample + "/", dir.file("target"));
     fetcher->renderer->quiet = true;
+    microUpdates = std::make_unique<MicroUpdateManager>(*fetcher, &components);
     catalogue = std::make_unique<BuildManager>(*fetcher, "products.inf3");
     catalogue->calculateReleasesState(&repository);
   }
@@ -72,7 +73,7 @@ class SampleCatalogueReports : public report_test::ReportTest {
   // Selects the release and loads its build into the tree, states checked.
   void load(const std::string& release) {
     catalogue->selectRelease("korvu", release);
-    BuildLoader loader(&repository, &components, fetcher.get(), &sources, &params, &microUpdates, &guards);
+    BuildLoader loader(&repository, &components, fetcher.get(), &sources, &params, microUpdates.get(), &guards);
     catalogue->accept(loader);
     loader.commit();
     ComponentManager::CheckInstalled check(repository, nullptr);
@@ -86,7 +87,7 @@ class SampleCatalogueReports : public report_test::ReportTest {
   ComponentManager components;
   SourceManager sources{&repository};
   ParamManager params;
-  MicroUpdateManager microUpdates;
+  std::unique_ptr<MicroUpdateManager> microUpdates;
   std::vector<ProductInf3FileGuardPtr> guards;
 };
 
@@ -94,7 +95,7 @@ TEST_F(SampleCatalogueReports, ProductsReleasesAndSystems) {
   EXPECT_EQ(put(ProductsReporter(catalogue.get())),
             pad("--- prod_id", 12) + " " + pad("(description) ---", 40) + "\n" + pad("korvu", 12) + " " +
                 pad("(Korvu)", 40) + "\n");
-  const std::string releases = put(ReleasesReporter(catalogue.get(), &microUpdates, ReleasesReporter::LIST));
+  const std::string releases = put(ReleasesReporter(catalogue.get(), microUpdates.get(), ReleasesReporter::LIST));
   EXPECT_NE(releases.find(pad("korvu", 12) + " " + pad("demo-1.0", 20) + " " + pad("(Korvu demo 1.0)", 40) +
                           " (currently installed)\n"),
             std::string::npos)
@@ -103,7 +104,7 @@ TEST_F(SampleCatalogueReports, ProductsReleasesAndSystems) {
       << releases;
 
   Reporter::xmlOutput = true;
-  const std::string updates = put(ReleasesReporter(catalogue.get(), &microUpdates, ReleasesReporter::UPDATE_CHECK));
+  const std::string updates = put(ReleasesReporter(catalogue.get(), microUpdates.get(), ReleasesReporter::UPDATE_CHECK));
   report_test::expectWellFormed(updates);
   EXPECT_EQ(xpath(updates, "count(//release[@id=\"demo-1.0\"])"), "0");  // installed and up to date
   EXPECT_EQ(xpath(updates, "string(//release[@id=\"demo-1.1\"]/@action)"), "update");
