@@ -33,14 +33,14 @@ class FileItem : public mu_test::Isolated {
     mu_test::Isolated::SetUp();
     if (IsSkipped()) return;
     MUEntityFile::patchedFiles.clear();
-    std::filesystem::create_directories(source.path + "/files");
-    std::filesystem::create_directories(product.path + "/etc");
+    std::filesystem::create_directories(source.path() + "/files");
+    std::filesystem::create_directories(product.path() + "/etc");
   }
 
   // A file of the patch source and its digest.
   std::string put(const std::string& name, const std::string& content) {
-    writeFile(source.path + "/files/" + name, content);
-    return mu_test::md5sumOf(source.path + "/files/" + name);
+    writeFile(source.path() + "/files/" + name, content);
+    return mu_test::md5sumOf(source.path() + "/files/" + name);
   }
 
   std::shared_ptr<MUEntityFile> item(const std::string& name, const std::string& target, const std::string& md5,
@@ -48,10 +48,10 @@ class FileItem : public mu_test::Isolated {
     return std::make_shared<MUEntityFile>(&fetcher, "files/" + name, target, md5, createNew, patching, downloads);
   }
 
-  TempDir source;
-  TempDir downloadDir;
-  TempDir product;
-  FileFetcher fetcher{source.path + "/", downloadDir.path};
+  test_support::TempDir source;
+  test_support::TempDir downloadDir;
+  test_support::TempDir product;
+  FileFetcher fetcher{source.path() + "/", downloadDir.path()};
   ProgressCounterPtr patching = std::make_shared<ProgressCounter>();
   ProgressCounterPtr downloads = std::make_shared<ProgressCounter>();
 };
@@ -73,7 +73,7 @@ TEST_F(FileItem, ModeTable) {
   };
   const std::string md5 = put("conf", "new content\n");
   for (const Case& c : cases) {
-    const std::string target = product.path + "/etc/conf";
+    const std::string target = product.path() + "/etc/conf";
     writeFile(target, "old\n");
     ::chmod(target.c_str(), c.start);
     auto file = item("conf", target, md5);
@@ -86,7 +86,7 @@ TEST_F(FileItem, ModeTable) {
 }
 
 TEST_F(FileItem, OverlappingMasksAreAnInternalError) {
-  const std::string target = product.path + "/etc/conf";
+  const std::string target = product.path() + "/etc/conf";
   writeFile(target, "old\n");
   auto file = item("conf", target, put("conf", "x"));
   file->setPermissions("", "", 0110, 0100);
@@ -100,7 +100,7 @@ TEST_F(FileItem, OverlappingMasksAreAnInternalError) {
 }
 
 TEST_F(FileItem, OwnerAndGroupByName) {
-  const std::string target = product.path + "/etc/conf";
+  const std::string target = product.path() + "/etc/conf";
   writeFile(target, "old\n");
   ::chmod(target.c_str(), 0640);
   auto file = item("conf", target, put("conf", "new\n"));
@@ -114,7 +114,7 @@ TEST_F(FileItem, OwnerAndGroupByName) {
 }
 
 TEST_F(FileItem, UnknownUserOrGroupFailsTheCheck) {
-  const std::string target = product.path + "/etc/conf";
+  const std::string target = product.path() + "/etc/conf";
   writeFile(target, "old\n");
   struct Case {
     std::string user, group, text;
@@ -140,16 +140,16 @@ TEST_F(FileItem, UnknownUserOrGroupFailsTheCheck) {
 
 TEST_F(FileItem, MissingTargetIsSkippedAndNothingIsFetched) {
   LogCapture log;
-  const std::string target = product.path + "/etc/absent";
+  const std::string target = product.path() + "/etc/absent";
   // An address nothing listens on: a fetch would fail.
-  FileFetcher remote("http://127.0.0.1:1/products.inf3", downloadDir.path);
+  FileFetcher remote("http://127.0.0.1:1/products.inf3", downloadDir.path());
   MUEntityFile file(&remote, "files/conf", target, "0123456789abcdef0123456789abcdef", false, patching, downloads);
   runAll(file);
   EXPECT_EQ(file.getState(), MUEntity::SKIPPED);
   EXPECT_EQ(file.getLocalPath(), "");
   EXPECT_EQ(downloads->maximum, 0u);
   EXPECT_FALSE(std::filesystem::exists(target));
-  EXPECT_TRUE(std::filesystem::is_empty(downloadDir.path));
+  EXPECT_TRUE(std::filesystem::is_empty(downloadDir.path()));
   const std::string text = log.text();
   EXPECT_NE(text.find("Skip '" + target + "' replacement, it does not exist"), std::string::npos) << text;
   EXPECT_NE(text.find("Skipping file " + target), std::string::npos) << text;
@@ -159,7 +159,7 @@ TEST_F(FileItem, CreateNew) {
   const std::string md5 = put("fresh", "fresh\n");
   {
     LogCapture log;
-    const std::string target = product.path + "/nodir/fresh";
+    const std::string target = product.path() + "/nodir/fresh";
     auto file = item("fresh", target, md5, true);
     runAll(*file);
     EXPECT_EQ(file->getState(), MUEntity::SKIPPED);
@@ -167,7 +167,7 @@ TEST_F(FileItem, CreateNew) {
   }
   {
     // A new file without permission settings: 0644 and the installer's ids.
-    const std::string target = product.path + "/etc/fresh";
+    const std::string target = product.path() + "/etc/fresh";
     auto file = item("fresh", target, md5, true);
     runAll(*file);
     struct stat st;
@@ -178,7 +178,7 @@ TEST_F(FileItem, CreateNew) {
   }
   {
     // An existing target keeps its own mode and owner.
-    const std::string target = product.path + "/etc/kept";
+    const std::string target = product.path() + "/etc/kept";
     writeFile(target, "old\n");
     ::chmod(target.c_str(), 0600);
     ASSERT_EQ(::chown(target.c_str(), idOf("passwd", "nobody"), static_cast<gid_t>(-1)), 0);
@@ -192,8 +192,8 @@ TEST_F(FileItem, CreateNew) {
 }
 
 TEST_F(FileItem, SymlinkedTargetBecomesARegularFileWithTheModeOfWhatItPointedTo) {
-  const std::string real = product.path + "/etc/real";
-  const std::string link = product.path + "/etc/link";
+  const std::string real = product.path() + "/etc/real";
+  const std::string link = product.path() + "/etc/link";
   writeFile(real, "real\n");
   ::chmod(real.c_str(), 0640);
   ASSERT_EQ(::chown(real.c_str(), idOf("passwd", "nobody"), idOf("group", "nogroup")), 0);
@@ -210,8 +210,8 @@ TEST_F(FileItem, SymlinkedTargetBecomesARegularFileWithTheModeOfWhatItPointedTo)
   EXPECT_EQ(readFile(real), "real\n");
 
   // A dangling link counts as missing.
-  const std::string dangling = product.path + "/etc/dangling";
-  ASSERT_EQ(::symlink((product.path + "/nothing").c_str(), dangling.c_str()), 0);
+  const std::string dangling = product.path() + "/etc/dangling";
+  ASSERT_EQ(::symlink((product.path() + "/nothing").c_str(), dangling.c_str()), 0);
   auto skipped = item("conf", dangling, put("conf", "new\n"));
   skipped->check();
   EXPECT_EQ(skipped->getState(), MUEntity::SKIPPED);
@@ -219,7 +219,7 @@ TEST_F(FileItem, SymlinkedTargetBecomesARegularFileWithTheModeOfWhatItPointedTo)
 
 TEST_F(FileItem, FailedRenameLeavesNoUpdateFileAndTheTargetAsItWas) {
   // A directory that is not empty cannot be renamed over.
-  const std::string target = product.path + "/etc/busy";
+  const std::string target = product.path() + "/etc/busy";
   std::filesystem::create_directories(target + "/inside");
   auto file = item("conf", target, put("conf", "new\n"));
   file->check();
@@ -231,13 +231,13 @@ TEST_F(FileItem, FailedRenameLeavesNoUpdateFileAndTheTargetAsItWas) {
     EXPECT_EQ(e.lines.back().rfind("Can't overwrite " + target + ": ", 0), 0u) << e.text();
   }
   EXPECT_EQ(file->getState(), MUEntity::FAILED);
-  EXPECT_TRUE(mu_test::namesStartingWith(product.path + "/etc", "update").empty());
+  EXPECT_TRUE(mu_test::namesStartingWith(product.path() + "/etc", "update").empty());
   EXPECT_TRUE(std::filesystem::is_directory(target + "/inside"));
   EXPECT_TRUE(MUEntityFile::patchedFiles.empty());
 }
 
 TEST_F(FileItem, Md5MismatchFailsAtPrepare) {
-  const std::string target = product.path + "/etc/conf";
+  const std::string target = product.path() + "/etc/conf";
   writeFile(target, "old\n");
   put("conf", "new\n");
   auto file = item("conf", target, "0123456789abcdef0123456789abcdef");
@@ -250,29 +250,29 @@ TEST_F(FileItem, Md5MismatchFailsAtPrepare) {
 TEST_F(FileItem, FetchedOverHttpWithOddNames) {
   Downloader::setRetryCount(1);
   CurlDownloader::waitOneSecond = [] {};
-  std::filesystem::create_directories(source.path + "/patches");
-  writeFile(source.path + "/patches/a b.txt", "blank\n");
-  writeFile(source.path + "/x", "outside\n");
+  std::filesystem::create_directories(source.path() + "/patches");
+  writeFile(source.path() + "/patches/a b.txt", "blank\n");
+  writeFile(source.path() + "/x", "outside\n");
   const int port = testservers::freePort();
   testservers::Process server({"/usr/bin/python3", "-m", "http.server", "--bind", "127.0.0.1", "--directory",
-                               source.path, std::to_string(port)},
+                               source.path(), std::to_string(port)},
                               false, port);
-  FileFetcher remote("http://127.0.0.1:" + std::to_string(port) + "/products.inf3", downloadDir.path);
+  FileFetcher remote("http://127.0.0.1:" + std::to_string(port) + "/products.inf3", downloadDir.path());
 
-  const std::string blank = product.path + "/etc/blank";
+  const std::string blank = product.path() + "/etc/blank";
   writeFile(blank, "old\n");
-  MUEntityFile a(&remote, "patches/a b.txt", blank, mu_test::md5sumOf(source.path + "/patches/a b.txt"), false,
+  MUEntityFile a(&remote, "patches/a b.txt", blank, mu_test::md5sumOf(source.path() + "/patches/a b.txt"), false,
                  patching, downloads);
   runAll(a);
   EXPECT_EQ(readFile(blank), "blank\n");
 
-  const std::string outside = product.path + "/etc/outside";
+  const std::string outside = product.path() + "/etc/outside";
   writeFile(outside, "old\n");
-  MUEntityFile b(&remote, "patches/../../x", outside, mu_test::md5sumOf(source.path + "/x"), false, patching,
+  MUEntityFile b(&remote, "patches/../../x", outside, mu_test::md5sumOf(source.path() + "/x"), false, patching,
                  downloads);
   runAll(b);
   EXPECT_EQ(readFile(outside), "outside\n");
-  EXPECT_EQ(b.getLocalPath().rfind(downloadDir.path + "/", 0), 0u) << b.getLocalPath();
+  EXPECT_EQ(b.getLocalPath().rfind(downloadDir.path() + "/", 0), 0u) << b.getLocalPath();
   EXPECT_EQ(b.getLocalPath().find("/../"), std::string::npos) << b.getLocalPath();
   EXPECT_EQ(downloads->maximum, 2u);
 }
@@ -280,7 +280,7 @@ TEST_F(FileItem, FetchedOverHttpWithOddNames) {
 TEST_F(FileItem, WithoutRestoreconNothingRunsAndTheListIsEmptied) {
   if (std::filesystem::exists("/sbin/restorecon") || std::filesystem::exists("/usr/sbin/restorecon"))
     GTEST_SKIP() << "this machine has restorecon";
-  const std::string target = product.path + "/etc/conf";
+  const std::string target = product.path() + "/etc/conf";
   writeFile(target, "old\n");
   auto file = item("conf", target, put("conf", "new\n"));
   runAll(*file);

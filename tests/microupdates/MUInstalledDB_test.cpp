@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "foundation/TempDir.h"
+#include "support/TestSupport.h"
 #include "foundation/error.h"
 #include "foundation/xmlbind.h"
 #include "microupdates/MUPatch.h"

@@ -1,7 +1,7 @@
 // Patches: the three passes over their items, command items, the summary and
 // the record of an applied patch.
 
-#include "foundation/TempDir.h"
+#include "support/TestSupport.h"
 #include "foundation/error.h"
 #include "microupdates/MUEntityCmd.h"
 #include "microupdates/MUEntityFile.h"
@@ -24,15 +24,15 @@ class Patch : public mu_test::Isolated {
 
   MUEntityPtr cmd(const std::string& command) { return std::make_shared<MUEntityCmd>(progress, command); }
   MUEntityPtr file(const std::string& name, const std::string& target) {
-    return std::make_shared<MUEntityFile>(&fetcher, name, target, mu_test::md5sumOf(source.path + "/" + name), false,
+    return std::make_shared<MUEntityFile>(&fetcher, name, target, mu_test::md5sumOf(source.path() + "/" + name), false,
                                           progress, downloads);
   }
-  std::string mark(const std::string& name) const { return work.path + "/" + name; }
+  std::string mark(const std::string& name) const { return work.path() + "/" + name; }
 
-  TempDir work;
-  TempDir source;
-  TempDir downloadDir;
-  FileFetcher fetcher{source.path + "/", downloadDir.path};
+  test_support::TempDir work;
+  test_support::TempDir source;
+  test_support::TempDir downloadDir;
+  FileFetcher fetcher{source.path() + "/", downloadDir.path()};
   ProgressCounterPtr progress = std::make_shared<ProgressCounter>();
   ProgressCounterPtr downloads = std::make_shared<ProgressCounter>();
   MUPatch patch{"korvu", "1.2.3", "4", "2024-01-31", true, false, "bugfix"};
@@ -77,7 +77,7 @@ TEST_F(Patch, CommandOutcomes) {
 TEST_F(Patch, ItemsRunInCatalogueOrderWithCommandsAndFilesInterleaved) {
   const std::string target = mark("conf");
   writeFile(target, "old\n");
-  writeFile(source.path + "/conf", "new\n");
+  writeFile(source.path() + "/conf", "new\n");
   const std::string log = mark("order");
   patch.addEntity(cmd("cat '" + target + "' >> '" + log + "'"));
   patch.addEntity(file("conf", target));
@@ -92,7 +92,7 @@ TEST_F(Patch, ItemsRunInCatalogueOrderWithCommandsAndFilesInterleaved) {
 TEST_F(Patch, FailingItemStopsTheRestAndLeavesTheRecordUnchanged) {
   const std::string busy = mark("busy");
   std::filesystem::create_directories(busy + "/inside");  // cannot be renamed over
-  writeFile(source.path + "/conf", "new\n");
+  writeFile(source.path() + "/conf", "new\n");
   patch.addEntity(cmd("touch '" + mark("first") + "'"));
   patch.addEntity(file("conf", busy));
   patch.addEntity(cmd("touch '" + mark("third") + "'"));
@@ -123,9 +123,9 @@ TEST_F(Patch, EmptyPatchIsSummarisedAndRecorded) {
 TEST_F(Patch, CheckFailureNamesThePatchAndChecksNothingAfter) {
   const std::string target = mark("conf");
   writeFile(target, "old\n");
-  writeFile(source.path + "/conf", "new\n");
+  writeFile(source.path() + "/conf", "new\n");
   MUEntityPtr first = cmd("touch '" + mark("ran") + "'");
-  auto bad = std::make_shared<MUEntityFile>(&fetcher, "conf", target, mu_test::md5sumOf(source.path + "/conf"), false,
+  auto bad = std::make_shared<MUEntityFile>(&fetcher, "conf", target, mu_test::md5sumOf(source.path() + "/conf"), false,
                                             progress, downloads);
   bad->setPermissions("x", "", 0, 0);
   MUEntityPtr last = cmd("true");
@@ -147,7 +147,7 @@ TEST_F(Patch, CheckFailureNamesThePatchAndChecksNothingAfter) {
 TEST_F(Patch, PrepareFailureNamesThePatch) {
   const std::string target = mark("conf");
   writeFile(target, "old\n");
-  writeFile(source.path + "/conf", "new\n");
+  writeFile(source.path() + "/conf", "new\n");
   patch.addEntity(std::make_shared<MUEntityFile>(&fetcher, "conf", target, "0123456789abcdef0123456789abcdef", false,
                                                  progress, downloads));
   patch.check();

@@ -14,7 +14,7 @@
 #include "components/ComponentManager.h"
 #include "components/KwComponent.h"
 #include "foundation/FileFetcher.h"
-#include "foundation/TempDir.h"
+#include "support/TestSupport.h"
 #include "microupdates/MicroUpdateManager.h"
 #include "support/TestSupport.h"
 
@@ -30,11 +30,11 @@ class Scene {
  public:
   // A patch catalogue of the source; the text goes inside "patches".
   void catalogue(const std::string& name, const std::string& body) {
-    test_support::writeFile(source.path + "/" + name, "<?xml version=\"1.0\"?>\n<patches>\n" + body + "</patches>\n");
+    test_support::writeFile(source.path() + "/" + name, "<?xml version=\"1.0\"?>\n<patches>\n" + body + "</patches>\n");
   }
   void sourceFile(const std::string& name, const std::string& content) {
-    std::filesystem::create_directories(std::filesystem::path(source.path + "/" + name).parent_path());
-    test_support::writeFile(source.path + "/" + name, content);
+    std::filesystem::create_directories(std::filesystem::path(source.path() + "/" + name).parent_path());
+    test_support::writeFile(source.path() + "/" + name, content);
   }
 
   // A product installed at `installed` (release `version`), whose build names
@@ -58,9 +58,9 @@ class Scene {
     return p;
   }
 
-  TempDir source;
-  TempDir downloads;
-  FileFetcher fetcher{source.path + "/", downloads.path};
+  test_support::TempDir source;
+  test_support::TempDir downloads;
+  FileFetcher fetcher{source.path() + "/", downloads.path()};
   ComponentManager components;
 };
 

@@ -38,7 +38,7 @@ class Applying : public mu_test::Isolated, public mu_test::Scene {
     ::chmod("/etc/init.d/zoq", 0755);
   }
 
-  std::string mark(const std::string& name) const { return work.path + "/" + name; }
+  std::string mark(const std::string& name) const { return work.path() + "/" + name; }
 
   // korvu 1.0 with patches 1:5-1 and 1:5-2 (a shell item and a file item) and
   // a post-patch action; extra 2.0 with patch 3 (a shell item).
@@ -48,7 +48,7 @@ class Applying : public mu_test::Isolated, public mu_test::Scene {
     catalogue("korvu.xml", "<product id=\"korvu\" version=\"1.0\"><patch version=\"1:5-1\"/><patch version=\"1:5-2\">"
                            "<package><shell cmd=\"cat '" + mark("conf") + "' >> '" + mark("order") + "'\"/>"
                            "<file name=\"files/conf\" target=\"" + mark("conf") + "\" md5=\"" +
-                               mu_test::md5sumOf(source.path + "/files/conf") + "\"/>"
+                               mu_test::md5sumOf(source.path() + "/files/conf") + "\"/>"
                            "<shell cmd=\"cat '" + mark("conf") + "' >> '" + mark("order") + "'\"/>"
                            "</package></patch></product>");
     catalogue("extra.xml", "<product id=\"extra\" version=\"2.0\"><patch version=\"3\"><package>"
@@ -71,7 +71,7 @@ class Applying : public mu_test::Isolated, public mu_test::Scene {
     test_support::writeFile(mark(name), content);
   }
 
-  TempDir work;
+  test_support::TempDir work;
   mu_test::Installed korvu;
   mu_test::Installed extra;
   std::unique_ptr<MicroUpdateManager> manager;
@@ -205,7 +205,7 @@ TEST_F(Applying, FailingCheckAppliesNothing) {
   catalogue("korvu.xml", "<product id=\"korvu\" version=\"1.0\"><patch version=\"1\"><package>"
                          "<shell cmd=\"touch '" + mark("ran") + "'\"/>"
                          "<file name=\"files/conf\" target=\"" + mark("conf") + "\" md5=\"" +
-                             mu_test::md5sumOf(source.path + "/files/conf") + "\">"
+                             mu_test::md5sumOf(source.path() + "/files/conf") + "\">"
                          "<permissions><user name=\"no-such-user-kw\"/></permissions></file>"
                          "</package></patch></product>");
   MicroUpdateManager m(fetcher, &components);
@@ -218,7 +218,7 @@ TEST_F(Applying, FailingCheckAppliesNothing) {
   }
   EXPECT_FALSE(std::filesystem::exists(mark("ran")));
   EXPECT_EQ(readFile(mark("conf")), "old\n");
-  EXPECT_TRUE(std::filesystem::is_empty(downloads.path));
+  EXPECT_TRUE(std::filesystem::is_empty(downloads.path()));
   EXPECT_TRUE(MUInstalledDB::instance().getEntries().empty());
   EXPECT_FALSE(std::filesystem::exists(mu_test::kDbPath));
   EXPECT_FALSE(std::filesystem::exists(kCalls));

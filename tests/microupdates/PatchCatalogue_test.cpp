@@ -6,7 +6,7 @@
 #include "catalogue/Release.h"
 #include "components/ComponentManager.h"
 #include "foundation/FileFetcher.h"
-#include "foundation/TempDir.h"
+#include "support/TestSupport.h"
 #include "foundation/error.h"
 #include "foundation/xmlbind.h"
 #include "microupdates/MUEntityCmd.h"
@@ -34,8 +34,8 @@ class PatchCatalogue : public ::testing::Test {
     return b;
   }
 
-  TempDir downloads;
-  FileFetcher fetcher{std::string(KW_TEST_DATA) + "/microupdates/", downloads.path};
+  test_support::TempDir downloads;
+  FileFetcher fetcher{std::string(KW_TEST_DATA) + "/microupdates/", downloads.path()};
   ComponentManager components;
   MicroUpdateManager manager{fetcher, &components};
 };
@@ -144,8 +144,8 @@ TEST_F(PatchCatalogue, LoggedFaults) {
        "1 2"},
   };
   for (const Case& c : cases) {
-    TempDir dir;
-    FileFetcher f(std::string(KW_TEST_DATA) + "/microupdates/", dir.path);
+    test_support::TempDir dir;
+    FileFetcher f(std::string(KW_TEST_DATA) + "/microupdates/", dir.path());
     MicroUpdateManager m(f, &components);
     LogCapture log;
     EXPECT_NO_THROW(m.parseBuildPatches(build({c.catalogue, "top.xml"})));

@@ -11,7 +11,7 @@
 #include "driver/SelfUpgrade.h"
 #include "foundation/FileFetcher.h"
 #include "foundation/Opsys.h"
-#include "foundation/TempDir.h"
+#include "support/TestSupport.h"
 #include "install/Bootstrapper.h"
 #include "microupdates/MUEntityCmd.h"
 #include "microupdates/MUEntityFile.h"
@@ -39,19 +39,19 @@ class SamplePatches : public mu_test::Isolated {
   }
 
   void load(const std::string& source) {
-    fetcher = std::make_unique<FileFetcher>(source, target.path);
+    fetcher = std::make_unique<FileFetcher>(source, target.path());
     fetcher->renderer->quiet = true;
     bm = std::make_unique<BuildManager>(*fetcher, "");
     bm->calculateReleasesState(&repository);
     bm->selectRelease("korvu", "demo-1.0");
-    params.settingsFile = target.path + "/options.ini";
+    params.settingsFile = target.path() + "/options.ini";
     manager = std::make_unique<MicroUpdateManager>(*fetcher, &components);
     BuildLoader loader(&repository, &components, fetcher.get(), &sources, &params, manager.get(), &guards);
     bm->accept(loader);
     loader.commit();
   }
 
-  TempDir target;
+  test_support::TempDir target;
   Repository repository;
   std::unique_ptr<FileFetcher> fetcher;
   std::unique_ptr<BuildManager> bm;
@@ -77,7 +77,7 @@ TEST_F(SamplePatches, LoadedWithDemo10OnDebian) {
   EXPECT_EQ(file->getSetMask(), 0400 | 0200 | 04);
   EXPECT_EQ(file->getClearMask(), 02);
   // The digest in the catalogue is that of the file beside it.
-  FileFetcher files(sample, target.path);
+  FileFetcher files(sample, target.path());
   EXPECT_NO_THROW(files.getFile(file->getSource(), mu_test::md5sumOf(sample + file->getSource())));
   EXPECT_EQ(mu_test::md5sumOf(sample + file->getSource()).size(), 32u);
 
@@ -99,12 +99,12 @@ TEST_F(SamplePatches, LoadedWithDemo10OnDebian) {
 
 // A patch catalogue that is no patch catalogue stops the loading of its build.
 TEST_F(SamplePatches, WrongRootReachesTheBuildLoader) {
-  TempDir copy;
-  ASSERT_EQ(test_support::runTool("cp -r " + sample + ". " + copy.path).status, 0);
-  test_support::writeFile(copy.path + "/patches/demo-1.0.xml", "<updates/>");
+  test_support::TempDir copy;
+  ASSERT_EQ(test_support::runTool("cp -r " + sample + ". " + copy.path()).status, 0);
+  test_support::writeFile(copy.path() + "/patches/demo-1.0.xml", "<updates/>");
   LogCapture log;
   try {
-    load(copy.path + "/");
+    load(copy.path() + "/");
     FAIL() << "loaded";
   } catch (const xmlbind::err& e) {
     EXPECT_EQ(e.text, "Root element name not match");
