@@ -16,33 +16,14 @@
 #include "foundation/SysUtils.h"
 #include "messages/Messages.h"
 #include "support/TestSupport.h"
+#include "LocaleTexts.h"
 
 namespace {
 
-const std::string& M(const char* key) { return Messages::getMessage(key); }
-
-struct InLocale {
-  explicit InLocale(const std::string& name) { Messages::setLocale(name); }
-  ~InLocale() { Messages::setLocale("en_US"); }
-};
-
 // ---- Selecting the locale ---------------------------------------------------
 
-KW_TEST_CHILD(FirstText) {
-  test_support::printChildValue("locale", Messages::getLocale());
-  test_support::printChildValue("question", M("question_continue"));
-  const bool warned = Log::summaryText().find("is not supported, used en_US.") != std::string::npos;
-  test_support::printChildValue("warned", warned ? "yes" : "no");
-}
-
 TEST(ChineseLocales, TheEnvironmentsNameSelectsOnlyWhenExact) {
-  struct Row {
-    const char* var;
-    const char* needs;
-    const char* locale;
-    const char* question;
-  };
-  const Row rows[] = {
+  expectEnvironmentLocales({
       {"LANG=zh_CN.UTF-8", "zh_CN.UTF-8", "zh_CN.UTF-8", "您想要继续吗？"},
       {"LC_ALL=zh_TW.UTF-8", "zh_TW.UTF-8", "zh_TW.UTF-8", "您想要繼續嗎？"},
       // Other code sets, spellings and countries are English, whether the
@@ -52,19 +33,7 @@ TEST(ChineseLocales, TheEnvironmentsNameSelectsOnlyWhenExact) {
       {"LANG=zh_TW.Big5", "zh_TW.UTF-8", "en_US", "Do you want to continue?"},
       {"LANG=zh_TW.utf8", "zh_TW.UTF-8", "en_US", "Do you want to continue?"},
       {"LANG=zh_SG.UTF-8", "zh_CN.UTF-8", "en_US", "Do you want to continue?"},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.var);
-    if (!test_support::localeExists(r.needs)) {
-      std::printf("skipped: locale %s is not generated (scripts/setup.sh makes it)\n", r.needs);
-      continue;
-    }
-    auto c = test_support::runChild("FirstText", {r.var});
-    ASSERT_EQ(c.status, 0) << c.out;
-    EXPECT_EQ(test_support::childValue(c.out, "locale"), r.locale);
-    EXPECT_EQ(test_support::childValue(c.out, "question"), r.question);
-    EXPECT_EQ(test_support::childValue(c.out, "warned"), std::string(r.locale) == "en_US" ? "yes" : "no");
-  }
+  });
 }
 
 TEST(ChineseLocales, SetLocaleBuildsEachFromEnglish) {
@@ -130,39 +99,6 @@ TEST(ChineseLocales, PoFilesCompileAndDumpsAreUtf8) {
 }
 
 // ---- Terminal columns --------------------------------------------------------
-
-int displayWidth(const std::string& s) {
-  static locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
-  locale_t old = uselocale(utf8);
-  std::mbstate_t st{};
-  int width = 0;
-  const char* p = s.data();
-  const char* end = p + s.size();
-  while (p < end) {
-    wchar_t wc;
-    size_t n = std::mbrtowc(&wc, p, static_cast<size_t>(end - p), &st);
-    if (n == 0 || n > static_cast<size_t>(end - p)) {
-      width = -1;
-      break;
-    }
-    int w = ::wcwidth(wc);
-    width += w < 0 ? 0 : w;
-    p += n;
-  }
-  uselocale(old);
-  return width;
-}
-
-std::vector<std::string> linesOf(const std::string& s) {
-  std::vector<std::string> out;
-  std::istringstream in(s);
-  for (std::string l; std::getline(in, l);) out.push_back(l);
-  return out;
-}
-
-size_t indentOf(const std::string& l) {
-  return l.find_first_not_of(' ') == std::string::npos ? l.size() : l.find_first_not_of(' ');
-}
 
 // The option help: a title after one blank ending "：", options at four blanks,
 // descriptions from display column 26, example lines deeper.

@@ -16,44 +16,18 @@
 #include "foundation/SysUtils.h"
 #include "messages/Messages.h"
 #include "support/TestSupport.h"
+#include "LocaleTexts.h"
 
 namespace {
 
-const std::string& M(const char* key) { return Messages::getMessage(key); }
-
-struct InLocale {
-  explicit InLocale(const std::string& name) { Messages::setLocale(name); }
-  ~InLocale() { Messages::setLocale("en_US"); }
-};
-
-template <class F>
-std::string summaryOf(F f) {
-  std::string before = Log::summaryText();
-  f();
-  return Log::summaryText().substr(before.size());
-}
-
 // ---- Selecting the locale ---------------------------------------------------
-
-KW_TEST_CHILD(FirstText) {
-  test_support::printChildValue("locale", Messages::getLocale());
-  test_support::printChildValue("question", M("question_continue"));
-  const bool warned = Log::summaryText().find("is not supported, used en_US.") != std::string::npos;
-  test_support::printChildValue("warned", warned ? "yes" : "no");
-}
 
 // The environment's name is taken as the system reports it: only the exact
 // supported names select a translation; any other spelling, code set or
 // country (whether or not the system has that locale) gives English and the
 // warning.
 TEST(SingleWidthLocales, TheEnvironmentsNameSelectsOnlyWhenExact) {
-  struct Row {
-    const char* var;
-    const char* needs;  // a locale the row is pointless without
-    const char* locale;
-    const char* question;
-  };
-  const Row rows[] = {
+  expectEnvironmentLocales({
       {"LANG=nl_NL.UTF-8", "nl_NL.UTF-8", "nl_NL.UTF-8", "Wilt u doorgaan?"},
       {"LANG=nl_NL.utf8", "nl_NL.UTF-8", "en_US", "Do you want to continue?"},
       {"LANG=nl_BE.UTF-8", "nl_NL.UTF-8", "en_US", "Do you want to continue?"},
@@ -61,19 +35,7 @@ TEST(SingleWidthLocales, TheEnvironmentsNameSelectsOnlyWhenExact) {
       {"LANG=ru_RU.KOI8-R", "ru_RU.UTF-8", "en_US", "Do you want to continue?"},
       {"LANG=ru_RU.CP1251", "ru_RU.UTF-8", "en_US", "Do you want to continue?"},
       {"LC_ALL=ru_RU", "ru_RU.UTF-8", "en_US", "Do you want to continue?"},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.var);
-    if (!test_support::localeExists(r.needs)) {
-      std::printf("skipped: locale %s is not generated (scripts/setup.sh makes it)\n", r.needs);
-      continue;
-    }
-    auto c = test_support::runChild("FirstText", {r.var});
-    ASSERT_EQ(c.status, 0) << c.out;
-    EXPECT_EQ(test_support::childValue(c.out, "locale"), r.locale);
-    EXPECT_EQ(test_support::childValue(c.out, "question"), r.question);
-    EXPECT_EQ(test_support::childValue(c.out, "warned"), std::string(r.locale) == "en_US" ? "yes" : "no");
-  }
+  });
 }
 
 TEST(SingleWidthLocales, SetLocaleNormalisesAndExports) {

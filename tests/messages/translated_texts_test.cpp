@@ -18,23 +18,9 @@
 #include "foundation/error.h"
 #include "messages/Messages.h"
 #include "support/TestSupport.h"
+#include "LocaleTexts.h"
 
 namespace {
-
-const std::string& M(const char* key) { return Messages::getMessage(key); }
-
-// Selects a locale for one test and goes back to English afterwards.
-struct InLocale {
-  explicit InLocale(const std::string& name) { Messages::setLocale(name); }
-  ~InLocale() { Messages::setLocale("en_US"); }
-};
-
-template <class F>
-std::string summaryOf(F f) {
-  std::string before = Log::summaryText();
-  f();
-  return Log::summaryText().substr(before.size());
-}
 
 // Every text of the three chunks in the locale in force.
 std::vector<std::pair<std::string, std::string>> allTexts() {
@@ -47,11 +33,6 @@ std::vector<std::pair<std::string, std::string>> allTexts() {
 const char* const kLocales[] = {"de_DE", "pl_PL", "ko_KR", "ja_JP"};
 
 // ---- Selecting the locale ---------------------------------------------------
-
-KW_TEST_CHILD(FirstText) {
-  test_support::printChildValue("locale", Messages::getLocale());
-  test_support::printChildValue("question", M("question_continue"));
-}
 
 TEST(Translations, TheEnvironmentsLocaleGivesTheFirstText) {
   struct Row {
@@ -276,38 +257,6 @@ TEST_P(WideLocaleDownloads, EachStateOnALineOfItsOwn) {
 INSTANTIATE_TEST_SUITE_P(Locales, WideLocaleDownloads, ::testing::Values("ko_KR", "ja_JP", "zh_CN", "zh_TW"));
 
 // ---- Display width -----------------------------------------------------------
-
-// Columns that a terminal gives the text, as glibc's wcwidth counts them under C.UTF-8.
-int displayWidth(const std::string& s) {
-  static locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
-  locale_t old = uselocale(utf8);
-  std::mbstate_t st{};
-  int width = 0;
-  const char* p = s.data();
-  const char* end = p + s.size();
-  while (p < end) {
-    wchar_t wc;
-    size_t n = std::mbrtowc(&wc, p, static_cast<size_t>(end - p), &st);
-    if (n == 0 || n > static_cast<size_t>(end - p)) {
-      width = -1;
-      break;
-    }
-    int w = ::wcwidth(wc);
-    width += w < 0 ? 0 : w;
-    p += n;
-  }
-  uselocale(old);
-  return width;
-}
-
-std::vector<std::string> linesOf(const std::string& s) {
-  std::vector<std::string> out;
-  std::istringstream in(s);
-  for (std::string l; std::getline(in, l);) out.push_back(l);
-  return out;
-}
-
-size_t indentOf(const std::string& l) { return l.find_first_not_of(' ') == std::string::npos ? l.size() : l.find_first_not_of(' '); }
 
 TEST(DisplayWidth, KoreanUsageLinesFitEightyThreeColumns) {
   ASSERT_EQ(displayWidth("다운로드 x"), 10);
