@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "support/TestSupport.h"
+#include "support/FuzzReplay.h"
 
 extern "C" int kw_fuzz_cache(const uint8_t* data, size_t size);
 extern "C" int kw_fuzz_version(const uint8_t* data, size_t size);
@@ -20,10 +20,7 @@ extern "C" int kw_fuzz_param(const uint8_t* data, size_t size);
 
 namespace {
 
-struct Target {
-  const char* name;
-  int (*entry)(const uint8_t*, size_t);
-};
+using Target = test_support::FuzzTarget;
 
 const Target targets[] = {
     {"cache_fuzz", kw_fuzz_cache},       {"version_fuzz", kw_fuzz_version}, {"dependency_fuzz", kw_fuzz_dependency},
@@ -32,23 +29,7 @@ const Target targets[] = {
 
 class FuzzReplay : public ::testing::TestWithParam<Target> {};
 
-TEST_P(FuzzReplay, SeedsAndRegressions) {
-  namespace fs = std::filesystem;
-  const fs::path dir = fs::path(KW_TEST_DATA) / "fuzz" / GetParam().name;
-  ASSERT_TRUE(fs::is_directory(dir)) << dir;
-  int files = 0;
-  for (const fs::path& d : {dir, dir / "regress"}) {
-    if (!fs::is_directory(d)) continue;
-    for (const auto& e : fs::directory_iterator(d)) {
-      if (!e.is_regular_file()) continue;
-      const std::string bytes = test_support::readFile(e.path().string());
-      SCOPED_TRACE(e.path().string());
-      GetParam().entry(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-      ++files;
-    }
-  }
-  EXPECT_GT(files, 0);
-}
+TEST_P(FuzzReplay, SeedsAndRegressions) { test_support::replayFuzzInputs(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzReplay, ::testing::ValuesIn(targets),
                          [](const ::testing::TestParamInfo<Target>& info) {
