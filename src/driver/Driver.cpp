@@ -1,29 +1,48 @@
 #include "driver/Driver.h"
 
+#include <signal.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <boost/program_options/errors.hpp>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <iostream>
 #include <random>
+#include <sstream>
+#include <typeinfo>
 
+#include <tinyxml.h>
+
+#include "driver/CommandLineRun.h"
 #include "driver/Options.h"
 #include "driver/ReleaseSelection.h"
+#include "driver/SelfUpgrade.h"
+#include "foundation/CgroupDetach.h"
+#include "foundation/ExecuteCommand.h"
 #include "foundation/HostInfo.h"
 #include "foundation/InstallerLock.h"
 #include "foundation/Log.h"
 #include "foundation/Mail.h"
 #include "foundation/MessageFormat.h"
 #include "foundation/Opsys.h"
+#include "foundation/RunDetached.h"
+#include "foundation/SysUtils.h"
+#include "foundation/TerminationRequest.h"
 #include "foundation/error.h"
+#include "foundation/fileops.h"
+#include "foundation/http_error.h"
+#include "foundation/xmlbind.h"
 #include "messages/Messages.h"
+#include "progress/Progress.h"
 #include "progress/ReportError.h"
 #include "report/AddSourceTypesReporter.h"
 #include "report/AddSourcesReporter.h"
 #include "report/Reporter.h"
 #include "report/StatusReporter.h"
+#include "resolver/PkgManager.h"
 
 namespace fs = std::filesystem;
 
@@ -33,28 +52,144 @@ namespace {
 
 const char* const kLogDirectory = "/var/log/korvu/install";
 
+// The marks of apply_proxy_settings.
+bool proxySet = false;
+bool proxyCredentialsSet = false;
+bool proxyExported = false;
+
 [[noreturn]] void reportAndExit(const Reporter& reporter) {
   reporter.put(std::cout);
   exit_with_error();
 }
 
-// An error that leaves the start-up: logged unless it asks not to be, then
-// its result document.
+// An error that leaves the start-up or the work mode: logged unless it asks
+// not to be, then its result document.
 [[noreturn]] void commonErrorHandler(const error& e, const std::string& errorClass) {
-  if (!e.flags.count(0)) Log(1, true) << "Error: " << e.report();
+  if (!e.flags.count(error::FLAG_ALREADY_LOGGED)) Log(1, true) << "Error: " << e.report();
   reportAndExit(Reporter(1, e.report(), errorClass.c_str()));
+}
+
+[[noreturn]] void optionsFailure(const std::exception& e) {
+  Log(1, true) << "Options parsing error: " << e.what();
+  const std::string first = Options::argc > 1 && Options::argv[1] ? Options::argv[1] : "";
+  reportAndExit(Reporter(1, std::string(e.what()) + "\n" + (formatMessage("err_opt_parse_add") % first).str(), ""));
 }
 
 // A unique name beside `path`: the path, the time and eight random hex digits.
 std::string backupName(const std::string& path, std::time_t startTime) {
   char stamp[64];
-  std::strftime(stamp, sizeof stamp, ".backup_%F_%H%M%S", std::localtime(&startTime));
+  std::tm local{};
+  ::localtime_r(&startTime, &local);
+  std::strftime(stamp, sizeof stamp, ".backup_%F_%H%M%S", &local);
   std::random_device rd;
-  std::mt19937 gen(rd());
   const char* hex = "0123456789abcdef";
-  std::string name = path + stamp + ".";
-  for (int i = 0; i < 8; ++i) name += hex[gen() % 16];
+  for (;;) {
+    std::string name = path + stamp + ".";
+    for (int i = 0; i < 8; ++i) name += hex[rd() % 16];
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(name, ec))) return name;
+  }
+}
+
+// The type name as the type information gives it, a leading "*" dropped.
+std::string typeName(const std::type_info& type) {
+  std::string name = type.name();
+  if (!name.empty() && name[0] == '*') name.erase(0, 1);
   return name;
+}
+
+// The service mode's answer: with XML the document carries the secret.
+class ServiceReporter : public Reporter {
+ public:
+  explicit ServiceReporter(const std::string& secret)
+      : Reporter(0, Messages::getMessage("status_daemon_launched"), ""), secret(secret) {}
+  std::ostream& put(std::ostream& out) const override {
+    if (!xmlOutput) {
+      out << message() << "\nSecret: " << secret;
+      return out.flush();
+    }
+    TiXmlElement data("data");
+    data.SetAttribute("secret", secret);
+    return putXml(out, &data);
+  }
+  std::string secret;
+};
+
+void serviceMode() {
+  if (InstallerLock::isLockedByOther(InstallerLock::INSTALLER)) {
+    StatusReporter(2, Messages::getMessage("status_busy"), "").put(std::cout);
+    return;
+  }
+  makeWebSecret();
+  runDetached(getWebInterfaceCommandLine(), nullptr);
+  sleepSeconds(1);
+  ServiceReporter(getEnv("WEB_SECRET")).put(std::cout);
+}
+
+// The work modes that change the system, under the installer lock.
+void dispatchWorkMode(const Options& options) {
+  switch (options.workMode) {
+    case Options::WM_COMMAND_LINE:
+      try {
+        work_noninteractive();
+        Progress().finish();
+      } catch (const SystemExit&) {
+        throw;
+      } catch (const error& e) {
+        if (!wasTerminated() && !e.flags.count(error::FLAG_EXPECTED_END)) {
+          ReportError::Line(-1) << "ERROR: " << std::endl << e.report() << std::endl;
+          ReportError::send(e.text());
+        }
+        Progress().fail(e.report());
+        throw;
+      } catch (...) {
+        Progress().fail("An unknown internal error has occurred.");
+        throw;
+      }
+      break;
+    case Options::WM_MIRROR:
+      Log(0, true) << Messages::getMessage("mirroring_mode_is_deprecated");
+      work_mirror();
+      break;
+    default:
+      // The wizard and the web interface come later.
+      throw error(3, 1, 1, 3) << "This work mode is not available yet.";
+  }
+}
+
+// The failures that leave the work mode, each with its document.
+[[noreturn]] void workModeFailure() {
+  try {
+    throw;
+  } catch (const SystemExit&) {
+    throw;
+  } catch (const http_error& e) {
+    if (!wasTerminated()) log_selinux_status();
+    error copy(e);
+    if (e.status == 404 && e.url.rfind(Options::defaultSource(), 0) == 0) copy.supportNeed = 3;
+    commonErrorHandler(copy, copy.className());
+  } catch (const error& e) {
+    if (!wasTerminated()) log_selinux_status();
+    commonErrorHandler(e, e.className());
+  } catch (const xmlbind::err& e) {
+    log_selinux_status();
+    Log(1, true) << "An error occurred while parsing XML data: " << e.text;
+    reportAndExit(Reporter(1, e.text, ""));
+  } catch (const PkgManager::unhappy&) {
+    log_selinux_status();
+    reportAndExit(Reporter(1, "Unexpected 'unhappy' exception caught", ""));
+  } catch (const SelfUpgrade::NeedSelfUpgrade&) {
+    log_selinux_status();
+    reportAndExit(Reporter(1, "Unexpected 'NeedSelfUpgrade' exception caught", ""));
+  } catch (const std::exception& e) {
+    log_selinux_status();
+    Log(1, true) << e.what();
+    reportAndExit(Reporter(1, "Unexpected '" + typeName(typeid(e)) + "' caught: " + e.what(), ""));
+  } catch (...) {
+    log_selinux_status();
+    Log(1, true) << "Unexpected exception caught";
+    reportAndExit(Reporter(1, "Unexpected exception caught", ""));
+  }
 }
 
 }  // namespace
@@ -68,12 +203,21 @@ void press_enter_to_exit() {
 }
 
 void send_notification(bool success) {
-  const std::string& address = Options::get().notifyEmail;
-  if (address.empty()) return;
-  const std::string subject =
-      std::string(success ? "The Panel was successfully updated at " : "Failed to update the Panel at ") + hostFqdn();
-  sendMail(address, subject, Log::summaryText() + "\n\n---\n" + Messages::getMessage("Kitwright") + ".");
-  Log(1, true) << "A message was sent to " << address;
+  try {
+    const std::string& address = Options::get().notifyEmail;
+    if (address.empty()) return;
+    const std::string subject =
+        std::string(success ? "The Panel was successfully updated at " : "Failed to update the Panel at ") +
+        hostFqdn();
+    sendMail(address, subject, Log::summaryText() + "\n\n---\n" + Messages::getMessage("Kitwright") + ".");
+    Log(1, true) << "A message was sent to " << address;
+  } catch (const error& e) {
+    // The run's end is decided; a mail that cannot go out must not turn it
+    // into another failure with a second document.
+    Log(0, true) << "Warning: " << Messages::getMessage("err_send_mail") << " " << e.text();
+  } catch (const std::exception& e) {
+    Log(0, true) << "Warning: " << Messages::getMessage("err_send_mail") << " " << e.what();
+  }
 }
 
 void exit_with_success() {
@@ -100,7 +244,13 @@ std::string startBanner(int argc, char** argv, std::time_t startTime) {
   std::string text = "\n\n" + Messages::getMessage("Kitwright") + " " + buildVersion() + " (built on " + buildTime() +
                      " revision " + buildRevision() + ") started at (timezone " + tzname[0] + ") " + when +
                      "Command line arguments: ";
-  for (int i = 0; i < argc; ++i) text += std::string(argv[i]) + " ";
+  char** savedArgv = Options::argv;
+  int savedArgc = Options::argc;
+  Options::argc = argc;
+  Options::argv = argv;
+  text += ReportError::commandLineText();
+  Options::argc = savedArgc;
+  Options::argv = savedArgv;
   return text;
 }
 
@@ -117,7 +267,9 @@ void init_log(std::time_t startTime) {
   std::string name = "kitwright3.log";
   if (Options::get().separateLogs) {
     char buffer[4096];
-    std::strftime(buffer, sizeof buffer, "kitwright3_%F_%H%M.log", std::localtime(&startTime));
+    std::tm local{};
+    ::localtime_r(&startTime, &local);
+    std::strftime(buffer, sizeof buffer, "kitwright3_%F_%H%M.log", &local);
     name = buffer;
   }
   const std::string path = directory + "/" + name;
@@ -125,7 +277,7 @@ void init_log(std::time_t startTime) {
 
   // An old log left in /tmp by earlier versions moves beside the new one.
   if (fs::is_regular_file(fs::symlink_status(inTmp, ec))) {
-    const std::string target = fs::exists(path, ec) ? backupName(path, startTime) : path;
+    const std::string target = fs::exists(fs::symlink_status(path, ec)) ? backupName(path, startTime) : path;
     fs::copy_file(inTmp, target, fs::copy_options::none);
     fs::remove(inTmp);
   }
@@ -137,8 +289,71 @@ void init_log(std::time_t startTime) {
   Log::open(path, Options::get().truncateLog);
 }
 
+void apply_proxy_settings(const Downloader::Proxy& proxy) {
+  if (!proxy.host.empty()) {
+    proxySet = true;
+    Downloader::setProxy(proxy.host, proxy.port);
+    const std::string value = proxy.host + ":" + std::to_string(proxy.port);
+    if (!proxyExported && (std::getenv("FTP_PROXY") || std::getenv("HTTP_PROXY"))) {
+      // The user's own variables win for child processes.
+    } else {
+      setEnv("FTP_PROXY", value);
+      setEnv("HTTP_PROXY", value);
+      proxyExported = true;
+    }
+    if (!proxy.user.empty()) {
+      proxyCredentialsSet = true;
+      Downloader::setProxyAuth(proxy.user, proxy.password);
+      if (proxyExported) setEnv("HTTP_PROXY_AUTH", proxy.user + ":" + proxy.password);
+    } else if (proxyCredentialsSet) {
+      if (proxyExported) unsetEnv("HTTP_PROXY_AUTH");
+      Downloader::setProxyAuth("", "");
+    }
+  } else if (proxySet || proxyCredentialsSet) {
+    if (proxyExported) {
+      unsetEnv("FTP_PROXY");
+      unsetEnv("HTTP_PROXY");
+      unsetEnv("HTTP_PROXY_AUTH");
+      proxyExported = false;
+    }
+    Downloader::setProxyAuth("", "");
+    Downloader::setProxy("", 0);
+  }
+}
+
+void on_termination_signal(int signalNumber) { setTerminationSignal(signalNumber); }
+
+void log_selinux_status() {
+  const char* tool = nullptr;
+  if (fileops::exists("/usr/bin/getenforce"))
+    tool = "/usr/bin/getenforce";
+  else if (fileops::exists("/usr/sbin/getenforce"))
+    tool = "/usr/sbin/getenforce";
+  if (!tool) return;
+  try {
+    executeCommand(tool, false, false, nullptr, nullptr);
+  } catch (const error&) {
+  }
+}
+
+void makeWebSecret() {
+  unsigned char bytes[20];
+  size_t got = 0;
+  while (got < sizeof bytes) {
+    ssize_t n = ::getrandom(bytes + got, sizeof bytes - got, 0);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      throw error(4, 1, 1, 2) << "Unable to get random bytes: " << std::strerror(errno);
+    }
+    got += static_cast<size_t>(n);
+  }
+  std::string secret;
+  for (unsigned char b : bytes) secret += static_cast<char>('a' + b % 26);
+  setEnv("WEB_SECRET", secret);
+}
+
 void run(int argc, char** argv) {
-  ::setenv("KITWRIGHT_VERSION", buildVersion(), 1);
+  setEnv("KITWRIGHT_VERSION", buildVersion());
   Options::argc = argc;
   Options::argv = argv;
   const std::time_t startTime = std::time(nullptr);
@@ -147,7 +362,17 @@ void run(int argc, char** argv) {
   ::umask(022);
 
   if (::getuid() != 0 || ::geteuid() != 0) {
-    Log(0, true) << Messages::getMessage("err_not_root");
+    const std::string text = Messages::getMessage("err_not_root");
+    Log(0, true) << text;
+    // The settings decide the document's form; a faulty command line is not
+    // the news here.
+    try {
+      Options::get();
+    } catch (...) {
+    }
+    // With XML output the exit code is 0: without a document the refusal
+    // would read as success.
+    if (Reporter::xmlOutput) Reporter(1, text, error(error::CLASS_USER, 1, 1, 2).className()).put(std::cout);
     exit_with_error();
   }
 
@@ -162,11 +387,15 @@ void run(int argc, char** argv) {
       Log(2, true) << "Debug mode is switched on: All output will be written to the log file.";
       Log::fileLevel = 3;
     }
+    if (!options.disableSelfUpgrade) SelfUpgrade::upgrade_from_cache();
     // The run's operating system is fixed here, after every override of the
     // settings took effect.
     const Opsys os;
 
     switch (options.workMode) {
+      case Options::WM_SERVICE:
+        serviceMode();
+        exit_with_success();
       case Options::WM_VERSION:
         std::cout << Messages::getMessage("Kitwright") << " " << buildVersion() << " (built on " << buildTime()
                   << ")" << std::endl;
@@ -187,7 +416,7 @@ void run(int argc, char** argv) {
         AddSourcesReporter(0, "", "", &options.additionalSources).put(std::cout);
         exit_with_success();
       case Options::WM_QUERY_STATUS:
-        if (InstallerLock::isLockedByOther(0))
+        if (InstallerLock::isLockedByOther(InstallerLock::INSTALLER))
           StatusReporter(2, Messages::getMessage("status_locked_by_another"), "").put(std::cout);
         else
           StatusReporter(0, Messages::getMessage("status_not_locked"), "").put(std::cout);
@@ -198,29 +427,55 @@ void run(int argc, char** argv) {
   } catch (const error& e) {
     commonErrorHandler(e, e.className());
   } catch (const boost::program_options::error& e) {
-    Log(1, true) << "Options parsing error: " << e.what();
-    const std::string first = argc > 1 ? argv[1] : "";
-    reportAndExit(
-        Reporter(1, std::string(e.what()) + "\n" + (formatMessage("err_opt_parse_add") % first).str(), ""));
+    optionsFailure(e);
   }
 
+  const Options& options = Options::get();
   try {
-    InstallerLock lock(0, false);
-    init_log(startTime);
-    switch (Options::get().workMode) {
-      case Options::WM_MIRROR:
-        Log(0, true) << Messages::getMessage("mirroring_mode_is_deprecated");
-        work_mirror();
-        break;
-      default:
-        // The wizard, the command-line run and the web interface come later.
-        throw error(3, 1, 1, 3) << "This work mode is not available yet.";
+    if (InstallerLock::isLockedByOther(InstallerLock::INSTALLER)) {
+      if (options.queryCommand == Options::QC_RELEASES)
+        reportAndExit(Reporter(1, "Installer is busy.", ""));
+      reportAndExit(Reporter(2, Messages::getMessage("status_locked_by_another"), ""));
     }
-    Reporter(0, "").put(std::cout);
-  } catch (const error& e) {
-    commonErrorHandler(e, e.className());
+  } catch (error& e) {
+    e.addLine(4, 1, 1, 2) << Messages::getMessage("err_chk_exclusive");
+    commonErrorHandler(e, "");
   }
-  exit_with_success();
+
+  if (options.isDaemonRequested()) {
+    Reporter(0, "Installation started", "").put(std::cout);
+    std::cout.flush();
+    Log(2, true) << "Installer was successfully started. The packages are being installed in the background mode.";
+    if (::daemon(0, 0) != 0) {
+      Log(0, true) << "Error: unable to continue in the background: " << std::strerror(errno);
+      throw SystemExit{1};
+    }
+  }
+
+  detachFromCgroups();
+
+  try {
+    InstallerLock lock(InstallerLock::INSTALLER, false);
+    init_log(startTime);
+    apply_proxy_settings(options.proxy);
+    Progress progress;
+    struct sigaction action {};
+    action.sa_handler = on_termination_signal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;
+    ::sigaction(SIGINT, &action, nullptr);
+    ::sigaction(SIGHUP, &action, nullptr);
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGPIPE, &ignore, nullptr);
+
+    dispatchWorkMode(options);
+    Reporter(0, "").put(std::cout);
+    exit_with_success();
+  } catch (...) {
+    workModeFailure();
+  }
 }
 
 }  // namespace driver

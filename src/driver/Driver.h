@@ -1,11 +1,14 @@
 #pragma once
 // The start of every run and its two exits.  driver::run builds the settings,
-// opens the log, answers the query work modes and dispatches to the work
-// mode; every path ends in exit_with_success or exit_with_error, which throw
-// SystemExit with the process exit code for main to return.
+// opens the log, answers the query work modes, takes the installer lock and
+// dispatches to the work mode; every path ends in exit_with_success or
+// exit_with_error, which throw SystemExit with the process exit code for main
+// to return.
 
 #include <ctime>
 #include <string>
+
+#include "foundation/Downloader.h"
 
 namespace driver {
 
@@ -24,7 +27,9 @@ struct SystemExit {
 [[noreturn]] void exit_with_error();
 // With both --interactive-uninstall and --remove-everything: waits for a line.
 void press_enter_to_exit();
-// Mails the log's summary to the --notify-email address, if any.
+// Mails the log's summary to the --notify-email address, if any.  A failure
+// of the mail is logged as a warning, never raised: the run's exit and its
+// document stand.
 void send_notification(bool success);
 
 // Opens the log file in /var/log/korvu/install (once; not for a completion
@@ -33,7 +38,17 @@ void send_notification(bool success);
 void init_log(std::time_t startTime);
 
 // The start banner: the program's name and build, the start time with the
-// time zone, and every argument followed by a blank.
+// time zone, and every argument followed by a blank (secrets as "***").
 std::string startBanner(int argc, char** argv, std::time_t startTime);
+
+// Hands the proxy to the downloader and, unless the user set the variables
+// himself, to the environment of child processes.
+void apply_proxy_settings(const Downloader::Proxy& proxy);
+// Records the termination request of SIGINT and SIGHUP.
+void on_termination_signal(int signalNumber);
+// Logs the SELinux mode through getenforce, when the tool exists.
+void log_selinux_status();
+// Puts 20 random lower-case letters into WEB_SECRET.
+void makeWebSecret();
 
 }  // namespace driver

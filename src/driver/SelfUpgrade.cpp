@@ -1,16 +1,35 @@
 #include "driver/SelfUpgrade.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <mutex>
+#include <regex>
 #include <vector>
 
+#include "catalogue/BuildManager.h"
+#include "catalogue/Product.h"
+#include "catalogue/Release.h"
 #include "catalogue/SelfUpgradeHook.h"
+#include "foundation/CommandOutput.h"
+#include "foundation/FileFetcher.h"
+#include "foundation/MessageFormat.h"
+#include "foundation/ShellQuote.h"
+#include "foundation/SourceUrl.h"
+#include "foundation/SysUtils.h"
 #include "driver/Options.h"
 #include "foundation/Log.h"
 #include "foundation/Opsys.h"
 #include "foundation/error.h"
 #include "messages/Messages.h"
 #include "packages/Version.h"
+#include "progress/ReportError.h"
 
 namespace SelfUpgrade {
 
@@ -100,5 +119,257 @@ void clearRequirement() {
 }
 
 void installCatalogueCheck() { SelfUpgradeHook::install(&check_required_KW_version); }
+
+std::string cacheDirectory = "/var/cache/vellacore_installer/";
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string escapeRegex(const std::string& text) {
+  static const std::string special = R"(\^$.|?*+()[]{})";
+  std::string out;
+  for (char c : text) {
+    if (special.find(c) != std::string::npos) out += '\\';
+    out += c;
+  }
+  return out;
+}
+
+// The cached program to look at: the demanded version when there is a
+// demand, else the newest cached version that is newer than this program.
+std::string candidateName() {
+  const std::string base = computedBinaryName();
+  const Requirement r = requirement();
+  if (!r.version.empty()) return base + "_" + r.version;
+  std::string best = buildVersion();
+  const std::regex pattern("^" + escapeRegex(base) + "_(\\d+\\.\\d+\\.\\d+)$");
+  std::error_code ec;
+  for (fs::directory_iterator it(cache_directory(), ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code statError;
+    if (!fs::is_regular_file(it->symlink_status(statError))) continue;
+    const std::string name = it->path().filename().string();
+    std::smatch m;
+    if (std::regex_match(name, m, pattern) && Version(m[1].str()) > Version(best)) best = m[1].str();
+  }
+  return base + "_" + best;
+}
+
+// The first word of a checksum file.
+std::string readChecksum(const std::string& path) {
+  std::ifstream in(path);
+  std::string word;
+  if (!in || !(in >> word) || word.empty())
+    throw error(1, 1, 1, 3) << Messages::getMessage("err_self_upgrade_no_md5sum");
+  return word;
+}
+
+bool sameIgnoringCase(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+// Argument vectors that live until the process is replaced.
+std::vector<char*> restartArguments;
+
+void appendArgument(const std::string& text) { restartArguments.push_back(strdup(text.c_str())); }
+
+// Appends the selected releases, naming the product wherever it changes.
+class ArgumentCollector : public BuildManager::Visitor {
+ public:
+  void visit(std::shared_ptr<Release> release) override {
+    KW_CHECK(release != nullptr, "SelfUpgrade");
+    if (!release->selected) return;
+    const std::string productId = release->prod() ? release->prod()->id : "";
+    if (!(lastProduct.empty() && productId == "korvu")) {
+      if (productId != lastProduct) {
+        lastProduct = productId;
+        KW_CHECK(!productId.empty(), "SelfUpgrade");
+        appendArgument("--select-product-id");
+        appendArgument(productId);
+      }
+    }
+    appendArgument("--select-release-id");
+    appendArgument(release->id);
+  }
+  void visitAddon(const Addon*) override {}
+  void visitBuild(const Build*) override {}
+
+ private:
+  std::string lastProduct;
+};
+
+}  // namespace
+
+std::string cache_directory() {
+  std::error_code ec;
+  if (!fs::exists(cacheDirectory, ec)) {
+    const mode_t old = ::umask(077);
+    fs::create_directories(cacheDirectory, ec);
+    ::umask(old);
+  }
+  std::string dir = cacheDirectory;
+  if (dir.empty() || dir.back() != '/') dir += '/';
+  return dir;
+}
+
+std::string binaryVersion(const std::string& path) {
+  std::string line;
+  try {
+    line = getCommandOutputLine(shellQuotePath(path), "--print-version-of-this-binary");
+  } catch (...) {
+    Log(3, true) << "Warning: unable to get version from KW executable " << path;
+    return "";
+  }
+  Log(3, true) << "DEBUG: SelfUpgrade: version is " << line;
+  return trimWhitespace(line);
+}
+
+void upgrade_from_cache() {
+  Log(3, true) << "DEBUG: SelfUpgrade: current version KW is " << buildVersion();
+  const std::string dir = cache_directory();
+  struct stat st;
+  if (::stat(dir.c_str(), &st) != 0) {
+    Log(3, true) << "DEBUG: SelfUpgrade: unable to get status of cache directory.";
+    return;
+  }
+  if (st.st_mode & (S_IWGRP | S_IWOTH)) {
+    Log(2, true) << "DEBUG: SelfUpgrade: cache directory is unsecure, avoid to using it.";
+    return;
+  }
+  const std::string self = Options::argv && Options::argc > 0 && Options::argv[0] ? Options::argv[0] : "";
+  if (self.rfind(dir, 0) == 0) {
+    Log(3, true) << "DEBUG: SelfUpgrade: already runing from cache.";
+    return;
+  }
+  const std::string candidate = dir + candidateName();
+  Log(3, true) << "DEBUG: SelfUpgrade: search cached KW binary in " << candidate;
+  std::error_code ec;
+  if (!fs::exists(candidate, ec)) {
+    Log(3, true) << "DEBUG: SelfUpgrade: not exists, return ";
+    return;
+  }
+  Log(3, true) << "DEBUG: SelfUpgrade: exists, checking md5sum for it";
+  if (!fs::exists(candidate + ".md5sum", ec)) {
+    Log(3, true) << "DEBUG: SelfUpgrade: md5sum file is not exists, return ";
+    return;
+  }
+  std::string expected;
+  try {
+    expected = readChecksum(candidate + ".md5sum");
+  } catch (const error&) {
+  }
+  const std::string digest = fileMd5(candidate);
+  if (digest.empty() || digest != expected) {
+    Log(2, true) << "SelfUpgrade: md5 missmatch, do not execute this file.";
+    return;
+  }
+  const std::string version = binaryVersion(candidate);
+  Log(3, true) << "DEBUG: SelfUpgrade: version KW in cache is " << version;
+  if (version.empty()) return;
+  try {
+    if (Version(version) > Version(buildVersion())) {
+      Log(3, true) << "DEBUG: SelfUpgrade: in cache is more recent, switch to it";
+      restart(Options::argv);
+    }
+    Log(3, true) << "DEBUG: SelfUpgrade: not execute from cache, clean it.";
+    if (!fs::remove(candidate)) throw error(4, 1, 1, 3) << "Unable to remove " << candidate;
+  } catch (...) {
+    Log(3, true) << "Warning: unable to execute version from KW self-upgrade cache.";
+  }
+}
+
+void get_new_version(const std::string& source) {
+  Log(0, true) << "Getting new version of Korvu Installer...";
+  const Requirement r = requirement();
+  try {
+    const std::string dir = cache_directory();
+    FileFetcher fetcher(SourceUrl::parentPath(source) + r.binaryDirectory + "/", dir);
+    const std::string candidate = candidateName();
+    std::string checksum = r.md5;
+    if (checksum.empty())
+      checksum = readChecksum(fetcher.getFile(r.binaryName + ".md5sum", "", candidate + ".md5sum"));
+    const std::string local = dir + candidate;
+    std::error_code ec;
+    if (!(fs::exists(local, ec) && fileMd5(local) == checksum)) {
+      const std::string fetched = fetcher.getFile(r.binaryName, checksum, candidate);
+      if (!sameIgnoringCase(fetched, local)) {
+        fs::remove(local, ec);
+        // A local source's file is used in place: it is copied, never moved
+        // out of the catalogue.
+        if (SourceUrl::isAbsolutePath(fetcher.mainSource)) {
+          if (!fs::copy_file(fetched, local, fs::copy_options::overwrite_existing, ec))
+            throw error(4, 1, 1, 2) << formatMessage("err_rename") % fetched % local % ec.message();
+        } else if (::rename(fetched.c_str(), local.c_str()) != 0) {
+          throw error(4, 1, 1, 2) << formatMessage("err_rename") % fetched % local % std::strerror(errno);
+        }
+      }
+      std::ofstream sum(local + ".md5sum", std::ios::trunc);
+      sum << checksum;
+    }
+    if (::chmod(local.c_str(), 0500) != 0)
+      throw error(4, 2, 1, 3) << "Unable to change permissions on fresh Korvu Installer file.";
+    if (!r.version.empty()) {
+      const std::string got = binaryVersion(local);
+      if (!(Version(got.empty() ? "0" : got) == Version(r.version)))
+        throw error(1, 1, 1, 3) << formatMessage("err_selfupg_avail_ver_too_low") % got;
+      Log(3, true) << "DEBUG: SelfUpgrade: just downloaded version is satisfy requires from product's config";
+    }
+  } catch (error& e) {
+    e.addLine(1, 1, 1, 3) << formatMessage("err_unable_to_satisfy_version") % r.version;
+    throw;
+  }
+  Log(0, true) << "Getting done, Korvu Installer is ready to restart.";
+}
+
+void restart(char** argv) {
+  Log(0, true) << "Doing restart of Korvu Installer...";
+  const std::string program = cache_directory() + candidateName();
+  std::vector<char*> args;
+  args.push_back(strdup(program.c_str()));
+  for (int i = 1; argv && argv[i]; ++i) args.push_back(argv[i]);
+  args.push_back(nullptr);
+  {
+    // The same masking as the start banner: the arguments themselves stay whole.
+    const int savedArgc = Options::argc;
+    char** savedArgv = Options::argv;
+    Options::argc = static_cast<int>(args.size()) - 1;
+    Options::argv = args.data();
+    Log(3, true) << "DEBUG: try to do execv with following args: " << ReportError::commandLineText();
+    Options::argc = savedArgc;
+    Options::argv = savedArgv;
+  }
+  ::execv(program.c_str(), args.data());
+  std::cerr << "Can't re-run Kitwright: " << std::strerror(errno) << std::endl;
+  ::_exit(1);
+}
+
+char** get_arguments_with_state(const std::string& interactionMode, const std::string& source,
+                                const std::string& target, const Downloader::Proxy& proxy,
+                                const BuildManager* catalogue) {
+  Log(3, true) << "DEBUG: SelfUpgrade::get_arguments_with_state entry.";
+  restartArguments.clear();
+  for (int i = 0; Options::argv && i < Options::argc && Options::argv[i]; ++i) appendArgument(Options::argv[i]);
+  for (const std::string& a : {std::string("--source"), source, std::string("--target"), target}) appendArgument(a);
+  if (!proxy.host.empty()) {
+    for (const std::string& a : {std::string("--proxy-host"), proxy.host, std::string("--proxy-port"),
+                                 std::to_string(proxy.port)})
+      appendArgument(a);
+    if (!proxy.user.empty())
+      for (const std::string& a :
+           {std::string("--proxy-user"), proxy.user, std::string("--proxy-password"), proxy.password})
+        appendArgument(a);
+  }
+  if (catalogue) {
+    ArgumentCollector collector;
+    catalogue->accept(collector);
+  }
+  for (const std::string& a : {std::string("--disable-browser"), std::string("--set-user-interaction-mode"),
+                               interactionMode})
+    appendArgument(a);
+  restartArguments.push_back(nullptr);
+  return restartArguments.data();
+}
 
 }  // namespace SelfUpgrade

@@ -1,6 +1,7 @@
 #include "foundation/InstallerLock.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,6 +24,12 @@ const char* const kLockPath = "/tmp/zoq-installer.lock";
 std::mutex stateMutex;
 int lockFd = -1;
 unsigned useCount = 0;
+
+// A fork (the background daemon) while another thread is inside a mutex
+// section would leave the child's copy locked for good: the fork waits for
+// the mutex and both sides let it go.
+const int forkHandlers = ::pthread_atfork([] { stateMutex.lock(); }, [] { stateMutex.unlock(); },
+                                          [] { stateMutex.unlock(); });
 
 std::string systemText(int err) { return std::strerror(err); }
 

@@ -48,6 +48,9 @@ void runDetached(const std::string& command, const std::string* input, const std
       childWriteError("Unable to read from '/dev/null'\n");
       _exit(1);
     }
+    // A session of its own: the command must outlive the caller's terminal
+    // and never receive its hang-up.
+    setsid();
     pid_t grandchild = fork();
     if (grandchild != 0) _exit(grandchild < 0 ? 1 : 0);
     for (const char* t : taskFiles) joinCgroup(t);

@@ -56,7 +56,9 @@ bool isSecretOption(const std::string& name) {
   std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
   for (const char* word : {"password", "passwd", "secret"})
     if (lower.find(word) != std::string::npos) return true;
-  return false;
+  // Both option syntaxes take an unambiguous abbreviation ("--proxy-pass").
+  const std::string proxyPassword = "--proxy-password";
+  return lower.size() >= std::string("--proxy-pa").size() && proxyPassword.compare(0, lower.size(), lower) == 0;
 }
 
 error writeError(const char* key, const std::string& path, int err) {

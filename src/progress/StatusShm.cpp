@@ -1,5 +1,6 @@
 #include "progress/StatusShm.h"
 
+#include <pthread.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
@@ -14,6 +15,11 @@ namespace {
 // Serialises the guards of the threads of this process; lock 2 only
 // separates processes.
 std::mutex segmentMutex;
+
+// A fork while another thread holds the segment guard would leave the
+// child's copy of the mutex locked for good: the fork waits for it.
+const int forkHandlers = ::pthread_atfork([] { segmentMutex.lock(); }, [] { segmentMutex.unlock(); },
+                                          [] { segmentMutex.unlock(); });
 
 // Made the first time the segment cannot be had; lives until the process ends.
 StatusShmData* privateBlock = nullptr;

@@ -1,0 +1,485 @@
+#include "driver/CommandLineRun.h"
+
+#include <chrono>
+#include <iostream>
+#include <list>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+#include "catalogue/BuildLoader.h"
+#include "catalogue/BuildManager.h"
+#include "catalogue/InstTypes.h"
+#include "catalogue/LazyAddonProcessor.h"
+#include "catalogue/Release.h"
+#include "catalogue/ReleasesCompatibilityChecker.h"
+#include "components/ComponentManager.h"
+#include "components/ComponentsChangeset.h"
+#include "components/KwComponent.h"
+#include "components/ParamManager.h"
+#include "driver/Driver.h"
+#include "driver/Options.h"
+#include "driver/ReleaseSelection.h"
+#include "driver/SelfUpgrade.h"
+#include "driver/SystemConfiguration.h"
+#include "foundation/DiskSpace.h"
+#include "foundation/FileFetcher.h"
+#include "foundation/HostInfo.h"
+#include "foundation/Log.h"
+#include "foundation/MessageFormat.h"
+#include "foundation/SourceUrl.h"
+#include "foundation/SysUtils.h"
+#include "foundation/error.h"
+#include "install/ComponentsExamine.h"
+#include "install/ExamineResultFormatter.h"
+#include "install/InstallRPM.h"
+#include "install/Installer.h"
+#include "messages/Messages.h"
+#include "microupdates/MicroUpdateManager.h"
+#include "packages/Repository.h"
+#include "packages/SourceManager.h"
+#include "progress/Feedback.h"
+#include "progress/Progress.h"
+#include "progress/ReportError.h"
+#include "progress/StatusServer.h"
+#include "report/ComponentsReporter.h"
+#include "report/InstallationTypesReporter.h"
+#include "report/OSListReporter.h"
+#include "report/PackagesReporter.h"
+#include "report/ProductsReporter.h"
+#include "report/ReleasesReporter.h"
+#include "report/Reporter.h"
+#include "report/TimeReport.h"
+
+namespace driver {
+
+namespace {
+
+std::optional<std::string> keptSysconfWarning;
+
+const char* const kUnit = "CommandLineRun";
+
+[[noreturn]] void printAndSucceed(const Reporter& report) {
+  report.put(std::cout);
+  exit_with_success();
+}
+
+std::string quotedNames(const std::list<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) text += " '" + name + "'";
+  return text;
+}
+
+std::vector<std::string> asVector(const std::list<std::string>& names) {
+  return std::vector<std::string>(names.begin(), names.end());
+}
+
+void markNames(ComponentManager& components, const std::string& productId, const std::list<std::string>& names,
+               ComponentRequest request) {
+  ComponentManager::MarkSpecifiedNamesComponents mark(components, productId, asVector(names), request);
+  components.accept(mark);
+}
+
+// One product's request of the settings applied to the component tree.
+void applyProductRequest(BuildManager& catalogue, ComponentManager& components, const std::string& productId,
+                         const Options::ProductRequest& request) {
+  const Options& options = Options::get();
+  const std::string installed = catalogue.getInstalledVersion(productId);
+  const std::string selected = catalogue.getSelectedReleaseVersion(productId);
+  auto alreadyInstalled = [&] {
+    return error(2, 1, 1, 1) << (formatMessage("err_prod_ver_already_installed") % installed % productId);
+  };
+  if (options.commandKind == 1 && !installed.empty()) throw alreadyInstalled();
+  if (options.commandKind == 3) {
+    if (installed.empty()) throw error(2, 1, 1, 1) << (formatMessage("err_prod_nocurrent") % productId);
+    if (installed == selected) throw alreadyInstalled();
+  }
+  Log(3, true) << "Determining components selection from command line options for product '" << productId << "'";
+  switch (request.action) {
+    case Options::PA_INSTALL_EVERYTHING:
+      Log(3, true) << "All components selected to install";
+      components.setRequestForNodes(components.topNodes.begin(), components.topNodes.end(), REQ_INSTALL, "", false);
+      break;
+    case Options::PA_REMOVE_EVERYTHING:
+      Log(3, true) << "All components selected to remove";
+      components.setRequestForNodes(components.topNodes.begin(), components.topNodes.end(), REQ_REMOVE, "", false);
+      break;
+    case Options::PA_UPGRADE_INSTALLED: {
+      Log(3, true) << "The following components selected for upgrade: " << quotedNames(request.componentClasses);
+      ComponentManager::MarkComponentsForUpgrade upgrade(asVector(request.componentClasses));
+      components.accept(upgrade);
+      upgrade.apply(components);
+      break;
+    }
+    case Options::PA_INSTALL_TYPE: {
+      if (!installed.empty()) throw error(2, 1, 1, 1) << Messages::getMessage("err_no_inst_types");
+      Log(3, true) << "Components from preset '" << request.installationType << "' are selected";
+      const InstallationType& type =
+          components.instTypes.getProduct(productId).getInstallationType(request.installationType);
+      if (type.kind == InstallationType::CUSTOM && options.command.empty())
+        throw error(2, 1, 1, 1) << Messages::getMessage("err_custom_installation_in_non_interactive_mode");
+      select_components_by_installation_type(&components, type.name, productId);
+      if (!request.installComponents.empty() || !request.removeComponents.empty()) {
+        markNames(components, productId, request.installComponents, REQ_INSTALL);
+        markNames(components, productId, request.removeComponents, REQ_LEAVE);
+        ComponentsChangeset changes;
+        components.getCurrentChanges(&changes);
+        components.resolveAndApply(changes);
+      }
+      break;
+    }
+    case Options::PA_COMPONENTS:
+      Log(3, true) << "Components selected for installation: " << quotedNames(request.installComponents);
+      markNames(components, productId, request.installComponents, REQ_INSTALL);
+      Log(3, true) << "Components selected for remove: " << quotedNames(request.removeComponents);
+      markNames(components, productId, request.removeComponents, REQ_REMOVE);
+      break;
+    default:
+      throw error(2, 1, 1, 2) << Messages::getMessage("err_no_command");
+  }
+}
+
+// Gives the error report the product and version of every selected release.
+class SelectedVersions : public BuildManager::Visitor {
+ public:
+  void visit(std::shared_ptr<Release> release) override {
+    if (release && release->selected && release->prod())
+      ReportError::set_product_version(release->prod()->id, release->version.getEpochVersion());
+  }
+  void visitAddon(const Addon*) override {}
+  void visitBuild(const Build*) override {}
+};
+
+bool anyReleaseCurrent(const BuildManager& catalogue) {
+  for (const auto& release : catalogue.releases)
+    if (release && release->isCurrent()) return true;
+  return false;
+}
+
+// The disk-space page: on standard output in text mode; with XML output the
+// document must stand alone there, so the page goes to the log.
+void showDiskSpace(const std::map<std::string, uint64_t>& required) {
+  if (!Reporter::xmlOutput) {
+    diskSpacePage(required, std::cout);
+    std::cout.flush();
+    return;
+  }
+  std::ostringstream page;
+  diskSpacePage(required, page);
+  Log(1, true) << page.str();
+}
+
+// Runs a step that may find the catalogue demanding another program
+// version: then the demanded version replaces this process.
+template <class Step>
+void withSelfUpgrade(const Step& step) {
+  try {
+    step();
+  } catch (const SelfUpgrade::NeedSelfUpgrade&) {
+    SelfUpgrade::get_new_version(Options::get().source);
+    SelfUpgrade::restart(Options::argv);
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<Installer> create_installer(Repository* repository, ComponentManager* components,
+                                            SystemSpecificConfigurator* configurator, SourceManager* sources) {
+  (void)sources;
+  if (configurator) {
+    std::unique_ptr<Installer> installer = configuratorInstaller(*configurator, components);
+    if (installer) return installer;
+  }
+  KwComponent* base = components->getBaseComponent("");
+  if (base && base->isRPM()) return std::make_unique<InstallRPM>(repository, components, configurator);
+  return nullptr;
+}
+
+std::string get_sysconf_warning(SystemSpecificConfigurator* configurator) {
+  if (!keptSysconfWarning) keptSysconfWarning = configuratorCheckMessage(*configurator);
+  return *keptSysconfWarning;
+}
+
+void forget_sysconf_warning() { keptSysconfWarning.reset(); }
+
+void select_components_by_installation_type(ComponentManager* components, const std::string& typeName,
+                                            const std::string& productId) {
+  Log(2, true) << "Select components by installation type: product = " << productId
+               << ", installation type = " << typeName;
+  const ProductInstTypes& product = components->instTypes.getProduct(productId);
+  const InstallationType& type = product.getInstallationType(typeName);
+  if (type.kind == InstallationType::FULL) {
+    components->setRequestForNodes(components->topNodes.begin(), components->topNodes.end(), REQ_INSTALL, "",
+                                   false);
+  } else if (type.kind == InstallationType::CUSTOM) {
+    const std::vector<std::string> names =
+        product.types.empty() ? std::vector<std::string>() : product.types.front().components;
+    if (names.empty()) {
+      components->changeComponentRequest(components->getBaseComponent(productId), REQ_INSTALL);
+    } else {
+      ComponentManager::MarkSpecifiedNamesComponents mark(*components, productId, names, REQ_INSTALL);
+      components->accept(mark);
+    }
+  } else {
+    ComponentManager::MarkSpecifiedNamesComponents mark(*components, productId, type.components, REQ_INSTALL);
+    components->accept(mark);
+  }
+}
+
+std::set<std::string> get_not_upgraded_product_ids(const BuildManager* catalogue) {
+  KW_CHECK(catalogue != nullptr, kUnit);
+  std::set<std::string> ids;
+  for (const auto& release : catalogue->releases) {
+    if (!release || !release->selected || !release->prod()) continue;
+    const Release::UpdateMode mode = release->getUpdateMode();
+    if (mode != Release::UPDATE && mode != Release::UPGRADE) ids.insert(release->prod()->id);
+  }
+  return ids;
+}
+
+void work_noninteractive() {
+  Options& options = Options::get();
+  Progress progress;
+  startStatusServer();
+
+  switch (options.queryCommand) {
+    case Options::QC_ENABLE_FEEDBACK:
+      Feedback::set_enabled(true);
+      exit_with_success();
+    case Options::QC_DISABLE_FEEDBACK:
+      Feedback::set_enabled(false);
+      exit_with_success();
+    case Options::QC_SET_FEEDBACK_PRODUCT:
+      Feedback::set_product(options.feedbackProduct);
+      exit_with_success();
+    case Options::QC_SET_FEEDBACK_GROUP_ID:
+      Feedback::set_group_id(options.feedbackGroupId);
+      exit_with_success();
+    default:
+      break;
+  }
+  Feedback::set_default_consent();
+
+  try {
+    checkHostname();
+  } catch (const error& e) {
+    Log(0, true) << (formatMessage("ignored_hostname_chk") % e.text()).str();
+    setEnv("KORVU_DISABLE_HOSTNAME_CHECKING", "1");
+  }
+
+  // Owned for the run; destroyed in reverse order, the configuration holder
+  // (which restores the package manager) before the sources it names.
+  Repository repository;
+  set_up_system_source(&repository, true);
+  ReportError::set_source_url(options.source);
+  FileFetcher fetcher(SourceUrl::parentPath(options.source), options.target);
+  std::unique_ptr<BuildManager> catalogue;
+  withSelfUpgrade([&] {
+    catalogue = std::make_unique<BuildManager>(fetcher, SourceUrl::lastComponent(options.source));
+  });
+
+  repository.getBriefPackagesInfo();
+  catalogue->calculateReleasesState(&repository);
+  options.interpretSelectors(*catalogue);
+
+  if (options.queryCommand == Options::QC_ALL_RELEASES) {
+    catalogue->cropReleasesByTags(std::list<std::string>(), std::list<std::string>());
+    printAndSucceed(ReleasesReporter(catalogue.get(), nullptr, ReleasesReporter::LIST));
+  }
+  if (options.queryCommand == Options::QC_PRODUCTS) {
+    catalogue->removeNotActualReleases();
+    printAndSucceed(ProductsReporter(catalogue.get()));
+  }
+  if (options.queryCommand != Options::QC_OPERATING_SYSTEMS) {
+    catalogue->removeNotActualReleases();
+    catalogue->cropReleasesByTags(options.releaseTiers, options.releaseIds);
+  }
+  if (options.releaseSelectors.empty()) throw error(2, 1, 1, 2) << Messages::getMessage("releases_no_selected");
+
+  try {
+    select_releases_from_options(catalogue.get());
+    SelectedVersions versions;
+    catalogue->accept(versions);
+  } catch (const error&) {
+    if (options.queryCommand == Options::QC_RELEASES)
+      printAndSucceed(ReleasesReporter(catalogue.get(), nullptr, ReleasesReporter::LIST));
+    throw;
+  }
+  if (options.queryCommand == Options::QC_OPERATING_SYSTEMS) printAndSucceed(OSListReporter(catalogue.get()));
+
+  {
+    ReleasesCompatibilityChecker compatibility(*catalogue, repository);
+    catalogue->accept(compatibility);
+    if (compatibility.isWarning()) Log(0, true) << "Warning: " << compatibility.warningText();
+    if (compatibility.isError()) throw error(2, 1, 1, 1) << compatibility.errorText();
+  }
+
+  ComponentManager components;
+  SourceManager sources(&repository);
+  ParamManager params;
+  MicroUpdateManager microUpdates(fetcher, &components);
+  std::vector<ProductInf3FileGuardPtr> guards;
+  withSelfUpgrade([&] {
+    BuildLoader loader(&repository, &components, &fetcher, &sources, &params, &microUpdates, &guards);
+    catalogue->accept(loader);
+    loader.commit();
+  });
+  if (options.queryCommand == Options::QC_INSTALL_TYPES) printAndSucceed(InstallationTypesReporter(&components));
+
+  sources.addExtCatalogSource(&components);
+  sources.addAdditionalSources(options.additionalSources, options.target);
+
+  ConfiguratorHolder holder(create_system_configurator(&repository, options.source, &components, &sources),
+                            !options.skipCleanup);
+  holder.configurator().configureSystem();
+  repository.getBriefPackagesInfo();
+
+  {
+    ComponentManager::PreparePackagesList names;
+    components.accept(names);
+    holder.configurator().prepareAvailablePackagesList(names.names);
+  }
+  {
+    ComponentManager::CheckInstalled check(repository, &holder.configurator());
+    components.accept(check);
+  }
+  {
+    ComponentManager::ShriveledRadioGroupsRemover shrink(components);
+    components.accept(shrink);
+  }
+  microUpdates.markComponentsWithMicroUpdates();
+
+  if (options.queryCommand == Options::QC_COMPONENTS) {
+    if (options.showOptions) params.load();
+    printAndSucceed(ComponentsReporter(catalogue.get(), &components, &params));
+  }
+  if (options.queryCommand == Options::QC_RELEASES)
+    printAndSucceed(ReleasesReporter(catalogue.get(), &microUpdates, ReleasesReporter::LIST));
+  if (options.queryCommand == Options::QC_CHECK_UPDATES)
+    printAndSucceed(ReleasesReporter(catalogue.get(), &microUpdates, ReleasesReporter::UPDATE_CHECK));
+
+  for (const auto& entry : options.productRequests)  // a map: ascending product ids
+    applyProductRequest(*catalogue, components, entry.first, entry.second);
+  for (const std::string& name : options.removePackages)
+    components.packageRemovers.push_back(repository.addRemoverFor(name));
+
+  ComponentsChangeset changes;
+  components.getCurrentChanges(&changes);
+  {
+    ComponentManager::MarkNeedForChecked needs(&components);
+    components.accept(needs);
+  }
+  {
+    LazyAddonProcessor lazy(&repository, &fetcher, &sources, &holder.configurator());
+    components.accept(lazy);
+    lazy.finish();
+  }
+
+  ComponentsExamine examine(&components, &fetcher);
+  if (!options.skipComponentsCheck && !examine.doPreExamineAndCheckForCriticalIssues())
+    throw error(6, 1, 1, 3) << Messages::getMessage("examine_unpassed") << "\n"
+                            << ComponentsExamine::formatResults(ExamineResultFormatter(), examine.preResults);
+
+  params.prepareLoad();
+  params.load();
+  ReportError::set_selection(catalogue.get(), &components);
+
+  progress.stage(PROGRESS_RESOLV, 3);
+  std::unique_ptr<Installer> installer = create_installer(&repository, &components, &holder.configurator(), &sources);
+  if (!installer) throw KW_INTERNAL_ERROR(kUnit) << " No installer for the package manager of this system.";
+  components.checkRadioGroups(changes);
+  const cpkgs_t& packages = installer->resolve();
+  ReportError::set_packages(PackagesReporter(&installer->getPackages(), &repository, false));
+
+  if (!packages.empty()) {
+    microUpdates.setForceReinstall(false);
+    if (!microUpdates.needsPatch("") && microUpdates.isPatchUnsafe() && !options.reinstallPatch && !options.skipPatch) {
+      const std::string text =
+          Messages::getMessage("warning_old_patch_is_not_reinstalled") + "\n" +
+          (formatMessage("warning_old_patch_is_not_reinstalled_non_interactive") %
+           (options.command.empty() ? "--reinstall-patch" : "--repatch"))
+              .str();
+      Reporter(1, text, "").put(std::cout);
+      exit_with_error();
+    }
+  }
+
+  if (options.queryCommand == Options::QC_SHOW_PACKAGES)
+    printAndSucceed(PackagesReporter(&packages, &repository, Reporter::xmlOutput));
+
+  if (packages.empty()) {
+    if (microUpdates.installPatches(installer.get(), &repository)) return;
+    if (anyReleaseCurrent(*catalogue)) {
+      Log(0, true) << Messages::getMessage("components_allready_installed");
+      return;
+    }
+    const std::string text = Messages::getMessage("err_no_installed_product");
+    Log(0, true) << text;
+    // The refusal needs its document like every other failure.
+    Reporter(1, text, error(error::CLASS_USER, 1, 1, 2).className()).put(std::cout);
+    exit_with_error();
+  }
+  if (options.disableMajorUpdates) {
+    Log(0, true) << Messages::getMessage("major_updates_skipped");
+    return;
+  }
+
+  installer->checkPackageSet(asVector(options.holdPackages));
+  {
+    std::vector<Package*> resolved;
+    for (const Package* p : packages) resolved.push_back(const_cast<Package*>(p));
+    const std::vector<std::string> added = components.needAlsoInstall(resolved);
+    if (!added.empty()) {
+      Log line(0, true);
+      line << Messages::getMessage("added_comps_by_deps");
+      for (const std::string& name : added) line << " '" << name << "'";
+    }
+    const std::vector<KwComponent*> removed = components.needAlsoRemove(resolved, repository);
+    if (!removed.empty()) {
+      std::string text;
+      for (const KwComponent* c : removed) text += (text.empty() ? "" : ", ") + c->description + " (" + c->name + ")";
+      Log(0, true) << Messages::getMessage("removed_comps_by_deps") << text;
+    }
+  }
+  if (installer->hasKernelPackages() && !options.allowKernelInstall)
+    throw error(5, 1, 1, 2) << Messages::getMessage("err_kern_inst");
+
+  if (options.checkDiskSpace) {
+    std::map<std::string, uint64_t> required;
+    if (!SourceUrl::isAbsolutePath(options.source) && installer->downloadSizeKb != 0)
+      required[options.target] = installer->downloadSizeKb;
+    std::map<std::string, int64_t> needs;
+    components.getDiskSpaceRequirements(needs);
+    for (const auto& need : needs)  // megabytes
+      if (need.second > 0 && !required.count(need.first))
+        required[need.first] = static_cast<uint64_t>(need.second) * 1024;
+    if (!required.empty()) showDiskSpace(required);
+  }
+
+  params.exportParams();
+  ReportError::install_utility();
+
+  const auto started = std::chrono::steady_clock::now();
+  {
+    TimeReport timeReport;
+    try {
+      installer->install(options.installSystemOnly);
+    } catch (...) {
+      timeReport.report(*catalogue, &components, false);
+      throw;
+    }
+    timeReport.report(*catalogue, &components, true);
+  }
+  catalogue->calculateReleasesState(&repository);
+  microUpdates.cleanInstalledMUDB(catalogue.get());
+  {
+    TimeReport timeReport;
+    if (microUpdates.installPatches(installer.get(), &repository)) timeReport.report(*catalogue, nullptr, true);
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  Log(2, true) << Messages::getMessage("Kitwright") << ": installation time " << seconds << " sec.";
+  Log(0, true) << Messages::getMessage("install_ok");
+}
+
+}  // namespace driver
