@@ -39,12 +39,13 @@ class ProgramStart : public ::testing::Test {
 };
 
 TEST_F(ProgramStart, BannerAndTheRunsOperatingSystem) {
-  kitwright("list-all --override-os-vendor CentOS");
+  const std::string sample = std::string(KW_BIN_DIR) + "/../samples/catalogue/";
+  kitwright("list-all --override-os-vendor CentOS --source " + sample);
   const std::string log = test_support::readFile(kLog);
   const std::string start = "\n\n" + Messages::getMessage("Kitwright") + " ";
   const size_t banner = log.find(start);
   ASSERT_NE(banner, std::string::npos) << log;
-  const size_t args = log.find("Command line arguments: " + kProgram + " list-all --override-os-vendor CentOS \n");
+  const size_t args = log.find("Command line arguments: " + kProgram + " list-all --override-os-vendor CentOS --source " + sample + " \n");
   ASSERT_NE(args, std::string::npos) << log;
   // One line: the time zone and asctime's form ("Sat Dec 12 23:54:20 2026\n") before the arguments.
   const std::string head = log.substr(banner, args - banner);
@@ -133,6 +134,6 @@ TEST_F(ProgramStart, OptionLibraryErrorsEndInTheirDocument) {
 
 }  // namespace
 
-KW_ISOLATED_TEST_MAIN(test_support::Isolation::full().withTmpfs("/var/log").preparedBy([] {
+KW_ISOLATED_TEST_MAIN(test_support::Isolation::full().withTmpfs("/var/log").withTmpfs("/var/cache").preparedBy([] {
   return ::mount("tmpfs", fileops::home_directory().c_str(), "tmpfs", 0, "mode=0700") == 0;
 }));

@@ -1,0 +1,79 @@
+#pragma once
+// The program from outside, in the throwaway root (debroot.sh): a scene is a
+// bash script run there as root; `kw NAME ARGS...` runs the program and keeps
+// its standard output, standard error and exit code as NAME.out, NAME.err
+// and NAME.rc in a directory the test reads afterwards (/mnt/kw in the root).
+// Nothing the program writes reaches the host.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "support/TestSupport.h"
+
+namespace program_test {
+
+const std::string kBin = KW_BIN_DIR;
+const std::string kProgram = kBin + "/kitwright";
+const std::string kSample = kBin + "/../samples/catalogue/";
+
+// Functions every scene may use.
+const char* const kPrelude = R"SH(
+set -u
+out=/mnt/kw
+kw() { local n=$1; shift; "$KW" "$@" >"$out/$n.out" 2>"$out/$n.err"; echo $? >"$out/$n.rc"; }
+# Holds installer lock 0 until the scene ends (a peer as another installer takes it).
+hold_lock() {
+  python3 -c 'import fcntl,sys,time
+f = open("/tmp/zoq-installer.lock", "a")
+fcntl.lockf(f, fcntl.LOCK_EX | fcntl.LOCK_NB, 1, 0)
+print("held", flush=True)
+time.sleep(120)' >"$out/lock.out" &
+  for i in $(seq 100); do grep -q held "$out/lock.out" 2>/dev/null && return 0; sleep 0.05; done
+  return 1
+}
+keep_log() { cp /var/log/korvu/install/kitwright3.log "$out/${1:-log}" 2>/dev/null; }
+)SH";
+
+struct Scene {
+  test_support::TempDir dir;
+  int status = -1;
+  std::string trace;
+
+  // Runs the script in a fresh throwaway root.
+  explicit Scene(const std::string& script, const std::string& extraBinds = "") {
+    dir.write("scene.sh", std::string(kPrelude) + script);
+    auto run = test_support::runTool(kBin + "/debroot.sh run --bind " + dir.path() + ":/mnt/kw " + extraBinds +
+                                     " -- env KW=" + kProgram + " SAMPLE=" + kSample + " /bin/bash /mnt/kw/scene.sh");
+    status = run.status;
+    trace = run.out;
+  }
+  std::string out(const std::string& n) const { return dir.read(dir.file(n + ".out")); }
+  std::string err(const std::string& n) const { return dir.read(dir.file(n + ".err")); }
+  int rc(const std::string& n) const {
+    const std::string text = dir.read(dir.file(n + ".rc"));
+    return text.empty() ? -1 : std::stoi(text);
+  }
+  std::string file(const std::string& name) const { return dir.read(dir.file(name)); }
+};
+
+inline bool canRunScenes() { return ::geteuid() == 0; }
+
+// xmllint's answer to an XPath expression over a document ("" for none).
+inline std::string xpath(const std::string& xml, const std::string& expression) {
+  test_support::TempDir d;
+  d.write("d.xml", xml);
+  auto run = test_support::runShell("xmllint --xpath '" + expression + "' " + d.file("d.xml") + " 2>/dev/null", false);
+  std::string out = run.status == 0 ? run.out : std::string();
+  if (!out.empty() && out.back() == '\n') out.pop_back();
+  return out;
+}
+
+inline bool wellFormed(const std::string& xml) {
+  test_support::TempDir d;
+  d.write("d.xml", xml);
+  return test_support::runShell("xmllint --noout " + d.file("d.xml") + " 2>/dev/null", false).status == 0;
+}
+
+}  // namespace program_test

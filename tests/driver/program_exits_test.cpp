@@ -1,0 +1,113 @@
+// The program's exits from outside: each command line with its exit code and
+// what it leaves on standard output, as root and as another user, with and
+// without a peer holding the installer lock.  Every run is in the throwaway
+// root.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ProgramInRoot.h"
+#include "foundation/error.h"
+#include "messages/Messages.h"
+
+namespace {
+
+using program_test::Scene;
+using program_test::xpath;
+
+std::string text(const char* key) { return Messages::getMessage(key); }
+
+struct Row {
+  const char* name;
+  const char* command;  // a scene line; `kw NAME ARGS` keeps NAME's output
+  int rc;
+  // Text mode: the exact output, or (starting with "~") a part of it.
+  // XML mode (starting with "<"): the root's status attribute; `message`
+  // and `errorClass` are checked when given.
+  std::string out;
+  std::string message = "";
+  std::string errorClass = "";
+};
+
+class ProgramExits : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!program_test::canRunScenes()) GTEST_SKIP() << "the throwaway root needs root";
+  }
+  static void check(const Scene& scene, const Row& row) {
+    SCOPED_TRACE(row.name);
+    const std::string out = scene.out(row.name);
+    EXPECT_EQ(scene.rc(row.name), row.rc) << out << scene.err(row.name);
+    if (row.out.empty()) {
+      EXPECT_EQ(out, "");
+    } else if (row.out[0] == '~') {
+      EXPECT_NE(out.find(row.out.substr(1)), std::string::npos) << out;
+    } else if (row.out[0] == '<') {
+      EXPECT_TRUE(program_test::wellFormed(out)) << out;
+      EXPECT_EQ(xpath(out, "count(/kitwright)"), "1") << out;
+      EXPECT_EQ(xpath(out, "string(/kitwright/@status)"), row.out.substr(1)) << out;
+      if (!row.message.empty()) {
+        EXPECT_EQ(xpath(out, "string(/kitwright/@error_message)"), row.message) << out;
+      }
+      if (!row.errorClass.empty()) {
+        EXPECT_EQ(xpath(out, "string(/kitwright/@error_class)"), row.errorClass) << out;
+      }
+    } else {
+      EXPECT_EQ(out, row.out);
+    }
+  }
+};
+
+TEST_F(ProgramExits, Table) {
+  const std::string version = buildVersion();
+  const std::vector<Row> rows = {
+      {"binary", "kw binary --print-version-of-this-binary; [ -e /var/log/korvu ] && touch $out/logdir", 0,
+       version + "\n"},
+      {"version", "kw version --version", 0, "~" + version + " (built on "},
+      {"help", "kw help --help", 0, "~"},
+      {"helpcmd", "kw helpcmd help", 0, "~install"},
+      {"status", "kw status --query-status --enable-xml-output", 0, "<query_ok", text("status_not_locked")},
+      // A user error: text with its exit code, XML with its document.
+      {"error", "kw error install nosuch --source $SAMPLE", 1, "~\nERROR: "},
+      {"errorxml", "kw errorxml list nosuch --source $SAMPLE --xml", 0, "<error", "", "user"},
+      // Not root: nothing in text, a status-1 document with XML.
+      {"nobody",
+       "setpriv --reuid=65534 --regid=65534 --clear-groups $KW list-all >$out/nobody.out 2>$out/nobody.err; "
+       "echo $? >$out/nobody.rc",
+       1, ""},
+      {"nobodyxml",
+       "setpriv --reuid=65534 --regid=65534 --clear-groups $KW list-all --xml "
+       ">$out/nobodyxml.out 2>$out/nobodyxml.err; echo $? >$out/nobodyxml.rc",
+       0, "<error", text("err_not_root"), "user"},
+      // A mail command that fails leaves the run's end as it was.
+      {"mail",
+       "mkdir -p /tmp/bin; printf '#!/bin/sh\\ncat >/dev/null\\nexit 3\\n' >/tmp/bin/mail; chmod +x /tmp/bin/mail; "
+       "PATH=/tmp/bin:$PATH kw mail --show-all-releases --source $SAMPLE --notify-email root@localhost",
+       0, "~demo-1.2"},
+      {"mailxml",
+       "PATH=/tmp/bin:$PATH kw mailxml --show-all-releases --source $SAMPLE --notify-email root@localhost "
+       "--enable-xml-output",
+       0, "<ok"},
+      // Another installer holds the lock.
+      {"busystatus", "hold_lock && kw busystatus --query-status --enable-xml-output", 0, "<query_busy",
+       text("status_locked_by_another")},
+      {"busy", "kw busy list-all --source $SAMPLE", 1, "\nBUSY: " + text("status_locked_by_another") + "\n"},
+      {"busyreleases", "kw busyreleases --show-releases --source $SAMPLE", 1, "\nERROR: Installer is busy.\n"},
+      {"busyxml", "kw busyxml install korvu --source $SAMPLE --xml", 0, "<install_busy",
+       text("status_locked_by_another")},
+  };
+  std::string script;
+  for (const Row& row : rows) script += std::string(row.command) + "\n";
+  script += "keep_log\n";
+  Scene scene(script);
+  ASSERT_EQ(scene.status, 0) << scene.trace;
+  for (const Row& row : rows) check(scene, row);
+  EXPECT_FALSE(std::filesystem::exists(scene.dir.file("logdir"))) << "the binary's version opened no log";
+  // Nothing but the error of the mail in the log, no second document.
+  EXPECT_EQ(scene.out("mail").find("ERROR"), std::string::npos);
+  EXPECT_NE(scene.file("log").find(text("err_send_mail")), std::string::npos);
+}
+
+}  // namespace
