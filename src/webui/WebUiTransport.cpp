@@ -1,25 +1,29 @@
 #include "webui/WebUiTransport.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
+#include <tinyxml.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
+#include "foundation/Log.h"
+#include "foundation/TerminationRequest.h"
+#include "foundation/fileops.h"
+
+int WebUiTransport::idleTimeoutMs = 1800 * 1000;
+int WebUiTransport::connectionDeadlineMs = 10 * 1000;
+
 namespace {
-
-struct Transport {
-  int mode;
-  int users = 0;
-};
-
-std::unique_ptr<Transport>& processTransport() {
-  static std::unique_ptr<Transport> t;
-  return t;
-}
 
 error transportError(const std::string& what, int err) {
   return error(4, 2, 1, 2) << what << std::strerror(err);
@@ -45,8 +49,17 @@ class Socket {
   int fd_;
 };
 
-// The path under /tmp can be bound by any local user before the back end
-// starts: only a peer running as root or as ourselves gets the session ids.
+sockaddr_un socketAddress() {
+  sockaddr_un addr;
+  std::memset(&addr, 0, sizeof addr);
+  addr.sun_family = AF_UNIX;
+  std::strncpy(addr.sun_path, WebUiTransport::socketPath(), sizeof addr.sun_path - 1);
+  return addr;
+}
+
+// The path under /tmp can be bound or connected to by any local user when the
+// other side is not there yet: each side only talks to a peer running as root
+// or as its own effective user.
 bool trustedPeer(int fd) {
   struct ucred cred;
   socklen_t len = sizeof cred;
@@ -54,44 +67,260 @@ bool trustedPeer(int fd) {
   return cred.uid == 0 || cred.uid == ::geteuid();
 }
 
+// How far a frame in the buffer has come.
+enum FrameState { FRAME_INCOMPLETE, FRAME_COMPLETE, FRAME_BAD };
+
+// Length line: optional white space, decimal digits, one separator byte (a
+// line feed on the wire).  `payloadAt` receives the payload's offset.
+FrameState frameState(const std::string& buffer, size_t limit, size_t& payloadAt, size_t& length) {
+  size_t i = 0;
+  while (i < buffer.size() && std::isspace(static_cast<unsigned char>(buffer[i]))) {
+    if (++i > 64) return FRAME_BAD;
+  }
+  const size_t digitsAt = i;
+  length = 0;
+  while (i < buffer.size() && buffer[i] >= '0' && buffer[i] <= '9') {
+    length = length * 10 + static_cast<size_t>(buffer[i] - '0');
+    if (length > limit) return FRAME_BAD;
+    ++i;
+  }
+  if (i == buffer.size()) return FRAME_INCOMPLETE;
+  if (i == digitsAt) return FRAME_BAD;
+  payloadAt = i + 1;
+  const size_t have = buffer.size() - payloadAt;
+  if (have < length) return FRAME_INCOMPLETE;
+  return have == length ? FRAME_COMPLETE : FRAME_BAD;
+}
+
+using Clock = std::chrono::steady_clock;
+
+int msUntil(Clock::time_point deadline) {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+  return left <= 0 ? 0 : static_cast<int>(left);
+}
+
 }  // namespace
 
-const char* WebUiTransport::socketPath() { return "/tmp/kitwright_webui_socket"; }
+// The process-wide transport: one side of the socket.
+class WebUiTransport::rep {
+ public:
+  virtual ~rep() = default;
+  virtual bool waitCommand() = 0;
+  virtual std::string getCommand() = 0;
+  virtual void sendAnswer(const std::string& answer) = 0;
+  virtual std::string request(const std::string& text) = 0;
 
-void WebUiTransport::init(int mode) {
-  auto& t = processTransport();
-  if (!t) {
-    // The listening side belongs to the installer's web mode and is not built yet.
-    if (mode != CLIENT) throw internalError("WebUiTransport", __LINE__);
-    t.reset(new Transport{mode});
+  int users = 0;
+};
+
+namespace {
+
+class Tcp : public WebUiTransport::rep {
+ public:
+  explicit Tcp(int mode);
+  ~Tcp() override;
+
+  bool waitCommand() override;
+  std::string getCommand() override;
+  void sendAnswer(const std::string& answer) override;
+  std::string request(const std::string& text) override;
+
+ private:
+  void dropConnection(const char* why);
+  void closeConnection();
+  bool readFromConnection();
+
+  int listen_ = -1;
+  int conn_ = -1;
+  std::string buffer_;
+  size_t payloadAt_ = 0;
+  Clock::time_point deadline_;
+  ino_t inode_ = 0;
+};
+
+Tcp::Tcp(int mode) {
+  if (mode != WebUiTransport::SERVER) return;
+  listen_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (listen_ < 0) throw transportError("BackendProtocol: create socket failed: ", errno);
+  Socket guard(listen_);
+  const std::string path = WebUiTransport::socketPath();
+  if (fileops::exists(path)) fileops::remove(path);
+  const sockaddr_un addr = socketAddress();
+  const mode_t old = ::umask(077);
+  const int rc = ::bind(listen_, reinterpret_cast<const sockaddr*>(&addr), sizeof addr);
+  const int bindErrno = errno;
+  ::umask(old);
+  if (rc != 0) throw transportError("BackendProtocol: bind socket failed: ", bindErrno);
+  struct stat st;
+  if (::stat(path.c_str(), &st) == 0) inode_ = st.st_ino;
+  if (::listen(listen_, 2) != 0) {
+    const int e = errno;
+    ::unlink(path.c_str());
+    throw transportError("BackendProtocol: listen on socket failed: ", e);
   }
-  ++t->users;
+  guard.release();
 }
 
-int WebUiTransport::users() {
-  const auto& t = processTransport();
-  return t ? t->users : 0;
+Tcp::~Tcp() {
+  if (listen_ < 0) return;
+  closeConnection();
+  if (::close(listen_) != 0) Log(0, true) << "ERROR: close WebUiTransport socket: " << std::strerror(errno);
+  // Only our own socket file goes: a later server may have bound the path anew.
+  struct stat st;
+  if (::stat(WebUiTransport::socketPath(), &st) == 0 && st.st_ino == inode_) {
+    try {
+      fileops::remove(WebUiTransport::socketPath());
+    } catch (...) {
+    }
+  }
 }
 
-std::string WebUiTransport::request(const std::string& text) {
-  if (!processTransport()) throw internalError("WebUiTransport", 555);
+void Tcp::closeConnection() {
+  if (conn_ < 0) return;
+  if (::close(conn_) != 0) Log(0, true) << "ERROR: close xml_fd: " << std::strerror(errno);
+  conn_ = -1;
+}
+
+void Tcp::dropConnection(const char* why) {
+  Log(1, true) << "Warning: web UI connection dropped: " << why;
+  closeConnection();
+  buffer_.clear();
+}
+
+// Reads what the connection has; true once the frame is complete.
+bool Tcp::readFromConnection() {
+  char chunk[65536];
+  const ssize_t n = ::read(conn_, chunk, sizeof chunk);
+  if (n < 0) {
+    if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK) return false;
+    Log(0, true) << "ERROR: read xml_command to buf: " << std::strerror(errno);
+    dropConnection("read failed");
+    return false;
+  }
+  if (n == 0) {
+    dropConnection("the client closed before its request was complete");
+    return false;
+  }
+  buffer_.append(chunk, static_cast<size_t>(n));
+  size_t length = 0;
+  switch (frameState(buffer_, WebUiTransport::maxFrameBytes, payloadAt_, length)) {
+    case FRAME_COMPLETE:
+      return true;
+    case FRAME_BAD:
+      dropConnection("the request is not one frame of at most 16 MiB");
+      return false;
+    case FRAME_INCOMPLETE:
+      return false;
+  }
+  return false;
+}
+
+bool Tcp::waitCommand() {
+  if (listen_ < 0) throw internalError("WebUiTransport", __LINE__);
+  closeConnection();
+  buffer_.clear();
+  payloadAt_ = 0;
+  for (;;) {
+    // While a connection is open the listener stays out: a second client
+    // waits in the backlog and costs nothing.
+    pollfd p;
+    p.fd = conn_ >= 0 ? conn_ : listen_;
+    p.events = POLLIN;
+    p.revents = 0;
+    int wait = WebUiTransport::idleTimeoutMs;
+    if (conn_ >= 0) wait = std::min(wait, msUntil(deadline_));
+    const int rc = ::poll(&p, 1, wait);
+    if (rc < 0) {
+      if (errno == EINTR) {
+        checkTerminationSignal();
+        continue;
+      }
+      throw error(4, 1, 1, 2) << "poll: " << std::strerror(errno);
+    }
+    if (rc == 0) {
+      if (conn_ >= 0 && msUntil(deadline_) == 0) {
+        dropConnection("no complete request in time");
+        continue;
+      }
+      throw WebUiTransport::timeout();
+    }
+    if (conn_ >= 0) {
+      if (readFromConnection()) return true;
+      continue;
+    }
+    const int fd = ::accept4(listen_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    if (fd < 0) {
+      Log(0, true) << "ERROR: in accept webui client: " << std::strerror(errno);
+      continue;
+    }
+    if (!trustedPeer(fd)) {
+      Log(0, true) << "ERROR: in accept webui client: " << std::strerror(EPERM);
+      ::close(fd);
+      continue;
+    }
+    conn_ = fd;
+    deadline_ = Clock::now() + std::chrono::milliseconds(WebUiTransport::connectionDeadlineMs);
+  }
+}
+
+std::string Tcp::getCommand() {
+  if (listen_ < 0) throw internalError("WebUiTransport", __LINE__);
+  return payloadAt_ <= buffer_.size() ? buffer_.substr(payloadAt_) : std::string();
+}
+
+void Tcp::sendAnswer(const std::string& answer) {
+  if (listen_ < 0) throw internalError("WebUiTransport", __LINE__);
+  if (conn_ < 0) {
+    Log(0, true) << "Warning: XML answer is already sent (try to send '" << answer << "'";
+    return;
+  }
+  const std::string frame = std::to_string(answer.size()) + "\n" + answer;
+  // The client has the rest of the connection's time to take its answer.
+  const Clock::time_point deadline =
+      std::max(deadline_, Clock::now() + std::chrono::milliseconds(WebUiTransport::connectionDeadlineMs));
+  size_t done = 0;
+  while (done < frame.size()) {
+    const ssize_t n = ::send(conn_, frame.data() + done, frame.size() - done, MSG_NOSIGNAL);
+    if (n > 0) {
+      done += static_cast<size_t>(n);
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      pollfd p{conn_, POLLOUT, 0};
+      const int rc = ::poll(&p, 1, msUntil(deadline));
+      if (rc > 0 || (rc < 0 && errno == EINTR)) continue;
+      Log(0, true) << "ERROR: write to xml_fd: " << std::strerror(rc == 0 ? ETIMEDOUT : errno);
+      break;
+    }
+    Log(0, true) << "ERROR: write to xml_fd: " << std::strerror(n < 0 ? errno : EIO);
+    break;
+  }
+  closeConnection();
+}
+
+std::string Tcp::request(const std::string& text) {
   Socket sock(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
   if (sock.fd() < 0) throw transportError("BackendProtocol: create socket failed: ", errno);
-  sockaddr_un addr;
-  std::memset(&addr, 0, sizeof addr);
-  addr.sun_family = AF_UNIX;
-  std::strncpy(addr.sun_path, socketPath(), sizeof addr.sun_path - 1);
-  if (::connect(sock.fd(), reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0)
+  const sockaddr_un addr = socketAddress();
+  if (::connect(sock.fd(), reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0)
     throw transportError("Can't connect to backend: ", errno);
   if (!trustedPeer(sock.fd())) throw transportError("Can't connect to backend: ", EPERM);
 
   const std::string frame = std::to_string(text.size()) + "\n" + text;
-  const ssize_t written = ::send(sock.fd(), frame.data(), frame.size(), MSG_NOSIGNAL);
-  if (written != static_cast<ssize_t>(frame.size()))
-    throw transportError("Can't write request portion: ", written < 0 ? errno : EIO);
+  size_t done = 0;
+  while (done < frame.size()) {
+    const ssize_t n = ::send(sock.fd(), frame.data() + done, frame.size() - done, MSG_NOSIGNAL);
+    if (n > 0) {
+      done += static_cast<size_t>(n);
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    throw transportError("Can't write request portion: ", n < 0 ? errno : EIO);
+  }
 
   std::string answer;
-  char chunk[32];
+  char chunk[65536];
   for (;;) {
     const ssize_t n = ::read(sock.fd(), chunk, sizeof chunk);
     if (n > 0) {
@@ -104,6 +333,84 @@ std::string WebUiTransport::request(const std::string& text) {
   }
   if (::close(sock.release()) != 0) throw transportError("Can't close connection: ", errno);
   if (answer.empty()) throw internalError("WebUiTransport", 385);
-  const size_t nl = answer.find('\n');
-  return nl == std::string::npos ? std::string() : answer.substr(nl + 1);
+  size_t payloadAt = 0;
+  size_t length = 0;
+  if (frameState(answer, size_t(1) << 48, payloadAt, length) != FRAME_COMPLETE) {
+    error e(4, 2, 1, 2);
+    e << "Incomplete answer from backend: ";
+    if (payloadAt == 0)
+      e << "no length line";
+    else
+      e << "the length line says " << length << " bytes, " << (answer.size() - payloadAt) << " arrived";
+    throw e;
+  }
+  return answer.substr(payloadAt);
+}
+
+std::unique_ptr<WebUiTransport::rep>& processTransport() {
+  static std::unique_ptr<WebUiTransport::rep> t;
+  return t;
+}
+
+}  // namespace
+
+WebUiTransport::WebUiTransport(int mode) { init(mode); }
+
+WebUiTransport::~WebUiTransport() {
+  while (inits_ > 0) deinit();
+}
+
+const char* WebUiTransport::socketPath() { return "/tmp/kitwright_webui_socket"; }
+
+void WebUiTransport::init(int mode) {
+  auto& t = processTransport();
+  if (!t) t.reset(new Tcp(mode));
+  ++t->users;
+  ++inits_;
+}
+
+void WebUiTransport::deinit() {
+  auto& t = processTransport();
+  if (inits_ > 0) --inits_;
+  if (!t) return;
+  if (--t->users <= 0) t.reset();
+}
+
+int WebUiTransport::users() {
+  const auto& t = processTransport();
+  return t ? t->users : 0;
+}
+
+bool WebUiTransport::waitCommand() {
+  if (!processTransport()) throw internalError("WebUiTransport", 528);
+  return processTransport()->waitCommand();
+}
+
+std::string WebUiTransport::getCommand() {
+  if (!processTransport()) throw internalError("WebUiTransport", 535);
+  return processTransport()->getCommand();
+}
+
+void WebUiTransport::sendAnswer(const TiXmlDocument& answer) {
+  if (!processTransport()) throw internalError("WebUiTransport", 548);
+  TiXmlPrinter printer;
+  printer.SetStreamPrinting();
+  answer.Accept(&printer);
+  if (Log::wanted(3)) {
+    TiXmlPrinter rootPrinter;
+    rootPrinter.SetStreamPrinting();
+    if (const TiXmlElement* root = answer.RootElement()) root->Accept(&rootPrinter);
+    Log(3, true) << "answer sent: " << rootPrinter.Str();
+  }
+  processTransport()->sendAnswer(printer.Str());
+}
+
+void WebUiTransport::sendAnswer(const std::string& answer) {
+  if (!processTransport()) throw internalError("WebUiTransport", 548);
+  processTransport()->sendAnswer(answer);
+}
+
+std::string WebUiTransport::request(const std::string& text) {
+  if (!processTransport()) throw internalError("WebUiTransport", 555);
+  return processTransport()->request(text);
 }

@@ -102,7 +102,7 @@ TEST(BackendRequest, Exchanges) {
   if (!test_support::inPrivateNamespace()) GTEST_SKIP() << "needs root for private namespaces";
   static WebUiTransport* holder = nullptr;  // one per source unit, as the page code keeps it
   {
-    Peer peer("16\n<answer status=\"0\"/>\n<more/>");
+    Peer peer("28\n<answer status=\"0\"/>\n<more/>");
     ASSERT_TRUE(peer.ready());
     EXPECT_EQ(sendBackendRequest(holder, kRequest), "<answer status=\"0\"/>\n<more/>");
     EXPECT_EQ(peer.received(), std::to_string(std::strlen(kRequest)) + "\n" + kRequest);

@@ -1,0 +1,299 @@
+// The web UI transport on its fixed socket path, in a private mount namespace
+// with its own /tmp: the server side in this process against python3 and
+// socat peers, the client side against socat servers.
+
+#include "webui/WebUiTransport.h"
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <tinyxml.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/IsolatedMain.h"
+#include "support/Process.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using test_support::Process;
+using test_support::ProcessSetup;
+
+const std::string kClient = std::string(KW_SOURCE_DIR) + "/tests/webui/webui_client.py";
+
+ProcessSetup withInput() {
+  ProcessSetup s;
+  s.pipeInput = true;
+  return s;
+}
+
+// A python3 client with the given options; returns once it is connected.
+std::unique_ptr<Process> client(std::vector<std::string> options) {
+  std::vector<std::string> argv{"/usr/bin/python3", kClient};
+  argv.insert(argv.end(), options.begin(), options.end());
+  auto p = std::make_unique<Process>(argv, withInput());
+  EXPECT_EQ(p->readLine(10000), "connected");
+  return p;
+}
+
+// What a "read" client received: "received N" and the bytes.
+std::string received(Process& p) {
+  const std::string head = p.readLine(15000);
+  if (head.rfind("received ", 0) != 0) return "<no answer: " + head + ">";
+  return p.readAll();
+}
+
+struct Limits {
+  Limits(int idleMs, int connectionMs) {
+    WebUiTransport::idleTimeoutMs = idleMs;
+    WebUiTransport::connectionDeadlineMs = connectionMs;
+  }
+  ~Limits() {
+    WebUiTransport::idleTimeoutMs = 1800 * 1000;
+    WebUiTransport::connectionDeadlineMs = 10 * 1000;
+  }
+};
+
+double cpuSeconds() {
+  rusage u;
+  ::getrusage(RUSAGE_SELF, &u);
+  return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+#define NEEDS_NAMESPACE() \
+  if (!test_support::inPrivateNamespace()) GTEST_SKIP() << "needs root for a private /tmp"
+
+TEST(TransportServer, SocketFileAndHandles) {
+  NEEDS_NAMESPACE();
+  const std::string path = WebUiTransport::socketPath();
+  test_support::writeFile(path, "stale");
+  {
+    WebUiTransport server(WebUiTransport::SERVER);
+    struct stat st;
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISSOCK(st.st_mode));
+    EXPECT_EQ(st.st_mode & 07777, 0700u);
+    EXPECT_EQ(::umask(022), 022u) << "the process umask is restored";
+
+    // Every handle reaches the one transport; the last going closes it.
+    {
+      WebUiTransport other(WebUiTransport::CLIENT);
+      EXPECT_EQ(WebUiTransport::users(), 2);
+    }
+    EXPECT_EQ(WebUiTransport::users(), 1);
+    EXPECT_EQ(::access(path.c_str(), F_OK), 0);
+  }
+  EXPECT_EQ(WebUiTransport::users(), 0);
+  EXPECT_NE(::access(path.c_str(), F_OK), 0) << "the socket file goes with the server";
+
+  // Without a transport every operation is an internal error naming its check.
+  WebUiTransport none;
+  const std::vector<std::pair<std::function<void()>, std::string>> calls = {
+      {[&] { none.waitCommand(); }, "line 528."},
+      {[&] { none.getCommand(); }, "line 535."},
+      {[&] { none.sendAnswer(TiXmlDocument()); }, "line 548."},
+      {[&] { none.request("x"); }, "line 555."},
+  };
+  for (const auto& c : calls) {
+    try {
+      c.first();
+      ADD_FAILURE() << c.second;
+    } catch (const error& e) {
+      EXPECT_NE(e.text().find("WebUiTransport, " + c.second), std::string::npos) << e.text();
+    }
+  }
+}
+
+TEST(TransportServer, FramesAndOrderOfClients) {
+  NEEDS_NAMESPACE();
+  WebUiTransport server(WebUiTransport::SERVER);
+
+  // One byte per write is assembled; an empty payload is complete at once.
+  auto a = client({"--payload", "<request><command value=\"x\"/></request>", "--bytewise"});
+  ASSERT_TRUE(server.waitCommand());
+  EXPECT_EQ(server.getCommand(), "<request><command value=\"x\"/></request>");
+  TiXmlDocument doc;
+  doc.Parse("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\n<kitwright status=\"ok\">\n  <page id=\"p\" />\n</kitwright>");
+  server.sendAnswer(doc);
+  const std::string compact =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?><kitwright status=\"ok\"><page id=\"p\" /></kitwright>";
+  EXPECT_EQ(received(*a), std::to_string(compact.size()) + "\n" + compact);
+
+  auto b = client({"--raw", "0\\n"});
+  ASSERT_TRUE(server.waitCommand());
+  EXPECT_EQ(server.getCommand(), "");
+
+  // A second client waits until the first is answered.
+  auto c = client({"--payload", "second"});
+  EXPECT_EQ(c->readLine(400), "") << "answered before its turn";
+  {
+    test_support::CaptureStderr err;
+    server.sendAnswer(std::string("first"));
+    server.sendAnswer(std::string("again"));
+    EXPECT_NE(err.text().find("Warning: XML answer is already sent (try to send 'again'"), std::string::npos);
+  }
+  EXPECT_EQ(received(*b), "5\nfirst");
+  ASSERT_TRUE(server.waitCommand());
+  EXPECT_EQ(server.getCommand(), "second");
+  server.sendAnswer(std::string(""));
+  EXPECT_EQ(received(*c), "0\n");
+
+  // A connection that was not answered is dropped by the next wait.
+  auto d = client({"--payload", "unanswered"});
+  ASSERT_TRUE(server.waitCommand());
+  auto e = client({"--payload", "next"});
+  ASSERT_TRUE(server.waitCommand());
+  EXPECT_EQ(received(*d), "");
+  EXPECT_EQ(server.getCommand(), "next");
+}
+
+TEST(TransportServer, BrokenClientsAreDroppedAndTheNextServed) {
+  NEEDS_NAMESPACE();
+  WebUiTransport server(WebUiTransport::SERVER);
+  const struct {
+    const char* raw;
+    const char* after;
+  } broken[] = {
+      {"5\\nab", "close"},             // ends before its frame is complete
+      {"99999999999\\n", "read"},      // declares more than 16 MiB
+      {"3\\nabcdef", "read"},          // more bytes than declared
+      {"<request/>", "read"},          // no length line
+      {"                                                                      ", "read"},
+  };
+  for (const auto& b : broken) {
+    SCOPED_TRACE(b.raw);
+    auto bad = client({"--raw", b.raw, "--after", b.after});
+    auto good = client({"--payload", "fine"});
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(server.waitCommand());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(server.getCommand(), "fine");
+    server.sendAnswer(std::string("ok"));
+    EXPECT_EQ(received(*good), "2\nok");
+    if (std::string(b.after) == "read") {
+      EXPECT_EQ(received(*bad), "");
+    }
+  }
+}
+
+TEST(TransportServer, SilentClientCostsNothingUntilItsDeadline) {
+  NEEDS_NAMESPACE();
+  Limits limits(60 * 1000, 2000);
+  WebUiTransport server(WebUiTransport::SERVER);
+  auto silent = client({"--raw", "5\\nab", "--after", "hold"});
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  auto waiting = client({"--payload", "after the silent one"});  // keeps the listener readable
+  const double cpu = cpuSeconds();
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(server.waitCommand());
+  const auto waited = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(server.getCommand(), "after the silent one");
+  EXPECT_GE(waited, std::chrono::milliseconds(1800));
+  EXPECT_LT(cpuSeconds() - cpu, 0.1) << "the wait spun";
+  server.sendAnswer(std::string("x"));
+  EXPECT_EQ(received(*waiting), "1\nx");
+}
+
+TEST(TransportServer, IdleLimitRaisesTimeout) {
+  NEEDS_NAMESPACE();
+  Limits limits(300, 2000);
+  WebUiTransport server(WebUiTransport::SERVER);
+  EXPECT_THROW(server.waitCommand(), WebUiTransport::timeout);
+}
+
+TEST(TransportServer, ClientLeavingEarlyAndManyDescriptors) {
+  NEEDS_NAMESPACE();
+  // Over 1,100 descriptors open: the server's own ones lie above 1023.
+  rlimit lim;
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &lim), 0);
+  if (lim.rlim_cur < 2048 && lim.rlim_max >= 2048) {
+    lim.rlim_cur = 2048;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &lim), 0);
+  }
+  if (lim.rlim_cur < 2048) GTEST_SKIP() << "descriptor limit below 2048";
+  std::vector<int> held;
+  for (int i = 0; i < 1100; ++i) held.push_back(::open("/dev/null", O_RDONLY | O_CLOEXEC));
+  ASSERT_GT(held.back(), 1023);
+  {
+    WebUiTransport server(WebUiTransport::SERVER);
+    auto gone = client({"--payload", "leaving", "--after", "close"});
+    EXPECT_EQ(gone->readLine(5000), "closed");
+    gone->wait();
+    ASSERT_TRUE(server.waitCommand());
+    EXPECT_EQ(server.getCommand(), "leaving");
+    {
+      test_support::CaptureStderr err;
+      server.sendAnswer(std::string(1 << 20, 'a'));  // more than the socket buffer takes
+      EXPECT_NE(err.text().find("ERROR: write to xml_fd: "), std::string::npos);
+    }
+    auto next = client({"--payload", "still here"});
+    ASSERT_TRUE(server.waitCommand());
+    EXPECT_EQ(server.getCommand(), "still here");
+    server.sendAnswer(std::string("yes"));
+    EXPECT_EQ(received(*next), "3\nyes");
+  }
+  for (int fd : held) ::close(fd);
+}
+
+// The client side against socat servers that read the request and answer
+// with the given file.
+std::unique_ptr<Process> socatServer(const std::string& answerFile) {
+  ::unlink(WebUiTransport::socketPath());
+  auto p = std::make_unique<Process>(std::vector<std::string>{
+      "socat", std::string("UNIX-LISTEN:") + WebUiTransport::socketPath(),
+      "SYSTEM:read n; head -c $n >/dev/null; cat " + answerFile});
+  for (int i = 0; i < 500 && ::access(WebUiTransport::socketPath(), F_OK) != 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return p;
+}
+
+TEST(TransportClient, Answers) {
+  NEEDS_NAMESPACE();
+  WebUiTransport handle(WebUiTransport::CLIENT);
+  ::unlink(WebUiTransport::socketPath());
+  try {
+    handle.request("<request/>");
+    ADD_FAILURE() << "no back end, no error";
+  } catch (const error& e) {
+    EXPECT_EQ(e.text(), std::string("Can't connect to backend: ") + std::strerror(ENOENT) + "\n");
+    EXPECT_EQ(e.errorClass, 4);
+  }
+
+  test_support::TempDir dir;
+  std::string big(1 << 20, 'x');
+  for (size_t i = 0; i < big.size(); i += 4096) big[i] = static_cast<char>('a' + i / 4096 % 26);
+  test_support::writeFile(dir.file("big"), std::to_string(big.size()) + "\n" + big);
+  {
+    auto server = socatServer(dir.file("big"));
+    EXPECT_EQ(handle.request(std::string(100000, 'r')), big);
+  }
+  const std::pair<const char*, const char*> wrong[] = {
+      {"10\nabc", "the length line says 10 bytes, 3 arrived"},
+      {"2\nabc", "the length line says 2 bytes, 3 arrived"},
+      {"abc", "no length line"},
+  };
+  for (const auto& w : wrong) {
+    test_support::writeFile(dir.file("wrong"), w.first);
+    auto server = socatServer(dir.file("wrong"));
+    try {
+      handle.request("<request/>");
+      ADD_FAILURE() << "took " << w.first;
+    } catch (const error& e) {
+      EXPECT_EQ(e.text(), std::string("Incomplete answer from backend: ") + w.second + "\n");
+      EXPECT_EQ(e.errorClass, 4);
+    }
+  }
+}
+
+}  // namespace
+
+KW_ISOLATED_TEST_MAIN(test_support::Isolation::only({"--mount"}).withTmpfs("/tmp", "size=64m"));
