@@ -17,7 +17,7 @@ KW_PACKAGES=(
   apt-utils dnf gnupg debconf-utils
   python3-requests nginx apache2-utils chromium
   tmux opencc
-  libpam-wrapper lighttpd
+  libpam-wrapper lighttpd socat
 )
 
 kw_install_packages() {
