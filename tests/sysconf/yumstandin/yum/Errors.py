@@ -1,0 +1,22 @@
+# Error classes of the yum stand-in.
+
+
+class YumBaseError(Exception):
+    def __init__(self, value=None):
+        Exception.__init__(self)
+        self.value = value
+
+    def __str__(self):
+        return "%s" % (self.value,)
+
+
+class RepoError(YumBaseError):
+    pass
+
+
+class InstallError(YumBaseError):
+    pass
+
+
+class RemoveError(YumBaseError):
+    pass
