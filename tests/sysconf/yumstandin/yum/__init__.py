@@ -248,8 +248,7 @@ class YumBase(_Strict):
         if not available:
             raise Errors.InstallError("No package %s available." % (name if not arch else name + "." + arch))
         best = sorted(available, key=lambda p: p.evr, reverse=False)[-1]
-        installed = q.installed().filter(evr__gte=best.evr)
-        if installed:
+        if any(p.evr_cmp(best) >= 0 for p in q.installed()):
             return []
         self._requests.append(("install", name, arch))
         state = TS_UPDATE if q.installed() else TS_INSTALL
@@ -281,12 +280,16 @@ class YumBase(_Strict):
         self._dnf.reset(goal=True)
         for kind, name, arch in self._requests:
             spec = name if not arch else name + "." + arch
-            if kind == "install":
+            if kind == "install" and self._query(name, arch).installed():
+                # yum's install of an installed name updates it; dnf's does not.
+                self._dnf.upgrade(spec)
+            elif kind == "install":
                 self._dnf.install(spec)
             else:
                 self._dnf.remove(spec)
         try:
-            self._dnf.resolve(allow_erasing=False)
+            # Erasing a package takes what needs it along, as yum does.
+            self._dnf.resolve(allow_erasing=any(r[0] == "remove" for r in self._requests))
         except dnf.exceptions.DepsolveError as e:
             messages = []
             for rules in self._dnf._goal.problem_rules():
