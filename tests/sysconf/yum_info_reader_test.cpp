@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "foundation/TextUtils.h"
 #include "packages/Package.h"
 #include "packages/Version.h"
 #include "sysconf/YumInfoReader.h"
