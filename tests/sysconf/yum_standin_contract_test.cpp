@@ -21,6 +21,8 @@ struct Case {
   std::string dnf;  // dnf's own command for the request
 };
 
+void PrintTo(const Case& c, std::ostream* out) { *out << c.id; }
+
 const std::vector<Case>& cases() {
   static const std::vector<Case> all = {
       {"newwithdep", "", "kwy-app", "", "install kwy-app"},
@@ -73,39 +75,51 @@ std::set<std::string> changes(const std::string& before, const std::string& afte
   return result;
 }
 
-using yum_root::YumRootTest;
-
-TEST_F(YumRootTest, StandInAgreesWithDnf) {
-  test_support::TempDir out;
-  std::string s;
-  for (const Case& c : cases()) {
-    const std::string base = "/mnt/out/" + c.id;
-    const std::string helper = "$HELPER -e kw-dist" + words("-i", c.install) + words("-r", c.remove);
-    // The perform run gets what yum removes as well, as the yum installer passes it.
-    s += reset(c) + helper + " -s > " + base + ".lists 2> " + base + ".err\n" + qa(base + ".standin-before") +
-         helper + " $(sed -n 's/^- /-r /p' " + base + ".lists) -p > /dev/null 2>> " + base + ".err\n" +
-         qa(base + ".standin-after");
-    s += reset(c) + qa(base + ".dnf-before") + "dnf -q -y --enablerepo=kw-dist " + c.dnf + " > " + base + ".dnf-out 2>&1\n" +
-         qa(base + ".dnf-after");
+class StandInContract : public ::testing::TestWithParam<Case> {
+ protected:
+  void SetUp() override {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root for the throwaway root";
   }
-  s += "yum -q --enablerepo=kw-dist info kwy-epoch kwy-app > /mnt/out/yum-info 2>/dev/null\n"
-       "dnf -q --enablerepo=kw-dist info kwy-epoch kwy-app > /mnt/out/dnf-info 2>/dev/null\n";
+};
+
+// One root per request: the stand-in's run, then dnf's from the same start.
+TEST_P(StandInContract, AgreesWithDnf) {
+  const Case& c = GetParam();
+  test_support::TempDir out;
+  const std::string base = "/mnt/out/" + c.id;
+  const std::string helper = "$HELPER -e kw-dist" + words("-i", c.install) + words("-r", c.remove);
+  // The perform run gets what yum removes as well, as the yum installer passes it.
+  std::string s = reset(c) + helper + " -s > " + base + ".lists 2> " + base + ".err\n" +
+                  qa(base + ".standin-before") + helper + " $(sed -n 's/^- /-r /p' " + base + ".lists) -p > /dev/null 2>> " +
+                  base + ".err\n" + qa(base + ".standin-after");
+  s += reset(c) + qa(base + ".dnf-before") + "dnf -q -y --enablerepo=kw-dist " + c.dnf + " > " + base +
+       ".dnf-out 2>&1\n" + qa(base + ".dnf-after");
   const auto run = yum_root::run(s, out.path());
   ASSERT_EQ(run.status, 0) << run.out;
 
-  for (const Case& c : cases()) {
-    SCOPED_TRACE(c.id);
-    const std::string lists = test_support::readFile(out.file(c.id + ".lists"));
-    const std::set<std::string> dnfChanges =
-        changes(test_support::readFile(out.file(c.id + ".dnf-before")),
-                test_support::readFile(out.file(c.id + ".dnf-after")));
-    EXPECT_FALSE(dnfChanges.empty()) << test_support::readFile(out.file(c.id + ".dnf-out"));
-    EXPECT_EQ(linesOf(lists), dnfChanges) << test_support::readFile(out.file(c.id + ".err"));
-    EXPECT_EQ(test_support::readFile(out.file(c.id + ".standin-after")),
-              test_support::readFile(out.file(c.id + ".dnf-after")));
-    EXPECT_EQ(test_support::readFile(out.file(c.id + ".standin-before")),
-              test_support::readFile(out.file(c.id + ".dnf-before")));
-  }
+  const std::string lists = test_support::readFile(out.file(c.id + ".lists"));
+  const std::set<std::string> dnfChanges = changes(test_support::readFile(out.file(c.id + ".dnf-before")),
+                                                   test_support::readFile(out.file(c.id + ".dnf-after")));
+  EXPECT_FALSE(dnfChanges.empty()) << test_support::readFile(out.file(c.id + ".dnf-out"));
+  EXPECT_EQ(linesOf(lists), dnfChanges) << test_support::readFile(out.file(c.id + ".err"));
+  EXPECT_EQ(test_support::readFile(out.file(c.id + ".standin-after")),
+            test_support::readFile(out.file(c.id + ".dnf-after")));
+  EXPECT_EQ(test_support::readFile(out.file(c.id + ".standin-before")),
+            test_support::readFile(out.file(c.id + ".dnf-before")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, StandInContract, ::testing::ValuesIn(cases()),
+                         [](const ::testing::TestParamInfo<Case>& info) { return info.param.id; });
+
+using yum_root::YumRootTest;
+
+TEST_F(YumRootTest, YumInfoIsDnfInfo) {
+  test_support::TempDir out;
+  const auto run = yum_root::run(
+      "yum -q --enablerepo=kw-dist info kwy-epoch kwy-app > /mnt/out/yum-info 2>/dev/null\n"
+      "dnf -q --enablerepo=kw-dist info kwy-epoch kwy-app > /mnt/out/dnf-info 2>/dev/null\n",
+      out.path());
+  ASSERT_EQ(run.status, 0) << run.out;
   const std::string info = test_support::readFile(out.file("yum-info"));
   EXPECT_NE(info.find("Epoch        : 1"), std::string::npos) << info;
   EXPECT_EQ(info, test_support::readFile(out.file("dnf-info")));
