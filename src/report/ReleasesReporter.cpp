@@ -8,6 +8,8 @@
 #include "driver/Options.h"
 #include "foundation/error.h"
 #include "messages/Messages.h"
+#include "microupdates/MUInstalledDB.h"
+#include "microupdates/MicroUpdateManager.h"
 #include "report/TextColumns.h"
 
 namespace {
@@ -25,10 +27,37 @@ void textChild(TiXmlElement& parent, const char* name, const std::string& text) 
   parent.InsertEndChild(child);
 }
 
+// The patches on offer for the installed release, oldest first.
+TiXmlElement patchesElement(const MicroUpdateManager::PatchSet& patches) {
+  TiXmlElement element("patches");
+  for (const MUPatchPtr& p : patches) {
+    TiXmlElement patch("patch");
+    patch.SetAttribute("version", p->getVersion().getEpochVersion());
+    if (!p->getTimestamp().empty()) patch.SetAttribute("timestamp", p->getTimestamp());
+    if (!p->getType().empty()) patch.SetAttribute("type", p->getType());
+    if (p->isSecurity()) patch.SetAttribute("security", "true");
+    if (p->isForced()) patch.SetAttribute("forced", "true");
+    element.InsertEndChild(patch);
+  }
+  return element;
+}
+
 }  // namespace
 
+ReleasesReporter::InstalledPatches ReleasesReporter::installedPatchesFromRecord(const std::string& productId,
+                                                                                const std::string& version) {
+  const MUInstalledDB& record = MUInstalledDB::instance();
+  InstalledPatches state;
+  if (const MUInstalledDB::PatchRecord* last = record.getLastInstalledPatch(productId, version)) {
+    state.lastPatch = last->version.getEpochVersion();
+    state.lastPatchTime = last->installedAt;
+  }
+  state.lastUpdateTime = record.getLastUpdateTime(productId, version);
+  return state;
+}
+
 std::function<ReleasesReporter::InstalledPatches(const std::string&, const std::string&)>
-    ReleasesReporter::installedPatches = [](const std::string&, const std::string&) { return InstalledPatches(); };
+    ReleasesReporter::installedPatches = &ReleasesReporter::installedPatchesFromRecord;
 
 ReleasesReporter::ReleasesReporter(checked_pointer<const BuildManager> buildManager,
                                    checked_pointer<const MicroUpdateManager> microUpdates, int mode)
@@ -86,13 +115,19 @@ std::ostream& ReleasesReporter::put(std::ostream& out) const {
       if (grade == 1) release.SetAttribute("update_grade", "minor");
       if (grade == 2) release.SetAttribute("update_grade", "major");
     }
-    if (r->isCurrent()) {
-      const InstalledPatches state = installedPatches(r->prod() ? r->prod()->id : "", r->version.getEpochVersion());
+    const bool installed = r->isCurrent();
+    const std::string productId = r->prod() ? r->prod()->id : "";
+    const std::string version = r->version.getEpochVersion();
+    if (installed) {
+      const InstalledPatches state = installedPatches(productId, version);
       if (!state.lastPatch.empty()) release.SetAttribute("installed_patch", state.lastPatch);
       const std::string lastUpdate = lastUpdateText(state.lastPatchTime, state.lastUpdateTime);
       if (!lastUpdate.empty()) release.SetAttribute("last_update", lastUpdate);
-      // The patches on offer ("available_patch", "patches") come with the
-      // patch catalogues of the micro-update manager.
+      if (microUpdates_) {
+        if (const MUPatchPtr latest = microUpdates_->getLatestPatch(productId, version))
+          release.SetAttribute("available_patch", latest->getVersion().getEpochVersion());
+        release.InsertEndChild(patchesElement(microUpdates_->getPatches(productId, version)));
+      }
     }
     textChild(release, "description", r->name);
     textChild(release, "version", r->version.getEpochVersion());

@@ -35,8 +35,9 @@ class ReleasesReporter : public Reporter {
     boost::posix_time::ptime lastUpdateTime;
   };
   // Where the installed state is read (product id, epoch and version); by
-  // default nothing is installed.  The installed-patches record fills it.
+  // default the process-wide installed-patches record.
   static std::function<InstalledPatches(const std::string&, const std::string&)> installedPatches;
+  static InstalledPatches installedPatchesFromRecord(const std::string& productId, const std::string& version);
 
   // The later of the two times in Boost's simple form ("2017-Aug-22
   // 17:17:00"); a special value takes no part; "" when neither does.

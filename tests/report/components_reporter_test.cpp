@@ -35,6 +35,9 @@ class ComponentsReport : public report_test::ReportTest {
     report_test::ReportTest::SetUp();
     Options::get().showOptions = false;
     params.settingsFile = home.file("options.ini");
+    ReleasesReporter::installedPatches = [](const std::string&, const std::string&) {
+      return ReleasesReporter::InstalledPatches();
+    };
   }
   void TearDown() override {
     report_test::ReportTest::TearDown();

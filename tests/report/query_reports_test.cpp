@@ -13,8 +13,10 @@
 #include "catalogue/CatalogueFixture.h"
 #include "components/ComponentManager.h"
 #include "driver/Options.h"
+#include "foundation/FileFetcher.h"
 #include "foundation/error.h"
 #include "messages/Messages.h"
+#include "microupdates/MicroUpdateManager.h"
 #include "report/AddSourceTypesReporter.h"
 #include "report/AddSourcesReporter.h"
 #include "report/InstallationTypesReporter.h"
@@ -45,6 +47,9 @@ class QueryReports : public report_test::ReportTest {
   void SetUp() override {
     report_test::ReportTest::SetUp();
     catfix::machine();
+    ReleasesReporter::installedPatches = [](const std::string&, const std::string&) {
+      return ReleasesReporter::InstalledPatches();
+    };
     Options& o = Options::get();
     o.releaseSelectors.clear();
     o.releaseTiers.clear();
@@ -335,6 +340,56 @@ TEST_F(QueryReports, TheInstalledReleasesPatchState) {
                      "last_update=\"2017-Aug-22 10:00:00\">"),
             std::string::npos)
       << xml;
+}
+
+// The patches on offer come from the patch catalogue that the installed
+// release's build names (tests/data/microupdates/x/good.xml: patches 1 and 2
+// of korvu "1.0", and a patch 3 of the same version written "1.0.0").
+TEST_F(QueryReports, ThePatchesOnOfferForTheInstalledRelease) {
+  ReleasePtr installed = release("korvu", "K1", "1.0", Release::UPDATE, "1.0");
+  release("korvu", "K2", "2.0", Release::UPGRADE, "1.0");
+  test_support::TempDir downloads;
+  FileFetcher fetcher(std::string(KW_TEST_DATA) + "/microupdates/", downloads.path());
+  fetcher.renderer->quiet = true;
+  ComponentManager components;
+  MicroUpdateManager patches(fetcher, &components);
+  installed->microUpdateAvailable = true;
+  BuildPtr build = cat.build(installed, "k1.inf3");
+  build->patches = {"x/good.xml"};
+  patches.parseBuildPatches(build);
+  ASSERT_TRUE(patches.getLatestPatch("korvu", "1.0"));
+  ReleasesReporter::installedPatches = [](const std::string&, const std::string&) {
+    return ReleasesReporter::InstalledPatches{"1", boost::posix_time::ptime(), boost::posix_time::ptime()};
+  };
+  Reporter::xmlOutput = true;
+
+  for (int mode : {ReleasesReporter::LIST, ReleasesReporter::UPDATE_CHECK}) {
+    const std::string xml = put(ReleasesReporter(&cat.bm, &patches, mode));
+    report_test::expectWellFormed(xml);
+    EXPECT_EQ(xpath(xml, "string(//release[@id=\"K1\"]/@available_patch)"), "2") << xml;
+    EXPECT_EQ(xpath(xml, "count(//release[@id=\"K1\"]/patches/patch)"), "2") << xml;  // not "1.0.0"'s patch 3
+    // Attributes in order, the flags only when set; "patches" comes first.
+    EXPECT_NE(xml.find("<release id=\"K1\" action=\"update\"" +
+                       std::string(mode == ReleasesReporter::UPDATE_CHECK ? " update_grade=\"minor\"" : "") +
+                       " installed_patch=\"1\" available_patch=\"2\"><patches>"
+                       "<patch version=\"1\" timestamp=\"2024-01-31 10:00\" type=\"bugfix\" security=\"true\" />"
+                       "<patch version=\"2\" timestamp=\"t2\" security=\"true\" forced=\"true\" /></patches>"
+                       "<description>"),
+              std::string::npos)
+        << xml;
+    // Only the installed release shows patches.
+    EXPECT_EQ(xpath(xml, "count(//release[@id=\"K2\"]/@available_patch)"), "0");
+    EXPECT_EQ(xpath(xml, "count(//release[@id=\"K2\"]/patches)"), "0");
+  }
+
+  // The installed release of a product version without patches: an empty
+  // "patches" element and no "available_patch"; without a manager, neither.
+  installed->version = Version("1.0.0.1");
+  installed->installedVersion = "1.0.0.1";
+  const std::string none = put(ReleasesReporter(&cat.bm, &patches, ReleasesReporter::LIST));
+  EXPECT_NE(none.find("installed_patch=\"1\"><patches /><description>"), std::string::npos) << none;
+  const std::string all = put(ReleasesReporter(&cat.bm, nullptr, ReleasesReporter::LIST));
+  EXPECT_NE(all.find("installed_patch=\"1\"><description>"), std::string::npos) << all;
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 // as an upgrade of the installed demo-1.0, its CentOS 7 build loaded into the
 // component tree with its settings and installation types, the install
 // states checked, then every report of the command line and the time record.
+// The installed-patches record lives on a tmpfs /root of a private mount
+// namespace (as root; elsewhere the record's tests skip).
 
 #include <gtest/gtest.h>
 
+#include <boost/date_time/posix_time/posix_time.hpp>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -22,7 +25,9 @@
 #include "driver/SelfUpgrade.h"
 #include "foundation/FileFetcher.h"
 #include "foundation/error.h"
+#include "microupdates/MUInstalledDB.h"
 #include "microupdates/MicroUpdateManager.h"
+#include "microupdates/MicroUpdatesTestSupport.h"
 #include "packages/Repository.h"
 #include "packages/SourceManager.h"
 #include "report/ComponentsReporter.h"
@@ -47,6 +52,11 @@ class SampleCatalogueReports : public report_test::ReportTest {
   void SetUp() override {
     if (!fs::exists(kSample + "/products.inf3")) GTEST_SKIP() << "no sample catalogue";
     report_test::ReportTest::SetUp();
+    if (test_support::inPrivateNamespace()) {
+      mu_test::clearDirectory("/root");
+      fs::create_directories("/var/vellacore");
+    }
+    MUInstalledDB::discard();
     catfix::machine();  // CentOS 7 x86_64
     SelfUpgrade::installCatalogueCheck();
     Options& o = Options::get();
@@ -66,6 +76,7 @@ class SampleCatalogueReports : public report_test::ReportTest {
   }
   void TearDown() override {
     report_test::ReportTest::TearDown();
+    MUInstalledDB::discard();
     Options::get().showOptions = false;
     TimeReport::logDirectory = "/var/log/korvu/install";
   }
@@ -168,6 +179,41 @@ TEST_F(SampleCatalogueReports, TheLoadedTree) {
   EXPECT_NE(record.find("<component name=\"korvu/extras\" mode=\"I\" />"), std::string::npos) << record;
 }
 
+// demo-1.0 installed, its build loaded: the patch its catalogue offers, and
+// the installed patch state read back from the record file.
+TEST_F(SampleCatalogueReports, TheInstalledReleasesPatches) {
+  if (!test_support::inPrivateNamespace()) GTEST_SKIP() << "needs root for a private mount namespace";
+  load("demo-1.0");
+  Reporter::xmlOutput = true;
+  const std::string offered = put(ReleasesReporter(catalogue.get(), microUpdates.get(), ReleasesReporter::LIST));
+  report_test::expectWellFormed(offered);
+  EXPECT_NE(offered.find("<release id=\"demo-1.0\" action=\"update\" available_patch=\"1\"><patches>"
+                         "<patch version=\"1\" timestamp=\"2023-11-14 22:13:20\" type=\"bugfix\" /></patches>"),
+            std::string::npos)
+      << offered;
+  EXPECT_EQ(xpath(offered, "count(//release[@id=\"demo-1.1\"]/patches)"), "0");
+
+  // The run registers the installed release and records the applied patch.
+  microUpdates->cleanInstalledMUDB(catalogue.get());
+  MUInstalledDB::instance().setInstalled(*microUpdates->getLatestPatch("korvu", "1.0.0"));
+  MUInstalledDB::instance().flush();
+  MUInstalledDB::discard();
+  const std::string patched = put(ReleasesReporter(catalogue.get(), microUpdates.get(), ReleasesReporter::LIST));
+  const MUInstalledDB::PatchRecord* last = MUInstalledDB::instance().getLastInstalledPatch("korvu", "1.0.0");
+  ASSERT_TRUE(last);
+  const std::string lastUpdate = boost::posix_time::to_simple_string(last->installedAt);
+  EXPECT_NE(patched.find("<release id=\"demo-1.0\" action=\"update\" installed_patch=\"1\" last_update=\"" +
+                         lastUpdate + "\" available_patch=\"1\">"),
+            std::string::npos)
+      << patched;
+  // The list of all releases has no manager: the installed state only.
+  const std::string all = put(ReleasesReporter(catalogue.get(), nullptr, ReleasesReporter::LIST));
+  EXPECT_NE(all.find("installed_patch=\"1\" last_update=\"" + lastUpdate + "\"><description>"), std::string::npos)
+      << all;
+  const std::string tree = put(ComponentsReporter(catalogue.get(), &components, &params));
+  EXPECT_EQ(xpath(tree, "string(//release[@id=\"demo-1.0\"]/@installed_patch)"), "1") << tree;
+}
+
 // Nothing installed: a fresh installation of the latest stable release.
 class SampleCatalogueFreshInstall : public SampleCatalogueReports {
  protected:
@@ -202,3 +248,5 @@ TEST_F(SampleCatalogueFreshInstall, InstallationTypesAndTheTimeRecord) {
 }
 
 }  // namespace
+
+KW_ISOLATED_TEST_MAIN(mu_test::isolation());
