@@ -130,12 +130,12 @@ else()
   set(KW_TEST_TIMEOUT 600)
 endif()
 
-# kw_tests([MODULES module...] [LIBS lib...]): one GoogleTest executable per
+# kw_tests([PREFIX text] [MODULES module...] [LIBS lib...]): one GoogleTest executable per
 # test source, named after it, linked to the test-support library, to the
 # modules the test includes (directly or through the test headers it
 # includes) and to MODULES; each module brings the modules it depends on.
 function(kw_tests)
-  cmake_parse_arguments(ARG "" "" "MODULES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "PREFIX" "MODULES;LIBS" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   foreach(t ${tests})
     get_filename_component(n ${t} NAME_WE)
@@ -150,6 +150,7 @@ function(kw_tests)
       KW_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
       KW_BIN_DIR="${CMAKE_BINARY_DIR}/bin"
       KW_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-    gtest_discover_tests(${n} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${KW_TEST_TIMEOUT})
+    # PREFIX goes before every test name (ctest -R selects a module's tests).
+    gtest_discover_tests(${n} TEST_PREFIX "${ARG_PREFIX}" DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${KW_TEST_TIMEOUT})
   endforeach()
 endfunction()

@@ -1,14 +1,31 @@
 #pragma once
 // The factory of the wizard's dialogs; a front end (the console:
 // TextDlgMaker) makes its own classes of the models.  The caller owns what a
-// make operation returns.  So far the message page; the other pages join it.
+// make operation returns and deletes it through Dialog.  The objects given
+// (component tree, catalogue, repository, settings) stay the caller's and must
+// outlive the dialog; texts and the proxy are copied.
 
 #include <string>
 
+#include "foundation/Downloader.h"
+
+class ComponentManager;
+class DlgAdvSettings;
+class DlgHello;
+class DlgInstTypes;
 class DlgMessage;
+class DlgPrompt;
+class DlgYesNo;
 
 class DlgMaker {
  public:
   virtual ~DlgMaker() = default;
+  virtual DlgHello* makeHello() = 0;
+  virtual DlgAdvSettings* makeAdvSettings(const std::string& source, const std::string& targetDir,
+                                          const Downloader::Proxy& proxy) = 0;
+  virtual DlgInstTypes* makeInstTypes(ComponentManager& manager) = 0;
+  virtual DlgYesNo* makeYesNoDefaultYes(const std::string& question) = 0;
+  virtual DlgYesNo* makeYesNoDefaultNo(const std::string& question) = 0;
   virtual DlgMessage* makeMessage(const std::string& text) = 0;
+  virtual DlgPrompt* makePrompt(const std::string& question, const std::string& defaultAnswer) = 0;
 };

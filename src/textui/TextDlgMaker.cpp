@@ -1,5 +1,27 @@
 #include "textui/TextDlgMaker.h"
 
+#include "textui/TextDlgAdvSettings.h"
+#include "textui/TextDlgHello.h"
+#include "textui/TextDlgInstTypes.h"
 #include "textui/TextDlgMessage.h"
+#include "textui/TextDlgPrompt.h"
+#include "textui/TextDlgYesNo.h"
+
+DlgHello* TextDlgMaker::makeHello() { return new TextDlgHello; }
+
+DlgAdvSettings* TextDlgMaker::makeAdvSettings(const std::string& source, const std::string& targetDir,
+                                              const Downloader::Proxy& proxy) {
+  return new TextDlgAdvSettings(source, targetDir, proxy);
+}
+
+DlgInstTypes* TextDlgMaker::makeInstTypes(ComponentManager& manager) { return new TextDlgInstTypes(&manager); }
+
+DlgYesNo* TextDlgMaker::makeYesNoDefaultYes(const std::string& question) { return new TextDlgYesNo(question, true); }
+
+DlgYesNo* TextDlgMaker::makeYesNoDefaultNo(const std::string& question) { return new TextDlgYesNo(question, false); }
 
 DlgMessage* TextDlgMaker::makeMessage(const std::string& text) { return new TextDlgMessage(text); }
+
+DlgPrompt* TextDlgMaker::makePrompt(const std::string& question, const std::string& defaultAnswer) {
+  return new TextDlgPrompt(question, defaultAnswer);
+}

@@ -1,9 +1,17 @@
 #pragma once
-// The console front end's dialog factory.
+// The console front end's dialog factory: each model is made as its console
+// class, which derives from the model first and from TextDialog second.
 
 #include "textui/DlgMaker.h"
 
 class TextDlgMaker : public DlgMaker {
  public:
+  DlgHello* makeHello() override;
+  DlgAdvSettings* makeAdvSettings(const std::string& source, const std::string& targetDir,
+                                  const Downloader::Proxy& proxy) override;
+  DlgInstTypes* makeInstTypes(ComponentManager& manager) override;
+  DlgYesNo* makeYesNoDefaultYes(const std::string& question) override;
+  DlgYesNo* makeYesNoDefaultNo(const std::string& question) override;
   DlgMessage* makeMessage(const std::string& text) override;
+  DlgPrompt* makePrompt(const std::string& question, const std::string& defaultAnswer) override;
 };

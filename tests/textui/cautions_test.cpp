@@ -17,13 +17,14 @@
 #include "textui/DlgMaker.h"
 #include "textui/DlgMessage.h"
 #include "textui/TextDlgMaker.h"
+#include "textui/ConsoleSupport.h"
 #include "webui/WebCautionCollector.h"
 #include "webui/WebFailState.h"
 
 namespace {
 
 // Records the pages it makes and the order they run in.
-class RecordingMaker : public DlgMaker {
+class RecordingMaker : public TextDlgMaker {
  public:
   struct Page : DlgMessage {
     Page(const std::string& text, std::vector<std::string>& shown) : DlgMessage(text), shown(shown) {}
@@ -37,22 +38,7 @@ class RecordingMaker : public DlgMaker {
   std::vector<std::string> shown;
 };
 
-// Standard input and output of the console dialogs replaced for one test.
-struct Console {
-  explicit Console(const std::string& input) : in(input) {
-    oldIn = std::cin.rdbuf(in.rdbuf());
-    oldOut = std::cout.rdbuf(out.rdbuf());
-  }
-  ~Console() {
-    std::cin.rdbuf(oldIn);
-    std::cout.rdbuf(oldOut);
-    std::cin.clear();
-  }
-  std::istringstream in;
-  std::ostringstream out;
-  std::streambuf* oldIn;
-  std::streambuf* oldOut;
-};
+using textui_test::Console;
 
 class Cautions : public ::testing::Test {
  protected:
