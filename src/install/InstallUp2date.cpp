@@ -1,0 +1,84 @@
+#include "install/InstallUp2date.h"
+
+#include <sstream>
+
+#include "components/ComponentManager.h"
+#include "foundation/ExecuteCommand.h"
+#include "foundation/Log.h"
+#include "foundation/ShellQuote.h"
+#include "foundation/TerminationRequest.h"
+#include "foundation/error.h"
+#include "messages/Messages.h"
+#include "progress/ProductsProgress.h"
+#include "progress/Progress.h"
+#include "progress/ReportError.h"
+
+const char* const InstallUp2date::commandPrefix = "up2date-nox --nosig ";
+
+bool InstallUp2date::isUpdateName(const std::string& name) {
+  return name.rfind("zoq-updates", 0) == 0 || name.rfind("zoq-hotfix", 0) == 0;
+}
+
+std::string InstallUp2date::packageNames(const cpkgs_t& list, int group) {
+  std::string names;
+  for (const Package* p : list) {
+    const std::string name = p->getName();
+    if (group == 1 && isUpdateName(name)) continue;
+    if (group == 2 && !isUpdateName(name)) continue;
+    names += shellQuote(name) + " ";
+  }
+  return names;
+}
+
+const cpkgs_t& InstallUp2date::resolve() {
+  std::vector<Package*> bootstrapper;
+  componentManager->getBootstrapperPackagesToInstall(bootstrapper, &*repository);
+  bootstrapperPackages.assign(bootstrapper.begin(), bootstrapper.end());
+  if (!packages.empty()) throw KW_INTERNAL_ERROR("InstallUp2date.cpp");
+  packages = bootstrapperPackages;
+  std::vector<Package*> selection;
+  componentManager->getPackagesToInstall(selection, &*repository, configurator);
+  packages.insert(packages.end(), selection.begin(), selection.end());
+  return packages;
+}
+
+void InstallUp2date::install(bool systemOnly) {
+  Progress().stage(PROGRESS_INST, 1);
+  Progress().step("install", Messages::getMessage("installling_pkgs"));
+  installPrep();
+  installPackages(packages, systemOnly);
+  installPost();
+}
+
+void InstallUp2date::installPackages(const cpkgs_t& list, bool) {
+  if (ProductsProgress* progress = ProductsProgress::instance()) progress->set_external_run();
+  std::string command;
+  int code = 0;
+  std::ostringstream output;
+  try {
+    for (int group = 1; group <= 2; ++group) {
+      const std::string names = packageNames(list, group);
+      if (names.empty()) continue;
+      command = commandPrefix + names;
+      output.str(std::string());
+      Log(2, true) << "Run: " << command;
+      try {
+        code = executeCommand(command, true, false, &output, &output);
+      } catch (error& e) {
+        e.addLine(4, 1, 1, 2) << Messages::getMessage("err_pkginst_up2date_exec");
+        throw;
+      }
+      if (code != 0) throw error(6, 1, 3, 3) << Messages::getMessage("err_pkginst_up2date");
+    }
+  } catch (const error& e) {
+    if (!wasTerminated()) {
+      ReportError::Line(-1) << "Up2data failed to install packages:" << std::endl;
+      // The text ends with its own line end.
+      ReportError::Line(-1) << "Error: " << e.text();
+      ReportError::Line(-1) << "Command line: " << command << std::endl;
+      ReportError::Line(-1) << "Return code: " << code << std::endl;
+      ReportError::Line(-1) << "Output:\n" << output.str() << std::endl;
+    }
+    throw;
+  }
+}

@@ -1,0 +1,145 @@
+#include "sysconf/Up2dateSourceList.h"
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "foundation/Log.h"
+#include "foundation/MessageFormat.h"
+#include "foundation/SourceUrl.h"
+#include "foundation/SysUtils.h"
+#include "foundation/error.h"
+#include "foundation/fileops.h"
+#include "packages/SourceKorvu.h"
+#include "packages/SourceManager.h"
+
+namespace fs = std::filesystem;
+
+const char* const Up2dateSourceList::listPath = "/etc/sysconfig/rhn/sources";
+const char* const Up2dateSourceList::backupPath = "/etc/sysconfig/rhn/sources.kwback";
+
+namespace {
+
+bool present(const std::string& path) {
+  std::error_code ec;
+  return fs::symlink_status(path, ec).type() != fs::file_type::not_found && !ec;
+}
+
+void removeFile(const std::string& path) {
+  try {
+    fileops::remove(path);
+  } catch (const fs::filesystem_error& e) {
+    throw error(4, 1, 2, 2) << "Can't remove " << path << ": " << e.code().message();
+  }
+}
+
+void renameFile(const std::string& from, const std::string& to) {
+  try {
+    fileops::rename(from, to);
+  } catch (const fs::filesystem_error& e) {
+    throw error(4, 1, 2, 2) << formatMessage("err_rename") % from % to % e.code().message();
+  }
+}
+
+// "<list>.replaced-YYYYMMDD-HHMMSS", with ".N" added while that name is taken.
+std::string datedName() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  const std::string base = std::string(Up2dateSourceList::listPath) + ".replaced-" + stamp;
+  std::string name = base;
+  for (int n = 1; present(name); ++n) name = base + "." + std::to_string(n);
+  return name;
+}
+
+}  // namespace
+
+std::string Up2dateSourceList::kindWord(int kind) {
+  switch (kind) {
+    case 'b': return "dist";
+    case 't': return "thirdparty";
+    default: return "unkn";
+  }
+}
+
+std::string Up2dateSourceList::lineOf(const std::string& sourceUrl, const SourceKorvu& source) {
+  const std::string location = source.fetcher.sources.front() + source.fetcher.subdirOffset;
+  const std::string line = std::string(SourceUrl::isAbsolutePath(sourceUrl) ? "dir" : "yum") + " " +
+                           source.releaseId + "-" + kindWord(source.kind) + "-rpms " + location;
+  return trimWhitespace(line);
+}
+
+std::vector<std::string> Up2dateSourceList::linesOf(const std::string& sourceUrl, const SourceManager& manager) {
+  std::vector<std::string> lines;
+  for (const auto& s : manager.sources) {
+    const auto* product = dynamic_cast<const SourceKorvu*>(s.get());
+    if (!product || product->kind == 'u') continue;
+    lines.push_back(lineOf(sourceUrl, *product));
+  }
+  return lines;
+}
+
+void Up2dateSourceList::backupAndAppend(const std::vector<std::string>& lines) {
+  const bool listed = fileops::exists(listPath);
+  if (listed) {
+    removeFile(backupPath);
+    fileops::copy_file(listPath, backupPath);
+  }
+
+  std::set<std::string> presentLines;
+  {
+    std::ifstream in(listPath);
+    std::string line;
+    while (std::getline(in, line)) presentLines.insert(trimWhitespace(line));
+  }
+  std::vector<std::string> added;
+  for (const std::string& line : lines)
+    if (!presentLines.count(line)) added.push_back(line);
+  if (added.empty()) return;
+
+  std::ofstream out(listPath, std::ios::app | std::ios::binary);
+  if (!out) {
+    const int e = errno;
+    throw error(4, 1, 1, 2) << formatMessage("err_filewrite1") % listPath % std::strerror(e);
+  }
+  // A list that was not there before is the run's own and goes again on restore.
+  if (!listed) created = true;
+  out << "\n## This is temporary appended by Kitwright in order to \n"
+      << "## specify source of product's packages for up2date.\n";
+  for (const std::string& line : added) {
+    Log(1, true) << "add line '" << line << "' to up2date's sources";
+    out << line << "\n";
+  }
+  out.flush();
+  if (!out) {
+    const int e = errno;
+    throw error(4, 1, 2, 2) << formatMessage("err_filewrite2") % listPath % std::strerror(e);
+  }
+}
+
+void Up2dateSourceList::restore() {
+  if (fileops::exists(backupPath)) {
+    removeFile(listPath);
+    renameFile(backupPath, listPath);
+  } else if (created) {
+    Log(2, true) << "Remove up2date's sources " << listPath << " created for the run";
+    removeFile(listPath);
+  }
+  created = false;
+}
+
+void Up2dateSourceList::takeBackLeftover() {
+  if (!fileops::exists(backupPath)) return;
+  if (present(listPath)) {
+    const std::string aside = datedName();
+    Log(1, true) << "Notice: a backup of up2date's sources left by an earlier run was found (" << backupPath
+                 << "); the current " << listPath << " is kept as " << aside;
+    renameFile(listPath, aside);
+  }
+  renameFile(backupPath, listPath);
+}
