@@ -42,6 +42,7 @@ bool Param::setValue(const std::string& text) {
     e << "Param::setValue: try to change read-only param";
     throw e;
   }
+  lastGiven = text;
   if (validate(text)) {
     storeValue(text);
     set = true;

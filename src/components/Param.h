@@ -62,6 +62,8 @@ class Param {
   bool getHasDefault() const { return hasDefault; }
   const std::string& getDefaultText() const { return defaultValue; }
   bool isValid() const { return valid; }
+  // The last text given to setValue, refused or not ("" before any).
+  const std::string& getLastGiven() const { return lastGiven; }
   // The own flag, without looking into branches.
   bool isOwnSet() const { return set; }
   const std::string& getName() const { return name; }
@@ -84,6 +86,7 @@ class Param {
   std::string errorText;
   bool set = false;
   int32_t behaviour = REGULAR;
+  std::string lastGiven;
 };
 
 // A container: settings in branches keyed by the container's possible values.

@@ -22,3 +22,12 @@ XmlCursor& XmlCursor::child(const std::string& elementName, const std::string& a
   element = xmlbind::Element();
   return *this;
 }
+
+bool XmlCursor::boolAttribute(const std::string& attributeName) const {
+  const std::string value = element.requiredAttribute(attributeName);
+  if (value == "true" || value == "yes") return true;
+  if (value == "false" || value == "no") return false;
+  throw xmlbind::err(1, "There is incorrect boolean attribute '" + attributeName + "' in element " + element.tag() +
+                            " (row:" + std::to_string(element.row()) + " col:" + std::to_string(element.column()) +
+                            "). Must be 'true' or 'false'.");
+}

@@ -18,6 +18,11 @@ class XmlCursor {
   XmlCursor& child(const std::string& elementName, const std::string& attributeName = std::string(),
                    const std::string& attributeValue = std::string());
 
+  // The required attribute read strictly: "true" and "yes" are true, "false"
+  // and "no" false (case counts).  xmlbind::err (code 1) for a missing
+  // attribute or any other text, naming the element's row and column.
+  bool boolAttribute(const std::string& attributeName) const;
+
   bool valid() const { return element.valid(); }
   explicit operator bool() const { return valid(); }
 
