@@ -18,6 +18,7 @@
 #include <tinyxml.h>
 
 #include <cstdint>
+#include <list>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,6 +29,7 @@
 #include "foundation/Downloader.h"
 #include "foundation/XmlCursor.h"
 #include "foundation/error.h"
+#include "progress/ProductsProgress.h"
 
 class BuildManager;
 class ComponentManager;
@@ -136,6 +138,9 @@ class BackendProtocol {
 
   // ---- progress, log, examine, icons
   void sendProgress(const std::string& console, bool finished, bool success, BuildManager* catalogue);
+  // The same over the given entries of the progress registry.
+  void sendProgress(const std::list<ReleaseProgress>& entries, const std::string& console, bool finished,
+                    bool success, BuildManager* catalogue);
   // "size" of "command", clamped to 0..1,000,000.
   int64_t parseLogSize(const XmlCursor& request);
   void sendLog(const std::string& text);

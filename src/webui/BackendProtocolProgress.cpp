@@ -47,6 +47,11 @@ void BackendProtocol::sendProgress(const std::string& console, bool finished, bo
                                    BuildManager* catalogue) {
   std::list<ReleaseProgress> entries;
   if (!ProductsProgress::get_instance_progress(entries)) throw internalError("BackendProtocol", 986);
+  sendProgress(entries, console, finished, success, catalogue);
+}
+
+void BackendProtocol::sendProgress(const std::list<ReleaseProgress>& entries, const std::string& console,
+                                   bool finished, bool success, BuildManager* catalogue) {
   std::unique_ptr<TiXmlElement> products(new TiXmlElement("products"));
   if (!entries.empty()) {
     for (const ReleaseProgress& entry : entries) {
