@@ -42,7 +42,10 @@ class ParamSender : public ParamManager::Visitor {
     s->SetAttribute("id", param->getId());
     s->SetAttribute("type", param->typeName());
     const bool secret = param->isSecret();
-    const std::string shown = param->getValue();
+    // A container's own value, also while settings of its branch still wait
+    // for values (its isSet() would then say no).
+    const std::string shown =
+        param->isOwnSet() ? param->getStoredValue() : param->getHasDefault() ? param->getDefault() : std::string();
     // A secret's value stays in the back end; the page learns only that it has one.
     s->SetAttribute("value", secret ? std::string() : shown);
     if (secret && !shown.empty()) s->SetAttribute("is_set", "true");
