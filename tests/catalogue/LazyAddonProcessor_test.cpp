@@ -13,6 +13,7 @@
 #include "packages/SourceDistKorvu.h"
 #include "packages/SourceManager.h"
 #include "support/TestSupport.h"
+#include "install/Installer.h"
 #include "sysconf/SystemSpecificConfigurator.h"
 
 namespace {
@@ -23,10 +24,12 @@ using treefixture::makeComponent;
 class CountingConfigurator : public SystemSpecificConfigurator {
  public:
   void doReconfigureSystem() override { ++reconfigurations; }
+  std::unique_ptr<Installer> createInstaller(ComponentManager*) override { return nullptr; }
   int reconfigurations = 0;
 
  protected:
   void doConfigureSystem() override {}
+  void doRestoreSystem() override {}
   const Package* doGetAvailablePackage(const std::string&) override { return nullptr; }
 };
 

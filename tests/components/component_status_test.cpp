@@ -15,6 +15,7 @@
 #include "messages/Messages.h"
 #include "packages/Repository.h"
 #include "support/PackageRecords.h"
+#include "install/Installer.h"
 #include "sysconf/SystemSpecificConfigurator.h"
 
 using namespace treefixture;
@@ -68,9 +69,12 @@ class Offering : public SystemSpecificConfigurator {
     test_support::loadRecords(repository, cacheText(entries), Package::TYPE_UPDATE);
   }
   std::vector<std::string> asked;
+  void doReconfigureSystem() override {}
+  std::unique_ptr<Installer> createInstaller(ComponentManager*) override { return nullptr; }
 
  protected:
   void doConfigureSystem() override {}
+  void doRestoreSystem() override {}
   const Package* doGetAvailablePackage(const std::string& name) override {
     asked.push_back(name);
     const size_t slash = name.rfind('/');

@@ -1,0 +1,48 @@
+#pragma once
+// The APT configurator: for the length of a run one list file in APT's list
+// directory names the product's repositories; the repositories' signing keys
+// are imported, i386 is registered where the system needs it, the indexes
+// are refreshed and the system's own release source is checked.  Answers
+// which version APT offers of a package and creates the deb installer.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "sysconf/SystemSpecificConfigurator.h"
+
+class Repository;
+class SourceManager;
+
+class DebianAPTConfigurator : public SystemSpecificConfigurator {
+ public:
+  DebianAPTConfigurator(const std::string& sourceUrl, SourceManager* sourceManager, Repository* repository);
+  ~DebianAPTConfigurator() override;
+
+  void doReconfigureSystem() override;
+  void prepareAvailablePackagesList(const std::vector<std::string>& names) override;
+  std::unique_ptr<Installer> createInstaller(ComponentManager* componentManager) override;
+  bool judgesDowngrades() const override { return true; }
+
+  // One "deb" line from a build's deprecated apt_repository, its apt_source
+  // and the directory of its product's catalogue file.
+  std::string getSourceLine(const std::string& aptRepository, const std::string& aptSource,
+                            const std::string& productDirectory) const;
+
+  // Read by the deb installer.
+  bool allProductReposSigned = true;
+  bool cdromInSources = false;
+
+ protected:
+  const Package* doGetAvailablePackage(const std::string& name) override;
+  void doConfigureSystem() override;
+  void doRestoreSystem() override;
+
+ private:
+  SourceManager* sourceManager;
+  bool apt_conf_d_used = false;
+  std::string sourceUrl;
+  Repository* repository;
+  std::map<std::string, const Package*> availablePackages;
+};

@@ -1,0 +1,5 @@
+#include "sysconf/RHNChecker.h"
+
+RHNChecker::RHNChecker() {}
+
+bool RHNChecker::isLegacyRedHat() { return false; }
