@@ -23,6 +23,7 @@
 #include "driver/ReleaseSelection.h"
 #include "driver/SelfUpgrade.h"
 #include "driver/SystemConfiguration.h"
+#include "sysconf/ConfiguratorFactory.h"
 #include "foundation/DiskSpace.h"
 #include "foundation/FileFetcher.h"
 #include "foundation/HostInfo.h"
@@ -55,8 +56,6 @@
 namespace driver {
 
 namespace {
-
-std::optional<std::string> keptSysconfWarning;
 
 const char* const kUnit = "CommandLineRun";
 
@@ -197,11 +196,12 @@ std::unique_ptr<Installer> create_installer(Repository* repository, ComponentMan
 }
 
 std::string get_sysconf_warning(SystemSpecificConfigurator* configurator) {
-  if (!keptSysconfWarning) keptSysconfWarning = configuratorCheckMessage(*configurator);
-  return *keptSysconfWarning;
+  std::optional<std::string>& kept = kept_sysconf_warning();
+  if (!kept) kept = configuratorCheckMessage(*configurator);
+  return *kept;
 }
 
-void forget_sysconf_warning() { keptSysconfWarning.reset(); }
+void forget_sysconf_warning() { kept_sysconf_warning().reset(); }
 
 void select_components_by_installation_type(ComponentManager* components, const std::string& typeName,
                                             const std::string& productId) {

@@ -1,34 +1,34 @@
 #include "driver/SystemConfiguration.h"
 
+#include "foundation/Log.h"
+#include "foundation/error.h"
 #include "install/Installer.h"
+#include "sysconf/auto_configurator.h"
 
 namespace driver {
 
-namespace {
-
-// Configures nothing and offers no package.
-class NoConfigurator : public SystemSpecificConfigurator {
- protected:
-  void doConfigureSystem() override {}
-  const Package* doGetAvailablePackage(const std::string&) override { return nullptr; }
-};
-
-}  // namespace
-
 ConfiguratorHolder::ConfiguratorHolder(std::unique_ptr<SystemSpecificConfigurator> configurator,
                                        bool restoreOnRelease)
-    : configurator_(configurator ? std::move(configurator) : std::make_unique<NoConfigurator>()),
+    : configurator_(configurator ? std::move(configurator) : std::make_unique<auto_configurator::DummyConfigurator>()),
       restoreOnRelease_(restoreOnRelease) {}
 
-ConfiguratorHolder::~ConfiguratorHolder() = default;
-
-std::unique_ptr<SystemSpecificConfigurator> create_system_configurator(Repository*, const std::string&,
-                                                                       ComponentManager*, SourceManager*) {
-  return nullptr;
+ConfiguratorHolder::~ConfiguratorHolder() {
+  if (!restoreOnRelease_) return;
+  try {
+    configurator_->restoreSystem();
+  } catch (const error& e) {
+    Log(2, true) << "Restoring the package manager's configuration failed: " << e.text();
+  } catch (...) {
+  }
 }
 
-std::unique_ptr<Installer> configuratorInstaller(SystemSpecificConfigurator&, ComponentManager*) { return nullptr; }
+std::unique_ptr<Installer> configuratorInstaller(SystemSpecificConfigurator& configurator,
+                                                 ComponentManager* components) {
+  return configurator.createInstaller(components);
+}
 
-std::string configuratorCheckMessage(SystemSpecificConfigurator&) { return ""; }
+std::string configuratorCheckMessage(SystemSpecificConfigurator& configurator) {
+  return configurator.checkConfiguration();
+}
 
 }  // namespace driver

@@ -8,9 +8,7 @@ DebianAPTConfigurator::DebianAPTConfigurator(const std::string& url, SourceManag
 
 DebianAPTConfigurator::~DebianAPTConfigurator() = default;
 
-void DebianAPTConfigurator::doReconfigureSystem() {
-  throw KW_INTERNAL_ERROR("DebianAPTConfigurator.cpp") << " Not built.";
-}
+void DebianAPTConfigurator::doReconfigureSystem() {}
 
 void DebianAPTConfigurator::prepareAvailablePackagesList(const std::vector<std::string>&) {}
 
@@ -22,8 +20,6 @@ std::string DebianAPTConfigurator::getSourceLine(const std::string&, const std::
 
 const Package* DebianAPTConfigurator::doGetAvailablePackage(const std::string&) { return nullptr; }
 
-void DebianAPTConfigurator::doConfigureSystem() {
-  throw KW_INTERNAL_ERROR("DebianAPTConfigurator.cpp") << " Not built.";
-}
+void DebianAPTConfigurator::doConfigureSystem() {}
 
 void DebianAPTConfigurator::doRestoreSystem() {}
