@@ -18,6 +18,7 @@ KW_PACKAGES=(
   python3-requests nginx apache2-utils chromium
   tmux opencc
   libpam-wrapper lighttpd socat
+  libjs-prototype
 )
 
 kw_install_packages() {

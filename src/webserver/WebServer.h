@@ -1,0 +1,28 @@
+#pragma once
+// The web server process: the child that the installer's web mode starts.
+// It serves the pages and static files on its port until it is terminated;
+// every page asks the back end over the web UI socket.
+
+#include <string>
+#include <vector>
+
+#include "webserver/WebServerLib.h"
+
+// The one-time login secret (from WEB_SECRET); emptied by its first use.
+extern std::string webSecret;
+
+// Serves until the process is terminated, or until *stop holds non-zero
+// (then returns 0).  A configuration the server refuses ends the process with 1.
+int runWebServer(int port, const std::string& certificate, const std::string& protocols, const std::string& ciphers,
+                 const volatile char* stop);
+
+// The server's argument vector: "kitwright", "-ports", PORT or PORTs with the
+// certificate, "-ssl_cert" PATH, "-ssl_protocols" P, "-ssl_ciphers" C.
+std::vector<std::string> webServerArguments(int port, const std::string& certificate, const std::string& protocols,
+                                            const std::string& ciphers);
+// Binds the pages, the static files and, last, the 404 answer of every other address.
+void registerWebPages(WebServerContext* ctx);
+
+void handleRoot(RequestArg* arg);
+void reapChildren(int);
+void loadWebSecret();

@@ -1,0 +1,86 @@
+#include "webserver/WebServerLib.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "foundation/Log.h"
+
+namespace {
+
+struct Binding {
+  PageHandler handler;
+  void* userData;
+};
+
+bool overflowed = false;
+
+// Every bound page runs through here: the page sees its own user data, and an
+// answer that did not fit into the response space is never served cut: the
+// written bytes are dropped and a 500 page goes out instead.
+void callPage(RequestArg* arg) {
+  if (arg->flags & embhttp::CONNECTION_ERROR) return;  // pages keep no state between calls
+  const auto* binding = static_cast<const Binding*>(arg->user_data);
+  arg->user_data = binding->userData;
+  overflowed = false;
+  binding->handler(arg);
+  arg->user_data = const_cast<Binding*>(binding);
+  if (!overflowed) return;
+  overflowed = false;
+  const char* uri = getRequestEnv(arg, "REQUEST_URI");
+  Log(Log::LEVEL_CONSOLE, true) << "Error: the answer to " << (uri ? uri : "?")
+                                << " does not fit into the response space of " << arg->out.len << " bytes";
+  arg->out.num_bytes = 0;
+  static const char page[] =
+      "HTTP/1.1 500 Internal Server Error\r\nContent-Type: text/html\r\n\r\n\r\n"
+      "<!DOCTYPE html><html>\r\n<head>\r\n  <meta charset=\"utf-8\">\r\n"
+      "  <title>500 Internal Server Error</title>\r\n</head>\r\n<body>\r\n"
+      "Internal error occured:<br>\r\nThe answer is too large.<br>\r\n<hr>\r\n</body></html>\r\n";
+  const int n = static_cast<int>(sizeof page - 1) < arg->out.len ? static_cast<int>(sizeof page - 1) : arg->out.len;
+  std::memcpy(arg->out.buf, page, static_cast<size_t>(n));
+  arg->out.num_bytes = n;
+  arg->flags |= embhttp::END_OF_OUTPUT;
+}
+
+}  // namespace
+
+WebServerContext* webServerInit(int argc, char* argv[]) { return embhttp::embhttp_init(argc, argv); }
+
+void webServerRegisterUri(WebServerContext* ctx, const char* uri, PageHandler handler, void* userData) {
+  // Bindings live as long as the process: the server never unbinds an address.
+  embhttp::embhttp_register_uri(ctx, uri, callPage, new Binding{handler, userData});
+}
+
+void webServerPoll(WebServerContext* ctx, int milliseconds) { embhttp::embhttp_poll(ctx, milliseconds); }
+
+void webServerFini(WebServerContext* ctx) { embhttp::embhttp_fini(ctx); }
+
+const char* getRequestEnv(RequestArg* arg, const char* name) { return embhttp::embhttp_get_env(arg, name); }
+
+const char* getRequestHeader(RequestArg* arg, const char* name) { return embhttp::embhttp_get_header(arg, name); }
+
+int writeResponse(RequestArg* arg, const char* fmt, ...) {
+  const int room = responseRoom(arg);
+  if (room <= 0) {
+    overflowed = true;
+    return 0;
+  }
+  va_list ap;
+  va_start(ap, fmt);
+  int n = std::vsnprintf(arg->out.buf + arg->out.num_bytes, static_cast<size_t>(room), fmt, ap);
+  va_end(ap);
+  if (n < 0) n = 0;
+  if (n >= room) {  // cut: vsnprintf kept the last byte for its NUL
+    overflowed = true;
+    n = room - 1;
+  }
+  arg->out.num_bytes += n;
+  return n;
+}
+
+void markResponseOverflow(RequestArg*) { overflowed = true; }
+
+bool responseOverflowed() { return overflowed; }
+
+void resetResponseOverflow() { overflowed = false; }

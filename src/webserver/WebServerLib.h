@@ -1,0 +1,39 @@
+#pragma once
+// The HTTP server library as the web server process's pages see it: thin
+// names over the embedded engine (embhttp/embhttp.h), a handler binding that
+// guards the response space, and the request getters.
+
+#include <cstddef>
+
+#include "webserver/embhttp/embhttp.h"
+
+using RequestArg = embhttp::embhttp_arg;
+using WebServerContext = embhttp::embhttp_ctx;
+using PageHandler = void (*)(RequestArg*);
+
+// Argument vector: a program name, then option/value pairs ("-ports", "-ssl_cert", ...).
+// A configuration the engine refuses ends the process with status 1.
+WebServerContext* webServerInit(int argc, char* argv[]);
+// Binds the exact path (query split off) to the handler.  The handler runs
+// once the whole request body is there unless it wants the parts (see
+// webServerRegisterUri's note in WebServerLib.cpp); an answer that overflows
+// the response space is replaced by a logged 500 page.
+void webServerRegisterUri(WebServerContext* ctx, const char* uri, PageHandler handler, void* userData);
+void webServerPoll(WebServerContext* ctx, int milliseconds);
+void webServerFini(WebServerContext* ctx);
+
+// "REQUEST_METHOD", "QUERY_STRING", "HTTPS", "REQUEST_URI", "REMOTE_USER",
+// "REMOTE_ADDR"; null when absent.
+const char* getRequestEnv(RequestArg* arg, const char* name);
+const char* getRequestHeader(RequestArg* arg, const char* name);
+// Appends printf-style text to the response space; what does not fit is cut
+// (and marks the response as overflowed).  Returns the bytes written.
+int writeResponse(RequestArg* arg, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+
+// Room left in the response space.
+inline int responseRoom(const RequestArg* arg) { return arg->out.len - arg->out.num_bytes; }
+// Records that part of the answer did not fit; the binding answers 500 instead.
+void markResponseOverflow(RequestArg* arg);
+bool responseOverflowed();
+// The binding clears the mark before each call of a page.
+void resetResponseOverflow();

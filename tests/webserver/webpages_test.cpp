@@ -1,0 +1,260 @@
+// The web server process as a browser meets it, with curl: static files,
+// addresses that are not served, the login page and its cookie, the one-time
+// secret, the session gate (form tokens, the language parameter, the removed
+// "unit" parameter) and plain HTTP without a certificate.  kw-webpages runs on
+// its fixed port and asks the fake back end on the fixed socket, so the tests
+// run in private namespaces (root only; otherwise they skip).
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "support/IsolatedMain.h"
+#include "webserver/EmbeddedFiles.h"
+#include "webserver/StaticFiles.h"
+#include "webserver/WebServer.h"
+#include "webserver/password_check.h"
+#include "webserver/WebPagesHarness.h"
+
+KW_ISOLATED_TEST_MAIN(test_support::Isolation::full());
+
+namespace {
+
+using webpages::Http;
+using webpages::Server;
+
+#define NEED_NAMESPACE() \
+  if (!test_support::inPrivateNamespace()) GTEST_SKIP() << "needs root for private namespaces"
+
+const char kSecret[] = "abcdefghijklmnopqrst";
+
+// Logs in with the one-time secret; the logged-in session's id.
+std::string loginBySecret(const Server& s) {
+  const Http first = s.fetch("/");
+  const Http in = s.fetch(std::string("/?secret=") + kSecret, Server::cookie(first.cookieId()));
+  EXPECT_EQ(in.code, 303) << in.head;
+  return in.cookieId();
+}
+
+TEST(WebServerArguments, Table) {
+  const struct {
+    const char* cert;
+    const char* protocols;
+    const char* ciphers;
+    std::vector<std::string> args;
+  } cases[] = {
+      {"/c.pem", "", "", {"kitwright", "-ports", "8447s", "-ssl_cert", "/c.pem"}},
+      {"/c.pem", "TLSv1.2", "", {"kitwright", "-ports", "8447s", "-ssl_cert", "/c.pem", "-ssl_protocols", "TLSv1.2"}},
+      {"/c.pem", "", "HIGH", {"kitwright", "-ports", "8447s", "-ssl_cert", "/c.pem", "-ssl_ciphers", "HIGH"}},
+      {"/c.pem", "TLSv1.2", "HIGH",
+       {"kitwright", "-ports", "8447s", "-ssl_cert", "/c.pem", "-ssl_protocols", "TLSv1.2", "-ssl_ciphers", "HIGH"}},
+      {"", "TLSv1.2", "HIGH", {"kitwright", "-ports", "8447"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(webServerArguments(8447, c.cert, c.protocols, c.ciphers), c.args) << c.cert;
+}
+
+TEST(WebPages, StaticFilesToEveryBrowser) {
+  NEED_NAMESPACE();
+  Server s;
+  int served = 0;
+  for (const StaticFile* f = staticFilesBegin(); f != staticFilesEnd(); ++f, ++served) {
+    SCOPED_TRACE(f->address);
+    const EmbeddedFile* bytes = findEmbeddedFile((std::string("static") + f->address).c_str());
+    ASSERT_NE(bytes, nullptr);
+    ASSERT_GT(bytes->size(), 0u);
+    const Http h = s.fetch(std::string(f->address) + "?3.0.0&unit=/etc/hosts", Server::cookie("nosuchsession"));
+    EXPECT_EQ(h.code, 200);
+    EXPECT_EQ(h.header("Content-Type"), f->contentType);
+    EXPECT_EQ(h.header("Content-length"), std::to_string(h.body.size()));
+    EXPECT_EQ(h.body, std::string(bytes->begin, bytes->size()));
+    EXPECT_EQ(h.header("Set-Cookie"), "");
+  }
+  EXPECT_EQ(served, 49);
+  // The script library is Debian's, byte for byte.
+  const Http p = s.fetch("/js/prototype.js");
+  EXPECT_EQ(p.body, test_support::TempDir::read("/usr/share/javascript/prototype/prototype.js"));
+  EXPECT_EQ(s.recorded(), "");  // static files never ask the back end
+}
+
+TEST(WebPages, OnlyBoundAddressesAreServed) {
+  NEED_NAMESPACE();
+  Server s;
+  for (const char* path : {"/nonexistent", "/etc/passwd", "/../x", "/css/../../etc/passwd", "/css/", "/images/",
+                           "/css/style.css/", "/js/../js/gui.js", "/%2e%2e/etc/passwd", "/kw-webpages.log",
+                           "/templates/login.html", "/index.html"}) {
+    const Http h = s.fetch(path);
+    EXPECT_EQ(h.code, 404) << path << "\n" << h.head << h.body;
+    EXPECT_EQ(h.body.find("root:"), std::string::npos) << path;
+  }
+}
+
+TEST(WebPages, FirstRequestGetsTheLoginPageAndASessionCookie) {
+  NEED_NAMESPACE();
+  Server s;
+  const Http h = s.fetch("/");
+  EXPECT_EQ(h.code, 200);
+  EXPECT_TRUE(std::regex_match(h.header("Set-Cookie"),
+                               std::regex("sessionID=[a-z]{24}; secure; HttpOnly; SameSite=Strict")))
+      << h.header("Set-Cookie");
+  EXPECT_NE(h.body.find("name=\"login\" value=\"" + currentUserName() + "\""), std::string::npos) << h.body;
+  EXPECT_NE(h.body.find("id=\"submitter\""), std::string::npos);
+  EXPECT_NE(h.body.find("id=\"wait_note\""), std::string::npos);
+  EXPECT_NE(h.body.find("<option value=\"en_US\" selected>English</option>"), std::string::npos);
+  EXPECT_EQ(h.body.find("msg-error"), std::string::npos);
+  // A made-up id gets a new session, not that id.
+  const Http other = s.fetch("/summary.html", Server::cookie("aaaaaaaaaaaaaaaaaaaaaaaa"));
+  EXPECT_EQ(other.code, 200);
+  EXPECT_NE(other.cookieId(), "aaaaaaaaaaaaaaaaaaaaaaaa");
+  EXPECT_EQ(other.cookieId().size(), 24u);
+}
+
+TEST(WebPages, PlainHttpWithoutCertificate) {
+  NEED_NAMESPACE();
+  Server s(false);
+  const Http h = s.fetch("/");
+  EXPECT_EQ(h.code, 200);
+  EXPECT_TRUE(std::regex_match(h.header("Set-Cookie"), std::regex("sessionID=[a-z]{24}; HttpOnly; SameSite=Strict")))
+      << h.header("Set-Cookie");
+  EXPECT_EQ(s.fetch("/css/style.css").code, 200);
+}
+
+TEST(WebPages, SecretLogsInOnceUnderANewSession) {
+  NEED_NAMESPACE();
+  Server s(true, kSecret);
+  const Http first = s.fetch("/");
+  const std::string before = first.cookieId();
+  ASSERT_EQ(before.size(), 24u);
+  EXPECT_EQ(s.fetch("/?secret=wrongwrongwrongwrong", Server::cookie(before)).code, 200);  // the login page
+  const Http in = s.fetch(std::string("/?secret=") + kSecret, Server::cookie(before));
+  EXPECT_EQ(in.code, 303);
+  EXPECT_EQ(in.header("Location"), "/summary.html");
+  const std::string after = in.cookieId();
+  EXPECT_EQ(after.size(), 24u);
+  EXPECT_NE(after, before);
+  EXPECT_NE(in.header("Set-Cookie").find("; secure; HttpOnly; SameSite=Strict"), std::string::npos);
+  // The new id is logged in, the pre-login one is not.
+  EXPECT_EQ(s.fetch("/", Server::cookie(after)).code, 303);
+  EXPECT_EQ(s.fetch("/", Server::cookie(before)).code, 200);
+  // The secret served once.
+  const Http again = s.fetch(std::string("/?secret=") + kSecret);
+  EXPECT_EQ(again.code, 200);
+  EXPECT_NE(again.body.find("id=\"submitter\""), std::string::npos);
+  EXPECT_EQ(s.log().find(kSecret), std::string::npos);
+}
+
+TEST(WebPages, GateRefusesFormsWithoutTheSessionToken) {
+  NEED_NAMESPACE();
+  Server s(true, kSecret);
+  const std::string id = loginBySecret(s);
+  ASSERT_EQ(id.size(), 24u);
+  const std::string before = s.recorded();
+  for (const char* form : {"", "a=1", "csrf_token=", "csrf_token=00000000-0000-4000-8000-000000000000"}) {
+    const Http h = s.fetch("/", Server::cookie(id) + " --data '" + form + "'");
+    EXPECT_EQ(h.code, 403) << form;
+    EXPECT_EQ(h.head.rfind("HTTP/1.1 403 Forbidden\r\n", 0), 0u) << h.head;
+    EXPECT_NE(h.body.find("<title>403 Forbidden</title>"), std::string::npos);
+  }
+  EXPECT_EQ(s.recorded(), before);  // nothing reached the back end
+  // The token of the session's pages lets the form through.
+  const Http page = s.fetch("/summary.html", Server::cookie(id));
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(page.body, m, std::regex("name=\"csrf_token\" value=\"([0-9a-f-]{36})\""))) << page.body;
+  const std::string token = m[1];
+  EXPECT_EQ(s.fetch("/", Server::cookie(id) + " --data 'csrf_token=" + token + "'").code, 303);
+  // The log names at most four characters of ids and tokens.
+  const std::string log = s.log();
+  EXPECT_NE(log.find("Invalid csrf_token"), std::string::npos) << log;
+  EXPECT_EQ(log.find(token), std::string::npos);
+  EXPECT_EQ(log.find(id), std::string::npos);
+}
+
+TEST(WebPages, LanguageParameterTakesOnlyListedLanguages) {
+  NEED_NAMESPACE();
+  Server s(true, kSecret);
+  const std::string id = loginBySecret(s);
+  const Http de = s.fetch("/?locale=de_DE", Server::cookie(id));
+  EXPECT_EQ(de.code, 303);
+  EXPECT_NE(s.recorded().find("\"command\":\"set_locale\""), std::string::npos);
+  EXPECT_NE(s.recorded().find("<locale name=\\\"de_DE\\\""), std::string::npos) << s.recorded();
+  const std::string before = s.recorded();
+  for (const char* q : {"x%22%2F%3E%3Ccommand%20value%3D%22exit%22%2F%3E", "de_DE%22", "../../etc", "en"}) {
+    EXPECT_EQ(s.fetch(std::string("/?locale=") + q, Server::cookie(id)).code, 303) << q;
+  }
+  const std::string after = s.recorded().substr(before.size());
+  EXPECT_EQ(after.find("set_locale"), std::string::npos) << after;
+  EXPECT_EQ(after.find("exit"), std::string::npos) << after;
+  // The login form's selector takes listed names only too.
+  const Http login = s.fetch("/", " --data 'login=a&password=b&login_locale=x%22%2F%3E%3Ccommand%20value%3D%22exit%22%2F%3E'");
+  EXPECT_EQ(login.code, 200);
+  EXPECT_EQ(s.recorded().find("exit"), std::string::npos);
+}
+
+TEST(WebPages, UnitParameterChangesNothing) {
+  NEED_NAMESPACE();
+  Server s(true, kSecret);
+  const std::string id = loginBySecret(s);
+  s.answer("get_current_page", "<kitwright status=\"ok\"><page id=\"releases\"/></kitwright>");
+  const Http plain = s.fetch("/", Server::cookie(id));
+  const Http unit = s.fetch("/?unit=/etc/hosts", Server::cookie(id));
+  EXPECT_EQ(plain.header("Location"), "/iup.html");
+  EXPECT_EQ(unit.header("Location"), "/iup.html");
+  EXPECT_EQ(unit.body, plain.body);
+}
+
+TEST(WebPages, RootWithoutBackEndGoesToTheSummary) {
+  NEED_NAMESPACE();
+  Server s(true, kSecret);
+  const std::string id = loginBySecret(s);
+  s.answer("get_current_page", "<kitwright status=\"ok\"><page id=\"params\"/></kitwright>");
+  EXPECT_EQ(s.fetch("/", Server::cookie(id)).header("Location"), "/cp.html");
+  for (const char* answer : {"<kitwright status=\"ok\"><page id=\"nosuch\"/></kitwright>",
+                             "<kitwright status=\"ok\"><other id=\"params\"/><page/></kitwright>",
+                             "<kitwright status=\"error\"><page id=\"params\"/></kitwright>",
+                             "<other status=\"ok\"><page id=\"params\"/></other>", "not xml"}) {
+    s.answer("get_current_page", answer);
+    EXPECT_EQ(s.fetch("/", Server::cookie(id)).header("Location"), "/summary.html") << answer;
+  }
+  s.stopBackend();
+  const Http h = s.fetch("/", Server::cookie(id));
+  EXPECT_EQ(h.code, 303);
+  EXPECT_EQ(h.header("Location"), "/summary.html");
+}
+
+TEST(WebPages, LoginFormFailuresKeepTheFormWithoutThePassword) {
+  NEED_NAMESPACE();
+  Server s;
+  const std::string id = s.fetch("/").cookieId();
+  const struct {
+    const char* name;
+    std::string form;
+    bool failedForm;    // the error block and the form token
+    std::string login;  // the login shown
+    const char* selected;
+  } cases[] = {
+      {"wrong password", "login=" + currentUserName() + "&password=wrong%20one&login_locale=en_US", true,
+       currentUserName(), "en_US"},
+      {"other user", "login=kwother&password=x&login_locale=en_US", true, "kwother", "en_US"},
+      {"markup in the login", "login=%3Cb%3E%22x&password=p&login_locale=en_US", true, "&lt;b&gt;&quot;x", "en_US"},
+      {"language switch", "login=someone&password=secret%20typed&login_locale=de_DE", false, "someone", "de_DE"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Http h = s.fetch("/", Server::cookie(id) + " --data '" + c.form + "'");
+    EXPECT_EQ(h.code, 200);
+    EXPECT_EQ(h.cookieId(), id);  // no login, the same session
+    EXPECT_EQ(h.body.find("msg-error") != std::string::npos, c.failedForm);
+    EXPECT_EQ(h.body.find("name=\"csrf_token\"") != std::string::npos, c.failedForm);
+    EXPECT_NE(h.body.find("name=\"login\" value=\"" + c.login + "\""), std::string::npos) << h.body;
+    EXPECT_TRUE(std::regex_search(h.body, std::regex("name=\"password\"( value=\"\")? autocomplete")));
+    EXPECT_EQ(h.body.find("secret typed"), std::string::npos);
+    EXPECT_EQ(h.body.find("wrong one"), std::string::npos);
+    EXPECT_NE(h.body.find(std::string("<option value=\"") + c.selected + "\" selected>"), std::string::npos);
+    // Back to English for the next case: the selector posts the form.
+    s.fetch("/", Server::cookie(id) + " --data 'login_locale=en_US'");
+  }
+  const Http german = s.fetch("/", Server::cookie(id) + " --data 'login=a&password=b&login_locale=de_DE'");
+  EXPECT_NE(german.body.find("Passwort"), std::string::npos);
+}
+
+}  // namespace
