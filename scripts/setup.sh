@@ -73,8 +73,22 @@ kw_ensure_apt_lists() {
   fi
 }
 
+# The browser tests' driver (tests/web/package-lock.json); never a browser
+# download: the tests drive Debian's chromium.  npm comes with the nodejs
+# package of some sources and is a package of its own in Debian.
+kw_install_web_test_modules() {
+  if ! command -v npm >/dev/null; then
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends npm >/dev/null
+  fi
+  if [[ ! -f tests/web/node_modules/playwright-core/package.json ||
+        tests/web/package-lock.json -nt tests/web/node_modules/playwright-core/package.json ]]; then
+    (cd tests/web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund >/dev/null)
+  fi
+}
+
 if [[ $(id -u) -eq 0 ]]; then
   kw_install_packages
+  kw_install_web_test_modules
   kw_ensure_apt_lists
   kw_generate_locales
 fi

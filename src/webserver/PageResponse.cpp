@@ -111,7 +111,8 @@ void sendInternalError(RequestArg* arg, const std::string& text) {
 void sendSummaryRefresh(RequestArg* arg) {
   writeResponse(arg,
                 "\r\n\r\n<!DOCTYPE html><html>\r\n<head>\r\n  <meta charset=\"utf-8\">\r\n"
-                "  <meta http-equiv=\"refresh\" content=\"0; url=/summary.html\"/></head><body>\r\n</body></html>\r\n");
+                "  <meta http-equiv=\"refresh\" content=\"0; url=/summary.html\"/><link rel=\"icon\" href=\"data:,\">"
+                "</head><body>\r\n</body></html>\r\n");
   arg->flags |= embhttp::END_OF_OUTPUT;
 }
 

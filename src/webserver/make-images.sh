@@ -33,7 +33,7 @@ c -size 220x60 gradient:'#2a5d8f'-'#1b3a5a' -fill white -font "$FONT" -pointsize
 for h in add_remove_components:'#3c7a3c' install_upgrade_product:'#2a5d8f' login:'#1b3a5a' main:'#2a5d8f' \
          repair_products:'#8f6a2a' uninstall_patch:'#7a3c3c' uninstall_product:'#8f2a2a' update_components:'#2a7a8f'; do
   name=${h%%:*}; colour=${h#*:}
-  c -size 760x64 gradient:"$colour"-'#ffffff' header_${name}_bg.png
+  c -size 84x760 gradient:"$colour"-'#2a5d8f' -rotate 90 header_${name}_bg.png
 done
 # Product and action icons.
 for i in add_remove_components:'#3c7a3c' install_upgrade_product:'#2a5d8f' repair_product:'#8f6a2a' \

@@ -1,0 +1,109 @@
+// The browser tests' harness: the web server process (kw-webpages) with a
+// test certificate and the fake back end on the fixed socket, Debian's
+// chromium driven headless through playwright-core.  A page error or a
+// console error fails the test; every page visited leaves a screenshot in
+// KW_WEB_ARTIFACTS.  Runs inside a throwaway root (run_browser_tests.sh).
+'use strict';
+const assert = require('node:assert/strict');
+const { spawn, execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const net = require('node:net');
+const os = require('node:os');
+const path = require('node:path');
+const { chromium } = require('playwright-core');
+
+const binDir = process.env.KW_BIN_DIR;
+const artifacts = process.env.KW_WEB_ARTIFACTS || fs.mkdtempSync(path.join(os.tmpdir(), 'kw-web-'));
+const origin = 'https://127.0.0.1:8447';
+
+function waitFor(check, what, ms = 20000) {
+  const until = Date.now() + ms;
+  return new Promise((resolve, reject) => {
+    const poll = async () => {
+      if (await check()) return resolve();
+      if (Date.now() > until) return reject(new Error('timed out waiting for ' + what));
+      setTimeout(poll, 50);
+    };
+    poll();
+  });
+}
+
+function portOpen(port) {
+  return new Promise((resolve) => {
+    const s = net.connect(port, '127.0.0.1');
+    s.on('connect', () => {
+      s.destroy();
+      resolve(true);
+    });
+    s.on('error', () => resolve(false));
+  });
+}
+
+class Stack {
+  // secret: WEB_SECRET of the web server process.
+  async start({ secret = '' } = {}) {
+    this.dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kw-stack-'));
+    this.answers = path.join(this.dir, 'answers');
+    fs.mkdirSync(this.answers);
+    const data = path.join(__dirname, '..', 'data', 'web');
+    for (const f of fs.readdirSync(data)) fs.copyFileSync(path.join(data, f), path.join(this.answers, f));
+    this.record = path.join(this.dir, 'record');
+    fs.writeFileSync(this.record, '');
+    this.backend = spawn(process.execPath, [path.join(__dirname, 'fake_backend.js'), '--socket',
+      '/tmp/kitwright_webui_socket', '--answers', this.answers, '--record', this.record], { stdio: ['ignore', 'pipe', 'inherit'] });
+    await new Promise((resolve) => this.backend.stdout.once('data', resolve));
+    const pem = path.join(this.dir, 'server.pem');
+    execFileSync('openssl', ['req', '-x509', '-newkey', 'ec', '-pkeyopt', 'ec_paramgen_curve:prime256v1', '-nodes',
+      '-days', '2', '-subj', '/CN=localhost', '-keyout', pem + '.key', '-out', pem + '.crt'], { stdio: 'ignore' });
+    fs.writeFileSync(pem, Buffer.concat([fs.readFileSync(pem + '.crt'), fs.readFileSync(pem + '.key')]));
+    const env = { ...process.env };
+    if (secret) env.WEB_SECRET = secret; else delete env.WEB_SECRET;
+    this.server = spawn(path.join(binDir, 'kw-webpages'), ['--cert', pem], { env, stdio: 'inherit' });
+    await waitFor(() => portOpen(8447), 'kw-webpages on 8447');
+    this.browser = await chromium.launch({
+      executablePath: '/usr/bin/chromium',
+      args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+        '--disable-component-update', '--disable-sync'],
+    });
+    return this;
+  }
+
+  async stop() {
+    if (this.browser) await this.browser.close();
+    for (const p of [this.server, this.backend]) {
+      if (p && p.exitCode === null) {
+        const gone = new Promise((resolve) => p.once('exit', resolve));
+        p.kill('SIGTERM');
+        await gone;
+      }
+    }
+    fs.rmSync(this.dir, { recursive: true, force: true });
+  }
+
+  recorded() {
+    return fs.readFileSync(this.record, 'utf8').split('\n').filter(Boolean).map((l) => JSON.parse(l));
+  }
+
+  // A fresh browser profile with its error watch; `name` prefixes its screenshots.
+  async page(name) {
+    const context = await this.browser.newContext({ ignoreHTTPSErrors: true });
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (e) => errors.push('page error: ' + e.message));
+    page.on('console', (m) => {
+      if (m.type() === 'error') errors.push('console error: ' + m.text() + ' at ' + JSON.stringify(m.location()));
+    });
+    let shots = 0;
+    const shot = async (label) => {
+      await page.screenshot({ path: path.join(artifacts, `${name}-${++shots}-${label}.png`), fullPage: true });
+    };
+    const done = async () => {
+      await context.close();
+      assert.deepEqual(errors, [], 'the pages reported errors');
+    };
+    const cookie = async () => (await context.cookies(origin)).find((c) => c.name === 'sessionID');
+    return { page, context, shot, done, cookie };
+  }
+}
+
+module.exports = { Stack, origin, artifacts };
