@@ -18,7 +18,7 @@ KW_PACKAGES=(
   python3-requests nginx apache2-utils chromium
   tmux opencc
   libpam-wrapper lighttpd socat
-  libjs-prototype
+  libjs-prototype clang libclang-rt-14-dev
 )
 
 kw_install_packages() {

@@ -1,128 +1,18 @@
 #include "webserver/HtmlTemplate.h"
 
-#include <cstring>
-#include <string>
-#include <utility>
-#include <vector>
-
 #include "foundation/Log.h"
 #include "messages/Messages.h"
-
-namespace {
-
-const size_t kMaxName = 128;
-
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-
-bool isTrue(const std::string& v) { return !(v.empty() || v == "0" || v == "false" || v == "no"); }
-
-class Output {
- public:
-  explicit Output(RequestArg* arg) : arg_(arg) {}
-  // False when the space is full and the text was cut.
-  bool put(const char* p, size_t n) {
-    const size_t room = static_cast<size_t>(arg_->out.len - arg_->out.num_bytes);
-    bool whole = true;
-    if (n > room) {
-      n = room;
-      whole = false;
-      markResponseOverflow(arg_);
-    }
-    std::memcpy(arg_->out.buf + arg_->out.num_bytes, p, n);
-    arg_->out.num_bytes += static_cast<int>(n);
-    written_ += static_cast<int>(n);
-    return whole;
-  }
-  int written() const { return written_; }
-
- private:
-  RequestArg* arg_;
-  int written_ = 0;
-};
-
-}  // namespace
+#include "webserver/TemplateRenderer.h"
 
 int send_html_chunk(RequestArg* arg, const char* tmpl, size_t length, const TemplateVars& vars) {
-  Output out(arg);
-  std::vector<std::pair<std::string, bool>> stack{{"", true}};
-  bool shown = true;
-  bool cut = false;
-  size_t i = 0;
-  while (i < length && !cut) {
-    // A run of ordinary bytes at once.
-    if (tmpl[i] != '{') {
-      const void* brace = std::memchr(tmpl + i, '{', length - i);
-      const size_t end = brace ? static_cast<size_t>(static_cast<const char*>(brace) - tmpl) : length;
-      if (shown) cut = !out.put(tmpl + i, end - i);
-      i = end;
-      continue;
-    }
-    char type = 0;
-    size_t nameStart = i + 1;
-    if (nameStart < length) {
-      const char c = tmpl[nameStart];
-      if (c == '#' || c == '@' || c == '^' || c == '/') {
-        type = c;
-        ++nameStart;
-      } else if (c == '!') {
-        // A comment: up to the first "!}" after "{!"; one never closed ends the template.
-        size_t j = nameStart + 1;
-        while (j + 1 < length && !(tmpl[j] == '!' && tmpl[j + 1] == '}')) ++j;
-        i = j + 1 < length ? j + 2 : length;
-        continue;
-      }
-    }
-    size_t j = nameStart;
-    while (j < length && tmpl[j] != '}' && !isBlank(tmpl[j]) && j - nameStart <= kMaxName) ++j;
-    const size_t nameLength = j - nameStart;
-    if (j >= length || tmpl[j] != '}' || nameLength == 0 || nameLength > kMaxName) {
-      if (nameLength > 0)
-        Log(Log::LEVEL_DEBUG, true)
-            << "Warning: send_html_chunk() skipped what looks like a tag, but does not conform to constraints: '"
-            << std::string(tmpl + nameStart, nameLength) << "'";
-      if (shown) cut = !out.put(tmpl + i, 1);
-      ++i;
-      continue;
-    }
-    const std::string name(tmpl + nameStart, nameLength);
-    i = j + 1;
-    std::string value;
-    if (type == 0) {
-      value = Messages::getMessage(name);
-    } else {
-      const auto found = vars.find(name);
-      if (found != vars.end()) {
-        value = found->second;
-      } else {
-        Log(Log::LEVEL_DEBUG, true) << "Notice: send_html_chunk() encountered unresolved tag reference: '" << type
-                                    << name << "'";
-      }
-    }
-    switch (type) {
-      case 0:
-      case '@':
-        if (shown) cut = !out.put(value.c_str(), std::strlen(value.c_str()));
-        break;
-      case '#':
-        shown = shown && isTrue(value);
-        stack.emplace_back(name, shown);
-        break;
-      case '^':
-        shown = shown && !isTrue(value);
-        stack.emplace_back(name, shown);
-        break;
-      case '/':
-        if (stack.back().first == name) {
-          stack.pop_back();
-          shown = stack.back().second;
-        } else {
-          Log(Log::LEVEL_DEBUG, true) << ("Warning: send_html_chunk() encountered invalid bracket sequence: expecting '" +
-                                       stack.back().first + "', got '" + name + "'");
-        }
-        break;
-    }
-  }
-  if (stack.size() > 1)
-    Log(Log::LEVEL_DEBUG, true) << "Warning: send_html_chunk() has conditions stack in invalid state upon completion";
-  return out.written();
+  const int room = responseRoom(arg);
+  const TemplateRendering r = renderTemplate(
+      tmpl, length, vars, arg->out.buf + arg->out.num_bytes, room > 0 ? static_cast<size_t>(room) : 0,
+      [](const std::string& key) { return Messages::getMessage(key); },
+      [](const std::string& line) {
+        if (Log::wanted(Log::LEVEL_DEBUG)) Log(Log::LEVEL_DEBUG, true) << line;
+      });
+  arg->out.num_bytes += static_cast<int>(r.written);
+  if (r.cut) markResponseOverflow(arg);
+  return static_cast<int>(r.written);
 }

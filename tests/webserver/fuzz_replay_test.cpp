@@ -14,6 +14,7 @@ extern "C" int kw_fuzz_head(const uint8_t* data, size_t size);
 extern "C" int kw_fuzz_request(const uint8_t* data, size_t size);
 extern "C" int kw_fuzz_digest(const uint8_t* data, size_t size);
 extern "C" int kw_fuzz_ssi(const uint8_t* data, size_t size);
+extern "C" int kw_fuzz_template(const uint8_t* data, size_t size);
 
 namespace {
 
@@ -22,6 +23,7 @@ const test_support::FuzzTarget targets[] = {
     {"request_fuzz", kw_fuzz_request},
     {"digest_fuzz", kw_fuzz_digest},
     {"ssi_fuzz", kw_fuzz_ssi},
+    {"template_fuzz", kw_fuzz_template},
 };
 
 }  // namespace
