@@ -17,7 +17,7 @@ namespace {
 
 TiXmlElement* appendText(TiXmlElement* parent, const char* name, const std::string& text) {
   TiXmlElement* e = new TiXmlElement(name);
-  e->LinkEndChild(new TiXmlText(text));
+  if (!text.empty()) e->LinkEndChild(new TiXmlText(text));
   parent->LinkEndChild(e);
   return e;
 }
@@ -69,7 +69,8 @@ class ParamSender : public ParamManager::Visitor {
         }
       }
     }
-    settingOf[param.get()] = static_cast<TiXmlElement*>(parent->LinkEndChild(s));
+    parent->LinkEndChild(s);
+    if (std::dynamic_pointer_cast<SubParams>(param)) settingOf[param.get()] = s;
   }
 
   void enterSubParams(const std::shared_ptr<SubParams>& param) override {
@@ -125,6 +126,8 @@ class ParamSender : public ParamManager::Visitor {
   TiXmlElement* locateParent(const Param& param) {
     if (!stack.empty()) return stack.back();
     const std::vector<KwComponent*>& owners = param.getComponents();
+    // Settings of one component come one after another.
+    if (owners.size() == 1 && owners.front() == lastOwner) return lastSettings;
     checked_pointer<KwComponent> first(owners.front());
     checked_pointer<Build> build(first->build.get());
     checked_pointer<Release> release(build->getRelease().get());
@@ -156,6 +159,8 @@ class ParamSender : public ParamManager::Visitor {
     }
     TiXmlElement*& settings = settingsOf[holder];
     if (!settings) settings = child(holder, "settings");
+    lastOwner = owners.size() == 1 ? owners.front() : nullptr;
+    lastSettings = settings;
     return settings;
   }
 
@@ -166,6 +171,8 @@ class ParamSender : public ParamManager::Visitor {
   std::map<const TiXmlElement*, TiXmlElement*> settingsOf;
   std::map<const Param*, TiXmlElement*> settingOf;
   std::vector<TiXmlElement*> stack;
+  const KwComponent* lastOwner = nullptr;
+  TiXmlElement* lastSettings = nullptr;
 };
 
 }  // namespace

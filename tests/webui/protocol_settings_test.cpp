@@ -89,8 +89,8 @@ TEST_F(Settings, TreeOfOneComponent) {
   EXPECT_EQ(xpath(xml, "string(" + kSettings + "/setting[@id=\"tls\"]/settings/setting/@id)"), "cert");
   EXPECT_EQ(xpath(xml, "count(" + kSettings + "/setting[@id=\"plain\"]/settings/*)"), "0");
   // Enumerations: "default" only with choices; an unset one enters every choice.
-  EXPECT_NE(xml.find("<setting id=\"mode\" type=\"enum\" value=\"\" default=\"\"><name></name><description>"
-                     "</description><error-message></error-message><choice id=\"a\"><name>Alpha</name><settings>"
+  EXPECT_NE(xml.find("<setting id=\"mode\" type=\"enum\" value=\"\" default=\"\"><name /><description />"
+                     "<error-message /><choice id=\"a\"><name>Alpha</name><settings>"
                      "<setting id=\"alpha_dir\""),
             std::string::npos)
       << xml;
