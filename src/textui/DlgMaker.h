@@ -9,7 +9,9 @@
 
 #include "foundation/Downloader.h"
 
+class BuildManager;
 class ComponentManager;
+class DlgComponents;
 class DlgAdvSettings;
 class DlgHello;
 class DlgInstTypes;
@@ -24,6 +26,7 @@ class DlgMaker {
   virtual DlgAdvSettings* makeAdvSettings(const std::string& source, const std::string& targetDir,
                                           const Downloader::Proxy& proxy) = 0;
   virtual DlgInstTypes* makeInstTypes(ComponentManager& manager) = 0;
+  virtual DlgComponents* makeComponents(ComponentManager& manager, BuildManager& buildManager) = 0;
   virtual DlgYesNo* makeYesNoDefaultYes(const std::string& question) = 0;
   virtual DlgYesNo* makeYesNoDefaultNo(const std::string& question) = 0;
   virtual DlgMessage* makeMessage(const std::string& text) = 0;

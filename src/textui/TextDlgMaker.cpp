@@ -1,6 +1,7 @@
 #include "textui/TextDlgMaker.h"
 
 #include "textui/TextDlgAdvSettings.h"
+#include "textui/TextDlgComponents.h"
 #include "textui/TextDlgHello.h"
 #include "textui/TextDlgInstTypes.h"
 #include "textui/TextDlgMessage.h"
@@ -15,6 +16,10 @@ DlgAdvSettings* TextDlgMaker::makeAdvSettings(const std::string& source, const s
 }
 
 DlgInstTypes* TextDlgMaker::makeInstTypes(ComponentManager& manager) { return new TextDlgInstTypes(&manager); }
+
+DlgComponents* TextDlgMaker::makeComponents(ComponentManager& manager, BuildManager& buildManager) {
+  return new TextDlgComponents(&manager, &buildManager);
+}
 
 DlgYesNo* TextDlgMaker::makeYesNoDefaultYes(const std::string& question) { return new TextDlgYesNo(question, true); }
 

@@ -10,6 +10,7 @@ class TextDlgMaker : public DlgMaker {
   DlgAdvSettings* makeAdvSettings(const std::string& source, const std::string& targetDir,
                                   const Downloader::Proxy& proxy) override;
   DlgInstTypes* makeInstTypes(ComponentManager& manager) override;
+  DlgComponents* makeComponents(ComponentManager& manager, BuildManager& buildManager) override;
   DlgYesNo* makeYesNoDefaultYes(const std::string& question) override;
   DlgYesNo* makeYesNoDefaultNo(const std::string& question) override;
   DlgMessage* makeMessage(const std::string& text) override;
