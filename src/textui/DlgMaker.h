@@ -16,6 +16,9 @@ class DlgAdvSettings;
 class DlgHello;
 class DlgInstTypes;
 class DlgMessage;
+class DlgOptions;
+class ParamManager;
+class Repository;
 class DlgPrompt;
 class DlgYesNo;
 
@@ -27,6 +30,7 @@ class DlgMaker {
                                           const Downloader::Proxy& proxy) = 0;
   virtual DlgInstTypes* makeInstTypes(ComponentManager& manager) = 0;
   virtual DlgComponents* makeComponents(ComponentManager& manager, BuildManager& buildManager) = 0;
+  virtual DlgOptions* makeOptions(ParamManager& params, Repository& repository) = 0;
   virtual DlgYesNo* makeYesNoDefaultYes(const std::string& question) = 0;
   virtual DlgYesNo* makeYesNoDefaultNo(const std::string& question) = 0;
   virtual DlgMessage* makeMessage(const std::string& text) = 0;

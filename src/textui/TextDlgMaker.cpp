@@ -5,6 +5,7 @@
 #include "textui/TextDlgHello.h"
 #include "textui/TextDlgInstTypes.h"
 #include "textui/TextDlgMessage.h"
+#include "textui/TextDlgOptions.h"
 #include "textui/TextDlgPrompt.h"
 #include "textui/TextDlgYesNo.h"
 
@@ -20,6 +21,8 @@ DlgInstTypes* TextDlgMaker::makeInstTypes(ComponentManager& manager) { return ne
 DlgComponents* TextDlgMaker::makeComponents(ComponentManager& manager, BuildManager& buildManager) {
   return new TextDlgComponents(&manager, &buildManager);
 }
+
+DlgOptions* TextDlgMaker::makeOptions(ParamManager& params, Repository&) { return new TextDlgOptions(&params); }
 
 DlgYesNo* TextDlgMaker::makeYesNoDefaultYes(const std::string& question) { return new TextDlgYesNo(question, true); }
 

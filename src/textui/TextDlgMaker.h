@@ -11,6 +11,7 @@ class TextDlgMaker : public DlgMaker {
                                   const Downloader::Proxy& proxy) override;
   DlgInstTypes* makeInstTypes(ComponentManager& manager) override;
   DlgComponents* makeComponents(ComponentManager& manager, BuildManager& buildManager) override;
+  DlgOptions* makeOptions(ParamManager& params, Repository& repository) override;
   DlgYesNo* makeYesNoDefaultYes(const std::string& question) override;
   DlgYesNo* makeYesNoDefaultNo(const std::string& question) override;
   DlgMessage* makeMessage(const std::string& text) override;
