@@ -28,6 +28,11 @@ bool present(const std::string& path) {
   return fs::symlink_status(path, ec).type() != fs::file_type::not_found && !ec;
 }
 
+bool isRegularFile(const std::string& path) {
+  std::error_code ec;
+  return fs::is_regular_file(fs::symlink_status(path, ec));
+}
+
 void removeFile(const std::string& path) {
   try {
     fileops::remove(path);
@@ -123,7 +128,7 @@ void Up2dateSourceList::backupAndAppend(const std::vector<std::string>& lines) {
 }
 
 void Up2dateSourceList::restore() {
-  if (fileops::exists(backupPath)) {
+  if (isRegularFile(backupPath)) {
     removeFile(listPath);
     renameFile(backupPath, listPath);
   } else if (created) {
@@ -134,7 +139,8 @@ void Up2dateSourceList::restore() {
 }
 
 void Up2dateSourceList::takeBackLeftover() {
-  if (!fileops::exists(backupPath)) return;
+  // Only a file is a copy of the list; anything else of that name stays.
+  if (!isRegularFile(backupPath)) return;
   if (present(listPath)) {
     const std::string aside = datedName();
     Log(1, true) << "Notice: a backup of up2date's sources left by an earlier run was found (" << backupPath

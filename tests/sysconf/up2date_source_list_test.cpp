@@ -177,6 +177,11 @@ TEST_F(Up2dateSourceListTest, LeftoverBackupKeepsTheReplacedListUnderADatedName)
   Up2dateSourceList::takeBackLeftover();
   EXPECT_EQ(readFile(list), "third\n");
   EXPECT_EQ(asides().size(), 2u);
+  // Only a file counts as a copy of the list.
+  fs::create_directories(backup + "/x");
+  Up2dateSourceList::takeBackLeftover();
+  EXPECT_EQ(readFile(list), "third\n");
+  EXPECT_TRUE(fs::is_directory(backup));
 }
 
 TEST_F(Up2dateSourceListTest, RunsInARowLeaveTheListAsItWas) {
