@@ -1,0 +1,78 @@
+// The up2date road from outside: the program installs the sample catalogue's
+// el4 build ("Typical") in the throwaway root as a registered RedHat el4
+// server (operating-system overrides), through the up2date stand-in.  The
+// recorded calls of up2date-nox are the exact command lines, up2date's
+// source list is back as it was afterwards, and without the registration or
+// with up2date not allowed the run takes the rpm road instead.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../driver/ProgramInRoot.h"
+
+namespace {
+
+using program_test::Scene;
+
+const std::string kStandIn = std::string(KW_SOURCE_DIR) + "/tests/sysconf/up2date";
+
+// Installs the stand-in (registered or not), runs the installation as NAME
+// and keeps what it left in files named after the run.
+std::string installRun(const std::string& name, bool registered, const std::string& extra = "") {
+  return "mount -t tmpfs none /root/.rpmdb && rpm --initdb\n"
+         "rm -rf /etc/sysconfig/rhn /var/lib/up2date-standin /root/.kitwrightrc\n" +
+         kStandIn + "/install.sh / networkconfig" + (registered ? " registered" : "") + "\n" +
+         "printf 'up2date default\\n' > /etc/sysconfig/rhn/sources\n" + extra +
+         "kw " + name +
+         " --source $SAMPLE --select-product-id korvu --select-release-id demo-1.1 --installation-type Typical"
+         " --override-os-vendor RedHat --override-os-version el4 --no-daemon\n"
+         "rpm -qa --qf '%{NAME}-%{VERSION}\\n' 2>/dev/null | sort > $out/" + name + ".qa\n"
+         "cp /var/lib/up2date-standin/calls $out/" + name + ".calls 2>/dev/null\n"
+         "cp /etc/sysconfig/rhn/sources $out/" + name + ".sources\n"
+         "ls /etc/sysconfig/rhn > $out/" + name + ".rhn\n"
+         "cp /etc/sysconfig/rhn/up2date $out/" + name + ".up2date\n"
+         "keep_log " + name + ".log\n"
+         "rpm -qa 2>/dev/null | xargs -r rpm -e --nodeps 2>/dev/null; umount /root/.rpmdb\n";
+}
+
+class Up2dateRoad : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root for the throwaway root";
+  }
+};
+
+TEST_F(Up2dateRoad, TypicalThroughUp2dateAndTheRpmRoadOtherwise) {
+  Scene scene(installRun("up2date", true) + installRun("unregistered", false) +
+              installRun("notallowed", true, "echo ALLOW_TO_USE_UP2DATE=no > /root/.kitwrightrc\n"));
+  ASSERT_EQ(scene.status, 0) << scene.trace;
+
+  // Registered: up2date-nox installs by name (the channel's newest version).
+  EXPECT_EQ(scene.rc("up2date"), 0) << scene.err("up2date") << scene.out("up2date");
+  EXPECT_EQ(scene.file("up2date.calls"), "[\"--nosig\", \"korvu-demo-base\", \"korvu-demo-lib\", \"korvu-demo-extras\"]\n");
+  EXPECT_EQ(scene.file("up2date.qa"), "korvu-demo-base-1.2.0\nkorvu-demo-extras-1.2.0\nkorvu-demo-lib-1.2.0\n");
+  EXPECT_EQ(scene.file("up2date.sources"), "up2date default\n");
+  EXPECT_EQ(scene.file("up2date.rhn"), "sources\nsystemid\nup2date\n");
+  EXPECT_NE(scene.file("up2date.up2date").find("pkgSkipList=kernel*;dummy-selinux-*;\n"), std::string::npos);
+  const std::string log = scene.file("up2date.log");
+  EXPECT_NE(log.find("Notice: seems up2date is configured and ready to use."), std::string::npos) << log;
+  EXPECT_NE(log.find("add line 'dir demo-1.1-dist-rpms " + program_test::kSample + "rpm/packages/' to up2date's sources"),
+            std::string::npos)
+      << log;
+  EXPECT_NE(log.find("Run: up2date-nox --nosig 'korvu-demo-base' 'korvu-demo-lib' 'korvu-demo-extras' \n"),
+            std::string::npos)
+      << log;
+  EXPECT_NE(log.find("Notice: turn 'noReplaceConfig' option off"), std::string::npos) << log;
+
+  // Not registered, or up2date not allowed: rpm installs the release's own packages.
+  for (const std::string run : {"unregistered", "notallowed"}) {
+    EXPECT_EQ(scene.rc(run), 0) << run << scene.err(run);
+    EXPECT_EQ(scene.file(run + ".calls"), "") << run;
+    EXPECT_EQ(scene.file(run + ".qa"), "korvu-demo-base-1.1.0\nkorvu-demo-extras-1.1.0\nkorvu-demo-lib-1.1.0\n") << run;
+    EXPECT_EQ(scene.file(run + ".sources"), "up2date default\n") << run;
+  }
+  EXPECT_NE(scene.file("unregistered.log").find("Notice: seems up2date is not configured: absent /etc/sysconfig/rhn/systemid"),
+            std::string::npos);
+}
+
+}  // namespace
