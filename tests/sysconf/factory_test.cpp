@@ -20,6 +20,7 @@
 #include "packages/Repository.h"
 #include "packages/SourceManager.h"
 #include "support/TestSupport.h"
+#include "SysconfTestSupport.h"
 #include "sysconf/ConfiguratorFactory.h"
 #include "sysconf/DebianAPTConfigurator.h"
 #include "sysconf/Up2dateConfigurator.h"
@@ -27,10 +28,7 @@
 
 namespace {
 
-std::string env(const char* name, const char* fallback = "") {
-  const char* v = std::getenv(name);
-  return v ? v : fallback;
-}
+using sysconf_test::env;
 
 // A component tree whose base component holds one deb or rpm package.
 struct Selection {
@@ -56,20 +54,7 @@ std::string kindOf(const SystemSpecificConfigurator* c) {
   return "other";
 }
 
-// The child's body runs once main has started (the settings and the
-// detected system are statics of other units), before any test.
-void factoryChild();
-struct FactoryChild : ::testing::Environment {
-  void SetUp() override {
-    factoryChild();
-    std::fflush(nullptr);
-    std::_Exit(0);
-  }
-};
-const bool factoryChildRegistered =
-    env("KW_TEST_CHILD") == "Factory" && ::testing::AddGlobalTestEnvironment(new FactoryChild) != nullptr;
-
-void factoryChild() {
+KW_MAIN_CHILD(Factory) {
   Opsys::overrideVendor = env("KW_VENDOR");
   Opsys::overrideVersion = env("KW_VERSION");
   Options::get().useYum = std::atoi(env("KW_USE_YUM", "2").c_str());
