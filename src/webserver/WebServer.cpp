@@ -13,6 +13,7 @@
 #include "webserver/HtmlTemplate.h"
 #include "webserver/LoginGate.h"
 #include "webserver/StaticFiles.h"
+#include "webserver/WebPages.h"
 
 std::string webSecret;
 
@@ -40,11 +41,27 @@ void notFound(RequestArg* arg) {
   arg->flags |= embhttp::END_OF_OUTPUT;
 }
 
-const char* const kPageAddresses[] = {
-    "/summary.html",          "/preferences.html",  "/iup.html",          "/installation_types.html",
-    "/select_components.html", "/examine.html",      "/update_components.html", "/add_components.html",
-    "/cp.html",               "/install_progress.html", "/percentage.html",  "/clear.html",
-    "/cancel.html",           "/log.html",          "/get_enabled_product_icon", "/get_disabled_product_icon",
+// The page addresses in binding order; null: not served by this version yet.
+const struct {
+  const char* address;
+  PageHandler handler;
+} kPages[] = {
+    {"/summary.html", summaryPage},
+    {"/preferences.html", nullptr},
+    {"/iup.html", nullptr},
+    {"/installation_types.html", nullptr},
+    {"/select_components.html", nullptr},
+    {"/examine.html", nullptr},
+    {"/update_components.html", nullptr},
+    {"/add_components.html", nullptr},
+    {"/cp.html", nullptr},
+    {"/install_progress.html", nullptr},
+    {"/percentage.html", progressDeltaPage},
+    {"/clear.html", clearPage},
+    {"/cancel.html", cancelPage},
+    {"/log.html", logPage},
+    {"/get_enabled_product_icon", enabledProductIconPage},
+    {"/get_disabled_product_icon", disabledProductIconPage},
 };
 
 }  // namespace
@@ -81,7 +98,7 @@ std::vector<std::string> webServerArguments(int port, const std::string& certifi
 
 void registerWebPages(WebServerContext* ctx) {
   webServerRegisterUri(ctx, "/", handleRoot, nullptr);
-  for (const char* address : kPageAddresses) webServerRegisterUri(ctx, address, pendingPage, nullptr);
+  for (const auto& page : kPages) webServerRegisterUri(ctx, page.address, page.handler ? page.handler : pendingPage, nullptr);
   registerStaticFiles(ctx);
   webServerRegisterUri(ctx, "*", notFound, nullptr);
 }

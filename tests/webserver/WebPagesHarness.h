@@ -90,6 +90,8 @@ class Server {
   // curl as a browser: extra arguments go before the address.
   Http fetch(const std::string& path, const std::string& extra = "") const {
     const std::string url = std::string(tls_ ? "https" : "http") + "://127.0.0.1:8447" + path;
+    ::unlink(dir_.file("head").c_str());  // curl leaves the file as it was for an empty body
+    ::unlink(dir_.file("body").c_str());
     const auto r = test_support::runShell("curl -sk --path-as-is --max-time 20 -D " + dir_.file("head") + " -o " +
                                               dir_.file("body") + " -w '%{http_code}' " + extra + " '" + url + "'",
                                           false);

@@ -93,6 +93,8 @@ struct Fixture {
 };
 
 webpages::Http get(const test_support::TempDir& dir, int port, const std::string& path, const std::string& extra = "") {
+  ::unlink(dir.file("h").c_str());
+  ::unlink(dir.file("b").c_str());
   const auto r = test_support::runShell("curl -s --max-time 20 -D " + dir.file("h") + " -o " + dir.file("b") +
                                             " -w '%{http_code}' " + extra + " 'http://127.0.0.1:" +
                                             std::to_string(port) + path + "'",

@@ -1,0 +1,32 @@
+#pragma once
+// The page handlers of the web server process, one per bound address.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "webserver/WebServerLib.h"
+
+class TiXmlElement;
+
+// "/summary.html"
+void summaryPage(RequestArg* arg);
+// "/get_enabled_product_icon", "/get_disabled_product_icon": no session needed.
+void sendProductIcon(RequestArg* arg, bool enabled);
+void sendDefaultIcon(RequestArg* arg, bool enabled);
+void enabledProductIconPage(RequestArg* arg);
+void disabledProductIconPage(RequestArg* arg);
+// Appends the bytes of a base64 text (characters outside the alphabet skipped, "=" ends it).
+void decodeBase64(const std::string& text, std::vector<uint8_t>& out);
+// "/percentage.html": the progress of every product and the new console text, as JSON.
+void progressDeltaPage(RequestArg* arg);
+// "/log.html", "/clear.html", "/cancel.html"
+void logPage(RequestArg* arg);
+void clearPage(RequestArg* arg);
+void cancelPage(RequestArg* arg);
+
+// A JSON string literal of the text.
+std::string jsonString(const std::string& text);
+// The progress text of an answer: [[products...], [console]] from the
+// returned element and its siblings; "[]" without one.
+std::string progressJson(const TiXmlElement* first);
