@@ -20,6 +20,7 @@ class DlgOptions;
 class ParamManager;
 class Repository;
 class DlgPrompt;
+class DlgReleases;
 class DlgYesNo;
 
 class DlgMaker {
@@ -28,6 +29,7 @@ class DlgMaker {
   virtual DlgHello* makeHello() = 0;
   virtual DlgAdvSettings* makeAdvSettings(const std::string& source, const std::string& targetDir,
                                           const Downloader::Proxy& proxy) = 0;
+  virtual DlgReleases* makeReleases(BuildManager& buildManager, Repository& repository) = 0;
   virtual DlgInstTypes* makeInstTypes(ComponentManager& manager) = 0;
   virtual DlgComponents* makeComponents(ComponentManager& manager, BuildManager& buildManager) = 0;
   virtual DlgOptions* makeOptions(ParamManager& params, Repository& repository) = 0;

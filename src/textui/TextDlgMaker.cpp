@@ -7,6 +7,7 @@
 #include "textui/TextDlgMessage.h"
 #include "textui/TextDlgOptions.h"
 #include "textui/TextDlgPrompt.h"
+#include "textui/TextDlgReleases.h"
 #include "textui/TextDlgYesNo.h"
 
 DlgHello* TextDlgMaker::makeHello() { return new TextDlgHello; }
@@ -14,6 +15,10 @@ DlgHello* TextDlgMaker::makeHello() { return new TextDlgHello; }
 DlgAdvSettings* TextDlgMaker::makeAdvSettings(const std::string& source, const std::string& targetDir,
                                               const Downloader::Proxy& proxy) {
   return new TextDlgAdvSettings(source, targetDir, proxy);
+}
+
+DlgReleases* TextDlgMaker::makeReleases(BuildManager& buildManager, Repository& repository) {
+  return new TextDlgReleases(&buildManager, &repository);
 }
 
 DlgInstTypes* TextDlgMaker::makeInstTypes(ComponentManager& manager) { return new TextDlgInstTypes(&manager); }

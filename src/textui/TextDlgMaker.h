@@ -9,6 +9,7 @@ class TextDlgMaker : public DlgMaker {
   DlgHello* makeHello() override;
   DlgAdvSettings* makeAdvSettings(const std::string& source, const std::string& targetDir,
                                   const Downloader::Proxy& proxy) override;
+  DlgReleases* makeReleases(BuildManager& buildManager, Repository& repository) override;
   DlgInstTypes* makeInstTypes(ComponentManager& manager) override;
   DlgComponents* makeComponents(ComponentManager& manager, BuildManager& buildManager) override;
   DlgOptions* makeOptions(ParamManager& params, Repository& repository) override;
