@@ -3,8 +3,10 @@
 #include <sstream>
 
 #include "components/ComponentManager.h"
+#include "foundation/CommandName.h"
 #include "foundation/ExecuteCommand.h"
 #include "foundation/Log.h"
+#include "foundation/MessageFormat.h"
 #include "foundation/ShellQuote.h"
 #include "foundation/TerminationRequest.h"
 #include "foundation/error.h"
@@ -67,6 +69,13 @@ void InstallUp2date::installPackages(const cpkgs_t& list, bool) {
       } catch (error& e) {
         e.addLine(4, 1, 1, 2) << Messages::getMessage("err_pkginst_up2date_exec");
         throw;
+      }
+      // The shell's "not found": up2date-nox could not be started at all.
+      if (code == 127) {
+        error e(4, 1, 0, 3);
+        e << (formatMessage("err_exec_cmd_not_found") % commandName(command)).str();
+        e.addLine(4, 1, 1, 2) << Messages::getMessage("err_pkginst_up2date_exec");
+        throw e;
       }
       if (code != 0) throw error(6, 1, 3, 3) << Messages::getMessage("err_pkginst_up2date");
     }

@@ -25,7 +25,9 @@ class InstallUp2date : public Installer {
   // packages, "post" actions.  No download and no extension packages.
   void install(bool systemOnly) override;
   using Installer::installPackages;
-  // The two runs of up2date-nox; the skip flag is not read.
+  // The two runs of up2date-nox; the skip flag is not read.  A run that
+  // exits 127 (the shell found no up2date-nox) counts as one that could not
+  // be started.
   void installPackages(const cpkgs_t& list, bool skipBuildPackages) override;
 
   // The names of group 0 (all), 1 (ordinary) or 2 (update and hotfix), in

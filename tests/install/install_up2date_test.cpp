@@ -150,6 +150,20 @@ TEST_F(InstallUp2dateTest, KilledRunIsAFailureToRunUp2date) {
   EXPECT_NE(ReportError::bufferText().find("Up2data failed to install packages:\n"), std::string::npos);
 }
 
+TEST_F(InstallUp2dateTest, MissingUp2dateIsAFailureToRunIt) {
+  ::setenv("PATH", "/usr/bin:/bin", 1);
+  InstallUp2date installer(&repository, &manager, nullptr);
+  try {
+    installer.installPackages(list({"korvu-base"}), false);
+    FAIL() << "no error";
+  } catch (const error& e) {
+    EXPECT_EQ(e.lines.back(), Messages::getMessage("err_pkginst_up2date_exec"));
+    EXPECT_EQ(e.errorClass, 4);
+  }
+  EXPECT_NE(ReportError::bufferText().find("Command line: up2date-nox --nosig 'korvu-base' \nReturn code: 127\n"),
+            std::string::npos);
+}
+
 TEST_F(InstallUp2dateTest, SequenceAndResolve) {
   BuildPtr build = treefixture::makeBuild("korvu");
   TiXmlDocument doc;

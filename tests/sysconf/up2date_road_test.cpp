@@ -18,13 +18,14 @@ const std::string kStandIn = std::string(KW_SOURCE_DIR) + "/tests/sysconf/up2dat
 
 // Installs the stand-in (registered or not), runs the installation as NAME
 // and keeps what it left in files named after the run.
-std::string installRun(const std::string& name, bool registered, const std::string& extra = "") {
+std::string installRun(const std::string& name, bool registered, const std::string& extra = "",
+                       const std::string& source = "$SAMPLE") {
   return "mount -t tmpfs none /root/.rpmdb && rpm --initdb\n"
          "rm -rf /etc/sysconfig/rhn /var/lib/up2date-standin /root/.kitwrightrc\n" +
          kStandIn + "/install.sh / networkconfig" + (registered ? " registered" : "") + "\n" +
          "printf 'up2date default\\n' > /etc/sysconfig/rhn/sources\n" + extra +
          "kw " + name +
-         " --source $SAMPLE --select-product-id korvu --select-release-id demo-1.1 --installation-type Typical"
+         " --source " + source + " --select-product-id korvu --select-release-id demo-1.1 --installation-type Typical"
          " --override-os-vendor RedHat --override-os-version el4 --no-daemon\n"
          "rpm -qa --qf '%{NAME}-%{VERSION}\\n' 2>/dev/null | sort > $out/" + name + ".qa\n"
          "cp /var/lib/up2date-standin/calls $out/" + name + ".calls 2>/dev/null\n"
@@ -73,6 +74,24 @@ TEST_F(Up2dateRoad, TypicalThroughUp2dateAndTheRpmRoadOtherwise) {
   }
   EXPECT_NE(scene.file("unregistered.log").find("Notice: seems up2date is not configured: absent /etc/sysconfig/rhn/systemid"),
             std::string::npos);
+}
+
+TEST_F(Up2dateRoad, CatalogueOverHttpGivesYumChannels) {
+  // The sample catalogue served inside the root: the channel is a "yum"
+  // line and the stand-in installs with dnf from the served repository data.
+  const std::string serve =
+      "python3 -m http.server 8088 --bind 127.0.0.1 --directory $SAMPLE > /dev/null 2>&1 &\n"
+      "for i in $(seq 100); do python3 -c 'import socket; socket.create_connection((\"127.0.0.1\", 8088))' "
+      "2>/dev/null && break; sleep 0.1; done\n";
+  Scene scene(serve + installRun("http", true, "", "http://127.0.0.1:8088/"));
+  ASSERT_EQ(scene.status, 0) << scene.trace;
+  EXPECT_EQ(scene.rc("http"), 0) << scene.err("http") << scene.out("http");
+  EXPECT_EQ(scene.file("http.calls"), "[\"--nosig\", \"korvu-demo-base\", \"korvu-demo-lib\", \"korvu-demo-extras\"]\n");
+  EXPECT_EQ(scene.file("http.qa"), "korvu-demo-base-1.2.0\nkorvu-demo-extras-1.2.0\nkorvu-demo-lib-1.2.0\n");
+  EXPECT_EQ(scene.file("http.sources"), "up2date default\n");
+  EXPECT_NE(scene.file("http.log").find("add line 'yum demo-1.1-dist-rpms http://127.0.0.1:8088/rpm/packages/' to up2date's sources"),
+            std::string::npos)
+      << scene.file("http.log");
 }
 
 }  // namespace
