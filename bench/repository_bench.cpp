@@ -23,15 +23,16 @@
 
 namespace {
 
-// The cache text of every image is written once; the largest is used.
+// The cache text of every image is written once; the largest is used. The
+// directory goes at exit with the program's statics.
 const std::string& largestCacheText() {
-  static test_support::TempDir* dir = new test_support::TempDir;
+  static const test_support::TempDir dir;
   static std::string largest;
   if (!largest.empty()) return largest;
   uintmax_t best = 0;
   for (const std::string& image : rpmdb_images::names()) {
-    const std::string cache = dir->file(image + ".cache");
-    rpmdb_images::writeCacheText(image, dir->file(image), cache);
+    const std::string cache = dir.file(image + ".cache");
+    rpmdb_images::writeCacheText(image, dir.file(image), cache);
     const uintmax_t size = std::filesystem::file_size(cache);
     if (size > best) {
       best = size;
