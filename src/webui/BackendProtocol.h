@@ -144,9 +144,13 @@ class BackendProtocol {
   // "size" of "command", clamped to 0..1,000,000.
   int64_t parseLogSize(const XmlCursor& request);
   void sendLog(const std::string& text);
+  // The examiner's pre-examination results; the status becomes "ok".
   void sendExamineResults(const ComponentsExamine& examiner);
+  // The "ignore" of "examine"; when false the results go into the answer with status "warning".
   bool parseExamine(const XmlCursor& request, const ComponentsExamine& examiner);
+  // The product id and the strict "enabled" of "command".
   std::pair<std::string, bool> parseProductIconRequest(const XmlCursor& request);
+  // "data" with the bytes in base64, 76 characters and CR LF per line.
   void sendData(const std::string& bytes);
 
   static const int64_t maxLogSize = 1000000;

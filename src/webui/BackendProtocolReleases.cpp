@@ -29,7 +29,8 @@ void BackendProtocol::sendReleases(BuildManager* catalogue, ComponentManager* co
   };
   bool first = true;
   for (const ReleasePtr& entry : manager->releases) {
-    checked_pointer<Release> release(entry.get());
+    const Release& rel = *checked_pointer<Release>(entry.get());
+    const Release* release = &rel;
     const Product& prod = *checked_pointer<Product>(release->prod().get());
     if (first || prod.id != productId) {
       first = false;
@@ -68,7 +69,7 @@ void BackendProtocol::sendReleases(BuildManager* catalogue, ComponentManager* co
     if (!details.empty()) r->SetAttribute("details_url", details);
     if (release->selected && components) {
       try {
-        appendReleaseInstallTypes(*r, release.get(), components);
+        appendReleaseInstallTypes(*r, release, components);
       } catch (const error& e) {
         std::string text = e.text();
         while (!text.empty() && text.back() == '\n') text.pop_back();

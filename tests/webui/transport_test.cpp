@@ -13,6 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -68,6 +72,33 @@ double cpuSeconds() {
   ::getrusage(RUSAGE_SELF, &u);
   return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
+
+// Ends the test program when a wait does not return in time: a wait that
+// spins or hangs fails at once instead of at the suite's time limit.
+class Watchdog {
+ public:
+  explicit Watchdog(int seconds) : thread_([this, seconds] {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (!done_.wait_for(lock, std::chrono::seconds(seconds), [this] { return finished_; })) {
+      std::fprintf(stderr, "the wait did not return within %d s\n", seconds);
+      std::_Exit(1);
+    }
+  }) {}
+  ~Watchdog() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      finished_ = true;
+    }
+    done_.notify_one();
+    thread_.join();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable done_;
+  bool finished_ = false;
+  std::thread thread_;
+};
 
 #define NEEDS_NAMESPACE() \
   if (!test_support::inPrivateNamespace()) GTEST_SKIP() << "needs root for a private /tmp"
@@ -174,7 +205,10 @@ TEST(TransportServer, BrokenClientsAreDroppedAndTheNextServed) {
     auto bad = client({"--raw", b.raw, "--after", b.after});
     auto good = client({"--payload", "fine"});
     const auto start = std::chrono::steady_clock::now();
-    ASSERT_TRUE(server.waitCommand());
+    {
+      Watchdog watchdog(10);
+      ASSERT_TRUE(server.waitCommand());
+    }
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     EXPECT_EQ(server.getCommand(), "fine");
     server.sendAnswer(std::string("ok"));
@@ -194,7 +228,10 @@ TEST(TransportServer, SilentClientCostsNothingUntilItsDeadline) {
   auto waiting = client({"--payload", "after the silent one"});  // keeps the listener readable
   const double cpu = cpuSeconds();
   const auto start = std::chrono::steady_clock::now();
-  ASSERT_TRUE(server.waitCommand());
+  {
+    Watchdog watchdog(10);
+    ASSERT_TRUE(server.waitCommand());
+  }
   const auto waited = std::chrono::steady_clock::now() - start;
   EXPECT_EQ(server.getCommand(), "after the silent one");
   EXPECT_GE(waited, std::chrono::milliseconds(1800));
