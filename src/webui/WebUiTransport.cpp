@@ -144,7 +144,13 @@ Tcp::Tcp(int mode) {
   if (listen_ < 0) throw transportError("BackendProtocol: create socket failed: ", errno);
   Socket guard(listen_);
   const std::string path = WebUiTransport::socketPath();
-  if (fileops::exists(path)) fileops::remove(path);
+  if (fileops::exists(path)) {
+    // What cannot be removed (a directory with entries) makes bind fail with its reason.
+    try {
+      fileops::remove(path);
+    } catch (const std::exception&) {
+    }
+  }
   const sockaddr_un addr = socketAddress();
   const mode_t old = ::umask(077);
   const int rc = ::bind(listen_, reinterpret_cast<const sockaddr*>(&addr), sizeof addr);

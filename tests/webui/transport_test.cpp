@@ -126,6 +126,19 @@ TEST(TransportServer, SocketFileAndHandles) {
   EXPECT_EQ(WebUiTransport::users(), 0);
   EXPECT_NE(::access(path.c_str(), F_OK), 0) << "the socket file goes with the server";
 
+  // A directory in the way is a clear error, and no transport is left.
+  ASSERT_EQ(::mkdir(path.c_str(), 0700), 0);
+  test_support::writeFile(path + "/entry", "x");
+  try {
+    WebUiTransport blocked(WebUiTransport::SERVER);
+    ADD_FAILURE();
+  } catch (const error& e) {
+    EXPECT_EQ(e.text().rfind("BackendProtocol: bind socket failed: ", 0), 0u) << e.text();
+  }
+  EXPECT_EQ(WebUiTransport::users(), 0);
+  ::unlink((path + "/entry").c_str());
+  ::rmdir(path.c_str());
+
   // Without a transport every operation is an internal error naming its check.
   WebUiTransport none;
   const std::vector<std::pair<std::function<void()>, std::string>> calls = {
