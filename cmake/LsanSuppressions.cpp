@@ -11,6 +11,8 @@ extern "C" const char* __lsan_default_suppressions() {
       "leak:Package::createFromCache\n"
       "leak:createPackageObject\n"
       "leak:Repository::addRemoverFor\n"
+      // The versions APT offers, kept or handed out for the rest of the run.
+      "leak:DebianAPTConfigurator\n"
       // The package sources that make packages themselves and hand them to
       // the repository: the package metadata of a yum-style repository and
       // the installed copies of extension catalogue packages.

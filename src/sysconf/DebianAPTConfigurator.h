@@ -20,7 +20,11 @@ class DebianAPTConfigurator : public SystemSpecificConfigurator {
   DebianAPTConfigurator(const std::string& sourceUrl, SourceManager* sourceManager, Repository* repository);
   ~DebianAPTConfigurator() override;
 
+  // Rewrites the list file from the current sources, imports the keys again
+  // and refreshes the indexes.
   void doReconfigureSystem() override;
+  // One "apt-cache policy" for all names (split only where one command
+  // would pass the system's limit for one argument); never raises.
   void prepareAvailablePackagesList(const std::vector<std::string>& names) override;
   std::unique_ptr<Installer> createInstaller(ComponentManager* componentManager) override;
   bool judgesDowngrades() const override { return true; }
@@ -29,6 +33,16 @@ class DebianAPTConfigurator : public SystemSpecificConfigurator {
   // and the directory of its product's catalogue file.
   std::string getSourceLine(const std::string& aptRepository, const std::string& aptSource,
                             const std::string& productDirectory) const;
+
+  // The files it works on; tests point them into a private tree.
+  static std::string listDirectory;  // "/etc/apt/sources.list.d"
+  static std::string mainList;       // "/etc/apt/sources.list"
+  static std::string listFile();     // listDirectory + "/50tn_kitwright.list"
+  static std::string mainListBackup();
+
+  // The most bytes of names one "apt-cache policy" takes (below the
+  // system's 128 KiB limit for one argument of "sh -c").
+  static size_t namesPerCommandLimit;
 
   // Read by the deb installer.
   bool allProductReposSigned = true;
@@ -40,6 +54,16 @@ class DebianAPTConfigurator : public SystemSpecificConfigurator {
   void doRestoreSystem() override;
 
  private:
+  void setHttpProxy();
+  void writeSourcesList();
+  void restoreOldSourcesList();
+  void importKeys();
+  void addArchitecture(const std::string& arch);
+  void runAptGetUpdate(bool showOutput);
+  void checkSourceForCurrentRelease();
+  // Runs one policy query over names and stores what it finds.
+  void queryPolicy(const std::vector<std::string>& names, size_t first, size_t last);
+
   SourceManager* sourceManager;
   bool apt_conf_d_used = false;
   std::string sourceUrl;

@@ -1,0 +1,150 @@
+// The APT configurator against the real apt, dpkg and apt-key in a throwaway
+// root, over the sample catalogue's signed Debian repository.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "../foundation/LogCapture.h"
+#include "SampleDebRun.h"
+#include "SysconfTestSupport.h"
+#include "driver/Options.h"
+#include "foundation/error.h"
+#include "packages/SourceKorvu.h"
+#include "support/TestSupport.h"
+#include "sysconf/DebianAPTConfigurator.h"
+#include "sysconf/auto_configurator.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using test_support::readFile;
+using test_support::runTool;
+
+const char* const kList = "/etc/apt/sources.list.d/50tn_kitwright.list";
+
+// The header and the release's own line; the add-on's line follows (its
+// catalogue file lies in "addon/", which the line puts before its source).
+std::string expectedListStart() {
+  return "## This is temporary appended by Kitwright for \n"
+         "## specify source of product's packages for APT.\n"
+         "deb file://" +
+         sample_run::catalogueDir() + "demo-1.0/debian bookworm main\n"
+         "deb file://" + sample_run::catalogueDir() + "addon/";
+}
+
+TEST(AptConfigurator, ConfiguresAndTheHolderRestores) {
+  if (!apt_root::inside()) return apt_root::rerun();
+  ASSERT_EQ(runTool("dpkg --remove-architecture i386 2>/dev/null; true").status, 0);
+  sample_run::SampleRun run;
+  LogCapture log;
+  {
+    auto apt = std::make_unique<DebianAPTConfigurator>(sample_run::catalogueDir(), &run.sources, &run.repository);
+    DebianAPTConfigurator* held = apt.get();
+    auto_configurator holder(std::move(apt), true);
+    holder->configureSystem();
+    EXPECT_EQ(readFile(kList).rfind(expectedListStart(), 0), 0u) << readFile(kList);
+    EXPECT_TRUE(held->allProductReposSigned);
+    EXPECT_FALSE(held->cdromInSources);
+    EXPECT_NE(runTool("apt-key list 2>/dev/null").out.find("Korvu demo signing key"), std::string::npos);
+    EXPECT_NE(runTool("dpkg --print-foreign-architectures").out.find("i386"), std::string::npos);
+    // apt-get update ran: the signed product repository is in the policy.
+    const std::string policy = runTool("apt-cache policy korvu-demo-base").out;
+    EXPECT_NE(policy.find("Candidate: 1.0.0"), std::string::npos) << policy;
+    EXPECT_EQ(held->checkConfiguration(), "");
+    EXPECT_TRUE(held->judgesDowngrades());
+  }
+  EXPECT_FALSE(fs::exists(kList));
+  const std::string text = log.text();
+  for (const char* line : {"add line 'deb file://", "Synchronizing the Debian APT package index files...",
+                           "Registering i386 architecture support",
+                           "Warning: not connected 'contrib' repository section",
+                           "Warning: not connected 'non-free' repository section",
+                           "DEBUG: all products repos are signed: true", "~DebianAPTConfigurator: apt_conf_d_used=true"})
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+}
+
+TEST(AptConfigurator, SkipCleanupKeepsTheListAndUnsignedWhenGpgCheckIsSkipped) {
+  if (!apt_root::inside()) return apt_root::rerun();
+  sample_run::SampleRun run;
+  Options::get().skipGpgCheck = true;
+  {
+    auto apt = std::make_unique<DebianAPTConfigurator>(sample_run::catalogueDir(), &run.sources, &run.repository);
+    DebianAPTConfigurator* held = apt.get();
+    auto_configurator holder(std::move(apt), false);
+    holder->configureSystem();
+    EXPECT_FALSE(held->allProductReposSigned);
+  }
+  Options::get().skipGpgCheck = false;
+  EXPECT_EQ(readFile(kList).rfind(expectedListStart(), 0), 0u) << readFile(kList);
+  EXPECT_EQ(runTool("apt-key list 2>/dev/null").out.find("Korvu demo signing key"), std::string::npos);
+}
+
+TEST(AptConfigurator, FailuresBeforeAndAfterTheListFile) {
+  if (!apt_root::inside()) return apt_root::rerun();
+  sample_run::SampleRun run;
+  // A leftover backup of the main list goes back; the file it replaces is kept.
+  test_support::writeFile("/etc/apt/sources.list", "# current\n");
+  test_support::writeFile("/etc/apt/sources.list.kw_back", "# backup\n");
+  // No list directory: nothing written, nothing to restore.
+  ASSERT_EQ(runTool("mv /etc/apt/sources.list.d /etc/apt/sources.list.d.off").status, 0);
+  {
+    auto_configurator holder(
+        std::make_unique<DebianAPTConfigurator>(sample_run::catalogueDir(), &run.sources, &run.repository), true);
+    try {
+      holder->configureSystem();
+      FAIL();
+    } catch (const error& e) {
+      EXPECT_EQ(e.text(), "Can't configure APT sources: /etc/apt/sources.list.d not found.\n");
+    }
+    EXPECT_FALSE(holder->isConfigured());
+  }
+  EXPECT_EQ(readFile("/etc/apt/sources.list"), "# backup\n");
+  EXPECT_FALSE(fs::exists("/etc/apt/sources.list.kw_back"));
+  int aside = 0;
+  for (const auto& entry : fs::directory_iterator("/etc/apt")) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("sources.list.kw_replaced_", 0) == 0) {
+      ++aside;
+      EXPECT_EQ(readFile(entry.path().string()), "# current\n");
+    }
+  }
+  EXPECT_EQ(aside, 1);
+  ASSERT_EQ(runTool("mv /etc/apt/sources.list.d.off /etc/apt/sources.list.d && rm /etc/apt/sources.list").status, 0);
+
+  // The list file cannot be written: a system error, and the holder removes
+  // what stands at its name.
+  fs::create_symlink("/dev/full", kList);
+  {
+    auto_configurator holder(
+        std::make_unique<DebianAPTConfigurator>(sample_run::catalogueDir(), &run.sources, &run.repository), true);
+    try {
+      holder->configureSystem();
+      FAIL();
+    } catch (const error& e) {
+      EXPECT_EQ(e.errorClass, 4);
+      EXPECT_NE(e.text().find("50tn_kitwright.list"), std::string::npos) << e.text();
+    }
+  }
+  EXPECT_FALSE(fs::exists(kList) || fs::is_symlink(kList));
+
+  // No source of the running release: the error holds the whole policy, and
+  // the list written before goes with the holder.
+  ASSERT_EQ(runTool("mv /etc/apt/sources.list.d/debian.sources /root/").status, 0);
+  {
+    auto_configurator holder(
+        std::make_unique<DebianAPTConfigurator>(sample_run::catalogueDir(), &run.sources, &run.repository), true);
+    try {
+      holder->configureSystem();
+      FAIL();
+    } catch (const error& e) {
+      EXPECT_EQ(e.text().rfind("Not found source for system packages (release ", 0), 0u) << e.text();
+      EXPECT_NE(e.text().find("Package files:"), std::string::npos) << e.text();
+    }
+    EXPECT_TRUE(fs::exists(kList));
+  }
+  EXPECT_FALSE(fs::exists(kList));
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+// The "deb" line of a build from the run's source location, the build's
+// APT source (or its deprecated APT repository) and its product directory.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "SysconfTestSupport.h"
+#include "foundation/Opsys.h"
+#include "foundation/error.h"
+#include "support/TestSupport.h"
+#include "sysconf/DebianAPTConfigurator.h"
+
+namespace {
+
+struct LineRow {
+  const char* vendor;
+  const char* sourceUrl;
+  const char* aptRepository;
+  const char* aptSource;
+  const char* directory;
+  const char* line;
+};
+
+const LineRow kRows[] = {
+    // A local file as the source: the stop marker does not occur in the base.
+    {"Ubuntu", "/srv/mirror/products.inf3", "", "/REL_18/dist-deb-Ubuntu-16.04 xenial all", "",
+     "deb file:///srv/mirror/REL_18/dist-deb-Ubuntu-16.04 xenial all"},
+    // The base holds the marker and is cut before it.
+    {"Ubuntu", "/srv/mirror/REL_18/dist-deb-Ubuntu-16.04/products.inf3", "", "/REL_18/dist-deb-Ubuntu-16.04 xenial all",
+     "", "deb file:///srv/mirror//REL_18/dist-deb-Ubuntu-16.04 xenial all"},
+    // A product directory between base and source, with one "/" on each side.
+    {"Ubuntu", "/srv/mirror/products.inf3", "", "/REL_18/dist-deb-Ubuntu-16.04 xenial all", "korvu",
+     "deb file:///srv/mirror/korvu/REL_18/dist-deb-Ubuntu-16.04 xenial all"},
+    {"Debian", "/srv/mirror/", "", "demo-1.0/debian bookworm main", "korvu",
+     "deb file:///srv/mirror/korvu/demo-1.0/debian bookworm main"},
+    // A directory as the source: no marker, the base loses its final "/".
+    {"Debian", "/srv/mirror/", "", "/REL_18/dist-deb bookworm main", "", "deb file:///srv/mirror/REL_18/dist-deb bookworm main"},
+    // A source written relative to the catalogue (as the sample's) lands below the base.
+    {"Debian", "/work/catalogue/", "", "demo-1.0/debian bookworm main", "",
+     "deb file:///work/catalogue/demo-1.0/debian bookworm main"},
+    {"Debian", "http://updates.example.com/korvu/products.inf3", "", "/REL_2/deb bookworm main", "",
+     "deb http://updates.example.com/korvu/REL_2/deb bookworm main"},
+    // The deprecated repository attribute.
+    {"Ubuntu", "http://updates.example.com/korvu", "stable", "", "", "deb http://updates.example.com/korvu/ubuntu stable/"},
+    {"Debian", "http://updates.example.com/korvu/", "stable", "", "", "deb http://updates.example.com/korvu/debian stable/"},
+    {"Debian", "/srv/mirror/", "stable", "", "", "deb file:///srv/mirror/debian stable/"},
+    // Neither attribute: the description is unusable.
+    {"Debian", "/srv/mirror/", "", "", "", "error 3"},
+};
+
+KW_MAIN_CHILD(SourceLine) {
+  const LineRow& row = kRows[std::atoi(sysconf_test::env("KW_ROW").c_str())];
+  Opsys::overrideVendor = row.vendor;
+  DebianAPTConfigurator apt(row.sourceUrl, nullptr, nullptr);
+  try {
+    test_support::printChildValue("line", apt.getSourceLine(row.aptRepository, row.aptSource, row.directory));
+  } catch (const error& e) {
+    test_support::printChildValue("line", "error " + std::to_string(e.errorClass));
+  }
+}
+
+TEST(AptSourceLine, Table) {
+  for (size_t i = 0; i < sizeof kRows / sizeof kRows[0]; ++i) {
+    auto r = test_support::runChild("SourceLine", {"KW_ROW=" + std::to_string(i)});
+    EXPECT_EQ(test_support::childValue(r.out, "line"), kRows[i].line) << kRows[i].sourceUrl << " " << kRows[i].aptSource;
+  }
+}
+
+}  // namespace
