@@ -40,10 +40,18 @@ struct SampleRun {
     loader.commit();
   }
 
+  // The component of that name anywhere in the tree (groups included).
   KwComponent* component(const std::string& name) {
-    for (const auto& node : components.topNodes)
-      if (auto* c = dynamic_cast<KwComponent*>(node.get()); c && c->name == name) return c;
-    return nullptr;
+    struct Finder : ComponentManager::Visitor {
+      void visitComponent(KwComponent& c) override {
+        if (!found && c.name == wanted) found = &c;
+      }
+      std::string wanted;
+      KwComponent* found = nullptr;
+    } finder;
+    finder.wanted = name;
+    components.accept(finder);
+    return finder.found;
   }
 
   test_support::TempDir dir;

@@ -1,0 +1,274 @@
+#include "install/InstallDeb.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <boost/regex.hpp>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <sstream>
+
+#include "components/ComponentManager.h"
+#include "components/KwComponent.h"
+#include "driver/Options.h"
+#include "foundation/ExecuteCommand.h"
+#include "foundation/Log.h"
+#include "foundation/ShellQuote.h"
+#include "foundation/StringPool.h"
+#include "foundation/SysUtils.h"
+#include "foundation/SystemCmd.h"
+#include "foundation/TerminationRequest.h"
+#include "foundation/error.h"
+#include "foundation/fileops.h"
+#include "messages/Messages.h"
+#include "packages/Dependency.h"
+#include "packages/ExtCatalogPackage.h"
+#include "packages/Repository.h"
+#include "progress/ProductsProgress.h"
+#include "progress/Progress.h"
+#include "progress/ReportError.h"
+#include "sysconf/DebianAPTConfigurator.h"
+
+std::string InstallDeb::debconfAnswersPath = "/tmp/kitwright3_debconf_answ";
+
+namespace {
+
+std::string printed(const Package* package) {
+  std::ostringstream text;
+  package->print(text);
+  return text.str();
+}
+
+bool isExtension(const Package* package) { return dynamic_cast<const ExtCatalogPackage*>(package) != nullptr; }
+
+// Writes the text to a private file beside the target and renames it over
+// the target, so nothing planted at the target's name is written through.
+void writeReplacing(const std::string& target, const std::string& text) {
+  std::string name = target + ".XXXXXX";
+  const int fd = ::mkstemp(&name[0]);
+  if (fd < 0) throw error(4, 1, 1, 2) << "Cannot create " << name << ": " << std::strerror(errno);
+  size_t done = 0;
+  int code = 0;
+  while (done < text.size() && !code) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0)
+      code = n < 0 ? errno : ENOSPC;
+    else
+      done += static_cast<size_t>(n);
+  }
+  if (::close(fd) != 0 && !code) code = errno;
+  if (!code && ::rename(name.c_str(), target.c_str()) != 0) code = errno;
+  if (code) {
+    ::unlink(name.c_str());
+    throw error(4, 1, 1, 2) << "Cannot write " << target << ": " << std::strerror(code);
+  }
+}
+
+// The line of a dry run: action, name and version, or false.
+bool dryRunLine(const std::string& line, std::string& action, std::string& name, std::string& version) {
+  // "Inst name (version ...)", also with the replaced version in brackets
+  // before it ("Inst name [old] (new ...)"); removals as apt prints them
+  // ("Remv name [version]") or in parentheses.
+  static const boost::regex parenthesised(
+      "(Inst|Conf|Remv|Purg) ([a-z0-9+.-]+)(?: \\[[^]]*\\])? \\(([A-Za-z0-9.+:~-]+) .+\\)");
+  static const boost::regex bracketed("(Remv|Purg) ([a-z0-9+.-]+) \\[([A-Za-z0-9.+:~-]+)\\]");
+  boost::smatch m;
+  if (!boost::regex_search(line, m, parenthesised) && !boost::regex_search(line, m, bracketed)) return false;
+  action = m[1];
+  name = m[2];
+  version = m[3];
+  return true;
+}
+
+}  // namespace
+
+InstallDeb::InstallDeb(Repository* repository, ComponentManager* componentManager,
+                       SystemSpecificConfigurator* configurator)
+    : Installer(repository, componentManager, configurator) {
+  auto* apt = dynamic_cast<DebianAPTConfigurator*>(configurator);
+  if (!apt) throw error(3, 1, 1, 3) << Messages::getMessage("err_deb_initobj");
+  aptConfigurator = apt;
+  if (!fileops::exists("/usr/bin/apt-get")) throw error(4, 1, 1, 2) << Messages::getMessage("err_no_apt");
+}
+
+InstallDeb::~InstallDeb() = default;
+
+std::string InstallDeb::aptGetCommand() const {
+  std::string command =
+      "DEBIAN_FRONTEND=noninteractive LANG=C apt-get --assume-yes --show-upgraded --purge --no-reinstall -o "
+      "APT::Get::List-Cleanup=true -o Dpkg::options::=--force-confdef -o Dpkg::options::=--force-confold ";
+  command += std::string(" -o APT::Get::AllowUnauthenticated=") +
+             (aptConfigurator->allProductReposSigned ? "false" : "true");
+  command += " -o Acquire::Retries=" + std::to_string(Options::get().downloadRetryCount) + " ";
+  KwComponent* base = componentManager->getBaseComponent(std::string());
+  KW_CHECK(base->build, "InstallDeb.cpp");
+  command += " -t " + shellQuote(base->build->osReleaseName + "*") + " ";
+  return command;
+}
+
+std::string InstallDeb::packageArguments(const cpkgs_t& list, bool skipBuildPackages) const {
+  std::string arguments;
+  for (const Package* p : list) {
+    if (isExtension(p)) continue;
+    std::string word;
+    if (p->getType() == Package::TYPE_DUMMY) {
+      if (const auto require = p->getRequire(0)) {
+        word = require->getName();
+      } else if (const auto obsolete = p->getObsolete(0)) {
+        const std::string name = obsolete->getName();
+        const Package* installed = repository->findInstalledPackage(StringPool::intern(name));
+        if (installed && isExtension(installed)) continue;
+        word = name + "-";
+      } else {
+        continue;
+      }
+    } else if (p->getType() == Package::TYPE_BUILD) {
+      if (skipBuildPackages) continue;
+      word = p->getName();
+      if (!p->getVersion()->version.empty()) word += "=" + p->getVersion()->toString();
+    } else {
+      word = p->getName();
+    }
+    arguments += shellQuote(word) + " ";
+  }
+  return arguments;
+}
+
+const cpkgs_t& InstallDeb::resolve() {
+  std::vector<Package*> bootstrapper;
+  componentManager->getBootstrapperPackagesToInstall(bootstrapper, &*repository);
+  bootstrapperPackages.assign(bootstrapper.begin(), bootstrapper.end());
+  if (!packages.empty()) throw KW_INTERNAL_ERROR("InstallDeb.cpp");
+  packages = bootstrapperPackages;
+  std::vector<Package*> selection;
+  componentManager->getPackagesToInstall(selection, &*repository, configurator);
+  packages.insert(packages.end(), selection.begin(), selection.end());
+  if (packages.empty()) return packages;
+
+  const std::string title = Messages::getMessage("checking_deps");
+  Progress().step("checking_deps", title);
+  Log(0, true) << title;
+  const std::string command = aptGetCommand() + " --just-print install " + packageArguments(packages, false);
+  std::string collected;
+  try {
+    SystemCmd dryRun(command, SystemCmd::read, true);
+    char buffer[4096];
+    while (std::fgets(buffer, sizeof buffer, dryRun.handle)) {
+      collected += buffer;
+      const std::string line = trimWhitespace(buffer);
+      Log(3, true) << "DEBUG: output: " << line;
+      std::string action, name, version;
+      if (!dryRunLine(line, action, name, version)) continue;
+      Log(3, true) << "DEBUG: resolve with apt: " << action << " " << name;
+      if (action == "Inst" || action == "Conf") {
+        bool listed = false;
+        for (const Package* p : packages) listed = listed || name == p->getName();
+        if (listed) continue;
+        made.push_back(std::make_unique<Package>(name, version));
+        made.back()->setType(Package::TYPE_UPDATE);
+        Log(2, true) << "  add to install list " << printed(made.back().get());
+        packages.push_back(made.back().get());
+      } else {
+        bool listed = false;
+        for (const Package* p : packages)
+          listed = listed || (isRemover(p) && name == p->getObsolete(0)->getName());
+        if (listed) continue;
+        Package* remover = repository->addRemoverFor(name);
+        Log(2, true) << "  add to remove list " << printed(remover);
+        packages.push_back(remover);
+      }
+    }
+  } catch (const error& e) {
+    ReportError::Line(-1) << "Apt failed to resolve packages:" << std::endl
+                          << "Error: " << e.text() << std::endl
+                          << "Command line: " << command << std::endl
+                          << "Output:\n"
+                          << collected << std::endl;
+    Log(0, true) << "---X--- `apt-get` output ---------------------\n"
+                 << collected << "\n"
+                 << "---------------------- `apt-get` output ---X---";
+    ReportError::Line(0) << Messages::getMessage("process_collecting_error_details") << std::endl;
+    for (const auto& detail : {std::make_pair("Sources list:\n", "cat /etc/apt/sources.list"),
+                               std::make_pair("Installed in system packages:\n", "dpkg -l")}) {
+      ReportError::Line(1) << detail.first;
+      std::ostringstream out;
+      try {
+        executeCommand(detail.second, false, false, &out, nullptr);
+      } catch (const error&) {
+      }
+      ReportError::Line(-1) << out.str() << std::endl;
+    }
+    throw error(5, 1, 1, 3) << Messages::getMessage("err_installation_stopped") << "\n\n"
+                            << Messages::getMessage("err_installation_stopped_apt_error") << "\n"
+                            << collected;
+  }
+  return packages;
+}
+
+void InstallDeb::installPackages(const cpkgs_t& list, bool skipBuildPackages) {
+  {
+    Log line(3, true);
+    line << "DEBUG:  installing packages: ";
+    for (const Package* p : list) line << printed(p) << " ";
+    if (list.empty()) line << "(empty)";
+  }
+  if (list.empty()) return;
+  const std::string arguments = packageArguments(list, skipBuildPackages);
+  if (arguments.empty()) return;
+  std::string command;
+  int returnCode = -1;
+  std::ostringstream output;
+  try {
+    for (const Package* p : list) {
+      const std::string name = p->getName();
+      if (name == "j2re1.4" || name == "j2sdk1.4" || name == "sun-java6-jdk" || name == "sun-java6-jre") {
+        presetDebconfSelections();
+        break;
+      }
+    }
+    if (aptConfigurator->cdromInSources)
+      Log(0, true) << "\n\n" << Messages::getMessage("warn_apt_cdrom_in_source") << "\n";
+    command = aptGetCommand() + " install " + arguments;
+    if (ProductsProgress* progress = ProductsProgress::instance()) progress->set_external_run();
+    try {
+      returnCode = executeCommand(command, true, false, &output, nullptr);
+    } catch (error& e) {
+      if (!wasTerminated()) e.addLine(4, 1, 2, 2) << Messages::getMessage("err_deb_inst_exec");
+      throw;
+    }
+    if (returnCode != 0) throw error(6, 1, 3, 3) << Messages::getMessage("err_debinstall");
+    Log(3, true) << "DEBUG:  installed packages: " << arguments;
+  } catch (const error& e) {
+    if (!wasTerminated())
+      ReportError::Line(-1) << "Apt failed to install packages:" << std::endl
+                            << "Error: " << e.text() << std::endl
+                            << "Command line: " << command << std::endl
+                            << "Return code: " << returnCode << std::endl
+                            << "Output:\n"
+                            << output.str() << std::endl;
+    throw;
+  }
+}
+
+void InstallDeb::presetDebconfSelections() {
+  Log(1, true) << "Need to install java, set default selections for j2re1.4 and j2sdk1.4";
+  writeReplacing(debconfAnswersPath,
+                 "j2re1.4 j2re1.4/license boolean true\n"
+                 "j2sdk1.4 j2sdk1.4/license boolean true\n"
+                 "sun-java5-jre shared/accepted-sun-dlj-v1-1 boolean true\n"
+                 "\n");
+  int status = 0;
+  try {
+    status = executeCommand("debconf-set-selections " + shellQuotePath(debconfAnswersPath), false, false, nullptr,
+                            nullptr);
+  } catch (error& e) {
+    if (!wasTerminated()) e.addLine(4, 1, 1, 2) << Messages::getMessage("err_debconf_exec");
+    throw;
+  }
+  if (status != 0) throw error(4, 1, 1, 3) << Messages::getMessage("err_deb_options");
+  fileops::remove(debconfAnswersPath);
+}
+
+void InstallDeb::downloadPackages() {}
