@@ -1,0 +1,97 @@
+#pragma once
+// A scenario of the end-to-end suite: a scene in a fresh throwaway root
+// (see driver/ProgramInRoot.h) that ends with `finish`, which keeps what every
+// scenario checks afterwards: whether the installer lock is free, what is left
+// in /tmp and the program's log.  A failing check prints the scene's commands,
+// their output and the tail of the log.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../driver/ProgramInRoot.h"
+
+namespace e2e {
+
+using program_test::kSample;
+using program_test::Scene;
+using program_test::wellFormed;
+using program_test::xpath;
+
+const char* const kFinish = R"SH(
+# The installer lock is free when another process can take byte 0 at once.
+python3 -c 'import fcntl
+f = open("/tmp/zoq-installer.lock", "a")
+fcntl.lockf(f, fcntl.LOCK_EX | fcntl.LOCK_NB, 1, 0)
+print("free")' >"$out/lock.state" 2>/dev/null || echo busy >"$out/lock.state"
+ls -A /tmp >"$out/tmp.list"
+keep_log program.log
+cp /var/log/korvu/install/kw_action_time.xml "$out/times.xml" 2>/dev/null
+true
+)SH";
+
+// Serves DIR over HTTP on 127.0.0.1:PORT inside the root and waits for it.
+inline std::string serve(const std::string& dir, int port) {
+  const std::string p = std::to_string(port);
+  return "python3 -m http.server " + p + " --bind 127.0.0.1 --directory " + dir +
+         " >/dev/null 2>&1 &\n"
+         "for i in $(seq 100); do python3 -c 'import socket; socket.create_connection((\"127.0.0.1\", " + p +
+         "))' 2>/dev/null && break; sleep 0.1; done\n";
+}
+
+// An empty rpm database of the root's own.
+const char* const kRpmDb = "mount -t tmpfs none /root/.rpmdb && rpm --initdb\n";
+// The packages of the root's rpm database, "NAME-VERSION" sorted.
+inline std::string rpmQa(const std::string& name) {
+  return "rpm -qa --qf '%{NAME}-%{VERSION}\\n' 2>/dev/null | sort >$out/" + name + ".qa\n";
+}
+
+struct E2eScene : Scene {
+  explicit E2eScene(const std::string& script) : Scene(script + kFinish) {}
+
+  // The scene's commands, the program's output of each named run and the
+  // tail of the log, for a failure message.
+  std::string story(const std::vector<std::string>& runs) const {
+    std::ostringstream s;
+    s << "--- scene trace\n" << trace;
+    for (const auto& n : runs)
+      s << "--- " << n << " rc=" << rc(n) << "\n[stdout]\n" << out(n) << "[stderr]\n" << err(n);
+    const std::string log = file("program.log");
+    s << "--- log tail\n" << (log.size() > 4000 ? log.substr(log.size() - 4000) : log);
+    return s.str();
+  }
+
+  // What every scenario leaves: the lock free, nothing in the root's own
+  // /tmp beyond the program's lock, log link and installed-packages cache,
+  // the action record well-formed.
+  void expectCleanEnd(const std::vector<std::string>& runs) const {
+    EXPECT_EQ(file("lock.state"), "free\n") << story(runs);
+    std::istringstream tmp(file("tmp.list"));
+    for (std::string name; std::getline(tmp, name);) {
+      const bool known = name == "zoq-installer.lock" || name == "kitwright3.log" ||
+                         name == "kitwright_system_packages.cache";
+      EXPECT_TRUE(known) << "left in /tmp: " << name << "\n"
+          << story(runs);
+    }
+    const std::string times = file("times.xml");
+    if (!times.empty()) {
+      EXPECT_TRUE(wellFormed(times)) << times;
+    }
+  }
+
+  // The lines of a run's standard error that hold one of MARKS, in order.
+  std::vector<std::string> stages(const std::string& run, const std::vector<std::string>& marks) const {
+    std::vector<std::string> seen;
+    std::istringstream in(err(run));
+    for (std::string line; std::getline(in, line);)
+      for (const auto& m : marks)
+        if (line.find(m) != std::string::npos && (seen.empty() || seen.back() != m)) seen.push_back(m);
+    return seen;
+  }
+};
+
+inline bool canRun() { return program_test::canRunScenes(); }
+
+}  // namespace e2e

@@ -1,0 +1,183 @@
+// The rpm road through the program's command line: a CentOS 7 server (the
+// operating-system overrides) with its own empty rpm database in the
+// throwaway root, installing the sample catalogue's rpm builds.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "E2eScene.h"
+
+namespace {
+
+using e2e::E2eScene;
+using e2e::kRpmDb;
+using e2e::kSample;
+using e2e::rpmQa;
+using e2e::xpath;
+
+const std::string kC7 = " --override-os-vendor CentOS --override-os-version 7";
+const std::string kLocal = " --source " + kSample + kC7;
+
+class RpmRoad : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!e2e::canRun()) GTEST_SKIP() << "needs root for the throwaway root";
+  }
+};
+
+const std::string kMarkers = "cat /var/lib/korvu-demo/markers >$out/markers 2>/dev/null\n";
+
+TEST_F(RpmRoad, InstallListUpgradeUpdateAddAndRemove) {
+  E2eScene s(std::string(kRpmDb) +
+             "kw install install korvu demo-1.0" + kLocal + " --proxy-user e2e --proxy-password E2eSecret9\n" +
+             rpmQa("install") + kMarkers +
+             "kw list list demo-1.0 --components --xml" + kLocal + "\n" +
+             "kw upgrade upgrade korvu demo-1.1" + kLocal + "\n" + rpmQa("upgrade") +
+             "kw update update" + kLocal + "\n" + rpmQa("update") +
+             "kw add add korvu --components docs" + kLocal + "\n" + rpmQa("add") +
+             "kw remove remove korvu --components extras" + kLocal + "\n" + rpmQa("remove"));
+  const std::vector<std::string> runs{"install", "list", "upgrade", "update", "add", "remove"};
+  ASSERT_EQ(s.status, 0) << s.story(runs);
+
+  // Installation: the Typical packages, lib before base, between the
+  // build's prep and post actions, recorded as an installation.
+  EXPECT_EQ(s.rc("install"), 0) << s.story(runs);
+  EXPECT_EQ(s.file("install.qa"), "korvu-demo-base-1.0.0\nkorvu-demo-extras-1.0.0\nkorvu-demo-lib-1.0.0\n");
+  EXPECT_EQ(s.file("markers"), "prep demo-1.0\npost demo-1.0\n");
+  const std::vector<std::string> order{"Checking for installed packages",
+                                       "Detecting installed product components.",
+                                       "Launching component checkers",
+                                       "Determining the packages that need to be installed.",
+                                       "Installing packages",
+                                       "Installing the package korvu-demo-lib-1.0.0",
+                                       "Installing the package korvu-demo-base-1.0.0",
+                                       "Installing the package korvu-demo-extras-1.0.0",
+                                       "The changes were applied successfully."};
+  EXPECT_EQ(s.stages("install", order), order) << s.story({"install"});
+  const std::string log = s.file("program.log");
+  EXPECT_NE(log.find("Examination executed ['/root/vellacore/rpm/checks/pre-install.sh' ] with code 0"),
+            std::string::npos);
+  EXPECT_EQ(log.find("E2eSecret9"), std::string::npos) << "the proxy password reached the log";
+
+  // The listing shows what is installed, in a well-formed document.
+  EXPECT_EQ(s.rc("list"), 0) << s.story(runs);
+  const std::string list = s.out("list");
+  ASSERT_TRUE(e2e::wellFormed(list)) << list;
+  for (const char* c : {"base", "extras"})
+    EXPECT_EQ(xpath(list, std::string("string(//component[@id=\"") + c + "\"]/@localversion)"), "1.0.0-1") << c << list;
+  EXPECT_EQ(xpath(list, "string(//component[@id=\"extras\"]/@action)"), "up2date") << list;
+  EXPECT_EQ(xpath(list, "string(//component[@id=\"docs\"]/@localversion)"), "") << list;
+
+  // Upgrade to demo-1.1, recorded from the lower to the higher release.
+  EXPECT_EQ(s.rc("upgrade"), 0) << s.story(runs);
+  EXPECT_EQ(s.file("upgrade.qa"), "korvu-demo-base-1.1.0\nkorvu-demo-extras-1.1.0\nkorvu-demo-lib-1.1.0\n");
+  const std::string times = s.file("times.xml");
+  EXPECT_EQ(xpath(times, "string(//action[1]/release/@mode)"), "install") << times;
+  EXPECT_EQ(xpath(times, "string(//action[1]/release/@new_version)"), "demo-1.0") << times;
+  EXPECT_EQ(xpath(times, "string(//action[2]/release/@mode)"), "upgrade") << times;
+  EXPECT_EQ(xpath(times, "string(//action[2]/release/@version)"), "demo-1.0") << times;
+  EXPECT_EQ(xpath(times, "string(//action[2]/release/@new_version)"), "demo-1.1") << times;
+  EXPECT_EQ(xpath(times, "string(//action[2]/components/component[@name=\"korvu/base\"]/@to)"), "1.1.0-1") << times;
+
+  // Nothing new: the update changes nothing.
+  EXPECT_EQ(s.rc("update"), 0) << s.story(runs);
+  EXPECT_EQ(s.file("update.qa"), s.file("upgrade.qa"));
+  EXPECT_NE(s.err("update").find("You already have the latest version"), std::string::npos) << s.story({"update"});
+
+  // A component added, another removed.
+  EXPECT_EQ(s.rc("add"), 0) << s.story(runs);
+  EXPECT_EQ(s.file("add.qa"),
+            "korvu-demo-base-1.1.0\nkorvu-demo-docs-1.1.0\nkorvu-demo-extras-1.1.0\nkorvu-demo-lib-1.1.0\n");
+  EXPECT_EQ(s.rc("remove"), 0) << s.story(runs);
+  EXPECT_EQ(s.file("remove.qa"), "korvu-demo-base-1.1.0\nkorvu-demo-docs-1.1.0\nkorvu-demo-lib-1.1.0\n");
+  s.expectCleanEnd(runs);
+}
+
+TEST_F(RpmRoad, RemovalDryRunAndHeldPackage) {
+  E2eScene s(std::string(kRpmDb) + "kw install install korvu demo-1.1" + kLocal + "\n" +
+             "kw dry remove korvu --components extras --dry-run --xml" + kLocal + "\n" +
+             "echo HOLD_PACKAGES=korvu-demo-ext.* >/root/.kitwrightrc\n"
+             "kw held remove korvu --components extras" + kLocal + "\n" + rpmQa("held"));
+  const std::vector<std::string> runs{"install", "dry", "held"};
+  ASSERT_EQ(s.status, 0) << s.story(runs);
+  ASSERT_EQ(s.rc("install"), 0) << s.story(runs);
+
+  EXPECT_EQ(s.rc("dry"), 0) << s.story(runs);
+  const std::string dry = s.out("dry");
+  ASSERT_TRUE(e2e::wellFormed(dry)) << dry;
+  EXPECT_EQ(xpath(dry, "string(//system_packages/package[@action=\"remove\"]/@name)"), "korvu-demo-extras") << dry;
+  EXPECT_EQ(xpath(dry, "count(//package[@action!=\"remove\"])"), "0") << dry;
+
+  // A held package stops the removal before anything is removed.
+  EXPECT_EQ(s.rc("held"), 1) << s.story(runs);
+  EXPECT_NE(s.out("held").find("ERROR: Unable to remove the package korvu-demo-extras because you told the system not "
+                               "to do so."),
+            std::string::npos)
+      << s.story(runs);
+  EXPECT_EQ(s.file("held.qa"), "korvu-demo-base-1.1.0\nkorvu-demo-extras-1.1.0\nkorvu-demo-lib-1.1.0\n");
+  s.expectCleanEnd(runs);
+}
+
+TEST_F(RpmRoad, BrokenComponentFailsAndKeepsTheRest) {
+  // The broken package's %pre refuses; the text run and the XML run say so
+  // in their own way, and what was installed stays.
+  E2eScene s(std::string(kRpmDb) + "kw install install korvu demo-1.0" + kLocal + "\n" +
+             "kw text add korvu --components broken" + kLocal + "\n" +
+             "kw xml --install-component broken --select-product-id korvu --select-release-current"
+             " --enable-xml-output --no-daemon" +
+             kLocal + "\n" + rpmQa("after") + kMarkers);
+  const std::vector<std::string> runs{"install", "text", "xml"};
+  ASSERT_EQ(s.status, 0) << s.story(runs);
+  ASSERT_EQ(s.rc("install"), 0) << s.story(runs);
+
+  EXPECT_EQ(s.rc("text"), 1) << s.story(runs);
+  EXPECT_NE(s.out("text").find("\nERROR: An error occurred during installation of packages."), std::string::npos)
+      << s.story(runs);
+  EXPECT_NE(s.err("text").find("korvu-demo-broken refuses to install"), std::string::npos) << s.story(runs);
+
+  EXPECT_EQ(s.rc("xml"), 0) << s.story(runs);
+  const std::string xml = s.out("xml");
+  ASSERT_TRUE(e2e::wellFormed(xml)) << xml;
+  EXPECT_EQ(xpath(xml, "string(/kitwright/@status)"), "install_error") << xml;
+  EXPECT_NE(xpath(xml, "string(/kitwright/@error_message)").find("An error occurred during installation of packages."),
+            std::string::npos)
+      << xml;
+
+  EXPECT_EQ(s.file("after.qa"), "korvu-demo-base-1.0.0\nkorvu-demo-extras-1.0.0\nkorvu-demo-lib-1.0.0\n");
+  s.expectCleanEnd(runs);
+}
+
+TEST_F(RpmRoad, CatalogueOverHttp) {
+  E2eScene s(std::string(kRpmDb) + e2e::serve(kSample, 8089) +
+             "kw install install korvu demo-1.1 --source http://127.0.0.1:8089/" + kC7 + "\n" + rpmQa("install") +
+             kMarkers);
+  ASSERT_EQ(s.status, 0) << s.story({"install"});
+  EXPECT_EQ(s.rc("install"), 0) << s.story({"install"});
+  EXPECT_EQ(s.file("install.qa"), "korvu-demo-base-1.1.0\nkorvu-demo-extras-1.1.0\nkorvu-demo-lib-1.1.0\n");
+  EXPECT_EQ(s.file("markers"), "prep demo-1.1\npost demo-1.1\n");
+  s.expectCleanEnd({"install"});
+}
+
+TEST_F(RpmRoad, XmlInstallationRunsOnAndReportsItsStatus) {
+  // With XML output the installation goes on in the background; the status
+  // query, polled, sees it finish with the packages in place.
+  E2eScene s(std::string(kRpmDb) + "kw start install korvu demo-1.0 --xml" + kLocal + "\n" +
+             "for i in $(seq 300); do\n"
+             "  $KW --query-status --enable-xml-output >$out/status.out 2>/dev/null\n"
+             "  grep -q 'finished=\"true\"' $out/status.out && break; sleep 0.1\n"
+             "done\n" +
+             rpmQa("after"));
+  ASSERT_EQ(s.status, 0) << s.story({"start"});
+  EXPECT_EQ(s.rc("start"), 0) << s.story({"start"});
+  const std::string start = s.out("start");
+  ASSERT_TRUE(e2e::wellFormed(start)) << start;
+  EXPECT_EQ(xpath(start, "string(/kitwright/@error_message)"), "Installation started") << start;
+  const std::string status = s.file("status.out");
+  ASSERT_TRUE(e2e::wellFormed(status)) << status;
+  EXPECT_EQ(xpath(status, "string(//progress/@finished)"), "true") << status;
+  EXPECT_NE(xpath(status, "string(//progress/@failed)"), "true") << status;
+  EXPECT_EQ(s.file("after.qa"), "korvu-demo-base-1.0.0\nkorvu-demo-extras-1.0.0\nkorvu-demo-lib-1.0.0\n");
+  s.expectCleanEnd({"start"});
+}
+
+}  // namespace
