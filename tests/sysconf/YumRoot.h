@@ -11,6 +11,9 @@
 
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -95,6 +98,45 @@ inline test_support::ToolRun run(const std::string& script, const std::string& o
   scriptDir.write("script.sh", prologue + script);
   return test_support::runTool(std::string(KW_BIN_DIR) + "/debroot.sh run" + bindArgs + " --bind " +
                                scriptDir.path() + ":/mnt/script -- /bin/sh /mnt/script/script.sh");
+}
+
+// Scenarios that run inside the root as this test executable started again
+// with KW_YUM_CHILD=Name: the body runs once main has started (the program's
+// statics are ready), before any test, and the process then exits.
+//
+//   KW_YUM_CHILD(Name) { ...prints with printChildValue... }
+using ChildBody = void (*)();
+inline std::map<std::string, ChildBody>& childBodies() {
+  static std::map<std::string, ChildBody> bodies;
+  return bodies;
+}
+struct ChildRunner : ::testing::Environment {
+  void SetUp() override {
+    const char* name = std::getenv("KW_YUM_CHILD");
+    if (!name) return;
+    const auto body = childBodies().find(name);
+    if (body != childBodies().end()) body->second();
+    std::fflush(nullptr);
+    std::_Exit(0);
+  }
+};
+inline bool registerChild(const char* name, ChildBody body) {
+  static const bool added = ::testing::AddGlobalTestEnvironment(new ChildRunner) != nullptr;
+  (void)added;
+  childBodies()[name] = body;
+  return true;
+}
+#define KW_YUM_CHILD(name)                                                                  \
+  static void kwYumChild_##name();                                                          \
+  static const bool kwYumChildRegistered_##name = ::yum_root::registerChild(#name, &kwYumChild_##name); \
+  static void kwYumChild_##name()
+
+// The shell line that runs a scenario of the executable inside the root,
+// its output in /mnt/out/OUT.out.
+inline std::string childLine(const std::string& executable, const std::string& name, const std::string& vars,
+                             const std::string& out) {
+  return "env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin KW_YUM_CHILD=" + name + " " + vars + " " + KW_BIN_DIR + "/" +
+         executable + " > '/mnt/out/" + out + ".out' 2>&1\n";
 }
 
 class YumRootTest : public ::testing::Test {

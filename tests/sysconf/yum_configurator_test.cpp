@@ -2,7 +2,7 @@
 // (golden texts, the gpgcheck matrix, real dnf reading it), write failures,
 // the helper script on disk, the check's table of helper exits, restoring,
 // and the versions yum offers.  Each scenario is this executable run again
-// inside the root (KW_TEST_CHILD), printing what it found.
+// inside the root (KW_YUM_CHILD), printing what it found.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -85,7 +85,7 @@ size_t count(const std::string& text, const std::string& what) {
 
 // KW_ROW: a (key and flag on the first build, flag alone on the last), b (the
 // same with skip-gpg-check), c (no key anywhere), d (the key with its flag cleared).
-KW_TEST_CHILD(Files) {
+KW_YUM_CHILD(Files) {
   const std::string row = env("KW_ROW");
   const std::string key = test_support::readFile(env("KW_KEY"));
   Options::get().skipGpgCheck = row == "b";
@@ -116,7 +116,7 @@ KW_TEST_CHILD(Files) {
 
 // Only update sources: the heading alone.  Then a dropped build's section goes
 // with a reconfiguration, and restoring removes the file (twice is no fault).
-KW_TEST_CHILD(Reconfigure) {
+KW_YUM_CHILD(Reconfigure) {
   Run run;
   auto only = std::make_shared<Build>(nullptr, "Linux", "CentOS", "7", "x86_64", "", "", "u/u.inf3", "");
   only->description = std::make_shared<BuildInfFile>("u/u.inf3");
@@ -146,7 +146,7 @@ KW_TEST_CHILD(Reconfigure) {
 
 // The repository file cannot be written, or the helper script cannot be
 // written after it: a system error, and no repository file is left.
-KW_TEST_CHILD(WriteFailure) {
+KW_YUM_CHILD(WriteFailure) {
   Run run;
   run.add(run.local, makeBuild("KORVU_1", "builds/b.inf3", false, false, ""));
   YumConfigurator yum("/srv/cat/", &run.sources, &run.repository);
@@ -161,7 +161,7 @@ KW_TEST_CHILD(WriteFailure) {
 }
 
 // KW_HELPER_BODY replaces the helper after the configuration ("real" keeps it).
-KW_TEST_CHILD(Check) {
+KW_YUM_CHILD(Check) {
   Run run;
   YumConfigurator yum("/srv/cat/", &run.sources, &run.repository);
   yum.configureSystem();
@@ -178,7 +178,7 @@ KW_TEST_CHILD(Check) {
 }
 
 // The product repository is the fixture repository (file:///mnt/builds/dist/).
-KW_TEST_CHILD(Versions) {
+KW_YUM_CHILD(Versions) {
   Run run;
   FileFetcher mnt("/mnt/products.inf3", "/tmp/target");
   run.add(mnt, makeBuild("KORVU_1", "builds/b.inf3", false, false, ""));
@@ -219,8 +219,8 @@ KW_TEST_CHILD(Versions) {
 
 // Child runs inside a root; "before" prepares the root first.
 std::string child(const std::string& name, const std::string& vars, const std::string& before = "true") {
-  return "(" + before + ") && env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin KW_TEST_CHILD=" + name + " " + vars + " " +
-         KW_BIN_DIR + "/yum_configurator_test > /mnt/out/" + name + vars.substr(0, vars.find(' ')) + ".out 2>&1\n";
+  return "(" + before + ") && " +
+         yum_root::childLine("yum_configurator_test", name, vars, name + vars.substr(0, vars.find(' ')));
 }
 
 std::string out(const test_support::TempDir& dir, const std::string& name) {
