@@ -38,6 +38,9 @@ inline const std::vector<Rpm>& fixtures() {
       {"kwy-b", "1.0", "1", "1", ""},
       {"kwy-epoch", "2.4", "3.el6", "1", ""},
       {"kwy-plain", "1.0", "2", "", ""},
+      // yum itself, an old and a new version, for the preparation
+      {"yum", "3.2.19", "1", "", ""},
+      {"yum", "3.4.3", "1", "", ""},
   };
   return all;
 }
