@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -217,6 +218,19 @@ KW_YUM_CHILD(Versions) {
   printChildValue("helperrun", std::to_string(count(log, "prepareAvailablePackagesList: '")));
 }
 
+// Names past the limit of one shell argument go in a second query; the
+// yum here records each call's argument count and fails.
+KW_YUM_CHILD(Batches) {
+  Run run;
+  YumConfigurator yum("/srv/cat/", &run.sources, &run.repository);
+  yum.configureSystem();
+  std::vector<std::string> names;
+  for (int i = 0; i < 12000; ++i) names.push_back("package-name-" + std::to_string(i));
+  yum.prepareAvailablePackagesList(names);
+  printChildValue("calls", test_support::readFile("/tmp/yum-calls"));
+  printChildValue("null", yum.getAvailablePackage("package-name-11999") ? "no" : "yes");
+}
+
 // Child runs inside a root; "before" prepares the root first.
 std::string child(const std::string& name, const std::string& vars, const std::string& before = "true") {
   return "(" + before + ") && " +
@@ -357,7 +371,12 @@ TEST_F(YumRootTest, VersionsYumOffers) {
   const std::string prepare =
       "mkdir -p /mnt/builds && ln -s /mnt/repo /mnt/builds/dist && "
       "(cd /mnt/repo && rpm -i kwy-lib-1.0-1.noarch.rpm kwy-app-1.0-1.noarch.rpm) 2>/dev/null";
-  const auto run = yum_root::run(child("Versions", "KW_FAIL=0", prepare) + child("Versions", "KW_FAIL=1"), dir.path());
+  const auto run = yum_root::run(
+      child("Versions", "KW_FAIL=0", prepare) + child("Versions", "KW_FAIL=1") +
+          child("Batches", "",
+                "rm /usr/bin/yum && printf '#!/bin/sh\\necho $# >> /tmp/yum-calls\\nexit 1\\n' > /usr/bin/yum && "
+                "chmod 755 /usr/bin/yum"),
+      dir.path());
   ASSERT_EQ(run.status, 0) << run.out;
   const std::string o = out(dir, "VersionsKW_FAIL=0");
   // The installed kwy-app 1.0 is listed before the available 2.0: the later record counts.
@@ -370,6 +389,13 @@ TEST_F(YumRootTest, VersionsYumOffers) {
   EXPECT_EQ(childValue(f, "answers").substr(0, 32), "kwy-ghost=null kwy-phantom=null ") << f;
   EXPECT_EQ(childValue(f, "failed"), "1") << f;
   EXPECT_EQ(childValue(f, "pwned"), "no") << f;
+  // 12,000 names of 19 bytes and more, quoted: past 128 KiB, so two queries.
+  const std::string b = out(dir, "Batches");
+  const std::string calls = childValue(b, "calls");
+  ASSERT_EQ(std::count(calls.begin(), calls.end(), '\\'), 2) << b;
+  const int first = std::stoi(calls), second = std::stoi(calls.substr(calls.find("\\n") + 2));
+  EXPECT_EQ(first + second, 12000 + 2 * 1) << "\"info\" and the names: " << calls;
+  EXPECT_EQ(childValue(b, "null"), "yes");
   EXPECT_EQ(childValue(o, "pwned"), "no") << o;
 }
 
