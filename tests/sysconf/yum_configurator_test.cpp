@@ -16,6 +16,7 @@
 #include "driver/Options.h"
 #include "foundation/FileFetcher.h"
 #include "foundation/Log.h"
+#include "foundation/Opsys.h"
 #include "foundation/MessageFormat.h"
 #include "foundation/error.h"
 #include "foundation/fileops.h"
@@ -56,6 +57,11 @@ std::shared_ptr<Build> makeBuild(const std::string& release, const std::string& 
 // The run's objects for a configurator.
 struct Run {
   Run() {
+    // A system of the Red Hat family: its signing-key manager is rpm's.
+    Opsys::overrideName = "Linux";
+    Opsys::overrideVendor = "CentOS";
+    Opsys::overrideVersion = "7";
+    Opsys::overrideArch = "x86_64";
     Log::open("/tmp/kw-yum.log", false);
     Log::fileLevel = 3;
   }

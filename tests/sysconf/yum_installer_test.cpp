@@ -12,6 +12,7 @@
 #include "components/ComponentManager.h"
 #include "driver/Options.h"
 #include "foundation/Log.h"
+#include "foundation/Opsys.h"
 #include "foundation/error.h"
 #include "foundation/fileops.h"
 #include "install/InstallYum.h"
@@ -58,6 +59,11 @@ void recordingHelper(const std::string& output, int rc) {
 
 struct Objects {
   Objects() {
+    // A system of the Red Hat family: its signing-key manager is rpm's.
+    Opsys::overrideName = "Linux";
+    Opsys::overrideVendor = "CentOS";
+    Opsys::overrideVersion = "7";
+    Opsys::overrideArch = "x86_64";
     Log::open("/tmp/kw-yum.log", false);
     Log::fileLevel = 3;
   }
