@@ -14,7 +14,7 @@ KW_PACKAGES=(
   libsolv-tools dose-distcheck
   createrepo-c
   curl python3-h11 slowhttptest
-  apt-utils dnf gnupg debconf-utils
+  apt-utils dnf python3-dnf gnupg debconf-utils
   python3-requests nginx apache2-utils chromium
   tmux opencc
   libpam-wrapper lighttpd socat
