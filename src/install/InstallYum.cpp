@@ -1,5 +1,7 @@
 #include "install/InstallYum.h"
 
+#include <sys/wait.h>
+
 #include <sstream>
 
 #include "components/ComponentManager.h"
