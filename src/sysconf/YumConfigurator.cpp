@@ -1,7 +1,6 @@
 #include "sysconf/YumConfigurator.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 #include <sys/wait.h>
 
 #include <cerrno>
@@ -22,6 +21,7 @@
 #include "messages/Messages.h"
 #include "packages/SourceKorvu.h"
 #include "packages/SourceManager.h"
+#include "sysconf/GpgKeyManager.h"
 #include "sysconf/YumHelperScript.h"
 
 namespace {
@@ -37,26 +37,6 @@ void writeChecked(const std::string& path, const std::string& text) {
     Log(2, true) << "Failed to write " << path << ": " << reason;
     throw error(4, 1, 1, 2) << (formatMessage("err_file_create") % path).str();
   }
-}
-
-// Imports one armored public key into rpm's key store through a temporary
-// file that exists only for the import; rpm's verdict is only logged.
-void importSigningKey(const std::string& key) {
-  char path[] = "/tmp/gpg.public.key.XXXXXXXX";
-  const int fd = ::mkstemp(path);
-  if (fd < 0) {
-    throw error(4, 1, 1, 2) << "Can not create temporary file to store gpg public key: " << std::strerror(errno);
-  }
-  ::close(fd);
-  struct Remove {
-    const char* path;
-    ~Remove() { ::unlink(path); }
-  } remove{path};
-  writeChecked(path, key + "\n");
-  const std::string command = std::string("/bin/rpm --import ") + shellQuote(path);
-  std::ostringstream output;
-  ChildProcess child = ChildProcess::create(command, nullptr, &output, &output);
-  YumConfigurator::logChildStatus(child.run(true), "importKey", command, output.str());
 }
 
 }  // namespace
@@ -118,9 +98,10 @@ void YumConfigurator::writeRepositoryFile() {
   const std::vector<const SourceKorvu*> sources = productSources();
   bool keyImported = false;
   if (!Options::get().skipGpgCheck) {
+    std::unique_ptr<GpgKeyManager> keys = GpgKeyManager::create();
     for (const SourceKorvu* source : sources) {
       if (!source->gpgKey.empty()) {
-        importSigningKey(source->gpgKey);
+        keys->importKey(source->gpgKey);
         keyImported = true;
       } else if (source->gpgCheck) {
         Log(3, true) << "DEBUG: gpg public key for source " << source->releaseId
