@@ -55,20 +55,28 @@ void errorPage(RequestArg* arg, const char* status, const std::string& title, co
   arg->flags |= embhttp::END_OF_OUTPUT;
 }
 
-// Plain text to HTML: escaped, addresses as links, line feeds as breaks when asked.
-std::string linkedHtml(const std::string& text, bool breaks) {
+const std::regex& addressPattern() {
   static const std::regex address(R"((https?://[\w0-9:#@%/$~_?\+\-=\.&\\]*))");
+  return address;
+}
+
+// Plain text to HTML: segments through `escape`, addresses as links.
+template <class Escape>
+std::string withLinks(const std::string& text, Escape escape) {
   std::string out;
-  auto segment = [&](const std::string& s) { out += breaks ? newlinesToBr(escapeText(s)) : escapeText(s); };
   size_t done = 0;
-  for (std::sregex_iterator it(text.begin(), text.end(), address), end; it != end; ++it) {
-    segment(text.substr(done, static_cast<size_t>(it->position()) - done));
+  for (std::sregex_iterator it(text.begin(), text.end(), addressPattern()), end; it != end; ++it) {
+    out += escape(text.substr(done, static_cast<size_t>(it->position()) - done));
     const std::string url = escapeText(it->str());
     out += "<a href=\"" + url + "\" target=\"_blank\">" + url + "</a>";
     done = static_cast<size_t>(it->position() + it->length());
   }
-  segment(text.substr(done));
-  return out;
+  return out + escape(text.substr(done));
+}
+
+// Plain text to HTML: escaped, addresses as links, line feeds as breaks when asked.
+std::string linkedHtml(const std::string& text, bool breaks) {
+  return withLinks(text, [breaks](const std::string& s) { return breaks ? newlinesToBr(escapeText(s)) : escapeText(s); });
 }
 
 }  // namespace
@@ -148,6 +156,10 @@ std::string textToHtml(const std::string& text) {
 }
 
 std::string makeLinks(const std::string& text) { return linkedHtml(text, false); }
+
+std::string textToLinkedHtml(const std::string& text) {
+  return withLinks(text, [](const std::string& s) { return textToHtml(s); });
+}
 
 void appendSelfUpgradeNote(std::string& html) {
   html += "<p style=\"text-align: center;\">" + Messages::getMessage("web_selfupgrade_autorefresh1") + "<a href=\"/\">" +

@@ -45,8 +45,10 @@ void setVersionVar(TemplateVars& vars);
 void setErrorMessageVar(TemplateVars& vars, const std::vector<std::string>& warnings, const std::string& errorText);
 // The text XML-encoded, its line ends ("\n\r", "\n", "\r") as "<br/>\n".
 std::string textToHtml(const std::string& text);
-// Every http(s) address as a link that opens a new window.
+// Every http(s) address as a link that opens a new window (the text escaped around them).
 std::string makeLinks(const std::string& text);
+// textToHtml with every http(s) address as such a link.
+std::string textToLinkedHtml(const std::string& text);
 void appendSelfUpgradeNote(std::string& html);
 
 std::string attrOrEmpty(const TiXmlElement* element, const char* name);

@@ -18,6 +18,12 @@ void enabledProductIconPage(RequestArg* arg);
 void disabledProductIconPage(RequestArg* arg);
 // Appends the bytes of a base64 text (characters outside the alphabet skipped, "=" ends it).
 void decodeBase64(const std::string& text, std::vector<uint8_t>& out);
+// "/examine.html"; its POST handler sends the confirmation.
+void examinePage(RequestArg* arg);
+void postExamineAnswer(RequestArg* arg, std::string& answerText);
+void sendPreExamineAnswer(bool ignore, std::string& answerText);
+// "/install_progress.html"
+void installProgressPage(RequestArg* arg);
 // "/percentage.html": the progress of every product and the new console text, as JSON.
 void progressDeltaPage(RequestArg* arg);
 // "/log.html", "/clear.html", "/cancel.html"

@@ -80,6 +80,11 @@ class Stack {
     fs.rmSync(this.dir, { recursive: true, force: true });
   }
 
+  // The fake back end's answer to a command from now on.
+  answer(command, xml) {
+    fs.writeFileSync(path.join(this.answers, command + '.xml'), xml);
+  }
+
   recorded() {
     return fs.readFileSync(this.record, 'utf8').split('\n').filter(Boolean).map((l) => JSON.parse(l));
   }
@@ -102,7 +107,14 @@ class Stack {
       assert.deepEqual(errors, [], 'the pages reported errors');
     };
     const cookie = async () => (await context.cookies(origin)).find((c) => c.name === 'sessionID');
-    return { page, context, shot, done, cookie };
+    // Logs this profile in with root's test password (the throwaway root's).
+    const login = async () => {
+      await page.goto(origin + '/');
+      await page.fill('input[name=login]', 'root');
+      await page.fill('input[name=password]', process.env.KW_TEST_ROOT_PASSWORD);
+      await Promise.all([page.waitForURL(origin + '/summary.html'), page.click('#submitter')]);
+    };
+    return { page, context, shot, done, cookie, login };
   }
 }
 
