@@ -18,6 +18,14 @@ void enabledProductIconPage(RequestArg* arg);
 void disabledProductIconPage(RequestArg* arg);
 // Appends the bytes of a base64 text (characters outside the alphabet skipped, "=" ends it).
 void decodeBase64(const std::string& text, std::vector<uint8_t>& out);
+// "/iup.html" (mode 0) and "/installation_types.html" (mode 1); the POST
+// handler sends the chosen products, releases and installation types.
+void releasesPage(RequestArg* arg, int mode);
+void releasesPageMode0(RequestArg* arg);
+void releasesPageMode1(RequestArg* arg);
+void postReleaseSelection(RequestArg* arg, std::string& answerText);
+// The content of a single-quoted script string (safe in an HTML attribute too).
+std::string jsQuoted(const std::string& text);
 // "/examine.html"; its POST handler sends the confirmation.
 void examinePage(RequestArg* arg);
 void postExamineAnswer(RequestArg* arg, std::string& answerText);

@@ -48,8 +48,8 @@ const struct {
 } kPages[] = {
     {"/summary.html", summaryPage},
     {"/preferences.html", nullptr},
-    {"/iup.html", nullptr},
-    {"/installation_types.html", nullptr},
+    {"/iup.html", releasesPageMode0},
+    {"/installation_types.html", releasesPageMode1},
     {"/select_components.html", nullptr},
     {"/examine.html", examinePage},
     {"/update_components.html", nullptr},

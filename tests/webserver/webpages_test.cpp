@@ -257,4 +257,19 @@ TEST(WebPages, LoginFormFailuresKeepTheFormWithoutThePassword) {
   EXPECT_NE(german.body.find("Passwort"), std::string::npos);
 }
 
+TEST(WebPages, InstallerSessionIdIsTakenOverOnce) {
+  NEED_NAMESPACE();
+  const std::string adopted(24, 'q');
+  ::setenv("KW_WEB_UI_SESSION_ID", adopted.c_str(), 1);
+  Server s;
+  ::unsetenv("KW_WEB_UI_SESSION_ID");
+  // A malformed id in that variable's place is never taken over.
+  EXPECT_EQ(s.fetch("/", Server::cookie(std::string(23, 'q'))).code, 200);
+  const Http h = s.fetch("/", Server::cookie(adopted));
+  EXPECT_EQ(h.code, 303);
+  EXPECT_EQ(h.header("Location"), "/summary.html");
+  EXPECT_EQ(h.header("Set-Cookie"), "sessionID=" + adopted + "; secure; HttpOnly; SameSite=Strict");
+  EXPECT_EQ(s.fetch("/", Server::cookie(adopted)).code, 303);  // logged in from now on
+}
+
 }  // namespace
