@@ -196,7 +196,8 @@ class ComponentManager {
   void getBootstrapperPackagesToInstall(std::vector<Package*>& list, Repository* repository);
   // Adds the size to the directory's total (the build descriptions' needs).
   void addDiskSpace(const std::string& directory, int64_t size) { diskSpace[directory] += size; }
-  // Adds the builds' non-zero disk-space needs (megabytes) for directories not yet in the map.
+  // Adds the builds' non-zero disk-space needs (KiB, as the build descriptions give
+  // them) for directories not yet in the map.
   void getDiskSpaceRequirements(std::map<std::string, int64_t>& space) const;
 
   // After package resolution: the not-selected components whose product

@@ -451,9 +451,8 @@ void work_noninteractive() {
       required[options.target] = installer->downloadSizeKb;
     std::map<std::string, int64_t> needs;
     components.getDiskSpaceRequirements(needs);
-    for (const auto& need : needs)  // megabytes
-      if (need.second > 0 && !required.count(need.first))
-        required[need.first] = static_cast<uint64_t>(need.second) * 1024;
+    for (const auto& need : needs)  // kilobytes, as the build descriptions give them
+      if (need.second > 0 && !required.count(need.first)) required[need.first] = static_cast<uint64_t>(need.second);
     if (!required.empty()) showDiskSpace(required);
   }
 

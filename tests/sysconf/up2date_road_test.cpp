@@ -54,6 +54,8 @@ TEST_F(Up2dateRoad, TypicalThroughUp2dateAndTheRpmRoadOtherwise) {
   EXPECT_EQ(scene.file("up2date.qa"), "korvu-demo-base-1.2.0\nkorvu-demo-extras-1.2.0\nkorvu-demo-lib-1.2.0\n");
   EXPECT_EQ(scene.file("up2date.sources"), "up2date default\n");
   EXPECT_EQ(scene.file("up2date.rhn"), "sources\nsystemid\nup2date\n");
+  // The sample's build needs 10M under /opt: the disk-space page says so in megabytes.
+  EXPECT_NE(scene.out("up2date").find("/opt: 10.00 Mb."), std::string::npos) << scene.out("up2date");
   EXPECT_NE(scene.file("up2date.up2date").find("pkgSkipList=kernel*;dummy-selinux-*;\n"), std::string::npos);
   const std::string log = scene.file("up2date.log");
   EXPECT_NE(log.find("Notice: seems up2date is configured and ready to use."), std::string::npos) << log;
