@@ -204,6 +204,23 @@ TEST(ChangeStates, ImplicitChangesAreConfirmed) {
       EXPECT_EQ(marks, "**X");
     }
   }
+  {
+    // Keeping an upgradable component at its version deselects the upgrade of
+    // one hardwired with it: only the deselect line.
+    Tree tree;
+    tree.product("korvu", true);
+    tree.add("korvu", "base", IN);
+    auto x = tree.add("korvu", "x", UP);
+    tree.add("korvu", "k", UP);
+    x->hardwired_with = {"k"};
+    TextDlgComponents* page = tree.page({"korvu"});
+    EXPECT_EQ(std::string() + x->getMark() + tree.find("k")->getMark(), "**");
+    Console console("y\n");
+    page->toggleComponent(x.get());
+    EXPECT_EQ(console.output(), "\n" + msg("components_toggle_also") + "\n" + msg("components_unmark_also") +
+                                    "k\n\n" + msg("components_install_remove_them") + " [Y/n]: ");
+    EXPECT_EQ(std::string() + x->getMark() + tree.find("k")->getMark(), "  ");
+  }
   // A denied implicit removal: a message, no question, no change.
   Tree tree;
   auto x = make(tree, true);
