@@ -212,6 +212,12 @@ KW_YUM_CHILD(Versions) {
   answers += "kwy-lib=" + version("kwy-lib") + " kwy-plain=" + version("kwy-plain") + " kwy-plain=" +
              version("kwy-plain");
   answers += " single=" + version("$(touch /tmp/pwned-single)");
+  // A record handed out stays valid when a later query answers for its name again.
+  if (env("KW_FAIL") != "1") {
+    const Package* first = yum.getAvailablePackage("kwy-epoch");
+    yum.prepareAvailablePackagesList({"kwy-epoch"});
+    answers += std::string(" kept=") + (first ? first->getVersion()->toString() : "null");
+  }
   printChildValue("answers", answers);
   printChildValue("pwned", fileops::exists("/tmp/pwned-name") || fileops::exists("/tmp/pwned-tick") ||
                                    fileops::exists("/tmp/pwned-id") || fileops::exists("/tmp/pwned-single")
@@ -387,7 +393,8 @@ TEST_F(YumRootTest, VersionsYumOffers) {
   const std::string o = out(dir, "VersionsKW_FAIL=0");
   // The installed kwy-app 1.0 is listed before the available 2.0: the later record counts.
   EXPECT_EQ(childValue(o, "answers"),
-            "kwy-epoch=1:2.4-3.el6 kwy-app=2.0-1 kwy-ghost=null kwy-lib=1.0-1 kwy-plain=null kwy-plain=null single=null")
+            "kwy-epoch=1:2.4-3.el6 kwy-app=2.0-1 kwy-ghost=null kwy-lib=1.0-1 kwy-plain=null kwy-plain=null single=null "
+            "kept=1:2.4-3.el6")
       << o;
   EXPECT_EQ(childValue(o, "single"), "2") << "a name not found is asked again";
   EXPECT_EQ(childValue(o, "failed"), "0");
