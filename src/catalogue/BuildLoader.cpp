@@ -1,5 +1,7 @@
 #include "catalogue/BuildLoader.h"
 
+#include <set>
+
 #include <boost/algorithm/string/predicate.hpp>
 
 #include "catalogue/Addon.h"
@@ -65,7 +67,21 @@ BuildLoader::BuildLoader(Repository* repository, ComponentManager* componentMana
 }
 
 BuildLoader::~BuildLoader() {
-  if (!committed) Log(2, true) << "Warning: BuildLoader finish with unsuccess.";
+  if (committed) return;
+  Log(2, true) << "Warning: BuildLoader finish with unsuccess.";
+  // The components of an unfinished load go with the loader: their settings
+  // must not stay behind in the settings registry, which saves them later.
+  std::set<const KwComponent*> dropped;
+  for (const ComponentEntry& entry : components) dropped.insert(entry.component.get());
+  if (dropped.empty() || !paramManager) return;
+  paramManager->params.remove_if([&](const ParamPtr& param) {
+    try {
+      for (const KwComponent* owner : param->getComponents())
+        if (dropped.count(owner)) return true;
+    } catch (...) {
+    }
+    return false;
+  });
 }
 
 std::string BuildLoader::baseDirectory(const std::string& config) {

@@ -47,7 +47,15 @@ xmlbind::Element firstChildOrNone(const xmlbind::Element& parent, const char* na
 
 BuildManager::BuildManager(FileFetcher& fetcher, const std::string& sourceFileName) {
   Log(3, true) << "BuildManager::BuildManager: source_filename=" << sourceFileName;
-  readCatalogue(fetcher, sourceFileName);
+  try {
+    readCatalogue(fetcher, sourceFileName);
+  } catch (...) {
+    // No destructor runs for a constructor that throws: break the cycles of
+    // the releases read so far here, or they outlive the catalogue.
+    for (const ReleasePtr& release : releases) release->builds.clear();
+    for (const ReleasePtr& release : dropped) release->builds.clear();
+    throw;
+  }
 }
 
 void BuildManager::readCatalogue(FileFetcher& fetcher, const std::string& sourceFileName) {

@@ -19,7 +19,7 @@ class Repository;
 class Release {
  public:
   enum State { NOT_CHECKED = 0, NOT_ACTUAL = 1, ACTUAL = 2 };
-  enum UpdateMode { NOT_CALCULATED = 0, INSTALL = 1, UPDATE = 2, UPGRADE = 3, UP2DATE = 4 };
+  enum UpdateMode : int32_t { NOT_CALCULATED = 0, INSTALL = 1, UPDATE = 2, UPGRADE = 3, UP2DATE = 4 };
   // Bits of the display hide policy: the contexts it applies to and the
   // conditions under which it hides the release.
   enum HideTags : int32_t {

@@ -31,7 +31,14 @@ class ProgramStart : public ::testing::Test {
     if (!test_support::inPrivateNamespace()) GTEST_SKIP() << "needs root for private namespaces";
     std::error_code ec;
     fs::remove_all("/var/log/korvu", ec);
-    for (const auto& entry : fs::directory_iterator("/tmp", ec)) fs::remove_all(entry.path(), ec);
+    // The private /tmp, apart from a checkout kept there.
+    const std::vector<std::string> kept = test_support::checkoutDirectories();
+    for (const auto& entry : fs::directory_iterator("/tmp", ec)) {
+      const std::string path = entry.path().string();
+      bool holdsCheckout = false;
+      for (const std::string& dir : kept) holdsCheckout = holdsCheckout || (dir + "/").compare(0, path.size() + 1, path + "/") == 0;
+      if (!holdsCheckout) fs::remove_all(entry.path(), ec);
+    }
   }
   static test_support::ToolRun kitwright(const std::string& args) {
     return test_support::runTool(kProgram + " " + args + " 2>/dev/null");

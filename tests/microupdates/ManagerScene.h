@@ -14,7 +14,6 @@
 #include "components/ComponentManager.h"
 #include "components/KwComponent.h"
 #include "foundation/FileFetcher.h"
-#include "support/TestSupport.h"
 #include "microupdates/MicroUpdateManager.h"
 #include "support/TestSupport.h"
 
@@ -28,6 +27,15 @@ struct Installed {
 
 class Scene {
  public:
+  Scene() = default;
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+  // A release holds its builds and each build its release: the scene breaks
+  // the cycles it made, as the catalogue does for its own.
+  ~Scene() {
+    for (const std::shared_ptr<Release>& r : releases) r->builds.clear();
+  }
+
   // A patch catalogue of the source; the text goes inside "patches".
   void catalogue(const std::string& name, const std::string& body) {
     test_support::writeFile(source.path() + "/" + name, "<?xml version=\"1.0\"?>\n<patches>\n" + body + "</patches>\n");
@@ -49,6 +57,7 @@ class Scene {
     p.release->installedVersion = installed.empty() ? version : installed;
     p.build = std::make_shared<Build>(p.release, "Linux", "Debian", "12", "x86_64", "", "", "deb12.inf3", "");
     p.release->addBuild(p.build);
+    releases.push_back(p.release);
     if (!catalogueName.empty()) p.build->patches.push_back(catalogueName);
     p.base = std::make_shared<KwComponent>(p.build, "base", "base of " + id, "", std::vector<Component::KeypackagesSet>{});
     p.base->installMode = KwComponent::INSTALLED;
@@ -58,6 +67,7 @@ class Scene {
     return p;
   }
 
+  std::vector<std::shared_ptr<Release>> releases;
   test_support::TempDir source;
   test_support::TempDir downloads;
   FileFetcher fetcher{source.path() + "/", downloads.path()};

@@ -110,6 +110,9 @@ TEST_F(SamplePatches, WrongRootReachesTheBuildLoader) {
     EXPECT_EQ(e.text, "Root element name not match");
   }
   EXPECT_NE(log.text().find("DEBUG: BuildLoader: release visit failed (throwing an exception)."), std::string::npos);
+  // The settings of the components that went with the failed load are gone
+  // from the registry too, which saves them later.
+  EXPECT_TRUE(params.params.empty());
 }
 
 }  // namespace

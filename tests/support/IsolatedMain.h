@@ -66,7 +66,10 @@ inline int runIsolatedTests(int argc, char** argv, const Isolation& isolation) {
       return 1;
     }
     for (const auto& m : isolation.tmpfsMounts) {
-      if (::mount("tmpfs", m.first.c_str(), "tmpfs", 0, m.second.empty() ? nullptr : m.second.c_str()) != 0) {
+      const bool mounted = m.first == "/tmp"
+                               ? freshTmpKeepingTheCheckout(m.second.empty() ? "mode=1777" : m.second)
+                               : ::mount("tmpfs", m.first.c_str(), "tmpfs", 0, m.second.empty() ? nullptr : m.second.c_str()) == 0;
+      if (!mounted) {
         std::perror(m.first.c_str());
         return 1;
       }

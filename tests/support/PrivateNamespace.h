@@ -4,10 +4,12 @@
 // root), where the test may mount, rename the host or add interfaces without
 // touching the machine.  `unshare --mount` makes every mount private.
 
+#include <fcntl.h>
 #include <net/if.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -52,10 +54,57 @@ inline std::vector<std::string> isolatedRunOptions() {
   return {"--mount", "--net", "--ipc", "--pid", "--fork", "--mount-proc"};
 }
 
+// The checkout and build directories of this test program (empty outside
+// the project's test build).
+inline std::vector<std::string> checkoutDirectories() {
+  std::vector<std::string> dirs;
+#ifdef KW_SOURCE_DIR
+  dirs.push_back(KW_SOURCE_DIR);
+#endif
+#ifdef KW_BIN_DIR
+  std::string bin = KW_BIN_DIR;
+  dirs.push_back(bin.substr(0, bin.rfind('/')));
+#endif
+  return dirs;
+}
+
+// Mounts a fresh tmpfs on /tmp.  A checkout or build directory that lies
+// under /tmp is bound back read-only at its own path, so the programs, tools
+// and fixtures of the build stay where the test expects them (and nothing
+// that clears the private /tmp can reach them).
+inline bool freshTmpKeepingTheCheckout(const std::string& options = "mode=1777") {
+  struct Kept {
+    std::string path;
+    int fd;
+  };
+  std::vector<Kept> kept;
+  for (const std::string& dir : checkoutDirectories()) {
+    if (dir.compare(0, 5, "/tmp/") != 0) continue;
+    bool inside = false;
+    for (const Kept& k : kept) inside = inside || dir == k.path || dir.compare(0, k.path.size() + 1, k.path + "/") == 0;
+    if (inside) continue;
+    const int fd = open(dir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) kept.push_back({dir, fd});
+  }
+  bool ok = mount("tmpfs", "/tmp", "tmpfs", 0, options.c_str()) == 0;
+  for (const Kept& k : kept) {
+    if (ok) {
+      for (std::string::size_type slash = 5; slash != std::string::npos; slash = k.path.find('/', slash + 1))
+        mkdir(k.path.substr(0, slash).c_str(), 0755);
+      mkdir(k.path.c_str(), 0755);
+      const std::string source = "/proc/self/fd/" + std::to_string(k.fd);
+      ok = mount(source.c_str(), k.path.c_str(), nullptr, MS_BIND | MS_REC, nullptr) == 0 &&
+           mount(nullptr, k.path.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+    }
+    close(k.fd);
+  }
+  return ok;
+}
+
 // Inside: a fresh tmpfs on /tmp and the loopback interface up (a new network
 // namespace starts with it down).  False when either fails.
 inline bool privateTmpAndLoopback() {
-  if (mount("tmpfs", "/tmp", "tmpfs", 0, "mode=1777") != 0) return false;
+  if (!freshTmpKeepingTheCheckout()) return false;
   int s = socket(AF_INET, SOCK_DGRAM, 0);
   if (s < 0) return false;
   struct ifreq ifr;

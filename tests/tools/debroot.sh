@@ -9,7 +9,7 @@
 #
 # The root has the host's apt lists but no network (only lo).  The checkout
 # holding this script is seen at its own path (read-only when it is not on the
-# root file system); --bind mounts SRC at DST read-write.  Exits with CMD's
+# root file system or lies under /tmp); --bind mounts SRC at DST read-write.  Exits with CMD's
 # status.  Runs may go in parallel.
 set -u
 
@@ -64,9 +64,10 @@ mount -t proc proc "$root/proc"
 mount --rbind /dev "$root/dev"
 mount -t tmpfs -o mode=0755 tmpfs "$root/run"
 mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
-# The checkout is part of the overlay when it lives on the root file system;
-# from any other file system it is shown read-only.
-if [ "$(stat -c %d "$checkout")" != "$(stat -c %d /)" ]; then
+# The checkout is part of the overlay when it lives on the root file system
+# outside /tmp (which the root gets afresh); from anywhere else it is shown
+# read-only.
+if [ "$(stat -c %d "$checkout")" != "$(stat -c %d /)" ] || [ "${checkout#/tmp/}" != "$checkout" ]; then
   mkdir -p "$root$checkout"
   mount --rbind "$checkout" "$root$checkout"
   mount -o remount,bind,ro "$root$checkout"

@@ -121,6 +121,7 @@ TEST(EmbhttpOptions, ConfigurationFileAndVector) {
   for (const char* w : {"1", "yes", "true", "on"}) EXPECT_TRUE(is_true(w));
   for (const char* w : {"Yes", "0", "", "y"}) EXPECT_FALSE(is_true(w));
   EXPECT_FALSE(is_true(nullptr));
+  embhttp_fini(ctx);
 
   writeFile(conf, "root /a\n   \n");
   e = runExiting([&] { contextFrom({dir.file("prog")}); });
@@ -206,6 +207,7 @@ TEST(EmbhttpOptions, AccessRules) {
     set_acl(ctx, t.rules);
     EXPECT_EQ(acl_allows(ctx, ip(t.client)), t.allowed) << t.rules << " " << t.client;
   }
+  embhttp_fini(ctx);
 }
 
 TEST(EmbhttpOptions, ChangeOfUserDropsRootGroups) {
@@ -302,4 +304,5 @@ TEST(EmbhttpLogs, ErrorMessages) {
   set_option(ctx, "inetd", "yes");
   e = runExiting([&] { log_error(LOG_WRITE, &fc.c, "quiet"); });
   EXPECT_EQ(e.err, "");
+  embhttp_fini(ctx);
 }

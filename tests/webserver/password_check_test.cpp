@@ -6,6 +6,7 @@
 #include "webserver/password_check.h"
 
 #include <glob.h>
+#include <link.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,6 +42,24 @@ std::string hostService() {
 
 const char kPassword[] = "Wr4pped-s3cret";
 
+// The preload list of a check: under AddressSanitizer its runtime must come
+// first in a child's list, before the wrapper.
+std::string preloaded(const std::string& library) {
+#ifdef __SANITIZE_ADDRESS__
+  std::string runtime;
+  ::dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void* data) {
+        const std::string name = info->dlpi_name ? info->dlpi_name : "";
+        if (name.find("/libasan.so") == std::string::npos) return 0;
+        *static_cast<std::string*>(data) = name;
+        return 1;
+      },
+      &runtime);
+  if (!runtime.empty()) return runtime + " " + library;
+#endif
+  return library;
+}
+
 struct Check {
   bool answer = false;
   std::string log;
@@ -54,7 +73,7 @@ Check runCheck(const TempDir& dir, const std::string& stack, const std::string& 
   for (const char* s : {"system-auth", "common-auth", "other"}) test_support::writeFile(services + "/" + s, stack);
   const std::string log = dir.file("check.log");
   const auto r = test_support::runChild(
-      "PamCheck", {"LD_PRELOAD=libpam_wrapper.so", "PAM_WRAPPER=1", "PAM_WRAPPER_SERVICE_DIR=" + services,
+      "PamCheck", {"LD_PRELOAD=" + preloaded("libpam_wrapper.so"), "PAM_WRAPPER=1", "PAM_WRAPPER_SERVICE_DIR=" + services,
                    "KW_LOG=" + log, "KW_USER=" + user, "KW_PASSWORD=" + password});
   Check c;
   c.answer = test_support::childValue(r.out, "answer") == "1";

@@ -295,6 +295,7 @@ struct embhttp_ctx {
   int64_t accept_paused_until_ms;
   int num_conns;  // connections of all workers
   int inetd_pending;
+  int live_threads;  // worker threads not yet ended (stopped ones included)
 };
 
 // Limits against hostile clients.
@@ -348,6 +349,8 @@ void process_connection(conn* c, bool remote_ready, bool local_ready);
 void add_socket(worker* w, int sock, int is_ssl);
 void destroy_connection(conn* c);
 worker* add_worker(embhttp_ctx* ctx);
+// Asks a threaded worker to end; its thread closes its connections and frees it.
+void stop_worker_thread(worker* w);
 void ssl_handshake(stream* s);
 void create_ssl_context(embhttp_ctx* ctx);
 void parse_http_request(conn* c);

@@ -8,6 +8,7 @@
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <strings.h>
 
 #include "webserver/embhttp/defs.h"
@@ -154,10 +155,21 @@ void embhttp_fini(embhttp_ctx* ctx) {
     llhead* lp = ctx->workers.next;
     ll_del(lp);
     worker* w = LL_ENTRY(lp, worker, link);
+    ll_init(&w->link);
+    if (w->threaded) {
+      // Its thread closes its connections and frees it.
+      stop_worker_thread(w);
+      continue;
+    }
     while (!ll_empty(&w->connections)) destroy_connection(LL_ENTRY(w->connections.next, conn, link));
     if (w->ctl[0] >= 0) ::close(w->ctl[0]);
     if (w->ctl[1] >= 0) ::close(w->ctl[1]);
     std::free(w);
+  }
+  // Every worker thread, also those stopped earlier, uses the context until it ends.
+  while (__atomic_load_n(&ctx->live_threads, __ATOMIC_SEQ_CST) > 0) {
+    struct timespec pause = {0, 1000000};
+    ::nanosleep(&pause, nullptr);
   }
   while (!ll_empty(&ctx->registered_uris)) {
     llhead* lp = ctx->registered_uris.next;

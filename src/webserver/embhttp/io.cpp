@@ -103,7 +103,12 @@ bool wants_close(const conn* c) {
 // true when it stays for the next request.
 bool end_answer(conn* c) {
   if (c->request != nullptr && c->ctx->access_log != nullptr) write_access_log(c->ctx->access_log, c);
-  if (is_true(c->ctx->options[OPT_INETD])) std::exit(0);
+  if (is_true(c->ctx->options[OPT_INETD])) {
+    // The one connection of inetd mode is over: close it properly (its
+    // answer's source, its socket and what its request held), then end.
+    destroy_connection(c);
+    std::exit(0);
+  }
   if (c->loc.io_class && c->loc.io_class->close) c->loc.io_class->close(&c->loc);
   c->loc.io_class = nullptr;
   // A body nobody read would be parsed as the next request.

@@ -219,6 +219,15 @@ void add_socket(worker* w, int sock, int is_ssl) {
   if (is_ssl) ssl_handshake(&c->rem);
 }
 
+void stop_worker_thread(worker* w) {
+  __atomic_store_n(&w->stop, 1, __ATOMIC_SEQ_CST);
+  // Wake its thread at once; a wakeup for no connection of the worker changes nothing.
+  char msg[12] = {};
+  const int cmd = CMD_WAKEUP;
+  std::memcpy(msg, &cmd, 4);
+  if (w->ctl[1] >= 0) (void)::send(w->ctl[1], msg, sizeof msg, MSG_NOSIGNAL);
+}
+
 worker* add_worker(embhttp_ctx* ctx) {
   auto* w = static_cast<worker*>(std::calloc(1, sizeof(worker)));
   if (w == nullptr) fatal("Cannot allocate worker");
@@ -251,12 +260,7 @@ void set_threads(embhttp_ctx* ctx, const char* value) {
         std::free(w);
         continue;
       }
-      w->stop = 1;
-      // Wake its thread at once; a wakeup for no connection of the worker changes nothing.
-      char msg[12] = {};
-      const int cmd = CMD_WAKEUP;
-      std::memcpy(msg, &cmd, 4);
-      if (w->ctl[1] >= 0) (void)::send(w->ctl[1], msg, sizeof msg, MSG_NOSIGNAL);
+      stop_worker_thread(w);
     }
     add_worker(ctx);
     return;
@@ -265,7 +269,9 @@ void set_threads(embhttp_ctx* ctx, const char* value) {
     worker* w = add_worker(ctx);
     w->threaded = 1;
     pthread_t t;
+    __atomic_add_fetch(&ctx->live_threads, 1, __ATOMIC_SEQ_CST);
     if (pthread_create(&t, nullptr, worker_thread, w) != 0) {
+      __atomic_sub_fetch(&ctx->live_threads, 1, __ATOMIC_SEQ_CST);
       std::fprintf(stderr, "cannot start a worker thread: %s\n", last_error_text());
       ll_del(&w->link);
       if (w->ctl[0] >= 0) ::close(w->ctl[0]);

@@ -189,11 +189,14 @@ void accept_clients(embhttp_ctx* ctx, listener* l) {
 
 void* worker_thread(void* arg) {
   worker* w = static_cast<worker*>(arg);
-  while (!w->stop) poll_worker(w);
+  embhttp_ctx* ctx = w->ctx;
+  while (!__atomic_load_n(&w->stop, __ATOMIC_SEQ_CST)) poll_worker(w);
   while (!ll_empty(&w->connections)) destroy_connection(LL_ENTRY(w->connections.next, conn, link));
   if (w->ctl[0] >= 0) ::close(w->ctl[0]);
   if (w->ctl[1] >= 0) ::close(w->ctl[1]);
   std::free(w);
+  // The last touch of the context: embhttp_fini waits for this.
+  __atomic_sub_fetch(&ctx->live_threads, 1, __ATOMIC_SEQ_CST);
   return nullptr;
 }
 
