@@ -1,8 +1,9 @@
 #!/bin/bash
 # Fuzzes the parsers of outside data: fuzz/run.sh [SECONDS] (default 60 per target).
 #
-# Builds every target of fuzz/ (and the HTTP server's request-head target,
-# bench/fuzz/head_fuzz.cpp) with clang's libFuzzer, AddressSanitizer and
+# Builds every target of fuzz/ and the HTTP server's targets of bench/fuzz/
+# (request heads, whole requests, digest Authorization headers, the include-page
+# scanner) with clang's libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer into build-fuzz/, then runs each for SECONDS from
 # its seeds: tests/data/fuzz/<target>/ and, for some targets, fixtures of
 # tests/data.  A crash, leak or timeout is copied into
@@ -26,8 +27,7 @@ if ((${#missing[@]})); then
 fi
 
 targets=()
-for f in "$root"/fuzz/*_fuzz.cpp; do targets+=("$(basename "$f" .cpp)"); done
-[ -f "$root/bench/fuzz/head_fuzz.cpp" ] && targets+=(head_fuzz)
+for f in "$root"/fuzz/*_fuzz.cpp "$root"/bench/fuzz/*_fuzz.cpp; do targets+=("$(basename "$f" .cpp)"); done
 
 # Seeds beyond the target's own folder.
 declare -A extra=(

@@ -17,7 +17,7 @@ mkdir -p "$out/corpus" "$out/artifacts"
 rm -f "$out/artifacts"/*
 clang++ -std=c++17 -g -O1 -fno-omit-frame-pointer -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
   -I"$root/src" -DKW_FUZZ_ENTRY=kw_fuzz_template \
-  "$root/bench/fuzz/template_fuzz.cpp" "$root/bench/fuzz/libfuzzer_entry.cpp" "$root/src/webserver/TemplateRenderer.cpp" \
+  "$root/bench/fuzz/template_fuzz.cpp" "$root/fuzz/entry.cpp" "$root/src/webserver/TemplateRenderer.cpp" \
   -o "$out/template_fuzz" || exit 1
 seeds=$root/tests/data/fuzz/template_fuzz
 status=0

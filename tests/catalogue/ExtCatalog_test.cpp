@@ -93,8 +93,9 @@ TEST(ExtCatalogFeed, DocumentForms) {
     EXPECT_EQ(itemsText(read(server.feed("f.json", c.json))), c.items);
     const std::string text = log.text();
     EXPECT_EQ(text.find("Failed to parse Extensions Catalog feed item: ") != std::string::npos, c.skipLogged);
-    if (std::string(c.name).find("without code") != std::string::npos)
+    if (std::string(c.name).find("without code") != std::string::npos) {
       EXPECT_NE(text.find("Failed to parse Extensions Catalog feed item: no member \"code\"."), std::string::npos);
+    }
   }
 }
 

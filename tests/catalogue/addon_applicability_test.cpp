@@ -77,7 +77,7 @@ TEST(AddonApplicability, Table) {
   for (size_t i = 0; i < cases().size(); ++i) {
     const Case& t = cases()[i];
     EXPECT_EQ(answers[i] == '1', t.applies) << t.what;
-    if (!t.logged.empty()) EXPECT_NE(logs[i].find(t.logged), std::string::npos) << t.what << "\n" << logs[i];
+    if (!t.logged.empty()) { EXPECT_NE(logs[i].find(t.logged), std::string::npos) << t.what << "\n" << logs[i]; }
   }
   // Ranges of other products are passed over without a word.
   EXPECT_EQ(logs[11].find("applicable"), std::string::npos) << logs[11];

@@ -521,7 +521,9 @@ TEST(CatalogueReleaseElements, BestWith) {
       LogCapture log;
       auto bm = tree.read();
       for (const auto& [id, version] : bm->releases[0]->bestWith) records += id + "=" + version + ";";
-      if (t.info.empty()) EXPECT_NE(log.text().find("parseBestWith: no compatibility info in r name"), std::string::npos);
+      if (t.info.empty()) {
+        EXPECT_NE(log.text().find("parseBestWith: no compatibility info in r name"), std::string::npos);
+      }
     } catch (const error& e) {
       records = e.text();
       EXPECT_EQ(codes(e), "0000");
@@ -581,8 +583,9 @@ TEST(CatalogueAddons, BrokenFilesAreOnlyLogged) {
     if (line.find("ERR_OSARCH") != std::string::npos)
       line.replace(line.find("ERR_OSARCH"), 10, fmt("err_inf3_osarch", path, " (" + path + ": row 1, col "));
     EXPECT_NE(log.text().find(line), std::string::npos) << t.what << "\n" << log.text();
-    if (std::string(t.what) == "build missing os_arch")
+    if (std::string(t.what) == "build missing os_arch") {
       EXPECT_EQ(bm->addons[0]->builds[0]->config, "ad/b1.inf3");
+    }
   }
 }
 

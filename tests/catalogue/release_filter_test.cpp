@@ -115,9 +115,10 @@ TEST(ReleaseFilter, NotActualAndIncompatibleProducts) {
          at = log.text().find("DEBUG: drop ", at + 1))
       ++drops;
     EXPECT_EQ(drops, t.drops) << t.what << "\n" << log.text();
-    if (std::string(t.what) == "installed product named by the other")
+    if (std::string(t.what) == "installed product named by the other") {
       EXPECT_NE(log.text().find("DEBUG: drop b1 because version 1.0 of conflicting product 'a' is already installed."),
                 std::string::npos);
+    }
   }
 
   Catalogue unchecked;

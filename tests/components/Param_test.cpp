@@ -27,7 +27,7 @@ void checkTable(P& param, const std::vector<Case>& cases) {
   for (const Case& c : cases) {
     SCOPED_TRACE("value: " + c.text);
     EXPECT_EQ(c.accepted, param.validate(c.text));
-    if (c.message) EXPECT_EQ(Messages::getMessage(c.message), param.getErrorMessage());
+    if (c.message) { EXPECT_EQ(Messages::getMessage(c.message), param.getErrorMessage()); }
   }
 }
 

@@ -235,7 +235,7 @@ TEST(MarkSpecifiedNames, RequestsByName) {
       t.m.accept(mark);
     }
     EXPECT_EQ(t.x->request, c.expected) << c.mode << " " << c.asked;
-    if (c.mode == K::ERROR) EXPECT_NE(log.text().find(" skip component x: not available"), std::string::npos);
+    if (c.mode == K::ERROR) { EXPECT_NE(log.text().find(" skip component x: not available"), std::string::npos); }
   }
 }
 

@@ -160,7 +160,7 @@ TEST_F(OptionsTest, CommandErrors) {
       parse(row.args);
       ADD_FAILURE() << "accepted";
     } catch (const po::error& e) {
-      if (!row.text.empty()) EXPECT_EQ(e.what(), row.text);
+      if (!row.text.empty()) { EXPECT_EQ(e.what(), row.text); }
     }
   }
   struct OwnRow {

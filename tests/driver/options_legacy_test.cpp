@@ -143,7 +143,7 @@ TEST_F(OptionsTest, LegacyOptionsFailWithTheirErrors) {
     SCOPED_TRACE(row.args.front());
     test_support::CaptureStderr quiet;  // the library's own diagnostics
     error e = parseError(row.args);
-    if (!row.text.empty()) EXPECT_EQ(e.text(), row.text);
+    if (!row.text.empty()) { EXPECT_EQ(e.text(), row.text); }
     EXPECT_EQ(e.errorClass, row.errorClass);
   }
 }

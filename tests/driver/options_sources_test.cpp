@@ -216,7 +216,7 @@ TEST_F(OptionsTest, RcFileErrors) {
     SCOPED_TRACE(row.body);
     test_support::writeFile(rcPath(), row.body);
     error e = parseError({});
-    if (!row.text.empty()) EXPECT_EQ(e.text(), row.text);
+    if (!row.text.empty()) { EXPECT_EQ(e.text(), row.text); }
     EXPECT_EQ(e.lines.back(), text("err_rc_syntax"));
     EXPECT_EQ(e.errorClass, 2);
     EXPECT_EQ(e.supportNeed, 2);

@@ -45,7 +45,7 @@ TEST(Detectors, SearchTable) {
     bool found = !c.found;
     EXPECT_EQ(detect(c.xml, found), c.value);
     EXPECT_EQ(found, c.found);
-    if (c.logged) EXPECT_NE(log.text().find(c.logged), std::string::npos) << log.text();
+    if (c.logged) { EXPECT_NE(log.text().find(c.logged), std::string::npos) << log.text(); }
   }
 }
 

@@ -131,8 +131,9 @@ TEST(ChineseLocales, UsageColumns) {
     const auto english = linesOf(locale_rules::english().at("usage_commands"));
     const auto translated = linesOf(M("usage_commands"));
     for (const auto& line : english)
-      if (line.compare(0, 4, "    ") == 0)
+      if (line.compare(0, 4, "    ") == 0) {
         EXPECT_NE(std::find(translated.begin(), translated.end(), line), translated.end()) << l << ": " << line;
+      }
   }
 }
 
@@ -293,8 +294,9 @@ TEST(ChineseScripts, OpenCCFindsEachInItsOwnScript) {
   // A Traditional text equals its Simplified one only where the script does
   // not differ.
   for (const auto& kv : cn)
-    if (tw.at(kv.first) == kv.second)
+    if (tw.at(kv.first) == kv.second) {
       EXPECT_EQ(cnS2t.at(kv.first), kv.second) << "zh_TW keeps the Simplified text of " << kv.first;
+    }
 }
 
 TEST(ChineseScripts, TheFourDeparturesOfTraditional) {

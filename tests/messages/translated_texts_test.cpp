@@ -181,7 +181,7 @@ TEST(Translations, WizardJoins) {
     EXPECT_NE(page[at - 1], '\n');
     EXPECT_EQ(locale_rules::count(M("hello_page_body"), "\xC2\xA0"), 2);
     for (const auto& kv : allTexts())
-      if (kv.first != "hello_page_body") EXPECT_EQ(kv.second.find("\xC2\xA0"), std::string::npos) << kv.first;
+      if (kv.first != "hello_page_body") { EXPECT_EQ(kv.second.find("\xC2\xA0"), std::string::npos) << kv.first; }
     EXPECT_EQ(M("mu_executing") + (formatMessage("mu_total_progress") % 2 % 7).str() + "make",
               "Wird ausgeführt (2 von 7) make");
   }
@@ -251,7 +251,7 @@ TEST_P(WideLocaleDownloads, EachStateOnALineOfItsOwn) {
   const std::string head = M("download_file") + "core.rpm: ";
   // Only the changes of state are written, each ended by a line feed.
   EXPECT_EQ(out, head + "0%\n" + head + "100% " + M("download_done") + "\n");
-  if (std::string(GetParam()) == "ko_KR") EXPECT_NE(out.find("다운로드 core.rpm: "), std::string::npos) << out;
+  if (std::string(GetParam()) == "ko_KR") { EXPECT_NE(out.find("다운로드 core.rpm: "), std::string::npos) << out; }
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, WideLocaleDownloads, ::testing::Values("ko_KR", "ja_JP", "zh_CN", "zh_TW"));

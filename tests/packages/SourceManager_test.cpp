@@ -52,7 +52,7 @@ TEST(SourceManager, YumDecisionTableForAdditionalSources) {
     const std::string text = log.text();
     const std::string warning = "WARNING: additional sources from '--add-source' CLI option";
     EXPECT_EQ(text.find(warning) != std::string::npos, c.warned) << c.useYum << c.repodata << c.definitions;
-    if (c.warned) EXPECT_EQ(text.find(warning), text.rfind(warning));
+    if (c.warned) { EXPECT_EQ(text.find(warning), text.rfind(warning)); }
   }
   Options::get().useYum = 2;
 }

@@ -117,7 +117,7 @@ TEST_F(ComponentsReport, SettingsListing) {
   for (const auto& [id, value] : std::vector<std::pair<std::string, std::string>>{
            {"ssl", "false"}, {"pw", "s3cr3t!"}, {"token", "tok-123"}, {"secret", "h1dden"}})
     for (const ParamPtr& p : params.params)
-      if (p->getId() == id) ASSERT_TRUE(p->setValue(value)) << id;
+      if (p->getId() == id) { ASSERT_TRUE(p->setValue(value)) << id; }
 
   Options::get().showOptions = true;
   const std::string text = report();
@@ -144,7 +144,7 @@ TEST_F(ComponentsReport, SettingsListing) {
   // A boolean switched on shows its branch as "yes"; a container counts as
   // set once its branch is, and an unset setting shows its default.
   for (const ParamPtr& p : params.params)
-    if (p->getId() == "ssl") ASSERT_TRUE(p->setValue("true"));
+    if (p->getId() == "ssl") { ASSERT_TRUE(p->setValue("true")); }
   const std::string on = report();
   EXPECT_NE(on.find("    Option: SSL - Use SSL\n    For variant 'yes' following sub-options "
                     "available:\n      Option: Port - TLS port\n        Default: 443\n    Option: Password"),

@@ -41,7 +41,7 @@ class DebrootTest : public ::testing::Test {
     before = hostState();
   }
   void TearDown() override {
-    if (!before.empty()) EXPECT_EQ(hostState(), before);
+    if (!before.empty()) { EXPECT_EQ(hostState(), before); }
   }
   std::string before;
 };

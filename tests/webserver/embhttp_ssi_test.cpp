@@ -142,7 +142,9 @@ TEST(EmbhttpSsi, Includes) {
     const std::string name = "sub/p" + std::to_string(i++) + ".shtml";
     writeFile(dir.file("www/" + name), std::string("<") + row.directive + ">");
     EXPECT_EQ(get(s, "/" + name), "<" + row.out + ">") << row.directive;
-    if (!row.logged.empty()) EXPECT_NE(s.err().find(row.logged), std::string::npos) << row.logged << "\n" << s.err();
+    if (!row.logged.empty()) {
+      EXPECT_NE(s.err().find(row.logged), std::string::npos) << row.logged << "\n" << s.err();
+    }
   }
   EXPECT_EQ(s.err().find("SECRET"), std::string::npos);
   EXPECT_EQ(count(s.err(), "maximum nested level reached"), 1u);
@@ -178,7 +180,9 @@ TEST(EmbhttpSsi, DirectivesCommandsAndFunctions) {
   i = 0;
   for (const Row& row : rows) {
     EXPECT_EQ(get(s, "/d" + std::to_string(i++) + ".shtml", 5000), row.out) << row.page;
-    if (!row.logged.empty()) EXPECT_NE(s.err().find(row.logged), std::string::npos) << row.logged << "\n" << s.err();
+    if (!row.logged.empty()) {
+      EXPECT_NE(s.err().find(row.logged), std::string::npos) << row.logged << "\n" << s.err();
+    }
   }
   EXPECT_EQ(s.err().find("hidden"), std::string::npos) << s.err();
 }

@@ -1,6 +1,6 @@
 // Replays every seed and every kept crash of the HTTP server's fuzz targets
 // (tests/data/fuzz/<target>/ and its regress/ folder) through the same entry
-// points that bench/fuzz.sh fuzzes, so a crash once found stays a regression test.
+// points that fuzz/run.sh fuzzes, so a crash once found stays a regression test.
 
 #include <gtest/gtest.h>
 
