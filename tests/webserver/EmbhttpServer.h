@@ -12,17 +12,21 @@
 
 #include <chrono>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "support/Process.h"
 #include "support/TestSupport.h"
 
 namespace embhttp_test {
 
 class Server {
  public:
-  // Runs kw-embhttp TOOL-ARGS -- SERVER-ARGS in dir; waits for `listeners` lines.
+  // Runs kw-embhttp TOOL-ARGS -- SERVER-ARGS in dir (in a process group of its
+  // own, so that stop() also ends a server started behind a wrapper shell);
+  // waits for `listeners` lines.
   Server(const std::vector<std::string>& toolArgs, const std::vector<std::string>& serverArgs, const std::string& dir,
          int listeners = 1, const std::string& wrapper = "")
       : errFile_(dir + "/.server-stderr") {
@@ -35,60 +39,42 @@ class Server {
     words.insert(words.end(), toolArgs.begin(), toolArgs.end());
     words.push_back("--");
     words.insert(words.end(), serverArgs.begin(), serverArgs.end());
-    int out[2];
-    if (::pipe(out) != 0) return;
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      // Own process group, so that stop() also ends a server started behind a wrapper shell.
-      ::setpgid(0, 0);
-      if (::chdir(dir.c_str()) != 0) ::_exit(126);
-      ::dup2(out[1], 1);
-      int err = ::open(errFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      ::dup2(err, 2);
-      ::close(out[0]);
-      ::close(out[1]);
-      ::close(err);
-      std::vector<char*> argv;
-      for (auto& w : words) argv.push_back(&w[0]);
-      argv.push_back(nullptr);
-      ::execv(argv[0], argv.data());
-      ::_exit(127);
+    test_support::ProcessSetup setup;
+    setup.errorFile = errFile_;
+    setup.directory = dir;
+    setup.ownProcessGroup = true;
+    setup.endSignal = SIGTERM;
+    try {
+      process_ = std::make_unique<test_support::Process>(words, setup);
+    } catch (const std::exception&) {
+      return;  // no ports: the test's checks fail
     }
-    ::setpgid(pid_, pid_);  // both sides set it, so the group exists whichever runs first
-    ::close(out[1]);
-    std::string text;
-    char buf[256];
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (static_cast<int>(ports_.size()) < listeners) {
-      pollfd p{out[0], POLLIN, 0};
-      if (::poll(&p, 1, 5000) <= 0) break;
-      ssize_t n = ::read(out[0], buf, sizeof buf);
-      if (n <= 0) break;
-      text.append(buf, static_cast<size_t>(n));
-      size_t nl;
-      while ((nl = text.find('\n')) != std::string::npos) {
-        std::string line = text.substr(0, nl);
-        text.erase(0, nl + 1);
-        if (line.rfind("listening ", 0) == 0) ports_.push_back(std::stoi(line.substr(10)));
-      }
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count();
+      if (left <= 0) break;
+      const std::string line = process_->readLine(static_cast<int>(left));
+      if (line.empty()) break;
+      if (line.rfind("listening ", 0) == 0) ports_.push_back(std::stoi(line.substr(10)));
     }
-    ::close(out[0]);
   }
   ~Server() { stop(); }
+  // Ends the server: its exit code, -1 when a signal ended it.
   int stop() {
-    if (pid_ <= 0) return status_;
-    ::kill(-pid_, SIGTERM);
-    int st = 0;
-    ::waitpid(pid_, &st, 0);
-    pid_ = -1;
-    status_ = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    if (!process_) return status_;
+    process_->end();
+    const int status = process_->status();
+    status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    process_.reset();
     return status_;
   }
   int port(size_t i = 0) const { return i < ports_.size() ? ports_[i] : -1; }
-  pid_t pid() const { return pid_; }
+  pid_t pid() const { return process_ ? process_->pid() : -1; }
   std::string err() const { return test_support::readFile(errFile_); }
   // User plus system CPU time of the server so far, in clock ticks.
   long cpuTicks() const {
-    std::string stat = test_support::readFile("/proc/" + std::to_string(pid_) + "/stat");
+    std::string stat = test_support::readFile("/proc/" + std::to_string(pid()) + "/stat");
     size_t p = stat.rfind(')');
     std::vector<std::string> f;
     std::string cur;
@@ -103,14 +89,14 @@ class Server {
     return f.size() > 12 ? std::stol(f[11]) + std::stol(f[12]) : -1;
   }
   int threads() const {
-    std::string status = test_support::readFile("/proc/" + std::to_string(pid_) + "/status");
+    std::string status = test_support::readFile("/proc/" + std::to_string(pid()) + "/status");
     size_t p = status.find("Threads:");
     return p == std::string::npos ? -1 : std::stoi(status.substr(p + 8));
   }
 
  private:
   std::string errFile_;
-  pid_t pid_ = -1;
+  std::unique_ptr<test_support::Process> process_;
   int status_ = -1;
   std::vector<int> ports_;
 };

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <regex>
 #include <string>
 #include <thread>
@@ -18,6 +19,7 @@
 
 #include "EmbhttpServer.h"
 #include "EmbhttpTestSupport.h"
+#include "support/Process.h"
 #include "support/TestSupport.h"
 #include "webserver/embhttp/defs.h"
 
@@ -32,22 +34,10 @@ namespace {
 const std::string kPeer = std::string(KW_SOURCE_DIR) + "/tests/webserver/http_peer.py";
 const std::string kPython = "/usr/bin/python3";
 
-int freePort() {
-  int s = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  inet_pton(AF_INET, "127.0.0.1", &a.sin_addr);
-  ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-  socklen_t len = sizeof a;
-  ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &len);
-  ::close(s);
-  return ntohs(a.sin_port);
-}
-
 // nginx on a private configuration, serving `root` on 127.0.0.1.
 class Nginx {
  public:
-  Nginx(const TempDir& dir, const std::string& root) : port_(freePort()) {
+  Nginx(const TempDir& dir, const std::string& root) : port_(test_support::freePort()) {
     const std::string d = dir.path();
     ::mkdir((d + "/ngx").c_str(), 0755);
     writeFile(d + "/ngx/nginx.conf",
@@ -56,24 +46,19 @@ class Nginx {
                   d + "/ngx; proxy_temp_path " + d + "/ngx; fastcgi_temp_path " + d + "/ngx; uwsgi_temp_path " + d +
                   "/ngx; scgi_temp_path " + d + "/ngx; default_type text/plain;\n server { listen 127.0.0.1:" +
                   std::to_string(port_) + "; root " + root + "; } }\n");
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::execlp("nginx", "nginx", "-p", (d + "/ngx").c_str(), "-c", (d + "/ngx/nginx.conf").c_str(), "-e",
-               (d + "/ngx/error.log").c_str(), nullptr);
-      ::_exit(127);
-    }
-    for (int i = 0; i < 50 && exchange(port_, "GET / HTTP/1.0\r\n\r\n", 200).bytes.empty(); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  ~Nginx() {
-    ::kill(pid_, SIGTERM);
-    ::waitpid(pid_, nullptr, 0);
+    test_support::ProcessSetup setup;
+    setup.pipeOutput = false;
+    setup.endSignal = SIGTERM;
+    nginx_ = std::make_unique<test_support::Process>(
+        std::vector<std::string>{"nginx", "-p", d + "/ngx", "-c", d + "/ngx/nginx.conf", "-e", d + "/ngx/error.log"},
+        setup);
+    test_support::waitForPort(port_, 5);
   }
   int port() const { return port_; }
 
  private:
   int port_;
-  pid_t pid_ = -1;
+  std::unique_ptr<test_support::Process> nginx_;
 };
 
 struct Answer {
