@@ -51,12 +51,7 @@ class FeedServer {
     return base + "feed/" + name;
   }
 
-  std::vector<std::string> requests() const {
-    std::vector<std::string> lines;
-    std::ifstream in(dir / "requests.log");
-    for (std::string l; std::getline(in, l);) lines.push_back(l);
-    return lines;
-  }
+  std::vector<std::string> requests() const { return test_support::readLines(dir / "requests.log"); }
 
   TempDir dir;
   std::unique_ptr<testservers::Process> server;

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "DownloadServers.h"
+#include "support/SharedServer.h"
 #include "support/TestSupport.h"
 #include "foundation/Downloader.h"
 #include "foundation/MessageFormat.h"
@@ -43,14 +44,8 @@ struct TextRecorder : ProgressValueObserver {
   }
 };
 
-class CurlDownloaderTest : public ::testing::Test {
+class CurlDownloaderTest : public test_support::SharedServerTest<testservers::Http> {
  protected:
-  static void SetUpTestSuite() { http = new testservers::Http; }
-  static void TearDownTestSuite() {
-    delete http;
-    http = nullptr;
-  }
-
   void SetUp() override {
     Downloader::setRetryCount(3);
     CurlDownloader::waitOneSecond = fakeWait;
@@ -60,15 +55,12 @@ class CurlDownloaderTest : public ::testing::Test {
     resetTermination();
     Downloader::setProxy("", 3128);
     Downloader::setProxyAuth("", "");
-    mark = http->requests().size();
+    SharedServerTest::SetUp();
   }
   void TearDown() override {
     resetTermination();
     onWait = nullptr;
   }
-
-  // Requests the server received since the test began.
-  size_t requests() const { return http->requests().size() - mark; }
 
   std::unique_ptr<Downloader> make(const std::string& base, const std::string& relative, const std::string& target) {
     auto d = Downloader::create(target, relative);
@@ -76,16 +68,13 @@ class CurlDownloaderTest : public ::testing::Test {
     return d;
   }
 
-  static testservers::Http* http;
   TempDir dir;
-  size_t mark = 0;
 };
-testservers::Http* CurlDownloaderTest::http = nullptr;
 
 TEST_F(CurlDownloaderTest, SavesIntoMissingDirectories) {
-  http->put("pkg/a.rpm", std::string(70000, 'a'));
+  server().put("pkg/a.rpm", std::string(70000, 'a'));
   std::string target = dir / "x/y/a.rpm.tmp";
-  auto d = make(http->url + "files", "pkg/a.rpm", target);  // the base gains its "/"
+  auto d = make(server().url + "files", "pkg/a.rpm", target);  // the base gains its "/"
   d->save();
   EXPECT_EQ(TempDir::read(target), std::string(70000, 'a'));
   EXPECT_EQ(requests(), 1u);
@@ -98,13 +87,13 @@ TEST_F(CurlDownloaderTest, SavesIntoMissingDirectories) {
 TEST_F(CurlDownloaderTest, FinalStatusFailsAtOnce) {
   for (int code : {401, 403, 404, 418}) {
     size_t before = requests();
-    auto d = make(http->url, "status/" + std::to_string(code), dir / "f");
+    auto d = make(server().url, "status/" + std::to_string(code), dir / "f");
     try {
       d->save();
       FAIL() << code;
     } catch (const http_error& e) {
       EXPECT_EQ(e.status, code);
-      EXPECT_EQ(e.url, http->url + "status/" + std::to_string(code));
+      EXPECT_EQ(e.url, server().url + "status/" + std::to_string(code));
       EXPECT_EQ(e.errorClass, 1);
       EXPECT_EQ(e.reportAgain, 2);
     }
@@ -114,7 +103,7 @@ TEST_F(CurlDownloaderTest, FinalStatusFailsAtOnce) {
 }
 
 TEST_F(CurlDownloaderTest, ServerErrorIsRetriedWithCountdown) {
-  auto d = make(http->url, "status/500", dir / "f");
+  auto d = make(server().url, "status/500", dir / "f");
   auto recorder = std::make_shared<TextRecorder>();
   recorder->value = d->retryProgress;
   d->retryProgress->subscribe(recorder);
@@ -145,8 +134,8 @@ TEST_F(CurlDownloaderTest, ServerErrorIsRetriedWithCountdown) {
 
 TEST_F(CurlDownloaderTest, UnlimitedRetriesGoOnUntilSuccess) {
   Downloader::setRetryCount(0);
-  http->put("u.txt", "finally");
-  auto d = make(http->url, "fail/5/503/u.txt", dir / "u");
+  server().put("u.txt", "finally");
+  auto d = make(server().url, "fail/5/503/u.txt", dir / "u");
   d->save();
   EXPECT_EQ(TempDir::read(dir / "u"), "finally");
   EXPECT_EQ(requests(), 6u);
@@ -154,8 +143,8 @@ TEST_F(CurlDownloaderTest, UnlimitedRetriesGoOnUntilSuccess) {
 }
 
 TEST_F(CurlDownloaderTest, RetryTruncatesTheTarget) {
-  http->put("short.txt", "short body");
-  auto d = make(http->url, "cut/short.txt", dir / "s");
+  server().put("short.txt", "short body");
+  auto d = make(server().url, "cut/short.txt", dir / "s");
   d->save();
   EXPECT_EQ(TempDir::read(dir / "s"), "short body");
   EXPECT_EQ(requests(), 2u);
@@ -163,16 +152,16 @@ TEST_F(CurlDownloaderTest, RetryTruncatesTheTarget) {
 
 TEST_F(CurlDownloaderTest, RedirectionsAreLimitedToOneAndToDownloadProtocols) {
   Downloader::setRetryCount(1);
-  http->put("r.txt", "redirected");
-  make(http->url, "redirect/1/r.txt", dir / "one")->save();
+  server().put("r.txt", "redirected");
+  make(server().url, "redirect/1/r.txt", dir / "one")->save();
   EXPECT_EQ(TempDir::read(dir / "one"), "redirected");
 
   size_t before = requests();
-  EXPECT_THROW(make(http->url, "redirect/2/r.txt", dir / "two")->save(), http_error);
+  EXPECT_THROW(make(server().url, "redirect/2/r.txt", dir / "two")->save(), http_error);
   EXPECT_EQ(requests() - before, 4u);  // two attempts of two hops each
 
   // Neither a redirection nor a source may make the installer read local files.
-  EXPECT_THROW(make(http->url, "goto/file:///etc/hostname", dir / "local")->save(), error);
+  EXPECT_THROW(make(server().url, "goto/file:///etc/hostname", dir / "local")->save(), error);
   EXPECT_EQ(TempDir::read(dir / "local"), "");
   EXPECT_THROW(make("file:///etc/", "hostname", dir / "direct")->save(), error);
   EXPECT_EQ(TempDir::read(dir / "direct"), "");
@@ -180,18 +169,18 @@ TEST_F(CurlDownloaderTest, RedirectionsAreLimitedToOneAndToDownloadProtocols) {
 
 TEST_F(CurlDownloaderTest, ProxyReceivesTheCredentials) {
   testservers::Proxy proxy("kwuser", "kw-pass");
-  http->put("p.txt", "through the proxy");
+  server().put("p.txt", "through the proxy");
   Downloader::setProxy("127.0.0.1", proxy.port);
   Downloader::setProxyAuth("kwuser", "kw-pass");
-  make(http->url, "files/p.txt", dir / "p")->save();
+  make(server().url, "files/p.txt", dir / "p")->save();
   EXPECT_EQ(TempDir::read(dir / "p"), "through the proxy");
   ASSERT_EQ(requests(), 1u);
-  EXPECT_NE(http->requests().back().find("tinyproxy"), std::string::npos);
+  EXPECT_NE(server().requests().back().find("tinyproxy"), std::string::npos);
 
   Downloader::setRetryCount(1);
   Downloader::setProxyAuth("kwuser", "wrong");
   try {
-    make(http->url, "files/p.txt", dir / "q")->save();
+    make(server().url, "files/p.txt", dir / "q")->save();
     FAIL();
   } catch (const http_error& e) {
     EXPECT_TRUE(e.status == 401 || e.status == 407) << e.status;  // the proxy refused
@@ -234,13 +223,13 @@ TEST_F(CurlDownloaderTest, StalledTransferIsARetryableFailure) {
   Downloader::setRetryCount(1);
   CurlDownloader::lowSpeedTime = 1;
   auto start = Clock::now();
-  EXPECT_THROW(make(http->url, "stall", dir / "st")->save(), http_error);
+  EXPECT_THROW(make(server().url, "stall", dir / "st")->save(), http_error);
   EXPECT_EQ(requests(), 2u);
   EXPECT_LT(secondsSince(start), 10.0);
 }
 
 TEST_F(CurlDownloaderTest, FullDiskFailsAtOnceWithoutRetry) {
-  http->put("big.bin", std::string(1 << 20, 'b'));
+  server().put("big.bin", std::string(1 << 20, 'b'));
   std::string mountPoint = dir / "small";
   ::mkdir(mountPoint.c_str(), 0755);
   pid_t pid = ::fork();
@@ -250,7 +239,7 @@ TEST_F(CurlDownloaderTest, FullDiskFailsAtOnceWithoutRetry) {
         ::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=64k") != 0)
       ::_exit(3);
     try {
-      make(http->url, "files/big.bin", mountPoint + "/big.bin.tmp")->save();
+      make(server().url, "files/big.bin", mountPoint + "/big.bin.tmp")->save();
       ::_exit(2);
     } catch (const error& e) {
       ::_exit(e.text() == M("err_no_space2") + "\n" && e.errorClass == 4 ? 0 : 1);
@@ -272,7 +261,7 @@ TEST_F(CurlDownloaderTest, CancelDuringSlowTransferIsPrompt) {
   });
   auto start = Clock::now();
   try {
-    make(http->url, "slow/200", dir / "slow")->save();
+    make(server().url, "slow/200", dir / "slow")->save();
     ADD_FAILURE();
   } catch (const error& e) {
     EXPECT_EQ(e.errorClass, 2);
@@ -285,14 +274,14 @@ TEST_F(CurlDownloaderTest, CancelDuringSlowTransferIsPrompt) {
 
 TEST_F(CurlDownloaderTest, CancelBeforeAnAttemptOrDuringTheWait) {
   setTerminationSignal(1);
-  EXPECT_THROW(make(http->url, "status/500", dir / "a")->save(), error);
+  EXPECT_THROW(make(server().url, "status/500", dir / "a")->save(), error);
   EXPECT_EQ(requests(), 0u);
 
   resetTermination();
   onWait = [] {
     if (waitedSeconds == 2) setTerminationSignal(15);
   };
-  EXPECT_THROW(make(http->url, "status/500", dir / "b")->save(), error);
+  EXPECT_THROW(make(server().url, "status/500", dir / "b")->save(), error);
   EXPECT_EQ(requests(), 1u);
   EXPECT_EQ(waitedSeconds, 2);
   EXPECT_TRUE(wasTerminated());
@@ -305,7 +294,7 @@ TEST_F(CurlDownloaderTest, RealWaitsAndCancelWithinASecond) {
     setTerminationSignal(2);
   });
   auto start = Clock::now();
-  EXPECT_THROW(make(http->url, "status/500", dir / "w")->save(), error);
+  EXPECT_THROW(make(server().url, "status/500", dir / "w")->save(), error);
   double took = secondsSince(start);
   canceller.join();
   EXPECT_EQ(requests(), 2u);  // the second attempt came after the 3 s wait

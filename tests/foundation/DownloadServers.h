@@ -74,12 +74,7 @@ class Http {
     std::ofstream(p, std::ios::binary) << content;
   }
   // The logged requests: "path TAB Via" lines.
-  std::vector<std::string> requests() const {
-    std::vector<std::string> lines;
-    std::ifstream in(dir / "requests.log");
-    for (std::string l; std::getline(in, l);) lines.push_back(l);
-    return lines;
-  }
+  std::vector<std::string> requests() const { return test_support::readLines(dir / "requests.log"); }
 
   TempDir dir;
   std::unique_ptr<Process> server;

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "DownloadServers.h"
+#include "support/SharedServer.h"
 #include "support/TestSupport.h"
 #include "foundation/Downloader.h"
 #include "foundation/CurlDownloader.h"
@@ -40,36 +41,27 @@ void noWait() {}
 
 std::string md5(const std::string& s) { return md5Hex(s.data(), s.size()); }
 
-class FileFetcherTest : public ::testing::Test {
+class FileFetcherTest : public test_support::SharedServerTest<testservers::Http> {
  protected:
-  static void SetUpTestSuite() { http = new testservers::Http; }
-  static void TearDownTestSuite() {
-    delete http;
-    http = nullptr;
-  }
   void SetUp() override {
     Downloader::setRetryCount(1);
     CurlDownloader::waitOneSecond = noWait;
     resetTermination();
-    mark = http->requests().size();
+    SharedServerTest::SetUp();
   }
-  size_t requests() const { return http->requests().size() - mark; }
 
   // A fetcher of the served tree, as the driver makes it from the catalogue's URL.
   FileFetcher fetcher() {
-    FileFetcher f(http->url + "products.inf3", target.path());
+    FileFetcher f(server().url + "products.inf3", target.path());
     f.setSubdirOffset("files");
     return f;
   }
 
-  static testservers::Http* http;
   TempDir target;
-  size_t mark = 0;
 };
-testservers::Http* FileFetcherTest::http = nullptr;
 
 TEST_F(FileFetcherTest, DownloadsThroughATemporaryName) {
-  http->put("repo/a:b*c.rpm", "package");
+  server().put("repo/a:b*c.rpm", "package");
   FileFetcher f = fetcher();
   std::string path = f.getFile("repo/a:b*c.rpm", md5("package"));
   EXPECT_EQ(path, target / "files/repo/a_b_c.rpm");  // the URL asked for the name unchanged
@@ -82,14 +74,14 @@ TEST_F(FileFetcherTest, DownloadsThroughATemporaryName) {
   EXPECT_EQ(requests(), 1u);
 
   // Without an expected sum it is always fetched again.
-  http->put("repo/a:b*c.rpm", "package v2");
+  server().put("repo/a:b*c.rpm", "package v2");
   f.getFile("repo/a:b*c.rpm");
   EXPECT_EQ(TempDir::read(path), "package v2");
   EXPECT_EQ(requests(), 2u);
 }
 
 TEST_F(FileFetcherTest, ChecksumMismatchKeepsTheOldFile) {
-  http->put("m.xml", "tampered");
+  server().put("m.xml", "tampered");
   ::mkdir((target / "files").c_str(), 0755);
   std::string old = target.write("files/m.xml", "good old");
   FileFetcher f = fetcher();
@@ -110,7 +102,7 @@ TEST_F(FileFetcherTest, ChecksumMismatchKeepsTheOldFile) {
 // The download directory may be shared: a symbolic link planted on the
 // temporary name must not redirect the download into another file.
 TEST_F(FileFetcherTest, PlantedTemporaryLinkIsNotFollowed) {
-  http->put("repo/p.rpm", "package");
+  server().put("repo/p.rpm", "package");
   TempDir elsewhere;
   const std::string victim = elsewhere.write("victim", "precious");
   ASSERT_EQ(::mkdir((target / "files").c_str(), 0755), 0);
@@ -127,7 +119,7 @@ TEST_F(FileFetcherTest, PlantedTemporaryLinkIsNotFollowed) {
 
   // A dangling link is no better a target.
   ASSERT_EQ(::symlink((elsewhere / "created").c_str(), (path + ".tmp").c_str()), 0);
-  http->put("repo/p.rpm", "package 2");
+  server().put("repo/p.rpm", "package 2");
   f.getFile("repo/p.rpm", md5("package 2"));
   EXPECT_EQ(TempDir::read(path), "package 2");
   EXPECT_FALSE(fileops::exists(elsewhere / "created"));
@@ -136,7 +128,7 @@ TEST_F(FileFetcherTest, PlantedTemporaryLinkIsNotFollowed) {
 // The new file replaces the old one in one rename: when that fails, the old
 // copy is still there, and the temporary file is gone.
 TEST_F(FileFetcherTest, FailedRenameKeepsTheOldFile) {
-  http->put("m.xml", "new");
+  server().put("m.xml", "new");
   ASSERT_EQ(::mkdir((target / "files").c_str(), 0755), 0);
   const std::string old = target.write("files/m.xml", "good old");
   FileFetcher f = fetcher();
@@ -157,8 +149,8 @@ TEST_F(FileFetcherTest, FailedRenameKeepsTheOldFile) {
 
 TEST_F(FileFetcherTest, LocalNamesStayInsideTheTargetDirectory) {
   TempDir outside;
-  http->put("x", "payload");
-  FileFetcher f(http->url + "files/products.inf3", target.path());
+  server().put("x", "payload");
+  FileFetcher f(server().url + "files/products.inf3", target.path());
   struct Case {
     std::string name, local, expected;
   } cases[] = {
@@ -177,8 +169,8 @@ TEST_F(FileFetcherTest, LocalNamesStayInsideTheTargetDirectory) {
 }
 
 TEST_F(FileFetcherTest, RetriedFileEqualsTheLastBody) {
-  http->put("short.txt", "the short second body");
-  FileFetcher f(http->url + "products.inf3", target.path());
+  server().put("short.txt", "the short second body");
+  FileFetcher f(server().url + "products.inf3", target.path());
   std::string path = f.getFile("cut/short.txt", md5("the short second body"));
   EXPECT_EQ(TempDir::read(path), "the short second body");
   EXPECT_EQ(requests(), 2u);
@@ -206,12 +198,12 @@ TEST_F(FileFetcherTest, LocalSourceIsUsedInPlace) {
 }
 
 TEST_F(FileFetcherTest, OffsetsAccumulateAndCopiesCountAfresh) {
-  FileFetcher f(http->url + "products.inf3", target.path());
+  FileFetcher f(server().url + "products.inf3", target.path());
   f.setSubdirOffset("korvu");
   f.setSubdirOffset("");
   f.setSubdirOffset("dists/");
   EXPECT_EQ(f.subdirOffset, "korvu/dists/");
-  http->put("one", "1");
+  server().put("one", "1");
   FileFetcher base = fetcher();
   base.getFile("one");
   FileFetcher copy(base);

@@ -82,6 +82,15 @@ inline std::string readFile(const std::string& path) {
   return os.str();
 }
 
+// The lines of a file (a server's request log), without their ends; none
+// when it does not exist.
+inline std::vector<std::string> readLines(const std::string& path) {
+  std::vector<std::string> lines;
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
 inline void writeFile(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << bytes;
