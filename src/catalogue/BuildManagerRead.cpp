@@ -247,9 +247,14 @@ void BuildManager::parseRelease(const xmlbind::Element& element, const ProductPt
     Log(1, true) << "In release " << release->id << " no builds";
     return;
   }
-  eachChild(element, "build",
-            [&](const xmlbind::Element& build) { release->addBuild(parseBuild(build, release, directory)); });
-  parseBestWith(element, *release);
+  try {
+    eachChild(element, "build",
+              [&](const xmlbind::Element& build) { release->addBuild(parseBuild(build, release, directory)); });
+    parseBestWith(element, *release);
+  } catch (...) {
+    release->builds.clear();  // each build holds its release
+    throw;
+  }
   releases.push_back(release);
 }
 
