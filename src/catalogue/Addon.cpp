@@ -9,7 +9,8 @@ Addon::Addon(const std::string& id, const std::string& name, const std::string& 
 Addon::~Addon() = default;
 
 void Addon::addCompatible(const std::string& productId, const std::string& fromText, const std::string& toText) {
-  Log(3, true) << "DEBUG: Addon::addCompatible: prod_id=" << productId << ", from=" << fromText << ", to=" << toText;
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: Addon::addCompatible: prod_id=" << productId << ", from=" << fromText
+                              << ", to=" << toText;
   try {
     Version from(fromText);
     Version to(toText);
@@ -25,18 +26,18 @@ bool Addon::applicableTo(const Release& release) const {
   const std::string& productId = release.prod() ? release.prod()->id : std::string();
   for (const CompatRange& range : compatibility) {
     if (range.productId != productId) continue;
-    Log(3, true) << "Addon::applicableTo: release " << release.version << ", addon applicable from " << range.from
-                 << " to " << range.to;
+    Log(Log::LEVEL_DEBUG, true) << "Addon::applicableTo: release " << release.version << ", addon applicable from "
+                                << range.from << " to " << range.to;
     if (release.version < range.from) {
-      Log(3, true) << "DEBUG: Addon::applicableTo: version too low for " << id;
+      Log(Log::LEVEL_DEBUG, true) << "DEBUG: Addon::applicableTo: version too low for " << id;
       continue;
     }
     if (release.version > range.to) {
-      Log(3, true) << "DEBUG: Addon::applicableTo: version too high for " << id;
+      Log(Log::LEVEL_DEBUG, true) << "DEBUG: Addon::applicableTo: version too high for " << id;
       continue;
     }
-    Log(3, true) << "DEBUG: Addon::applicableTo: merge addon " << id << " because it fit for release "
-                 << release.getDisplayName();
+    Log(Log::LEVEL_DEBUG, true) << "DEBUG: Addon::applicableTo: merge addon " << id << " because it fit for release "
+                                << release.getDisplayName();
     return true;
   }
   return false;

@@ -28,8 +28,9 @@ Build::~Build() = default;
 
 void Build::setParent(const std::shared_ptr<Release>& release) {
   if (parent) {
-    Log(3, true) << "DEBUG: Build (addon?) " << *this << " change parent from " << parent->getDisplayName() << " to "
-                 << (release ? release->getDisplayName() : std::string());
+    Log(Log::LEVEL_DEBUG, true) << "DEBUG: Build (addon?) " << *this << " change parent from "
+                                << parent->getDisplayName() << " to "
+                                << (release ? release->getDisplayName() : std::string());
   }
   parent = release;
 }

@@ -70,7 +70,7 @@ BuildInfFile::~BuildInfFile() = default;
 
 std::string BuildInfFile::requiredAttribute(const xmlbind::Element& element, const char* name) {
   const char* value = element.element ? element.element->Attribute(name) : nullptr;
-  if (!value) throw error(1, 1, 1, 3) << formatMessage("err_missing_attr") % name;
+  if (!value) throw error(error::CLASS_REPOSITORY, 1, 1, 3) << formatMessage("err_missing_attr") % name;
   return value;
 }
 
@@ -80,25 +80,25 @@ void BuildInfFile::optionalAttribute(std::string& target, const xmlbind::Element
 }
 
 BuildInfFile::BuildInfFile(const std::string& localPath, const std::string& configName) : config(configName) {
-  if (localPath.empty()) throw error(1, 1, 1, 3) << Messages::getMessage("err_inf_fname");
-  Log(3, true) << "Load and parse component list from " << localPath;
+  if (localPath.empty()) throw error(error::CLASS_REPOSITORY, 1, 1, 3) << Messages::getMessage("err_inf_fname");
+  Log(Log::LEVEL_DEBUG, true) << "Load and parse component list from " << localPath;
   std::unique_ptr<xmlbind::Document> document;
   try {
     document = std::make_unique<xmlbind::Document>(localPath);
   } catch (const xmlbind::parse_err& e) {
     std::string where = e.row > 0 ? " (row " + std::to_string(e.row) + ", column " + std::to_string(e.col) + ")" : "";
-    throw error(1, 1, 1, 3) << formatMessage("err_config_parse") % localPath % (e.text + where);
+    throw error(error::CLASS_REPOSITORY, 1, 1, 3) << formatMessage("err_config_parse") % localPath % (e.text + where);
   } catch (const xmlbind::err& e) {
-    throw error(1, 1, 1, 3) << formatMessage("err_config_parse") % localPath % e.text;
+    throw error(error::CLASS_REPOSITORY, 1, 1, 3) << formatMessage("err_config_parse") % localPath % e.text;
   }
   TiXmlElement* rootElement = document->RootElement();
-  if (!rootElement) throw error(1, 1, 1, 3) << formatMessage("err_inf3_root") % localPath;
+  if (!rootElement) throw error(error::CLASS_REPOSITORY, 1, 1, 3) << formatMessage("err_inf3_root") % localPath;
   const xmlbind::Element root(rootElement);
 
   SelfUpgradeHook::checkRequiredVersion(root);
   const std::string rootName = root.tag();
   if (rootName != "build" && rootName != "build_1")
-    throw error(1, 1, 1, 3) << formatMessage("err_binf3_build") % localPath;
+    throw error(error::CLASS_REPOSITORY, 1, 1, 3) << formatMessage("err_binf3_build") % localPath;
 
   readProduct(root);
   readBuildAttributes(root);
@@ -151,9 +151,11 @@ void BuildInfFile::readProduct(const xmlbind::Element& root) {
     upgrade_allowed_from = release.attribute("upgrade_allowed_from");
     parameters_file = release.attribute("parameters_file");
   } catch (const error& e) {
-    Log(1, true) << "Warning: There is some error during read optional config section 'product': " << e.text();
+    Log(Log::LEVEL_NOTABLE, true) << "Warning: There is some error during read optional config section 'product': "
+                                  << e.text();
   } catch (const xmlbind::err& e) {
-    Log(1, true) << "Warning: There is some error during read optional config section 'product': " << e.text;
+    Log(Log::LEVEL_NOTABLE, true) << "Warning: There is some error during read optional config section 'product': "
+                                  << e.text;
   }
 }
 
@@ -169,7 +171,8 @@ void BuildInfFile::readBuildAttributes(const xmlbind::Element& root) {
   optionalAttribute(deprecated, root, "deprecated");
   repodata = root.attribute("repodata") == "yes";
   if (xmlbind::Element yum = firstChild(root, "yum")) {
-    Log(3, true) << "DEBUG: release " << release_id << " have facilities for install/update and use yum.";
+    Log(Log::LEVEL_DEBUG, true) << "DEBUG: release " << release_id
+                                << " have facilities for install/update and use yum.";
     yum_source = requiredAttribute(yum, "source");
     yum_minimal_version = requiredAttribute(yum, "minimal_version");
   }
@@ -183,7 +186,7 @@ void BuildInfFile::readComponents(const xmlbind::Element& root) {
     else if (name == "include")
       readInclude(xmlbind::Element(e));
   }
-  if (components.empty()) throw error(1, 1, 1, 3) << formatMessage("err_binf3_comps") % config;
+  if (components.empty()) throw error(error::CLASS_REPOSITORY, 1, 1, 3) << formatMessage("err_binf3_comps") % config;
 }
 
 void BuildInfFile::readComponent(const xmlbind::Element& element) {
@@ -223,7 +226,7 @@ void BuildInfFile::readComponent(const xmlbind::Element& element) {
     });
   }
   if (c.packages.empty() && c.keypackages.empty() && c.obtemplates.empty() && c.port_options.empty()) {
-    Log(0, true) << "Warning: component " << c.name << " have no build or keypackages, ignore.";
+    Log(Log::LEVEL_CONSOLE, true) << "Warning: component " << c.name << " have no build or keypackages, ignore.";
     return;
   }
   components.push_back(component);
@@ -244,7 +247,7 @@ void BuildInfFile::readKeypackages(const xmlbind::Element& element, component_t&
               [&](const xmlbind::Element& e) { keys.nokeypackages.push_back(requiredAttribute(e, "name")); });
     eachChild(set, "keyprovide", [&](const xmlbind::Element& e) { keys.keyprovides.push_back(requiredAttribute(e, "name")); });
     if (keys.keypackages.empty() && keys.nokeypackages.empty() && keys.keyprovides.empty())
-      throw error(1, 1, 1, 3) << formatMessage("err_binf3_compkey") % component.name;
+      throw error(error::CLASS_REPOSITORY, 1, 1, 3) << formatMessage("err_binf3_compkey") % component.name;
     component.keypackages.push_back(keys);
   });
 }
@@ -339,7 +342,7 @@ std::vector<BuildInfFile::group_t> BuildInfFile::readGroups(const xmlbind::Eleme
 void BuildInfFile::readDiskspace(const xmlbind::Element& root) {
   xmlbind::Element space = firstChild(root, "diskspace");
   if (!space) {
-    Log(2, true) << "Warning: no 'diskspace' section in config";
+    Log(Log::LEVEL_INFO, true) << "Warning: no 'diskspace' section in config";
     return;
   }
   eachChild(space, "directory_use", [&](const xmlbind::Element& e) {
@@ -347,8 +350,8 @@ void BuildInfFile::readDiskspace(const xmlbind::Element& root) {
     const std::string value = requiredAttribute(e, "value");
     int64_t megabytes = 0;
     if (!leadingMegabytes(value, megabytes)) {
-      Log(1, true) << "Warning: the disk space needed in " << path << " is not a number of megabytes: '" << value
-                   << "'; the entry is ignored";
+      Log(Log::LEVEL_NOTABLE, true) << "Warning: the disk space needed in " << path
+                                    << " is not a number of megabytes: '" << value << "'; the entry is ignored";
       return;
     }
     diskspace[path] = megabytes * 1024;
@@ -358,7 +361,7 @@ void BuildInfFile::readDiskspace(const xmlbind::Element& root) {
 void BuildInfFile::readUpdates(const xmlbind::Element& root) {
   xmlbind::Element updates = firstChild(root, "updates");
   if (!updates) {
-    Log(1, true) << "No updates section in this build";
+    Log(Log::LEVEL_NOTABLE, true) << "No updates section in this build";
     return;
   }
   updates_dir = requiredAttribute(updates, "updates_dir");
@@ -381,7 +384,7 @@ void BuildInfFile::readUpdates(const xmlbind::Element& root) {
 void BuildInfFile::readThirdparty(const xmlbind::Element& root) {
   xmlbind::Element thirdparty = firstChild(root, "thirdparty");
   if (!thirdparty) {
-    Log(1, true) << "No thirdparty section in this build";
+    Log(Log::LEVEL_NOTABLE, true) << "No thirdparty section in this build";
     return;
   }
   thirdparty_dir = requiredAttribute(thirdparty, "thirdparty_dir");
@@ -393,7 +396,7 @@ void BuildInfFile::readThirdparty(const xmlbind::Element& root) {
 void BuildInfFile::readRemovablePackages(const xmlbind::Element& root) {
   xmlbind::Element section = firstChild(root, "removable_packages");
   if (!section) {
-    Log(1, true) << "No removers section in this build.";
+    Log(Log::LEVEL_NOTABLE, true) << "No removers section in this build.";
     return;
   }
   eachChild(section, "package",
@@ -403,7 +406,7 @@ void BuildInfFile::readRemovablePackages(const xmlbind::Element& root) {
 void BuildInfFile::readForceRemovePackages(const xmlbind::Element& root) {
   xmlbind::Element section = firstChild(root, "force_remove_packages");
   if (!section) {
-    Log(1, true) << "No force remove packages list in this build.";
+    Log(Log::LEVEL_NOTABLE, true) << "No force remove packages list in this build.";
     return;
   }
   eachChild(section, "package", [&](const xmlbind::Element& p) { force_remove_packages.push_back(p.attribute("name")); });
@@ -412,7 +415,7 @@ void BuildInfFile::readForceRemovePackages(const xmlbind::Element& root) {
 void BuildInfFile::readPreferredPackages(const xmlbind::Element& root) {
   xmlbind::Element section = firstChild(root, "preferred_packages");
   if (!section) {
-    Log(1, true) << "No preferrers section in this build.";
+    Log(Log::LEVEL_NOTABLE, true) << "No preferrers section in this build.";
     return;
   }
   eachChild(section, "package",
@@ -444,22 +447,22 @@ void BuildInfFile::readBootstrapper(const xmlbind::Element& element, packages_t&
   copy = copyOf(element);
   eachChild(element, "package", [&](const xmlbind::Element& p) {
     packages.push_back(makePackage(p, Package::TYPE_BUILD));
-    Log(3, true) << " add package " << packages.back()->getFileName();
+    Log(Log::LEVEL_DEBUG, true) << " add package " << packages.back()->getFileName();
   });
-  Log(3, true) << packages.size() << " build packages added from bootstrapper";
+  Log(Log::LEVEL_DEBUG, true) << packages.size() << " build packages added from bootstrapper";
 }
 
 void BuildInfFile::readBuildBootstrapper(const xmlbind::Element& root) {
   xmlbind::Element b = firstChild(root, "bootstrapper");
   if (!b) return;
-  Log(3, true) << "parse bootstrapper for build";
+  Log(Log::LEVEL_DEBUG, true) << "parse bootstrapper for build";
   readBootstrapper(b, bootstrapper_packages, bootstrapper);
 }
 
 void BuildInfFile::readComponentBootstrapper(const xmlbind::Element& element, component_t& component) {
   xmlbind::Element b = firstChild(element, "bootstrapper");
   if (!b) return;
-  Log(3, true) << "parse bootstrapper for component " << component.name;
+  Log(Log::LEVEL_DEBUG, true) << "parse bootstrapper for component " << component.name;
   readBootstrapper(b, component.bootstrapper_packages, component.bootstrapper);
 }
 
@@ -486,11 +489,11 @@ std::vector<BuildInfFile::component_t*> BuildInfFile::selectUndescribedComponent
 void BuildInfFile::readExtCatalog(const xmlbind::Element& root) {
   xmlbind::Element section = firstChild(root, "ext_catalog");
   if (!section) {
-    Log(3, true) << "No ext_catalog section in this build";
+    Log(Log::LEVEL_DEBUG, true) << "No ext_catalog section in this build";
     return;
   }
   xmlbind::Element templateElement = firstChild(section, "package");
-  if (!templateElement) Log(3, true) << "No package section in ext_catalog section";
+  if (!templateElement) Log(Log::LEVEL_DEBUG, true) << "No package section in ext_catalog section";
   std::string url = Options::get().extCatalogUrl;
   if (url.empty()) url = requiredAttribute(section, "url");
 
@@ -528,6 +531,6 @@ void BuildInfFile::readExtCatalog(const xmlbind::Element& root) {
   } catch (const error& e) {
     // A cancelled run goes on being cancelled.
     if (wasTerminated()) throw;
-    Log(2, true) << formatMessage("err_ext_catalog_collect_packages") % e.text();
+    Log(Log::LEVEL_INFO, true) << formatMessage("err_ext_catalog_collect_packages") % e.text();
   }
 }

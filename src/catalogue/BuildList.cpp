@@ -14,11 +14,11 @@ std::shared_ptr<Build> BuildList::findByConfig(const std::string& fileName) cons
 }
 
 std::shared_ptr<Build> BuildList::getBestBuild(const Opsys& os) const {
-  Log(3, true) << "DEBUG: BuildList::getBestBuild for " << os;
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: BuildList::getBestBuild for " << os;
   std::shared_ptr<Build> best;
   for (const auto& build : *this) {
     if (!build->isCompatible(os)) {
-      Log(3, true) << "DEBUG: " << *build << " is not compatible";
+      Log(Log::LEVEL_DEBUG, true) << "DEBUG: " << *build << " is not compatible";
       continue;
     }
     if (!best || (build->osVersion == os.version() && build->environment == os.environment())) best = build;

@@ -63,12 +63,12 @@ BuildLoader::BuildLoader(Repository* repository, ComponentManager* componentMana
   auto source = std::make_shared<SourceConfig>(repository);
   componentManager->loadedSources.push_back(source);
   configSource = source.get();
-  Log(3, true) << "DEBUG: BuildLoader::BuildLoader() entry";
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: BuildLoader::BuildLoader() entry";
 }
 
 BuildLoader::~BuildLoader() {
   if (committed) return;
-  Log(2, true) << "Warning: BuildLoader finish with unsuccess.";
+  Log(Log::LEVEL_INFO, true) << "Warning: BuildLoader finish with unsuccess.";
   // The components of an unfinished load go with the loader: their settings
   // must not stay behind in the settings registry, which saves them later.
   std::set<const KwComponent*> dropped;
@@ -99,20 +99,20 @@ void BuildLoader::readDescription(const BuildPtr& build) {
 void BuildLoader::visit(std::shared_ptr<Release> release) {
   if (!release->selected) return;
   try {
-    Log(3, true) << "DEBUG: BuildLoader: visit release " << release->id;
+    Log(Log::LEVEL_DEBUG, true) << "DEBUG: BuildLoader: visit release " << release->id;
     visitedReleases.push_back(release);
     const Opsys os;
     BuildPtr build = release->SelectBestBuild(os);
     if (!build) {
-      Log(1, true) << "unable to find suitable to installation build from release " << release->id;
-      throw error(2, 1, 1, 2) << Messages::getMessage("err_rel_notsupp");
+      Log(Log::LEVEL_NOTABLE, true) << "unable to find suitable to installation build from release " << release->id;
+      throw error(error::CLASS_USER, 1, 1, 2) << Messages::getMessage("err_rel_notsupp");
     }
     if (!build->isCompatible(os)) {
-      Log(1, true) << "This build is not compatible with current OS: Current OS is " << os
-                   << "\n but this build for " << *build;
-      throw error(2, 1, 1, 1) << Messages::getMessage("err_build_incomp");
+      Log(Log::LEVEL_NOTABLE, true) << "This build is not compatible with current OS: Current OS is " << os
+                                    << "\n but this build for " << *build;
+      throw error(error::CLASS_USER, 1, 1, 1) << Messages::getMessage("err_build_incomp");
     }
-    Log(3, true) << "BuildLoader: load " << *build;
+    Log(Log::LEVEL_DEBUG, true) << "BuildLoader: load " << *build;
     readDescription(build);
     build->osReleaseName = build->description->os_release_name;
     build->parametersFile = build->description->parameters_file;
@@ -125,14 +125,14 @@ void BuildLoader::visit(std::shared_ptr<Release> release) {
   } catch (const error& e) {
     throw ErrLoadRelease(e, release);
   } catch (...) {
-    Log(3, true) << "DEBUG: BuildLoader: release visit failed (throwing an exception).";
+    Log(Log::LEVEL_DEBUG, true) << "DEBUG: BuildLoader: release visit failed (throwing an exception).";
     throw;
   }
 }
 
 void BuildLoader::visitAddon(const Addon* addon) {
   try {
-    Log(3, true) << "DEBUG: BuildLoader: visit addon " << *addon;
+    Log(Log::LEVEL_DEBUG, true) << "DEBUG: BuildLoader: visit addon " << *addon;
     ReleasePtr target;
     for (const ReleasePtr& release : visitedReleases)
       if (addon->applicableTo(*release)) {
@@ -144,10 +144,10 @@ void BuildLoader::visitAddon(const Addon* addon) {
     builds.assign(addon->builds.begin(), addon->builds.end());
     BuildPtr build = builds.getBestBuild(Opsys());
     if (!build) {
-      Log(2, true) << "Addon " << *addon << " have no build for current OS";
+      Log(Log::LEVEL_INFO, true) << "Addon " << *addon << " have no build for current OS";
       return;
     }
-    Log(2, true) << "Attach addon " << *addon << " to release " << target->getDisplayName();
+    Log(Log::LEVEL_INFO, true) << "Attach addon " << *addon << " to release " << target->getDisplayName();
     build->setParent(target);
     try {
       readDescription(build);
@@ -166,7 +166,7 @@ void BuildLoader::visitAddon(const Addon* addon) {
       throw ErrLoadRelease(e, target);
     }
   } catch (...) {
-    Log(3, true) << "DEBUG: BuildLoader: addon visit failed (throwing an exception).";
+    Log(Log::LEVEL_DEBUG, true) << "DEBUG: BuildLoader: addon visit failed (throwing an exception).";
     throw;
   }
 }
@@ -217,7 +217,7 @@ void BuildLoader::applyBuildSettings(const BuildPtr& build, LoadMode mode) {
   for (const auto& entry : d.port_options) sourceManager->osSettings->setPortOptions(entry.first, entry.second);
   if (mode == LOAD_RELEASE && !sourceManager->useRepodata) sourceManager->useRepodata = d.repodata;
   if (d.ob_template_suffix.empty())
-    Log(2, true) << "Warning: ob_template_suffix is NOT defined in  " << d.config;
+    Log(Log::LEVEL_INFO, true) << "Warning: ob_template_suffix is NOT defined in  " << d.config;
   else
     sourceManager->osSettings->setOsTemplateName(d.ob_template_suffix);
   if (!d.yum_source.empty()) {
@@ -254,15 +254,15 @@ void BuildLoader::setObTemplateNames(KwComponent& component, const std::vector<s
   }
   const std::string head = prefix.empty() ? std::string("korvu8") : prefix;
   const std::string name = component.name == "base" ? head : head + "-" + component.name;
-  Log(3, true) << "OB template name for component " << component.name << " was generated: " << name;
+  Log(Log::LEVEL_DEBUG, true) << "OB template name for component " << component.name << " was generated: " << name;
   component.obTemplateNames = {name};
 }
 
 void BuildLoader::loadComponents(const BuildPtr& build, LoadMode mode, SourceConfig* source) {
   BuildInfFile& d = *build->description;
-  Log(3, true) << "Load components from build " << d.config;
-  Log(3, true) << "Debug: from inf " << d.components.size() << " components";
-  for (const auto& record : d.components) Log(3, true) << record->name;
+  Log(Log::LEVEL_DEBUG, true) << "Load components from build " << d.config;
+  Log(Log::LEVEL_DEBUG, true) << "Debug: from inf " << d.components.size() << " components";
+  for (const auto& record : d.components) Log(Log::LEVEL_DEBUG, true) << record->name;
   const std::string base = baseDirectory(build->config);
   for (const BuildInfFile::component_ptr& recordPtr : d.components) {
     BuildInfFile::component_t& record = *recordPtr;
@@ -271,7 +271,7 @@ void BuildLoader::loadComponents(const BuildPtr& build, LoadMode mode, SourceCon
       throw error() << "  included components inside .build.inf3 temporary not supported";
     }
     if (standaloneQuillmarkSelected && d.product_id == defaultProductId && record.name == "quillmark") {
-      Log(3, true) << "Skip component " << record.name << " by some hack";
+      Log(Log::LEVEL_DEBUG, true) << "Skip component " << record.name << " by some hack";
       continue;
     }
     auto existing = components.end();
@@ -281,14 +281,14 @@ void BuildLoader::loadComponents(const BuildPtr& build, LoadMode mode, SourceCon
         break;
       }
     if (mode == LOAD_RELEASE && existing != components.end()) {
-      Log(2, true) << "Skip component " << record.name << " - it is already come from <include> product";
+      Log(Log::LEVEL_INFO, true) << "Skip component " << record.name << " - it is already come from <include> product";
       continue;
     }
     auto component =
         std::make_shared<KwComponent>(build, record.name, record.description, record.environment, keySets(record.keypackages));
     if (mode == LOAD_LAZY_ADDON) component->lazyAddonBuild = build;
     if (!component->isEnvironmentCompatible()) {
-      Log(2, true) << "Skip component " << record.name << " because incompatible environment";
+      Log(Log::LEVEL_INFO, true) << "Skip component " << record.name << " because incompatible environment";
       continue;
     }
     component->hardwired_with = record.hardwired_with;
@@ -320,14 +320,14 @@ void BuildLoader::loadComponents(const BuildPtr& build, LoadMode mode, SourceCon
     if (existing == components.end()) {
       components.push_back(ComponentEntry{component, false});
     } else {
-      Log(2, true) << "Overwrite component " << record.name << " with component from <include>";
+      Log(Log::LEVEL_INFO, true) << "Overwrite component " << record.name << " with component from <include>";
       // Settings made for the replaced component still name it: it stays alive with the tree.
       componentManager->replacedComponents.push_back(existing->component);
       existing->component = component;
     }
   }
-  Log(3, true) << "Debug: after create KwComponent objects: " << components.size() << " components";
-  for (const ComponentEntry& entry : components) Log(3, true) << entry.component->name;
+  Log(Log::LEVEL_DEBUG, true) << "Debug: after create KwComponent objects: " << components.size() << " components";
+  for (const ComponentEntry& entry : components) Log(Log::LEVEL_DEBUG, true) << entry.component->name;
   loadedBuilds.push_back(build);
 }
 
@@ -351,8 +351,8 @@ std::shared_ptr<KwGroup> BuildLoader::createGroup(const BuildInfFile::group_t& r
         group->addComponent(entry->component);
         entry->grouped = true;
       } else {
-        Log(3, true) << "components group warning: unable to find specified component " << name << " for group "
-                     << record.name << ", ignore";
+        Log(Log::LEVEL_DEBUG, true) << "components group warning: unable to find specified component " << name
+                                    << " for group " << record.name << ", ignore";
       }
     }
     return group;
@@ -363,8 +363,8 @@ std::shared_ptr<KwGroup> BuildLoader::createGroup(const BuildInfFile::group_t& r
       group->children.push_back(entry->component);
       entry->grouped = true;
     } else {
-      Log(3, true) << "Components grouping warning: unable to find component with name " << name << " for group '"
-                   << record.name << "'";
+      Log(Log::LEVEL_DEBUG, true) << "Components grouping warning: unable to find component with name " << name
+                                  << " for group '" << record.name << "'";
     }
   }
   for (const BuildInfFile::group_t& sub : record.subgroups) group->children.push_back(createGroup(sub, list, build));
@@ -372,7 +372,7 @@ std::shared_ptr<KwGroup> BuildLoader::createGroup(const BuildInfFile::group_t& r
 }
 
 void BuildLoader::commit() {
-  Log(3, true) << "DEBUG: BuildLoader::commit() entry";
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: BuildLoader::commit() entry";
   for (const BuildPtr& build : loadedBuilds)
     for (const BuildInfFile::group_t& record : build->description->groups)
       groups.push_back(createGroup(record, components, build));
@@ -381,8 +381,8 @@ void BuildLoader::commit() {
   for (const auto& group : groups)
     if (!group->isEmpty()) componentManager->topNodes.push_back(group);
   for (const std::string& name : removableNames) repository->addRemoverFor(name);
-  if (visitedReleases.empty()) Log(0, true) << "Warning: no any release selected!";
-  Log(2, true) << "BuildLoader: " << visitedReleases.size() << " releases processed";
+  if (visitedReleases.empty()) Log(Log::LEVEL_CONSOLE, true) << "Warning: no any release selected!";
+  Log(Log::LEVEL_INFO, true) << "BuildLoader: " << visitedReleases.size() << " releases processed";
   Feedback::set_allowed(feedbackAllowed);
   committed = true;
 }

@@ -41,8 +41,8 @@ class to_remove : public BuildManager::Visitor {
       const bool conflicting = (release->prod() && lists(release->prod()->incompatibleWith, otherProduct)) ||
                                (other->prod() && lists(other->prod()->incompatibleWith, product));
       if (!conflicting || toDrop.count(other)) continue;
-      Log(3, true) << "DEBUG: drop " << other->id << " because version " << installed << " of conflicting product '"
-                   << product << "' is already installed.";
+      Log(Log::LEVEL_DEBUG, true) << "DEBUG: drop " << other->id << " because version " << installed
+                                  << " of conflicting product '" << product << "' is already installed.";
       toDrop.insert(other);
     }
   }
@@ -67,7 +67,7 @@ void keepOnly(BuildManager::releases_t& releases, BuildManager::releases_t& drop
 }  // namespace
 
 void BuildManager::removeNotActualReleases() {
-  Log(3, true) << "DEBUG: Removing not actual releases...";
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: Removing not actual releases...";
   // Every state is read before anything is removed: an unchecked release fails
   // the whole call with the catalogue unchanged.
   std::vector<bool> actual;
@@ -77,11 +77,11 @@ void BuildManager::removeNotActualReleases() {
   to_remove conflicts(*this);
   accept(conflicts);
   keepOnly(releases, dropped, [&](const ReleasePtr& release) { return conflicts(release); });
-  Log(3, true) << "DEBUG: Removing not actual releases: done";
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: Removing not actual releases: done";
 }
 
 void BuildManager::removeReleasesHiddenForCleanInstall() {
-  Log(3, true) << "DEBUG: Removing releases of products that are hidden for clean installation...";
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: Removing releases of products that are hidden for clean installation...";
   std::vector<bool> stays;
   for (const ReleasePtr& release : releases) {
     const Release::UpdateMode mode = release->getUpdateMode();
@@ -90,7 +90,7 @@ void BuildManager::removeReleasesHiddenForCleanInstall() {
   }
   size_t index = 0;
   keepOnly(releases, dropped, [&](const ReleasePtr&) { return stays[index++]; });
-  Log(3, true) << "DEBUG: Removing releases of products that are hidden for clean installation: done";
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: Removing releases of products that are hidden for clean installation: done";
 }
 
 void BuildManager::cropReleasesByTags(const std::list<std::string>& tiers, const std::list<std::string>& keep) {
@@ -180,26 +180,27 @@ void BuildManager::selectRelease(const std::string& productId, const std::string
   const std::string product =
       productId.empty() ? (MessageFormat("<default=%s>") % defaultProductId).str() : productId;
   if (!productFound)
-    throw error(2, 1, 1, 2) << (formatMessage("err_no_product_id") % product).str() << "\n"
-                            << Messages::getMessage("err_no_prod_rel_id_advice");
-  throw error(2, 1, 1, 2) << (formatMessage("err_no_release_id") % releaseId % product).str() << "\n"
-                          << Messages::getMessage("err_no_prod_rel_id_advice");
+    throw error(error::CLASS_USER, 1, 1, 2) << (formatMessage("err_no_product_id") % product).str() << "\n"
+                                            << Messages::getMessage("err_no_prod_rel_id_advice");
+  throw error(error::CLASS_USER, 1, 1, 2) << (formatMessage("err_no_release_id") % releaseId % product).str() << "\n"
+                                          << Messages::getMessage("err_no_prod_rel_id_advice");
 }
 
 void BuildManager::selectDefaultProductRelease() {
   const char* const prefix = "DEBUG: Selecting release of default product if no releases are current";
-  Log(3, true) << prefix << "...";
+  Log(Log::LEVEL_DEBUG, true) << prefix << "...";
   for (const ReleasePtr& release : releases) {
     if (release->isCurrent()) {
-      Log(3, true) << prefix << ": " << "nothing to do, there are current releases";
+      Log(Log::LEVEL_DEBUG, true) << prefix << ": " << "nothing to do, there are current releases";
       return;
     }
   }
   const std::string latest = getLatestReleaseId(defaultProductId);
   if (latest.empty()) {
-    Log(3, true) << prefix << ": " << "nothing to do, cannot select latest release id for " << defaultProductId;
+    Log(Log::LEVEL_DEBUG, true) << prefix << ": "
+                                << "nothing to do, cannot select latest release id for " << defaultProductId;
     return;
   }
   selectRelease(defaultProductId, latest);
-  Log(3, true) << prefix << ": " << "done, selected " << defaultProductId << "/" << latest;
+  Log(Log::LEVEL_DEBUG, true) << prefix << ": " << "done, selected " << defaultProductId << "/" << latest;
 }

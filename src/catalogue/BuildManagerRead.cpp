@@ -46,7 +46,7 @@ xmlbind::Element firstChildOrNone(const xmlbind::Element& parent, const char* na
 }  // namespace
 
 BuildManager::BuildManager(FileFetcher& fetcher, const std::string& sourceFileName) {
-  Log(3, true) << "BuildManager::BuildManager: source_filename=" << sourceFileName;
+  Log(Log::LEVEL_DEBUG, true) << "BuildManager::BuildManager: source_filename=" << sourceFileName;
   try {
     readCatalogue(fetcher, sourceFileName);
   } catch (...) {
@@ -78,7 +78,7 @@ void BuildManager::readCatalogue(FileFetcher& fetcher, const std::string& source
     }
   }
   if (rootPath.empty())
-    throw error(1, 1, 1, 2) << Messages::getMessage("err_read_prodsinfo") << ": " << failures;
+    throw error(error::CLASS_REPOSITORY, 1, 1, 2) << Messages::getMessage("err_read_prodsinfo") << ": " << failures;
 
   try {
     xmlbind::Document document(rootPath);
@@ -100,7 +100,7 @@ void BuildManager::readCatalogue(FileFetcher& fetcher, const std::string& source
     } else if (rootName == "build" || rootName == "build_1") {
       loadSingleBuild(rootPath);
     } else {
-      throw error(1, 1, 1, 3) << "Unsupported config file";
+      throw error(error::CLASS_REPOSITORY, 1, 1, 3) << "Unsupported config file";
     }
 
     for (const CatalogueEntry& row : productRows) parseProductFile(row, fetcher.getFile(row.reference));
@@ -111,7 +111,7 @@ void BuildManager::readCatalogue(FileFetcher& fetcher, const std::string& source
     if (e.row > 0) failure << " (row " << e.row << ", col " << e.col << ")";
     throw failure;
   } catch (const xmlbind::err& e) {
-    throw error(1, 1, 1, 2) << "Can't parse " << rootPath << ": " << e.text;
+    throw error(error::CLASS_REPOSITORY, 1, 1, 2) << "Can't parse " << rootPath << ": " << e.text;
   }
 }
 
@@ -147,7 +147,7 @@ void BuildManager::parseIncompatibleWith(const xmlbind::Element& product, Catalo
 
 void BuildManager::parseProductFile(const CatalogueEntry& row, const std::string& path) {
   currentFile = path;
-  Log(3, true) << "Try to read and parse " << path;
+  Log(Log::LEVEL_DEBUG, true) << "Try to read and parse " << path;
 
   TiXmlDocument document(path.c_str());
   bool loaded = false;
@@ -156,20 +156,21 @@ void BuildManager::parseProductFile(const CatalogueEntry& row, const std::string
   } catch (const xmlbind::parse_err& e) {
     const std::string description =
         e.text + " (row " + std::to_string(e.row) + ", col " + std::to_string(e.col) + ")";
-    throw error(1, 1, 1, 3) << (formatMessage("err_inf3_parse") % path % description).str();
+    throw error(error::CLASS_REPOSITORY, 1, 1, 3) << (formatMessage("err_inf3_parse") % path % description).str();
   }
   if (!loaded) {
     std::string description = document.ErrorDesc() ? document.ErrorDesc() : "";
     if (document.ErrorRow() > 0)
       description += " (row " + std::to_string(document.ErrorRow()) + ", col " + std::to_string(document.ErrorCol()) + ")";
-    throw error(1, 1, 1, 3) << (formatMessage("err_inf3_parse") % path % description).str();
+    throw error(error::CLASS_REPOSITORY, 1, 1, 3) << (formatMessage("err_inf3_parse") % path % description).str();
   }
   TiXmlElement* rootElement = document.RootElement();
-  if (!rootElement) throw error(1, 1, 1, 3) << (formatMessage("err_inf3_root") % path).str();
+  if (!rootElement) throw error(error::CLASS_REPOSITORY, 1, 1, 3) << (formatMessage("err_inf3_root") % path).str();
   if (std::string(rootElement->Value()) != "product")
-    throw error(1, 1, 1, 3) << (formatMessage("err_inf3_nonprod") % path).str();
+    throw error(error::CLASS_REPOSITORY, 1, 1, 3) << (formatMessage("err_inf3_nonprod") % path).str();
   const xmlbind::Element root(rootElement);
-  if (root.attribute("id").empty()) throw error(1, 1, 1, 3) << (formatMessage("err_inf3_noid") % path).str();
+  if (root.attribute("id").empty())
+    throw error(error::CLASS_REPOSITORY, 1, 1, 3) << (formatMessage("err_inf3_noid") % path).str();
 
   SelfUpgradeHook::checkRequiredVersion(root);
 
@@ -183,7 +184,7 @@ void BuildManager::parseProductFile(const CatalogueEntry& row, const std::string
     eachChild(group, "product_code", [&](const xmlbind::Element& item) { productCodes.push_back(item.text()); });
   });
   if (groups.empty() || groups.front().empty())
-    throw error(1, 1, 1, 3) << (formatMessage("err_prod_keypkg") % path).str();
+    throw error(error::CLASS_REPOSITORY, 1, 1, 3) << (formatMessage("err_prod_keypkg") % path).str();
 
   auto product = std::make_shared<Product>(row.id, row.name, row.hiddenToInstall);
   product->_keypackages = groups;
@@ -201,7 +202,7 @@ void BuildManager::parseProductFile(const CatalogueEntry& row, const std::string
     if (const xmlbind::Element element = firstChildOrNone(root, icon.first)) (*product).*icon.second = element.attribute("src");
 
   if (parseReleases(root, product, catalogueDirectory(row.reference)) == 0)
-    throw error(1, 1, 1, 3) << (formatMessage("err_inf3_norel") % path).str();
+    throw error(error::CLASS_REPOSITORY, 1, 1, 3) << (formatMessage("err_inf3_norel") % path).str();
 }
 
 int BuildManager::parseReleases(const xmlbind::Element& root, const ProductPtr& product, const std::string& directory) {
@@ -227,7 +228,7 @@ void BuildManager::parseRelease(const xmlbind::Element& element, const ProductPt
   };
   for (const auto& attribute : required)
     if (!hasAttribute(element, attribute.first))
-      throw error(1, 1, 1, 3) << (formatMessage(attribute.second) % currentFile % position).str();
+      throw error(error::CLASS_REPOSITORY, 1, 1, 3) << (formatMessage(attribute.second) % currentFile % position).str();
 
   auto release = std::make_shared<Release>(product, element.attribute("id"), element.attribute("name"),
                                            element.attribute("codename"), element.attribute("version"),
@@ -244,7 +245,7 @@ void BuildManager::parseRelease(const xmlbind::Element& element, const ProductPt
   }
 
   if (!firstChildOrNone(element, "build")) {
-    Log(1, true) << "In release " << release->id << " no builds";
+    Log(Log::LEVEL_NOTABLE, true) << "In release " << release->id << " no builds";
     return;
   }
   try {
@@ -268,7 +269,7 @@ BuildPtr BuildManager::parseBuild(const xmlbind::Element& element, const Release
   };
   for (const auto& attribute : required)
     if (!hasAttribute(element, attribute.first))
-      throw error(1, 1, 1, 3) << (formatMessage(attribute.second) % currentFile % position).str();
+      throw error(error::CLASS_REPOSITORY, 1, 1, 3) << (formatMessage(attribute.second) % currentFile % position).str();
 
   auto build = std::make_shared<Build>(release, element.attribute("os_name"), element.attribute("os_vendor"),
                                        element.attribute("os_version"), element.attribute("os_arch"), "",
@@ -283,7 +284,7 @@ BuildPtr BuildManager::parseBuild(const xmlbind::Element& element, const Release
 void BuildManager::parseBestWith(const xmlbind::Element& element, Release& release) {
   const xmlbind::Element info = firstChildOrNone(element, "compatibility_info");
   if (!info) {
-    Log(3, true) << "parseBestWith: no compatibility info in " << release.name;
+    Log(Log::LEVEL_DEBUG, true) << "parseBestWith: no compatibility info in " << release.name;
     return;
   }
   eachChild(info, "best_with", [&](const xmlbind::Element& bestWith) {
@@ -292,7 +293,8 @@ void BuildManager::parseBestWith(const xmlbind::Element& element, Release& relea
     eachChild(bestWith, "version", [&](const xmlbind::Element& version) {
       const std::string text = version.text();
       if (text.empty()) throw error(0, 0, 0, 0) << "Empty version in prod_id=" << productId << " in best_with";
-      Log(3, true) << "parseBestWith: product " << release.name << " best with " << productId << " " << text;
+      Log(Log::LEVEL_DEBUG, true) << "parseBestWith: product " << release.name << " best with " << productId << " "
+                                  << text;
       release.bestWith.emplace(productId, text);
     });
   });
@@ -314,12 +316,13 @@ int32_t BuildManager::parseHideTags(const std::string& text) {
       if (word == entry.first) {
         mask |= entry.second;
         known = true;
-        Log(3, true) << "Added control word '" << word << "' to display tag hide policy";
+        Log(Log::LEVEL_DEBUG, true) << "Added control word '" << word << "' to display tag hide policy";
         break;
       }
     }
     if (!known)
-      Log(2, true) << "Unrecognized control word '" << word << "' in display tag hide policy (hide_tags attribute)";
+      Log(Log::LEVEL_INFO, true) << "Unrecognized control word '" << word
+                                 << "' in display tag hide policy (hide_tags attribute)";
     if (end == std::string::npos) break;
     start = end + 1;
   }
@@ -328,7 +331,7 @@ int32_t BuildManager::parseHideTags(const std::string& text) {
 
 void BuildManager::parseAddon(const CatalogueEntry& row, const std::string& path) {
   currentFile = path;
-  Log(3, true) << "DEBUG: BuildManager::parseAddon: " << path;
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: BuildManager::parseAddon: " << path;
   try {
     xmlbind::Document document(path);
     const xmlbind::Element root = document.root("addon");
@@ -336,28 +339,29 @@ void BuildManager::parseAddon(const CatalogueEntry& row, const std::string& path
       auto addon = std::make_shared<Addon>(element.attribute("id"), element.attribute("name"),
                                            element.attribute("version"), row.lazy);
       const xmlbind::Element info = firstChildOrNone(element, "compatibility_info");
-      if (!info) throw error(1, 1, 1, 3) << "Absent compatibility_info in addon";
+      if (!info) throw error(error::CLASS_REPOSITORY, 1, 1, 3) << "Absent compatibility_info in addon";
       eachChild(info, "compatible", [&](const xmlbind::Element& range) {
         addon->addCompatible(range.attribute("product_id"), range.attribute("from_version"),
                              range.attribute("to_version"));
       });
       if (!addon->hasCompatibilityInfo())
-        throw error(1, 1, 1, 3) << "Absent compatibility info in addon " << element.attribute("id");
+        throw error(error::CLASS_REPOSITORY, 1, 1, 3)
+            << "Absent compatibility info in addon " << element.attribute("id");
       addons.push_back(addon);
       if (!firstChildOrNone(element, "build")) {
-        Log(1, true) << "In Addon " << addon->id << " no builds";
+        Log(Log::LEVEL_NOTABLE, true) << "In Addon " << addon->id << " no builds";
         return;
       }
       eachChild(element, "build", [&](const xmlbind::Element& buildElement) {
         BuildPtr build = parseBuild(buildElement, nullptr, catalogueDirectory(row.reference));
         addon->builds.push_back(build);
-        Log(3, true) << "Addon add " << *build;
+        Log(Log::LEVEL_DEBUG, true) << "Addon add " << *build;
       });
     });
   } catch (const error& e) {
-    Log(2, true) << "Error in parse " << path << ": " << e.text();
+    Log(Log::LEVEL_INFO, true) << "Error in parse " << path << ": " << e.text();
   } catch (const xmlbind::err& e) {
-    Log(2, true) << "Error in parse " << path << ": " << e.text;
+    Log(Log::LEVEL_INFO, true) << "Error in parse " << path << ": " << e.text;
   }
 }
 
@@ -366,7 +370,7 @@ void BuildManager::loadSingleBuild(const std::string& path) {
   const BuildInfFile description(path, config);
   // A catalogue without key packages could never tell the installed version.
   if (description.product_keypackages.empty() || description.product_keypackages.front().empty())
-    throw error(1, 1, 1, 3) << (formatMessage("err_prod_keypkg") % path).str();
+    throw error(error::CLASS_REPOSITORY, 1, 1, 3) << (formatMessage("err_prod_keypkg") % path).str();
   const std::string& id = description.product_id;
   const std::string name = id == "korvu" ? "Korvu" : id == "quillmark" ? "Quillmark" : id == "vrn" ? "VRN" : id;
   auto product = std::make_shared<Product>(id, name, false);

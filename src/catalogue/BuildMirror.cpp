@@ -39,7 +39,7 @@ void fetchOptional(FileFetcher& fetcher, const std::string& name) {
     fetcher.getFile(name);
   } catch (const error& e) {
     if (wasTerminated()) throw;
-    Log(1, true) << "Warning: " << name << " not mirrored: " << e.text();
+    Log(Log::LEVEL_NOTABLE, true) << "Warning: " << name << " not mirrored: " << e.text();
   }
 }
 
@@ -48,7 +48,7 @@ void fetchOptional(FileFetcher& fetcher, const std::string& name) {
 BuildMirror::BuildMirror(const FileFetcher& source, const std::string& config) : fetcher(source) {
   const std::string local = fetcher.getFile(config);
   description = std::make_unique<BuildInfFile>(local, config);
-  Log(0, true) << "Updating the mirror for " << config;
+  Log(Log::LEVEL_CONSOLE, true) << "Updating the mirror for " << config;
   directory = directoryOf(config);
 }
 
@@ -78,7 +78,7 @@ void BuildMirror::mirrorAptIndex() {
     const std::list<std::string> list = splitSpaceSeparated(description->apt_source);
     const std::vector<std::string> words(list.begin(), list.end());
     if (words.size() != 3) {
-      Log(0, true) << Messages::getMessage("err_apt_reference");
+      Log(Log::LEVEL_CONSOLE, true) << Messages::getMessage("err_apt_reference");
       return;
     }
     distribution = words[0] + "/dists/" + words[1] + "/";
@@ -139,15 +139,16 @@ void BuildMirror::mirrorRepodata() {
         if (!RepomdIndex::matches(entry, local)) {
           // A copy that is not the one the index describes is not kept.
           if (local.compare(0, repository.targetDir.size(), repository.targetDir) == 0) fileops::remove(local);
-          throw error(1, 1, 1, 2) << formatMessage("err_repodata_checksum") % entry.href % ("'" + source + "'");
+          throw error(error::CLASS_REPOSITORY, 1, 1, 2)
+              << formatMessage("err_repodata_checksum") % entry.href % ("'" + source + "'");
         }
       }
     }
   } catch (const xmlbind::err& e) {
-    Log(1, true) << "Warning: repomd not mirrored: " << e.text;
+    Log(Log::LEVEL_NOTABLE, true) << "Warning: repomd not mirrored: " << e.text;
   } catch (const error& e) {
     if (wasTerminated()) throw;
-    Log(1, true) << "Warning: repomd not mirrored: " << e.text();
+    Log(Log::LEVEL_NOTABLE, true) << "Warning: repomd not mirrored: " << e.text();
   }
 }
 

@@ -43,7 +43,7 @@ int checkTermination(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 std::string escape(CURL* handle, const std::string& text) {
   std::unique_ptr<char, void (*)(void*)> escaped(curl_easy_escape(handle, text.data(), static_cast<int>(text.size())),
                                                   curl_free);
-  if (!escaped) throw error(4, 1, 1, 2) << Messages::getMessage("err_no_space2");
+  if (!escaped) throw error(error::CLASS_SYSTEM, 1, 1, 2) << Messages::getMessage("err_no_space2");
   return escaped.get();
 }
 
@@ -55,7 +55,7 @@ CurlFeedDownloader::CurlFeedDownloader(const std::string& address) : url(address
 
 std::string CurlFeedDownloader::requestAddress(const std::string& platform, const std::string& version) const {
   std::unique_ptr<CURL, void (*)(CURL*)> handle(curl_easy_init(), curl_easy_cleanup);
-  if (!handle) throw error(4, 1, 1, 2) << Messages::getMessage("err_no_space2");
+  if (!handle) throw error(error::CLASS_SYSTEM, 1, 1, 2) << Messages::getMessage("err_no_space2");
   return url + "?platform=" + escape(handle.get(), platform) + "&version=" + escape(handle.get(), version) +
          "&kw-compatible";
 }
@@ -66,7 +66,7 @@ std::string CurlFeedDownloader::download(const std::string& platform, const std:
   const std::string address = requestAddress(platform, version);
   // The address may carry credentials: only their mask reaches the log and messages.
   const std::string shown = maskUrlUserinfo(address);
-  Log(3, true) << "Debug: download extension catalog feed: " << shown;
+  Log(Log::LEVEL_DEBUG, true) << "Debug: download extension catalog feed: " << shown;
 
   Body body;
   char errorText[CURL_ERROR_SIZE + 1] = {0};
@@ -101,10 +101,10 @@ std::string CurlFeedDownloader::download(const std::string& platform, const std:
   if (body.tooBig)
     reason = "the feed is larger than " + std::to_string(maximumSize) + " bytes";
   else if (rc == CURLE_WRITE_ERROR)
-    throw error(4, 1, 1, 2) << Messages::getMessage("err_no_space2");
+    throw error(error::CLASS_SYSTEM, 1, 1, 2) << Messages::getMessage("err_no_space2");
   else
     reason = errorText[0] ? errorText : curl_easy_strerror(rc);
-  throw error(4, 1, 1, 2) << formatMessage("err_ext_catalog_feed_dwnld") % shown % reason;
+  throw error(error::CLASS_SYSTEM, 1, 1, 2) << formatMessage("err_ext_catalog_feed_dwnld") % shown % reason;
 }
 
 FeedDownloaderPtr makeCurlFeedDownloader(const std::string& url) { return std::make_shared<CurlFeedDownloader>(url); }

@@ -33,7 +33,7 @@ std::string member(const pt::ptree& item, const char* name) {
 
 FeedItems readFeed(const FeedDownloaderPtr& downloader, const std::string& platform, const std::string& version) {
   if (!downloader) throw KW_INTERNAL_ERROR("ExtCatalogFeed.cpp");
-  Log(0, true) << Messages::getMessage("download_ext_catalog_feed");
+  Log(Log::LEVEL_CONSOLE, true) << Messages::getMessage("download_ext_catalog_feed");
   FeedItems items;
   const std::string body = downloader->download(platform, version);
 
@@ -44,10 +44,10 @@ FeedItems readFeed(const FeedDownloaderPtr& downloader, const std::string& platf
     std::istringstream in(body);
     pt::read_json(in, document);
   } catch (const pt::json_parser_error& e) {
-    throw error(4, 1, 1, 2) << formatMessage("err_ext_catalog_feed_parse") %
-                                   (e.message() + " (line " + std::to_string(e.line()) + ")");
+    throw error(error::CLASS_SYSTEM, 1, 1, 2)
+        << formatMessage("err_ext_catalog_feed_parse") % (e.message() + " (line " + std::to_string(e.line()) + ")");
   } catch (const std::exception& e) {
-    throw error(4, 1, 1, 2) << formatMessage("err_ext_catalog_feed_parse") % e.what();
+    throw error(error::CLASS_SYSTEM, 1, 1, 2) << formatMessage("err_ext_catalog_feed_parse") % e.what();
   }
 
   for (const auto& entry : document) {
@@ -62,7 +62,7 @@ FeedItems readFeed(const FeedDownloaderPtr& downloader, const std::string& platf
       items.erase(code);
       items.emplace(code, feedItem);
     } catch (const std::runtime_error& e) {
-      Log(2, true) << formatMessage("err_ext_catalog_feed_parse_item") % e.what();
+      Log(Log::LEVEL_INFO, true) << formatMessage("err_ext_catalog_feed_parse_item") % e.what();
     }
   }
   return items;

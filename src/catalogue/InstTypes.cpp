@@ -17,10 +17,11 @@ bool sameIgnoringAsciiCase(const std::string& a, const std::string& b) {
 }  // namespace
 
 const InstallationType& ProductInstTypes::getInstallationType(const std::string& name) const {
-  if (name.empty()) throw error(3, 1, 1, 3) << "InstTypes data: tname is empty in request";
+  if (name.empty()) throw error(error::CLASS_INTERNAL, 1, 1, 3) << "InstTypes data: tname is empty in request";
   for (const InstallationType& type : types)
     if (sameIgnoringAsciiCase(type.name, name)) return type;
-  throw error(3, 1, 1, 3) << "InstTypes data: can't get install type from product: " << productId << "/" << name;
+  throw error(error::CLASS_INTERNAL, 1, 1, 3)
+      << "InstTypes data: can't get install type from product: " << productId << "/" << name;
 }
 
 void InstTypes::add(const Build& build, const InstallationType& type) {
@@ -43,6 +44,7 @@ InstTypes::table_t::const_iterator InstTypes::findProduct(const std::string& pro
 
 const ProductInstTypes& InstTypes::getProduct(const std::string& productId) const {
   const auto entry = findProduct(productId);
-  if (entry == products.end()) throw error(3, 1, 1, 3) << "InstTypes data: can't get product by id='" << productId << "'";
+  if (entry == products.end())
+    throw error(error::CLASS_INTERNAL, 1, 1, 3) << "InstTypes data: can't get product by id='" << productId << "'";
   return *entry;
 }

@@ -11,7 +11,8 @@
 
 LazyAddonProcessor::LazyAddonProcessor(Repository* r, FileFetcher* f, SourceManager* s, SourcesReconfigurer* c)
     : repository(r), fileFetcher(f), sourceManager(s), configurator(c) {
-  Log(3, true) << "DEBUG: Determining components that need to be obtained from additional repositories...";
+  Log(Log::LEVEL_DEBUG, true)
+      << "DEBUG: Determining components that need to be obtained from additional repositories...";
 }
 
 LazyAddonProcessor::~LazyAddonProcessor() = default;
@@ -36,17 +37,17 @@ void LazyAddonProcessor::finish() {
     const bool needed = entry.second.second;
     const bool isActive = active.count(build.get()) != 0;
     if (needed && !isActive) {
-      Log(3, true) << "DEBUG: activating repositories from " << *build << ".";
+      Log(Log::LEVEL_DEBUG, true) << "DEBUG: activating repositories from " << *build << ".";
       sourceManager->addBuildSources(*fileFetcher, build);
       changed = true;
     } else if (!needed && isActive) {
-      Log(3, true) << "DEBUG: deactivating repositories from " << *build << ".";
+      Log(Log::LEVEL_DEBUG, true) << "DEBUG: deactivating repositories from " << *build << ".";
       sourceManager->dropBuildSources(build);
       changed = true;
     }
   }
   if (changed && configurator) {
-    Log(2, true) << "Info: dynamic components selection was changed, reconfiguring sources.";
+    Log(Log::LEVEL_INFO, true) << "Info: dynamic components selection was changed, reconfiguring sources.";
     configurator->doReconfigureSystem();
   }
 }

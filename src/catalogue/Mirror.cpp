@@ -33,10 +33,10 @@ void Mirror::releaseVisited(std::shared_ptr<Release> release) {
   bool missing = false;
   for (const auto& request : requests) {
     if (request.first != release->id) continue;
-    Log(0, true) << "Unable to find build " << request.second << " in release " << request.first;
+    Log(Log::LEVEL_CONSOLE, true) << "Unable to find build " << request.second << " in release " << request.first;
     missing = true;
   }
-  if (missing) throw error(2, 1, 1, 2) << Messages::getMessage("err_build_notfound");
+  if (missing) throw error(error::CLASS_USER, 1, 1, 2) << Messages::getMessage("err_build_notfound");
 }
 
 void Mirror::reportUnknownReleases() {
@@ -48,26 +48,26 @@ void Mirror::reportUnknownReleases() {
     line << "Unable to find release with ID(s) ";
     for (const std::string& id : ids) line << " '" << id << "'";
   }
-  throw error(2, 1, 1, 2) << Messages::getMessage("err_rel_notfound");
+  throw error(error::CLASS_USER, 1, 1, 2) << Messages::getMessage("err_rel_notfound");
 }
 
 void Mirror::visitAddon(const Addon* addon) {
-  Log(3, true) << "DEBUG: mirror: visit addon " << *addon;
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: mirror: visit addon " << *addon;
   reportUnknownReleases();
   for (const auto& [release, builds] : releaseBuilds) {
     if (!addon->applicableTo(*release)) continue;
-    Log(3, true) << "DEBUG: do mirror for " << *addon;
+    Log(Log::LEVEL_DEBUG, true) << "DEBUG: do mirror for " << *addon;
     for (const Build* build : builds) {
       const Opsys os(build->osName, build->osVendor, build->osVersion, build->osArch, build->environment);
-      Log(3, true) << "DEBUG: iterate " << *build << " (opsys " << os << ")";
+      Log(Log::LEVEL_DEBUG, true) << "DEBUG: iterate " << *build << " (opsys " << os << ")";
       BuildList list;
       list.assign(addon->builds.begin(), addon->builds.end());
       const BuildPtr best = list.getBestBuild(os);
       if (!best) {
-        Log(3, true) << "DEBUG: no build for " << os << " in " << *addon;
+        Log(Log::LEVEL_DEBUG, true) << "DEBUG: no build for " << os << " in " << *addon;
         continue;
       }
-      Log(3, true) << "DEBUG: build " << *best << " added to 'addons_to_mirror'";
+      Log(Log::LEVEL_DEBUG, true) << "DEBUG: build " << *best << " added to 'addons_to_mirror'";
       if (std::find(addons_to_mirror.begin(), addons_to_mirror.end(), best.get()) == addons_to_mirror.end())
         addons_to_mirror.push_back(best.get());
     }

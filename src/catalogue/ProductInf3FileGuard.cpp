@@ -12,7 +12,7 @@ std::atomic<bool> newBuildAvailable{false};
 ProductInf3FileGuard::ProductInf3FileGuard(const FileFetcher& f, const std::string& n) : fetcher(f), name(n) {
   localPath = fetcher.getFile(name, "", "");
   md5 = fileMd5(localPath);
-  if (md5.empty()) throw error(4, 1, 1, 2) << formatMessage("err_md5_pre") % localPath;
+  if (md5.empty()) throw error(error::CLASS_SYSTEM, 1, 1, 2) << formatMessage("err_md5_pre") % localPath;
 }
 
 ProductInf3FileGuard::~ProductInf3FileGuard() {
@@ -20,14 +20,14 @@ ProductInf3FileGuard::~ProductInf3FileGuard() {
   try {
     checkForChange();
   } catch (const error& e) {
-    Log(1, true) << "Warning: could not check the build description " << name
-                 << " for a newer copy; it is taken as unchanged: " << e.text();
+    Log(Log::LEVEL_NOTABLE, true) << "Warning: could not check the build description " << name
+                                  << " for a newer copy; it is taken as unchanged: " << e.text();
   } catch (const std::exception& e) {
-    Log(1, true) << "Warning: could not check the build description " << name
-                 << " for a newer copy; it is taken as unchanged: " << e.what();
+    Log(Log::LEVEL_NOTABLE, true) << "Warning: could not check the build description " << name
+                                  << " for a newer copy; it is taken as unchanged: " << e.what();
   } catch (...) {
-    Log(1, true) << "Warning: could not check the build description " << name
-                 << " for a newer copy; it is taken as unchanged";
+    Log(Log::LEVEL_NOTABLE, true) << "Warning: could not check the build description " << name
+                                  << " for a newer copy; it is taken as unchanged";
   }
 }
 
@@ -38,21 +38,21 @@ void ProductInf3FileGuard::checkForChange() {
   try {
     path = fetcher.getFile(name, "", "");
   } catch (const error& e) {
-    Log(1, true) << "Warning: could not fetch the build description " << name
-                 << " again; it is taken as unchanged: " << e.text();
+    Log(Log::LEVEL_NOTABLE, true) << "Warning: could not fetch the build description " << name
+                                  << " again; it is taken as unchanged: " << e.text();
     path.clear();
   }
   if (!path.empty()) {
     const std::string now = fileMd5(path);
     if (now.empty()) {
-      Log(0, true) << Messages::getMessage("err_chk_md5") << path;
+      Log(Log::LEVEL_CONSOLE, true) << Messages::getMessage("err_chk_md5") << path;
       return;
     }
     if (now != md5) {
-      Log(0, true) << Messages::getMessage("new_build_avail");
+      Log(Log::LEVEL_CONSOLE, true) << Messages::getMessage("new_build_avail");
       newBuildAvailable = true;
     }
   }
   word = newBuildAvailable ? "changed" : "didn't change";
-  Log(2, true) << "ProductInf3FileGuard destroyed. Build " << word;
+  Log(Log::LEVEL_INFO, true) << "ProductInf3FileGuard destroyed. Build " << word;
 }

@@ -34,7 +34,8 @@ bool Release::isIncompatibleWith(const Release& other) const {
 }
 
 void Release::checkStateKnown() const {
-  if (state == NOT_CHECKED) throw error(3, 1, 1, 3) << "release " << name << " installation state not checked yet";
+  if (state == NOT_CHECKED)
+    throw error(error::CLASS_INTERNAL, 1, 1, 3) << "release " << name << " installation state not checked yet";
 }
 
 bool Release::isCurrent() const {
@@ -50,7 +51,7 @@ bool Release::isActual() const {
 std::string Release::modeName(bool kind) const {
   switch (updateMode) {
     case NOT_CALCULATED:
-      throw error(3, 1, 1, 3) << "release " << name << ": update mode is not calculated.";
+      throw error(error::CLASS_INTERNAL, 1, 1, 3) << "release " << name << ": update mode is not calculated.";
     case INSTALL:
       return "install";
     case UPDATE:
@@ -60,8 +61,8 @@ std::string Release::modeName(bool kind) const {
     case UP2DATE:
       return componentUpdateAvailable || microUpdateAvailable ? "update" : "up2date";
   }
-  throw error(3, 1, 1, 3) << "release " << name << ": update mode have invalid value: "
-                          << static_cast<int>(updateMode);
+  throw error(error::CLASS_INTERNAL, 1, 1, 3)
+      << "release " << name << ": update mode have invalid value: " << static_cast<int>(updateMode);
 }
 
 std::string Release::getUpdateModeName() const { return modeName(false); }
@@ -90,13 +91,13 @@ void Release::calculateState(Repository* repository) {
   if (!installedVersion.empty()) {
     const Version installed(installedVersion);
     if (version < installed) {
-      Log(3, true) << "Release " << id << " too old: " << installedVersion << " is installed.";
+      Log(Log::LEVEL_DEBUG, true) << "Release " << id << " too old: " << installedVersion << " is installed.";
       state = NOT_ACTUAL;
       return;
     }
     if (installed < upgradeAllowedFrom) {
-      Log(2, true) << "Release " << id << " not fit because too new: "
-                   << "upgrade are allowed only begins from " << upgradeAllowedFrom << " version";
+      Log(Log::LEVEL_INFO, true) << "Release " << id << " not fit because too new: "
+                                 << "upgrade are allowed only begins from " << upgradeAllowedFrom << " version";
       state = NOT_ACTUAL;
       return;
     }
@@ -110,18 +111,18 @@ void Release::calculateState(Repository* repository) {
     }
   }
   if (!anyBuild) {
-    Log(2, true) << "Release " << id << " contains no any build for this OS";
+    Log(Log::LEVEL_INFO, true) << "Release " << id << " contains no any build for this OS";
     state = NOT_ACTUAL;
     return;
   }
-  Log(2, true) << "Release " << id << " is actual";
+  Log(Log::LEVEL_INFO, true) << "Release " << id << " is actual";
   state = ACTUAL;
   if (installedVersion.empty()) {
     updateMode = INSTALL;
-    Log(2, true) << "Release " << id << " no previously installed";
+    Log(Log::LEVEL_INFO, true) << "Release " << id << " no previously installed";
   } else if (isCurrent()) {
     updateMode = UP2DATE;
-    Log(2, true) << "Release " << id << " is currently installed";
+    Log(Log::LEVEL_INFO, true) << "Release " << id << " is currently installed";
   } else {
     updateMode = UPDATE;
   }
@@ -158,10 +159,11 @@ int Release::getUpdatesAvailability() const {
 }
 
 std::shared_ptr<Build> Release::SelectBestBuild(const Opsys& os) const {
-  Log(3, true) << "Select best build of " << id << " for current OS";
+  Log(Log::LEVEL_DEBUG, true) << "Select best build of " << id << " for current OS";
   std::shared_ptr<Build> build = builds.getBestBuild(os);
   if (build)
-    Log(2, true) << "The SelectBestBuild function has selected the build " << build->config << " for installation.";
+    Log(Log::LEVEL_INFO, true) << "The SelectBestBuild function has selected the build " << build->config
+                               << " for installation.";
   return build;
 }
 

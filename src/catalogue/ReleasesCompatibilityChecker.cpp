@@ -22,36 +22,36 @@ const std::string& productNameOf(const Release& release) {
 
 ReleasesCompatibilityChecker::ReleasesCompatibilityChecker(const BuildManager& catalogue, Repository& repository)
     : catalogue(catalogue), repository(repository) {
-  Log(3, true) << "DEBUG: Checking selected releases for compatibility with each others.";
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: Checking selected releases for compatibility with each others.";
 }
 
 void ReleasesCompatibilityChecker::visit(std::shared_ptr<Release> release) {
   const Release& r = *release;
   if (!r.isActual()) {
-    Log(3, true) << r.name << " not actual, skip check";
+    Log(Log::LEVEL_DEBUG, true) << r.name << " not actual, skip check";
     return;
   }
   if (r.isCurrent()) {
-    Log(3, true) << r.name << " is currently installed, skip check";
+    Log(Log::LEVEL_DEBUG, true) << r.name << " is currently installed, skip check";
     return;
   }
   if (!r.selected) {
-    Log(3, true) << r.getDisplayName() << " not checked, skip check";
+    Log(Log::LEVEL_DEBUG, true) << r.getDisplayName() << " not checked, skip check";
     return;
   }
-  Log(3, true) << "ReleasesCompatibilityChecker: check " << r.name;
+  Log(Log::LEVEL_DEBUG, true) << "ReleasesCompatibilityChecker: check " << r.name;
   for (const ReleasePtr& other : catalogue.releases) {
     const Release& q = *other;
     if (productIdOf(q) == productIdOf(r)) continue;
     if (q.isCurrent()) {
-      Log(3, true) << "  secondary " << q.name << " is current, skip";
+      Log(Log::LEVEL_DEBUG, true) << "  secondary " << q.name << " is current, skip";
       continue;
     }
     if (!q.selected) {
-      Log(3, true) << "  secondary " << q.name << " is not checked for install, skip";
+      Log(Log::LEVEL_DEBUG, true) << "  secondary " << q.name << " is not checked for install, skip";
       continue;
     }
-    Log(3, true) << "  secondary is " << q.name << " checked and current, check it";
+    Log(Log::LEVEL_DEBUG, true) << "  secondary is " << q.name << " checked and current, check it";
     if (r.isIncompatibleWith(q)) reportIncompatible(r, q);
     if (isBestWith(r, q)) reportBest(r, q);
   }
@@ -79,38 +79,38 @@ bool ReleasesCompatibilityChecker::isBestWith(const Release& r, const Release& q
 }
 
 void ReleasesCompatibilityChecker::reportBest(const Release& r, const Release& q) {
-  Log(3, true) << "  ReleasesCompatibilityChecker::reportBest: here I need report that " << r.getDisplayName()
-               << " fit to " << q.getDisplayName();
-  Log(3, true) << "    ReleasesCompatibilityChecker::reportBest: iterate by " << r.getDisplayName()
-               << " best_with records";
+  Log(Log::LEVEL_DEBUG, true) << "  ReleasesCompatibilityChecker::reportBest: here I need report that "
+                              << r.getDisplayName() << " fit to " << q.getDisplayName();
+  Log(Log::LEVEL_DEBUG, true) << "    ReleasesCompatibilityChecker::reportBest: iterate by " << r.getDisplayName()
+                              << " best_with records";
   const Version zero("0.0");
   Version best = zero;
   bool bestMatch = false;
   for (const auto& [productId, text] : r.bestWith) {
     if (bestMatch) break;
-    Log(3, true) << "   iter: " << productId << " - " << text;
+    Log(Log::LEVEL_DEBUG, true) << "   iter: " << productId << " - " << text;
     if (productId != productIdOf(q)) continue;
     const Version current(text);
-    Log(3, true) << "    check: currVersion=" << current;
+    Log(Log::LEVEL_DEBUG, true) << "    check: currVersion=" << current;
     if (current == q.version) {
-      Log(3, true) << "   currVersion == b->ver() == " << q.version << " - bestMatch set to true";
+      Log(Log::LEVEL_DEBUG, true) << "   currVersion == b->ver() == " << q.version << " - bestMatch set to true";
       bestMatch = true;
       continue;
     }
     if (best == zero) {
       best = current;
-      Log(3, true) << "     bestVersion is None, = currVersion, " << best;
+      Log(Log::LEVEL_DEBUG, true) << "     bestVersion is None, = currVersion, " << best;
     }
     if (current > best) {
       best = current;
-      Log(3, true) << "     currVersion > bestVersion, bestVersion = currVersion, " << best;
+      Log(Log::LEVEL_DEBUG, true) << "     currVersion > bestVersion, bestVersion = currVersion, " << best;
     }
   }
   if (bestMatch || best == zero) return;
 
   const std::string line =
       r.name + " works better with " + productNameOf(q) + " " + best.toString() + ", but " + q.name + " was selected";
-  Log(3, true) << line;
+  Log(Log::LEVEL_DEBUG, true) << line;
   warnings += "\n" + line;
   auto entry = std::find_if(bestWith.begin(), bestWith.end(),
                             [&](const BestWithProduct& p) { return p.productId == productIdOf(r); });

@@ -10,7 +10,7 @@ Component::Component(const std::string& name, const std::string& description, co
     : name(name), description(description), environment(environment), keypackages(keypackages) {}
 
 const Package* Component::firstPackage() const {
-  if (packages.empty()) throw error(1, 1, 1, 3) << formatMessage("err_empty_comp") % name;
+  if (packages.empty()) throw error(error::CLASS_REPOSITORY, 1, 1, 3) << formatMessage("err_empty_comp") % name;
   return packages.front();
 }
 

@@ -144,7 +144,7 @@ void ComponentManager::setRequestForNodes(nodes_t::const_iterator first, nodes_t
 }
 
 KwComponent* ComponentManager::getBaseComponent(const std::string& productId) {
-  if (topNodes.empty()) throw error(3, 1, 1, 3) << Messages::getMessage("err_binf3_nocomps2");
+  if (topNodes.empty()) throw error(error::CLASS_INTERNAL, 1, 1, 3) << Messages::getMessage("err_binf3_nocomps2");
   KwComponent* firstOfProduct = nullptr;
   for (const KwCompNodePtr& node : topNodes) {
     auto* component = dynamic_cast<KwComponent*>(node.get());

@@ -78,10 +78,12 @@ void ComponentStatusChecker::check() {
     for (const Package* p : component->packages)
       if (avbl_time < p->getBuildTime()) avbl_time = p->getBuildTime();
   }
-  Log(3, true) << " KwComponent: after build packages: inst_time=" << inst_time << ", avbl_time=" << avbl_time
-               << ", inst_ver=" << text(inst_ver) << ", avail_ver=" << text(avail_ver);
-  Log(3, true) << " finally check installed: is_comp_installed_latest=" << tf(is_comp_installed_latest)
-               << ", is_comp_available=" << tf(is_comp_available) << ", is_comp_installed=" << tf(is_comp_installed);
+  Log(Log::LEVEL_DEBUG, true) << " KwComponent: after build packages: inst_time=" << inst_time
+                              << ", avbl_time=" << avbl_time << ", inst_ver=" << text(inst_ver)
+                              << ", avail_ver=" << text(avail_ver);
+  Log(Log::LEVEL_DEBUG, true) << " finally check installed: is_comp_installed_latest=" << tf(is_comp_installed_latest)
+                              << ", is_comp_available=" << tf(is_comp_available)
+                              << ", is_comp_installed=" << tf(is_comp_installed);
 }
 
 void ComponentStatusChecker::checkKeypackages() {
@@ -95,10 +97,11 @@ void ComponentStatusChecker::checkKeypackages() {
     is_comp_installed_latest = flags.installed && flags.latest;
     if (is_comp_installed_latest) break;
   }
-  Log(3, true) << " by keypackages:" << " is_comp_available=" << tf(is_comp_available)
-               << ", is_comp_installed_latest=" << tf(is_comp_installed_latest)
-               << ", is_comp_installed=" << tf(is_comp_installed) << ", avbl_time=" << avbl_time
-               << ", inst_ver=" << text(inst_ver) << ", avail_ver=" << text(avail_ver);
+  Log(Log::LEVEL_DEBUG, true) << " by keypackages:"
+                              << " is_comp_available=" << tf(is_comp_available)
+                              << ", is_comp_installed_latest=" << tf(is_comp_installed_latest)
+                              << ", is_comp_installed=" << tf(is_comp_installed) << ", avbl_time=" << avbl_time
+                              << ", inst_ver=" << text(inst_ver) << ", avail_ver=" << text(avail_ver);
 }
 
 void ComponentStatusChecker::checkNegativeKeypackages(const KwComponent::KeypackagesSet& set, SetFlags& flags) {
@@ -111,10 +114,10 @@ void ComponentStatusChecker::checkNegativeKeypackages(const KwComponent::Keypack
     if (!flags.installed) break;
     const std::string packageName = KwComponent::packageNameOf(name);
     if (Package* installed = findInstalled(*repository, packageName)) {
-      Log(3, true) << "  In system installed " << *installed;
+      Log(Log::LEVEL_DEBUG, true) << "  In system installed " << *installed;
       flags.latest = flags.installed = false;
     } else {
-      Log(3, true) << "  Package " << packageName << " is not installed";
+      Log(Log::LEVEL_DEBUG, true) << "  Package " << packageName << " is not installed";
     }
   }
 }
@@ -130,23 +133,23 @@ void ComponentStatusChecker::checkPositiveKeypackages(const KwComponent::Keypack
     const std::string packageName = KwComponent::packageNameOf(name);
     Package* installed = findInstalled(*repository, packageName);
     if (installed) {
-      Log(3, true) << "  In system installed " << *installed;
+      Log(Log::LEVEL_DEBUG, true) << "  In system installed " << *installed;
     } else {
-      Log(3, true) << "  Package " << packageName << " is not installed";
+      Log(Log::LEVEL_DEBUG, true) << "  Package " << packageName << " is not installed";
       flags.latest = flags.installed = false;
     }
     if (name.find('/') == std::string::npos && configurator && component->build->osName == "FreeBSD") continue;
     const Package* available = component->findLatestAvailable(name, *repository, configurator, true);
     if (available)
-      Log(3, true) << "  Following package is available: " << *available;
+      Log(Log::LEVEL_DEBUG, true) << "  Following package is available: " << *available;
     else
-      Log(3, true) << "  New version of package " << name << " is not available.";
+      Log(Log::LEVEL_DEBUG, true) << "  New version of package " << name << " is not available.";
     if (installed) raiseInstalled(*installed);
     if (available) raiseAvailable(*available);
     if (installed) {
       if (!hasOwnPackageNamed(installed->getName())) {
-        Log(3, true) << "adding missed base package " << *installed << " to component " << component->name << " "
-                     << component->description;
+        Log(Log::LEVEL_DEBUG, true) << "adding missed base package " << *installed << " to component "
+                                    << component->name << " " << component->description;
         foundPackages.push_back(installed);
       }
       if (available && *installed->getVersion() < *available->getVersion()) flags.latest = false;
@@ -165,27 +168,27 @@ void ComponentStatusChecker::checkKeyProvides(const KwComponent::KeypackagesSet&
     if (!flags.available) break;
     Package* installed = KwComponent::findLatestInstalledProvider(*repository, capability);
     if (!installed) {
-      Log(3, true) << "  No package installed in system provides " << capability;
+      Log(Log::LEVEL_DEBUG, true) << "  No package installed in system provides " << capability;
       flags.installed = flags.available = flags.latest = false;
       break;
     }
     raiseInstalled(*installed);
-    Log(3, true) << "  In system installed " << *installed;
+    Log(Log::LEVEL_DEBUG, true) << "  In system installed " << *installed;
     const Package* available = component->findLatestAvailable(installed->getName(), *repository, configurator, true);
     if (available) {
       raiseAvailable(*available);
-      Log(3, true) << "  Following package is available: " << *available;
+      Log(Log::LEVEL_DEBUG, true) << "  Following package is available: " << *available;
       if (*installed->getVersion() < *available->getVersion()) flags.latest = false;
     } else {
-      Log(3, true) << "  New version of package " << *installed << " that provides " << capability
-                   << " is not available";
+      Log(Log::LEVEL_DEBUG, true) << "  New version of package " << *installed << " that provides " << capability
+                                  << " is not available";
       flags.available = false;
     }
   }
 }
 
 void ComponentStatusChecker::checkBuildPackages() {
-  Log(3, true) << " Iterate for build packages...";
+  Log(Log::LEVEL_DEBUG, true) << " Iterate for build packages...";
   if (component->packages.empty()) return;
   is_comp_installed_latest = is_comp_available = true;
   for (const Package* p : component->packages) {
@@ -194,11 +197,11 @@ void ComponentStatusChecker::checkBuildPackages() {
     if (installed) {
       raiseInstalled(*installed);
       is_comp_installed = true;
-      Log(3, true) << "  Compare system " << *installed << "\n      with build " << *p;
+      Log(Log::LEVEL_DEBUG, true) << "  Compare system " << *installed << "\n      with build " << *p;
       if (*installed->getVersion() < *p->getVersion()) is_comp_installed_latest = false;
-      Log(3, true) << "   currently is_comp_installed_latest=" << tf(is_comp_installed_latest);
+      Log(Log::LEVEL_DEBUG, true) << "   currently is_comp_installed_latest=" << tf(is_comp_installed_latest);
     } else {
-      Log(3, true) << "  Package " << p->getName() << " is not installed";
+      Log(Log::LEVEL_DEBUG, true) << "  Package " << p->getName() << " is not installed";
       is_comp_installed_latest = false;
     }
   }
@@ -264,7 +267,7 @@ bool KwComponent::isKeypackagesSetInstalled(Repository& repository, const Keypac
 }
 
 void KwComponent::checkInstalled(Repository& repository, SystemSpecificConfigurator* configurator) {
-  Log(3, true) << "Check installation state for component " << getFullName() << ":";
+  Log(Log::LEVEL_DEBUG, true) << "Check installation state for component " << getFullName() << ":";
   if (installMode == ERROR) return;
   ComponentStatusChecker checker(this, &repository, configurator);
   checker.check();
@@ -285,10 +288,10 @@ void KwComponent::checkInstalled(Repository& repository, SystemSpecificConfigura
       installedVersion = text(checker.inst_ver);
     }
   }
-  Log(3, true) << "Component " << getFullName() << ": mode=" << static_cast<int>(installMode);
-  Log(1, true) << "Component " << getFullName() << ": mode " << getInstallModeName() << ", "
-               << " installed_buildtime=" << installedBuildTime << ", " << " available_buildtime="
-               << availableBuildTime;
+  Log(Log::LEVEL_DEBUG, true) << "Component " << getFullName() << ": mode=" << static_cast<int>(installMode);
+  Log(Log::LEVEL_NOTABLE, true) << "Component " << getFullName() << ": mode " << getInstallModeName() << ", "
+                                << " installed_buildtime=" << installedBuildTime << ", "
+                                << " available_buildtime=" << availableBuildTime;
   const std::shared_ptr<Release>& release = build->getRelease();
   if (!release) return;
   if (installMode == UPGRADABLE)
@@ -302,7 +305,7 @@ ComponentManager::CheckInstalled::CheckInstalled(Repository& repository, SystemS
     : repository(repository), configurator(configurator) {
   const std::string& title = Messages::getMessage("checking_comps_status");
   Progress().step("checking_comps_status", title);
-  Log(0, true) << title;
+  Log(Log::LEVEL_CONSOLE, true) << title;
 }
 
 void ComponentManager::CheckInstalled::visitComponent(KwComponent& component) {

@@ -53,7 +53,7 @@ std::string KwComponent::getInstallModeName(int mode) {
     case ERROR:
       return "error";
   }
-  throw error(3, 1, 1, 3) << Messages::getMessage("err_unkn_comp_status");
+  throw error(error::CLASS_INTERNAL, 1, 1, 3) << Messages::getMessage("err_unkn_comp_status");
 }
 
 bool KwComponent::isInstalled() const {
@@ -98,13 +98,13 @@ bool KwComponent::isEnvironmentCompatible(const std::string& componentEnvironmen
 }
 
 void KwComponent::setMicroUpdateAvailable() {
-  Log(3, true) << "DEBUG: KwComponent::setMicroUpdateAvailable: " << name << " have microupdate";
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: KwComponent::setMicroUpdateAvailable: " << name << " have microupdate";
   microUpdateAvailable = true;
   build->getRelease()->markMicroUpdateAvailable();
 }
 
 void KwComponent::markDirectlySelected() {
-  Log(3, true) << "DEBUG: Component " << name << " marked as directly selected for installation/upgrade";
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: Component " << name << " marked as directly selected for installation/upgrade";
   directlySelected = true;
 }
 
@@ -144,21 +144,23 @@ void KwComponent::getKeyPackageNames(std::vector<std::string>& names) const {
 
 KwComponent::InstallMode KwComponent::requestInstall() {
   const InstallMode mode = getInstallMode();
-  if (mode == ERROR) throw error(1, 1, 1, 2) << formatMessage("err_comp_notavail") % getFullName();
+  if (mode == ERROR)
+    throw error(error::CLASS_REPOSITORY, 1, 1, 2) << formatMessage("err_comp_notavail") % getFullName();
   request = REQ_INSTALL;
   return mode;
 }
 
 void KwComponent::requestLeave() {
   if (required && !isInstalled() && request == REQ_INSTALL)
-    throw error(2, 1, 1, 1) << formatMessage("err_comp_required") % getFullName();
+    throw error(error::CLASS_USER, 1, 1, 1) << formatMessage("err_comp_required") % getFullName();
   request = REQ_LEAVE;
 }
 
 void KwComponent::requestRemove() {
-  if (getInstallMode() == ERROR) throw error(1, 1, 1, 2) << formatMessage("err_comp_notavail") % getFullName();
+  if (getInstallMode() == ERROR)
+    throw error(error::CLASS_REPOSITORY, 1, 1, 2) << formatMessage("err_comp_notavail") % getFullName();
   if (required && isInstalled() && request != REQ_REMOVE)
-    throw error(2, 1, 1, 1) << formatMessage("err_comprem_required") % getFullName();
+    throw error(error::CLASS_USER, 1, 1, 1) << formatMessage("err_comprem_required") % getFullName();
   request = REQ_REMOVE;
 }
 

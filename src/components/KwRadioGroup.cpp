@@ -11,7 +11,7 @@ KwRadioGroup::KwRadioGroup(const std::string& name, const std::string& descripti
     : KwGroup(name, description, build) {}
 
 KwRadioGroup::~KwRadioGroup() {
-  Log(3, true) << "DEBUG: ~KwRadioGroup: " << name << " (" << logId() << ")";
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: ~KwRadioGroup: " << name << " (" << logId() << ")";
 }
 
 char KwRadioGroup::getMark() const { return hasSelected() ? '*' : ' '; }
@@ -67,19 +67,20 @@ void KwRadioGroup::drop_not_allowed_switches() {
       break;
     }
   }
-  Log(3, true) << "DEBUG: drop_not_allowed_switches: from=" << (installed ? installed->name : std::string());
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: drop_not_allowed_switches: from="
+                              << (installed ? installed->name : std::string());
   if (!installed) return;
   for (bool erased = true; erased;) {
     erased = false;
     for (auto it = members.begin(); it != members.end(); ++it) {
       KwComponent* member = *it;
       if (member == installed) continue;
-      Log(3, true) << "DEBUG: drop_not_allowed_switches: to=" << member->name;
+      Log(Log::LEVEL_DEBUG, true) << "DEBUG: drop_not_allowed_switches: to=" << member->name;
       const bool allowed = isAllowedSwitch(installed->name, member->name);
-      Log(3, true) << "DEBUG: drop_not_allowed_switches: allowed=" << (allowed ? "true" : "false");
+      Log(Log::LEVEL_DEBUG, true) << "DEBUG: drop_not_allowed_switches: allowed=" << (allowed ? "true" : "false");
       if (allowed) continue;
-      Log(3, true) << "DEBUG: drop_not_allowed_switches: erase component " << member->logId() << " "
-                   << member->name;
+      Log(Log::LEVEL_DEBUG, true) << "DEBUG: drop_not_allowed_switches: erase component " << member->logId() << " "
+                                  << member->name;
       member->radioGroup = nullptr;
       members.erase(it);
       erased = true;

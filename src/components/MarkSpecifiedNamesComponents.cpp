@@ -31,7 +31,7 @@ bool ComponentManager::MarkSpecifiedNamesComponents::take(const KwCompNode& node
 void ComponentManager::MarkSpecifiedNamesComponents::visitComponent(KwComponent& component) {
   if (!take(component, component.name)) return;
   if (component.getInstallMode() == KwComponent::ERROR) {
-    Log(2, true) << " skip component " << component.name << ": not available";
+    Log(Log::LEVEL_INFO, true) << " skip component " << component.name << ": not available";
     return;
   }
   switch (request) {
@@ -52,7 +52,7 @@ void ComponentManager::MarkSpecifiedNamesComponents::visitComponent(KwComponent&
         component.requestRemove();
       break;
     default:
-      throw error(3, 1, 1, 3);
+      throw error(error::CLASS_INTERNAL, 1, 1, 3);
   }
 }
 

@@ -64,7 +64,7 @@ std::vector<std::string> ComponentManager::needAlsoInstall(const std::vector<Pac
     log << " '" << name << "'";
     components.insert(owner->second);
   }
-  Log(2, true) << log.str();
+  Log(Log::LEVEL_INFO, true) << log.str();
   return std::vector<std::string>(components.begin(), components.end());
 }
 
@@ -92,6 +92,6 @@ std::vector<KwComponent*> ComponentManager::needAlsoRemove(const std::vector<Pac
     log << separator << component->description << " (" << component->name << ")";
     separator = ", ";
   }
-  Log(2, true) << log.str();
+  Log(Log::LEVEL_INFO, true) << log.str();
   return std::vector<KwComponent*>(result.begin(), result.end());
 }

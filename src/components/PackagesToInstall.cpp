@@ -61,25 +61,28 @@ void addComponentPackages(KwComponent& component, const std::vector<const Packag
   for (const Package* listed : packages) {
     Package* package = repository.findPackage(listed->getName(), *listed->getVersion(), listed->getArch());
     if (!package) {
-      Log(1, true) << "Package " << *listed << " from inf3 file not found in build headers (hdr.gz) file.";
-      throw error(1, 1, 1, 3) << formatMessage("err_misheaders") % ".inf3" % ".hdr.gz";
+      Log(Log::LEVEL_NOTABLE, true) << "Package " << *listed
+                                    << " from inf3 file not found in build headers (hdr.gz) file.";
+      throw error(error::CLASS_REPOSITORY, 1, 1, 3) << formatMessage("err_misheaders") % ".inf3" % ".hdr.gz";
     }
     if (holdsName(list, package->getName())) continue;
     const Package* installed = repository.findInstalledPackage(package->getName());
     if (!component.portOptions.count(package->getFileName()) && installedSameOrNewer(installed, package)) {
-      Log(1, true) << "  skip package '" << *package << "'"
-                   << " from component " << component.name
-                   << " - there is same or newer version of this package is installed (in system " << *installed << ")";
+      Log(Log::LEVEL_NOTABLE, true) << "  skip package '" << *package << "'"
+                                    << " from component " << component.name
+                                    << " - there is same or newer version of this package is installed (in system "
+                                    << *installed << ")";
       continue;
     }
     if (installed && dynamic_cast<const RPMPackage*>(package)) {
       const std::string from = installed->getArch(), to = package->getArch();
       if (!from.empty() && !to.empty() && from != to && from[0] == 'i' && to[0] == 'i')
-        Log(1, true) << "Warning: The package architecture will be changed during upgrade: Trying to upgrade "
-                     << *installed << " to " << *package;
+        Log(Log::LEVEL_NOTABLE, true)
+            << "Warning: The package architecture will be changed during upgrade: Trying to upgrade " << *installed
+            << " to " << *package;
     }
     list.push_back(package);
-    Log(3, true) << "  Scheduling the following package for installation: " << package->getFileName();
+    Log(Log::LEVEL_DEBUG, true) << "  Scheduling the following package for installation: " << package->getFileName();
     countForProgress(component, *package);
   }
 }
@@ -91,7 +94,7 @@ void addComponentPackages(KwComponent& component, const std::vector<Package*>& p
 
 void scheduleRemoval(Repository& repository, list_t& list, const std::string& name) {
   list.push_back(repository.addRemoverFor(name));
-  Log(3, true) << "  Scheduling the following package for remove: " << name;
+  Log(Log::LEVEL_DEBUG, true) << "  Scheduling the following package for remove: " << name;
 }
 
 class PackagesToInstall;
@@ -105,22 +108,24 @@ class PackagesToInstall : public ComponentManager::Visitor {
 
   void visitComponent(KwComponent& component) override {
     if (component.isToInstall()) {
-      Log(3, true) << "Get packages for installation from selected component " << component.name;
+      Log(Log::LEVEL_DEBUG, true) << "Get packages for installation from selected component " << component.name;
       addComponentPackages(component, component.packages, *repository, list);
       if (!component.rmpackages.empty()) {
-        Log(3, true) << "Get packages for removal from selected component " << component.name << " (via <rmpackages>)";
+        Log(Log::LEVEL_DEBUG, true) << "Get packages for removal from selected component " << component.name
+                                    << " (via <rmpackages>)";
         for (const std::string& name : component.rmpackages)
           if (repository->findInstalledPackage(StringPool::intern(name))) scheduleRemoval(*repository, list, name);
       }
       addKeys(component);
     } else if (component.isToRemove()) {
-      Log(3, true) << "Get packages for removal from selected component " << component.name;
+      Log(Log::LEVEL_DEBUG, true) << "Get packages for removal from selected component " << component.name;
       const KwRadioGroup* group = component.radioGroup.get();
       const KwComponent* chosen = group ? group->getSelectedOrDefault() : nullptr;
       if (chosen && chosen != &component && chosen->isToInstall()) {
-        Log(3, true) << "  Skip packages of component " << component.name << " as it is part of radio group "
-                     << "and packages should be removed via package dependencies "
-                     << "(of packages from component " << chosen->name << ")";
+        Log(Log::LEVEL_DEBUG, true) << "  Skip packages of component " << component.name
+                                    << " as it is part of radio group "
+                                    << "and packages should be removed via package dependencies "
+                                    << "(of packages from component " << chosen->name << ")";
         return;
       }
       for (const Package* package : component.packages) scheduleRemoval(*repository, list, package->getName());
@@ -152,7 +157,7 @@ void addKeyPackages(PackagesToInstall& visitor, KwComponent& component, const st
     if (holdsName(visitor.list, StringPool::intern(KwComponent::packageNameOf(text)))) continue;
     const Package* available = component.findLatestAvailable(text, repository, visitor.configurator.get(), false);
     if (!available) {
-      Log(1, true) << "Warning: key package " << text << " is not available";
+      Log(Log::LEVEL_NOTABLE, true) << "Warning: key package " << text << " is not available";
       continue;
     }
     Package* package = repository.findPackage(available->getName(), *available->getVersion(), available->getArch());
@@ -161,14 +166,14 @@ void addKeyPackages(PackagesToInstall& visitor, KwComponent& component, const st
     if (!package) package = const_cast<Package*>(available);
     const Package* installed = repository.findInstalledPackage(package->getName());
     if (installedSameOrNewer(installed, package)) {
-      Log(2, true) << "  skip  keypackage '" << *package << "'"
-                   << " from component " << component.name
-                   << " - same or newer version of this package is already installed"
-                   << " (in system " << *installed << ")";
+      Log(Log::LEVEL_INFO, true) << "  skip  keypackage '" << *package << "'"
+                                 << " from component " << component.name
+                                 << " - same or newer version of this package is already installed"
+                                 << " (in system " << *installed << ")";
       continue;
     }
     visitor.list.push_back(package);
-    Log(3, true) << "  add package from keypackage to install list: " << package->getFileName();
+    Log(Log::LEVEL_DEBUG, true) << "  add package from keypackage to install list: " << package->getFileName();
     countForProgress(component, *package);
   }
 }
@@ -180,8 +185,9 @@ void addKeyProvides(PackagesToInstall& visitor, KwComponent& component, const st
   for (const std::string& capability : capabilities) {
     const Package* provider = KwComponent::findLatestInstalledProvider(*visitor.repository, capability);
     if (!provider)
-      throw error(1, 1, 1, 3) << "Failed to add package to install list by key provide: no packages that provide '"
-                              << capability << "' are installed.";
+      throw error(error::CLASS_REPOSITORY, 1, 1, 3)
+          << "Failed to add package to install list by key provide: no packages that provide '" << capability
+          << "' are installed.";
     names.push_back(provider->getName());
   }
   addKeyPackages(visitor, component, names);
@@ -191,7 +197,7 @@ void addKeyProvides(PackagesToInstall& visitor, KwComponent& component, const st
 
 void ComponentManager::getPackagesToInstall(std::vector<Package*>& list, Repository* repository,
                                             SystemSpecificConfigurator* configurator) {
-  Log(2, true) << "Getting packages to installation list:";
+  Log(Log::LEVEL_INFO, true) << "Getting packages to installation list:";
   checked_pointer<Repository> store(repository);
   (void)*store;  // a missing repository is refused before anything is added
   {
@@ -204,12 +210,12 @@ void ComponentManager::getPackagesToInstall(std::vector<Package*>& list, Reposit
     if (obsoleted && repository->findInstalledPackage(StringPool::intern(obsoleted->getName())))
       list.push_back(remover);
   }
-  Log(2, true) << "Following packages will be installed: " << printedList(list);
-  Log(2, true) << " ----------------";
+  Log(Log::LEVEL_INFO, true) << "Following packages will be installed: " << printedList(list);
+  Log(Log::LEVEL_INFO, true) << " ----------------";
 }
 
 void ComponentManager::getBootstrapperPackagesToInstall(std::vector<Package*>& list, Repository* repository) {
-  Log(2, true) << "\nGetting bootstrapper packages to installation list:";
+  Log(Log::LEVEL_INFO, true) << "\nGetting bootstrapper packages to installation list:";
   checked_pointer<Repository> store(repository);
   (void)*store;
 
@@ -222,11 +228,13 @@ void ComponentManager::getBootstrapperPackagesToInstall(std::vector<Package*>& l
     // the product's base component for the first component of each product.
     void visitComponent(KwComponent& component) override {
       if (!component.isToInstall()) return;
-      Log(3, true) << "Get bootstrapper packages to installation from selected component " << component.name;
+      Log(Log::LEVEL_DEBUG, true) << "Get bootstrapper packages to installation from selected component "
+                                  << component.name;
       addComponentPackages(component, component.bootstrapperPackages, *repository, list);
       const std::string productId = component.getProductId();
       if (!products.insert(productId).second) return;
-      Log(3, true) << "Get bootstrapper packages to installation from selected product with id " << productId;
+      Log(Log::LEVEL_DEBUG, true) << "Get bootstrapper packages to installation from selected product with id "
+                                  << productId;
       addComponentPackages(*manager->getBaseComponent(productId), component.build->packages, *repository, list);
     }
 
@@ -240,8 +248,8 @@ void ComponentManager::getBootstrapperPackagesToInstall(std::vector<Package*>& l
     PackagesToInstall visitor(list, repository, this);
     accept(visitor);
   }
-  Log(2, true) << "Following bootstrapper packages will be installed: " << printedList(list);
-  Log(2, true) << " ---------------- ";
+  Log(Log::LEVEL_INFO, true) << "Following bootstrapper packages will be installed: " << printedList(list);
+  Log(Log::LEVEL_INFO, true) << " ---------------- ";
 }
 
 void ComponentManager::getDiskSpaceRequirements(std::map<std::string, int64_t>& space) const {

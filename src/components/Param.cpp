@@ -94,7 +94,7 @@ bool Param::is_readonly() const {
       break;
     }
   }
-  Log(3, true) << "Param::is_readonly: " << id << " return " << (result ? "true" : "false");
+  Log(Log::LEVEL_DEBUG, true) << "Param::is_readonly: " << id << " return " << (result ? "true" : "false");
   return result;
 }
 
@@ -133,7 +133,7 @@ bool SubParams::isSet() const {
 void SubParams::addToBranch(const std::string& key, const ParamPtr& param) { branches[key].push_back(param); }
 
 std::vector<ParamPtr> SubParams::getBranch(const std::string& key) const {
-  Log(3, true) << "DEBUG: SubParams::getBranch: br=" << key << ", param ID " << id;
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: SubParams::getBranch: br=" << key << ", param ID " << id;
   auto branch = branches.find(key);
   if (branch == branches.end()) throw KW_INTERNAL_ERROR("Param.cpp");
   return branch->second;
@@ -187,7 +187,8 @@ bool ParamPath::validate(const std::string& text) {
     } else if (fileops::exists(text) && !fileops::is_directory(text)) {
       key = "param_path_not_directory";
     } else if (!valueMatches(kPattern, text)) {
-      Log(3, true) << "DEBUG: The regular expression " << kPattern << " did not match the pattern " << text;
+      Log(Log::LEVEL_DEBUG, true) << "DEBUG: The regular expression " << kPattern << " did not match the pattern "
+                                  << text;
       key = "param_path_contains_invalid_characters";
     } else if (mustExist && !fileops::exists(text)) {
       key = "param_path_not_exists";

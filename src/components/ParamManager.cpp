@@ -75,9 +75,9 @@ ParamManager::~ParamManager() {
     try {
       fileops::remove(path);
     } catch (const error& e) {
-      Log(0, true) << e.text();
+      Log(Log::LEVEL_CONSOLE, true) << e.text();
     } catch (const std::exception& e) {
-      Log(0, true) << e.what();
+      Log(Log::LEVEL_CONSOLE, true) << e.what();
     }
   }
   if (currentRegistry == this) currentRegistry = nullptr;
@@ -110,7 +110,7 @@ void ParamManager::create(KwComponent* component, const xmlbind::Element& elemen
   if (parent) {
     parent->addToBranch(branchKey, param);
   } else {
-    Log(3, true) << "ParamManager::create: push back " << param->getId();
+    Log(Log::LEVEL_DEBUG, true) << "ParamManager::create: push back " << param->getId();
     params.push_back(param);
   }
 
@@ -215,7 +215,7 @@ std::string ParamManager::get_localized_text_from_subnode(const xmlbind::Element
                                                           const std::string& childName) {
   std::string lang = Messages::getLocale();
   lang = lang.substr(0, lang.find('.'));
-  Log(3, true) << "DEBUG: ParamManager::get_localized_text_from_subnode. Find for lang=" << lang;
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: ParamManager::get_localized_text_from_subnode. Find for lang=" << lang;
   std::string result;
   for (xmlbind::Element child = element.firstChild(childName); child; child = child.nextSibling()) {
     if (result.empty()) result = child.text();
@@ -278,8 +278,8 @@ void ParamManager::expandReferences(std::string& text) const {
       continue;
     }
     if (expanding.count(found.get())) {
-      Log(2, true) << "Warning: ParamManager::expandReferences: the default of setting " << id
-                   << " refers back to itself; [" << id << "] left unexpanded";
+      Log(Log::LEVEL_INFO, true) << "Warning: ParamManager::expandReferences: the default of setting " << id
+                                 << " refers back to itself; [" << id << "] left unexpanded";
       pos = close;
       continue;
     }
@@ -316,7 +316,7 @@ int ParamManager::countComponentsWithAllParamsSet() {
 // ---- loading
 
 void ParamManager::ParamLoader::visit(const ParamPtr& param) {
-  Log(3, true) << "ParamManager::ParamLoader::visit: entry";
+  Log(Log::LEVEL_DEBUG, true) << "ParamManager::ParamLoader::visit: entry";
   if (!param->carriesValue()) return;
   const std::string product = productIdOf(param);
   if (product.empty()) throw KW_INTERNAL_ERROR("ParamManager.cpp");
@@ -327,12 +327,12 @@ void ParamManager::ParamLoader::visit(const ParamPtr& param) {
   const std::string& value = option->second;
   const std::string tail = product + "][" + param->getId() + "]=" + param->shownValue(value);
   if (param->is_readonly()) {
-    Log(2, true) << "DEBUG: ParamLoader: skip of set read-only option: [" << tail;
+    Log(Log::LEVEL_INFO, true) << "DEBUG: ParamLoader: skip of set read-only option: [" << tail;
     return;
   }
-  Log(2, true) << "DEBUG: ParamLoader: set component from option: [" << tail;
+  Log(Log::LEVEL_INFO, true) << "DEBUG: ParamLoader: set component from option: [" << tail;
   if (!param->setValue(value)) {
-    Log(3, true) << "DEBUG: ParamLoader: Set param error: " << param->getErrorLabel();
+    Log(Log::LEVEL_DEBUG, true) << "DEBUG: ParamLoader: Set param error: " << param->getErrorLabel();
     errorText += (formatMessage("err_param_invalid") % param->getId() % param->shownValue(value)).str() + " : " +
                  param->getErrorLabel() + "\n";
   }
@@ -376,7 +376,7 @@ void ParamManager::ParamFileSaver::visit(const ParamPtr& param) {
   if (!param->isOwnSet() || param->getBehaviour() != Param::REGULAR || param->isSecret()) return;
   const std::string product = productIdOf(param);
   if (product.empty()) {
-    Log(0, true) << "ERROR: ParamManager: param " << param->getId() << " without product ID";
+    Log(Log::LEVEL_CONSOLE, true) << "ERROR: ParamManager: param " << param->getId() << " without product ID";
     return;
   }
   params[product].push_back(param);
@@ -384,7 +384,7 @@ void ParamManager::ParamFileSaver::visit(const ParamPtr& param) {
 
 ParamManager::ParamFileSaver::~ParamFileSaver() {
   if (params.empty()) {
-    Log(3, true) << "ParamManager::ParamFileSaver::~ParamFileSaver: nothing to dump";
+    Log(Log::LEVEL_DEBUG, true) << "ParamManager::ParamFileSaver::~ParamFileSaver: nothing to dump";
     return;
   }
   sections_t sections = kept;
@@ -415,16 +415,16 @@ void ParamManager::save() {
   try {
     saveTo(settingsFile);
   } catch (const error& e) {
-    Log(0, true) << "ERROR: " << e.text();
+    Log(Log::LEVEL_CONSOLE, true) << "ERROR: " << e.text();
   } catch (const std::exception& e) {
-    Log(0, true) << "ERROR: " << e.what();
+    Log(Log::LEVEL_CONSOLE, true) << "ERROR: " << e.what();
   }
 }
 
 void ParamManager::saveTo(const std::string& path) {
   const std::string dir = path.substr(0, path.rfind('/'));
   if (fileops::exists(dir) && !fileops::is_directory(dir)) {
-    Log(0, true) << "ERROR: path " << dir << " exists, but it is not directory";
+    Log(Log::LEVEL_CONSOLE, true) << "ERROR: path " << dir << " exists, but it is not directory";
     return;
   }
 
@@ -467,7 +467,7 @@ void ParamManager::saveTo(const std::string& path) {
     try {
       fileops::create_directory(dir);
     } catch (const error& e) {
-      Log(0, true) << "ERROR: " << (formatMessage("err_mkdir") % dir % e.text()).str();
+      Log(Log::LEVEL_CONSOLE, true) << "ERROR: " << (formatMessage("err_mkdir") % dir % e.text()).str();
       return;
     }
   }
@@ -491,7 +491,8 @@ void ParamManager::saveTo(const std::string& path) {
     ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
     if (!ok) ::unlink(temp.c_str());
   }
-  if (!ok) Log(0, true) << "ERROR: " << (formatMessage("err_file_create") % ".kitwright/options.ini").str();
+  if (!ok)
+    Log(Log::LEVEL_CONSOLE, true) << "ERROR: " << (formatMessage("err_file_create") % ".kitwright/options.ini").str();
 }
 
 // ---- exporting
@@ -501,7 +502,7 @@ ParamManager::ParamFileExport::file_t::file_t(const std::string& productId, cons
   if (path.empty()) return;  // no parameters file: the lines are dropped
   struct stat st;
   bool present = ::lstat(path.c_str(), &st) == 0;
-  if (present && S_ISDIR(st.st_mode)) Log(0, true) << "ERROR: can't rewrite non-regular file " << path;
+  if (present && S_ISDIR(st.st_mode)) Log(Log::LEVEL_CONSOLE, true) << "ERROR: can't rewrite non-regular file " << path;
   if (path[0] != '/' || hasDotDotSegment(path) || (present && !S_ISREG(st.st_mode))) {
     throw buildError((formatMessage("err_params_file_target") % path).str());
   }
@@ -517,11 +518,13 @@ ParamManager::ParamFileExport::file_t::file_t(const std::string& productId, cons
     e << (formatMessage("err_filewrite1") % path % std::strerror(errno)).str();
     throw e;
   }
-  Log(3, true) << "DEBUG: ParamManager::ParamFileExport::file_t::file_t create " << static_cast<const void*>(out);
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: ParamManager::ParamFileExport::file_t::file_t create "
+                              << static_cast<const void*>(out);
 }
 
 ParamManager::ParamFileExport::file_t::~file_t() {
-  Log(3, true) << "ParamManager::ParamFileExport::file_t::~file_t: o = " << static_cast<const void*>(out);
+  Log(Log::LEVEL_DEBUG, true) << "ParamManager::ParamFileExport::file_t::~file_t: o = "
+                              << static_cast<const void*>(out);
   if (out) std::fclose(out);
 }
 
@@ -546,8 +549,8 @@ void ParamManager::ParamFileExport::visit(const ParamPtr& param) {
     files.emplace_back(product, file);
   }
   const std::string quoted = quoteArgument(param->getStoredValue());
-  Log(3, true) << "DEBUG: export to file param " << param->getId() << "=" << param->shownValue(quoted);
-  Log(3, true) << " file " << static_cast<const void*>(file->out);
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: export to file param " << param->getId() << "=" << param->shownValue(quoted);
+  Log(Log::LEVEL_DEBUG, true) << " file " << static_cast<const void*>(file->out);
   file->writeLine(param->getId() + "=" + quoted + "\n");
 }
 

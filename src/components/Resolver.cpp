@@ -171,17 +171,18 @@ void ComponentManager::changeComponentRequest(KwComponent* component, ComponentR
   ComponentsChangeset changeset;
   changeset.requests[&*checked_pointer<KwComponent>(component)] = request;
   if (!resolveComponents(&changeset))
-    throw error(5, 1, 1, 2) << "Unable to change state for " << component->getFullName()
-                            << " due to inter-component dependencies. Check '" << Log::fileName()
-                            << "' for more details.";
+    throw error(error::CLASS_DEPENDENCIES, 1, 1, 2)
+        << "Unable to change state for " << component->getFullName() << " due to inter-component dependencies. Check '"
+        << Log::fileName() << "' for more details.";
   applyChangeset(changeset);
 }
 
 void ComponentManager::resolveAndApply(ComponentsChangeset& changeset) {
   if (!resolveComponents(&changeset))
-    throw error(5, 1, 1, 2) << "Unable to resolve components request mode changeset due to inter-component "
-                               "dependencies. You possibly need to remove some of the conflicting components. "
-                            << "Check '" << Log::fileName() << "' for more details.";
+    throw error(error::CLASS_DEPENDENCIES, 1, 1, 2)
+        << "Unable to resolve components request mode changeset due to inter-component "
+           "dependencies. You possibly need to remove some of the conflicting components. "
+        << "Check '" << Log::fileName() << "' for more details.";
   applyChangeset(changeset);
 }
 
@@ -192,6 +193,7 @@ void ComponentManager::checkRadioGroups(const ComponentsChangeset& changeset) {
     if (!group || !changeset.willBeInstalled(k)) continue;
     for (const KwComponent* member : group->members)
       if (member != k && member->isDirectlySelected())
-        throw error(5, 1, 1, 2) << formatMessage("err_radiogroup_multiselect") % k->name % member->name;
+        throw error(error::CLASS_DEPENDENCIES, 1, 1, 2)
+            << formatMessage("err_radiogroup_multiselect") % k->name % member->name;
   }
 }

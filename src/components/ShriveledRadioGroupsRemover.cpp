@@ -35,7 +35,7 @@ ComponentManager::ShriveledRadioGroupsRemover::~ShriveledRadioGroupsRemover() no
     const std::string groupName = group->name;
     edit_components_tree_replace(manager, group, component);
     component->name = groupName;
-    Log(3, true) << "rename component " << oldName << "(" << component->logId() << ") to " << groupName;
+    Log(Log::LEVEL_DEBUG, true) << "rename component " << oldName << "(" << component->logId() << ") to " << groupName;
   }
 }
 
@@ -45,8 +45,8 @@ void find_and_edit(ComponentManager& manager, ComponentManager::nodes_t& nodes, 
     if (!*it) continue;
     if (it->get() == group) {
       if (component) {
-        Log(3, true) << "DEBUG: find_and_edit: replace " << group->name << " (" << group->logId() << ") with "
-                     << component->name << " (" << component->logId() << ")";
+        Log(Log::LEVEL_DEBUG, true) << "DEBUG: find_and_edit: replace " << group->name << " (" << group->logId()
+                                    << ") with " << component->name << " (" << component->logId() << ")";
         KwCompNodePtr owned = group->getOwned(component);
         component->radioGroup = nullptr;
         *it = owned;  // the group's node is released here
@@ -55,7 +55,7 @@ void find_and_edit(ComponentManager& manager, ComponentManager::nodes_t& nodes, 
         });
         if (firstGroup != nodes.end()) std::iter_swap(it, firstGroup);
       } else {
-        Log(3, true) << "DEBUG: find_and_edit: erase " << group->logId();
+        Log(Log::LEVEL_DEBUG, true) << "DEBUG: find_and_edit: erase " << group->logId();
         nodes.erase(it);
       }
       throw ComponentManager::done();
@@ -73,7 +73,7 @@ void editTree(ComponentManager& manager, KwRadioGroup* group, KwComponent* compo
   } catch (const ComponentManager::done&) {
     return;
   }
-  Log(3, true) << "DEBUG: " << what << ": " << id << " not found!";
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: " << what << ": " << id << " not found!";
 }
 }  // namespace
 

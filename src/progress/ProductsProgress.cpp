@@ -19,7 +19,7 @@ std::set<ProductsProgress*> registry;
 ProductsProgress::ProductsProgress() {
   std::lock_guard<std::mutex> g(classMutex);
   registry.insert(this);
-  Log(3, true) << "ProductsProgress::ProductsProgress(): _instance=" << static_cast<const void*>(this);
+  Log(Log::LEVEL_DEBUG, true) << "ProductsProgress::ProductsProgress(): _instance=" << static_cast<const void*>(this);
 }
 
 ProductsProgress::~ProductsProgress() noexcept(false) {
@@ -27,7 +27,7 @@ ProductsProgress::~ProductsProgress() noexcept(false) {
   {
     std::lock_guard<std::mutex> g(classMutex);
     known = registry.erase(this) == 1;
-    Log(3, true) << "ProductsProgress::~ProductsProgress(): this=" << static_cast<const void*>(this);
+    Log(Log::LEVEL_DEBUG, true) << "ProductsProgress::~ProductsProgress(): this=" << static_cast<const void*>(this);
   }
   if (!known) unwind_.raiseOrLog(internalError("ProductsProgress", 23));
 }
@@ -54,14 +54,14 @@ bool ProductsProgress::get_instance_progress(std::list<ReleaseProgress>& progres
 void ProductsProgress::set_external_run() { externalRun_ = true; }
 
 void ProductsProgress::add_product_package(const std::shared_ptr<Release>& release, const std::string& package) {
-  Log(3, true) << "ProductsProgress::add_product_package: '" << (release ? release->name : std::string()) << "': "
-               << package;
+  Log(Log::LEVEL_DEBUG, true) << "ProductsProgress::add_product_package: '" << (release ? release->name : std::string())
+                              << "': " << package;
   std::lock_guard<std::mutex> g(classMutex);
   packages_[package] = PackageState{release, STAGE_ADDED};
 }
 
 void ProductsProgress::set_progress(int stage, const std::string& package) {
-  Log(3, true) << "ProductsProgress::set_progress: " << package << " stage " << stage;
+  Log(Log::LEVEL_DEBUG, true) << "ProductsProgress::set_progress: " << package << " stage " << stage;
   std::lock_guard<std::mutex> g(classMutex);
   auto it = packages_.find(package);
   if (it != packages_.end()) it->second.stage = stage;
@@ -98,7 +98,7 @@ void ProductsProgress::computeLocked(std::list<ReleaseProgress>& progress) const
       c.done += pkg.stage;
   }
   if (packages_.empty()) {
-    Log(3, true) << "ProductsProgress::get_progress: no data for now";
+    Log(Log::LEVEL_DEBUG, true) << "ProductsProgress::get_progress: no data for now";
     return;
   }
   // Every package of every release may have failed: each such release then
@@ -120,17 +120,18 @@ void ProductsProgress::computeLocked(std::list<ReleaseProgress>& progress) const
       it->state = ReleaseProgress::COMPLETED;
 
     if (c.total < 1) {
-      Log(1, true) << "WARNING: Internal error in ProductsProgress::get_progress(): "
-                   << "  num_total[rel]=" << c.total << "  - percents not calculated";
+      Log(Log::LEVEL_NOTABLE, true) << "WARNING: Internal error in ProductsProgress::get_progress(): "
+                                    << "  num_total[rel]=" << c.total << "  - percents not calculated";
       it->percent = 0;
     } else if (c.done < 0) {
-      Log(1, true) << "WARNING: Internal error in ProductsProgress::get_progress(): "
-                   << "num_done[rel]=" << c.done << " - percent is negative, dropped";
+      Log(Log::LEVEL_NOTABLE, true) << "WARNING: Internal error in ProductsProgress::get_progress(): "
+                                    << "num_done[rel]=" << c.done << " - percent is negative, dropped";
       it->percent = 0;
     } else {
       int64_t percent = c.done * 100 / c.total;
       if (percent > 100) {
-        Log(3, true) << "DEBUG: ProductsProgress::get_progress(): percents too big- " << percent << ", strip to 100";
+        Log(Log::LEVEL_DEBUG, true) << "DEBUG: ProductsProgress::get_progress(): percents too big- " << percent
+                                    << ", strip to 100";
         percent = 100;
       }
       it->percent = static_cast<int>(percent);

@@ -42,9 +42,10 @@ void Progress::stage(unsigned stageNumber, int steps) {
       stageN = d->stage_n;
       stepN = d->step_n;
     }
-    Log(3, true) << "Progress::stage: --- " << stageNumber << "/" << stageN << " (" << stepN << " steps) " << title;
+    Log(Log::LEVEL_DEBUG, true) << "Progress::stage: --- " << stageNumber << "/" << stageN << " (" << stepN
+                                << " steps) " << title;
   } catch (...) {
-    Log(2, true) << "Progress::stage() was interrupted by exception";
+    Log(Log::LEVEL_INFO, true) << "Progress::stage() was interrupted by exception";
   }
 }
 
@@ -63,9 +64,9 @@ void Progress::step(const std::string& id, const std::string& title) {
       stepN = d->step_n;
       shown = fieldText(d->step_title, sizeof d->step_title);
     }
-    Log(3, true) << "Progress::step: " << step << "/" << stepN << " " << shown;
+    Log(Log::LEVEL_DEBUG, true) << "Progress::step: " << step << "/" << stepN << " " << shown;
   } catch (...) {
-    Log(2, true) << "Progress::step() was interrupted by exception";
+    Log(Log::LEVEL_INFO, true) << "Progress::step() was interrupted by exception";
   }
 }
 
@@ -76,7 +77,7 @@ void Progress::finish() {
     d->finished = 1;
     d->failed = 0;
   } catch (...) {
-    Log(2, true) << "Progress::finish() was interrupted by exception";
+    Log(Log::LEVEL_INFO, true) << "Progress::finish() was interrupted by exception";
   }
 }
 
@@ -88,7 +89,7 @@ void Progress::fail(const std::string& text) {
     d->failed = 1;
     copyBounded(d->error_text, sizeof d->error_text, text);
   } catch (...) {
-    Log(2, true) << "Progress::fail() was interrupted by exception";
+    Log(Log::LEVEL_INFO, true) << "Progress::fail() was interrupted by exception";
   }
 }
 

@@ -175,7 +175,7 @@ void ReportError::set_source_url(const std::string& url) {
 }
 
 void ReportError::set_product_version(const std::string& productId, const std::string& version) {
-  Log(3, true) << "ReportError::set_product_version(" << productId << ", " << version << ")";
+  Log(Log::LEVEL_DEBUG, true) << "ReportError::set_product_version(" << productId << ", " << version << ")";
   static const char* const products[][2] = {{"vop-sn", "vop"}, {"vop-mn", "vopmn"}, {"korvu", "korvu"}};
   const std::string feedbackProduct = Feedback::get_product();
   for (const auto& row : products) {
@@ -215,11 +215,12 @@ void ReportError::install_utility() {
   try {
     installedUtility(s);
   } catch (const std::exception& e) {
-    Log(2, true) << "Error occured while trying to install error report utility: " << e.what();
+    Log(Log::LEVEL_INFO, true) << "Error occured while trying to install error report utility: " << e.what();
   } catch (const error& e) {
-    Log(2, true) << "Unknown error occured while trying to install error report utility. " << errorText(e);
+    Log(Log::LEVEL_INFO, true) << "Unknown error occured while trying to install error report utility. "
+                               << errorText(e);
   } catch (...) {
-    Log(2, true) << "Unknown error occured while trying to install error report utility.";
+    Log(Log::LEVEL_INFO, true) << "Unknown error occured while trying to install error report utility.";
   }
 }
 
@@ -233,11 +234,11 @@ void ReportError::send(const std::string& header) {
       runDetached(utilityCommand(path, s.productVersion), &report);
     }
   } catch (const std::exception& e) {
-    Log(2, true) << "Error occured while trying to analyse error report: " << e.what();
+    Log(Log::LEVEL_INFO, true) << "Error occured while trying to analyse error report: " << e.what();
   } catch (const error& e) {
-    Log(2, true) << "Unknown error occured while trying to analyse error report. " << errorText(e);
+    Log(Log::LEVEL_INFO, true) << "Unknown error occured while trying to analyse error report. " << errorText(e);
   } catch (...) {
-    Log(2, true) << "Unknown error occured while trying to analyse error report.";
+    Log(Log::LEVEL_INFO, true) << "Unknown error occured while trying to analyse error report.";
   }
   s.buffer.clear();
 }

@@ -466,13 +466,13 @@ void startStatusServer() {
   Progress().setStatusCookie(Options::get().statusCookie);
   int holder = InstallerLock::isLockedByOther(InstallerLock::STATUS_SERVER);
   if (holder != 0) {
-    Log(2, true) << "Server for reporting status is already running: pid=" << holder;
+    Log(Log::LEVEL_INFO, true) << "Server for reporting status is already running: pid=" << holder;
     return;
   }
   pid_t pid = ::fork();
   if (pid < 0) {
-    Log(2, true) << "Can't run server for reporting status: fork fails: " << std::strerror(errno);
-    throw error(4, 1, 1, 2) << formatMessage("err_start_remote_monitor_server");
+    Log(Log::LEVEL_INFO, true) << "Can't run server for reporting status: fork fails: " << std::strerror(errno);
+    throw error(error::CLASS_SYSTEM, 1, 1, 2) << formatMessage("err_start_remote_monitor_server");
   }
   if (pid == 0) {
     // The intermediate child, and after becomeDaemon the server itself.
@@ -487,7 +487,7 @@ void startStatusServer() {
     }
     ::_exit(1);
   }
-  Log(2, true) << "Server for reporting status run OK: pid=" << pid;
+  Log(Log::LEVEL_INFO, true) << "Server for reporting status run OK: pid=" << pid;
   // The intermediate child ends as soon as the server is on its own.
   int status;
   while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {

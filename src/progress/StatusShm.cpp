@@ -58,14 +58,14 @@ StatusShm::StatusShm() : threadLock_(segmentMutex), lock_(InstallerLock::STATUS_
     id = -1;
   }
   if (id == -1) {
-    Log(0, true) << "Error: Can't create/access to shm segment: " << why;
-    Log(0, true) << "Remove status reporter feature will unavailable.";
+    Log(Log::LEVEL_CONSOLE, true) << "Error: Can't create/access to shm segment: " << why;
+    Log(Log::LEVEL_CONSOLE, true) << "Remove status reporter feature will unavailable.";
     if (!privateBlock) privateBlock = new StatusShmData();  // zeroed
     return;
   }
   void* address = ::shmat(id, nullptr, 0);
   if (address == reinterpret_cast<void*>(-1)) {
-    throw error(4, 1, 1, 2) << "Can't access to shm segment: " << std::strerror(errno);
+    throw error(error::CLASS_SYSTEM, 1, 1, 2) << "Can't access to shm segment: " << std::strerror(errno);
   }
   shmId_ = id;
   address_ = address;
@@ -74,7 +74,7 @@ StatusShm::StatusShm() : threadLock_(segmentMutex), lock_(InstallerLock::STATUS_
 
 StatusShm::~StatusShm() noexcept(false) {
   if (attached_ && ::shmdt(address_) != 0) {
-    Log(0, true) << "Warning: shmdt error: " << std::strerror(errno);
+    Log(Log::LEVEL_CONSOLE, true) << "Warning: shmdt error: " << std::strerror(errno);
   }
   attached_ = false;
   // lock_ and then threadLock_ are released as the members go, in that order.
@@ -84,6 +84,6 @@ StatusShmData* StatusShm::data() { return attached_ ? static_cast<StatusShmData*
 
 void StatusShm::markForRemoval() {
   if (attached_ && ::shmctl(shmId_, IPC_RMID, nullptr) != 0) {
-    Log(0, true) << "Warning: can't set delete flag for shm: " << std::strerror(errno);
+    Log(Log::LEVEL_CONSOLE, true) << "Warning: can't set delete flag for shm: " << std::strerror(errno);
   }
 }

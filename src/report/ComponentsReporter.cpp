@@ -72,7 +72,8 @@ class CompNodeInserter : public ComponentManager::Visitor {
     el.InsertEndChild(dependencies);
     components_.InsertEndChild(el);
     if (Options::get().showOptions)
-      throw error(3, 1, 1, 3) << "ComponentsReporter: --show-options with --enable-xml-output is not implemented.";
+      throw error(error::CLASS_INTERNAL, 1, 1, 3)
+          << "ComponentsReporter: --show-options with --enable-xml-output is not implemented.";
   }
 
  private:
@@ -96,7 +97,7 @@ std::ostream& ComponentsReporter::putText(std::ostream& out) const {
   ParamManager* params = showOptions ? &*params_ : nullptr;
   TextComponentsReporter reporter(out, params, showOptions);
   components_->accept(reporter);
-  if (showOptions && reporter.total == 0) Log(0, true) << Messages::getMessage("comps_no_options");
+  if (showOptions && reporter.total == 0) Log(Log::LEVEL_CONSOLE, true) << Messages::getMessage("comps_no_options");
   return out;
 }
 

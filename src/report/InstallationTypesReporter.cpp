@@ -13,7 +13,7 @@ InstallationTypesReporter::~InstallationTypesReporter() = default;
 std::ostream& InstallationTypesReporter::put(std::ostream& out) const {
   const InstTypes::table_t& table = componentManager_->instTypes.products;
   if (table.empty())
-    throw error(2, 1, 1, 1) << "Installation types may be shown only for not yet installed products.\n";
+    throw error(error::CLASS_USER, 1, 1, 1) << "Installation types may be shown only for not yet installed products.\n";
   if (xmlOutput) {
     TiXmlElement products("products");
     for (const ProductInstTypes& p : table) {

@@ -12,7 +12,7 @@ OSListReporter::OSListReporter(checked_pointer<const BuildManager> buildManager)
 OSListReporter::~OSListReporter() = default;
 
 std::ostream& OSListReporter::put(std::ostream& out) const {
-  if (xmlOutput) throw error(2, 1, 1, 2) << Messages::getMessage("err_src_xmlblist");
+  if (xmlOutput) throw error(error::CLASS_USER, 1, 1, 2) << Messages::getMessage("err_src_xmlblist");
   for (const ReleasePtr& release : buildManager_->releases) {
     if (!release->selected) continue;
     for (const BuildPtr& build : release->builds)

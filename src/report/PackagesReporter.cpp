@@ -18,7 +18,9 @@ namespace {
 
 Messages msg;
 
-void logEntry(const Package* p, int action) { Log(3, true) << "create pkgentry " << *p << " " << action; }
+void logEntry(const Package* p, int action) {
+  Log(Log::LEVEL_DEBUG, true) << "create pkgentry " << *p << " " << action;
+}
 
 }  // namespace
 

@@ -15,8 +15,8 @@ namespace {
 const int kUpgradeCommand = 3;
 
 error upgradeError() {
-  return error(2, 1, 1, 2) << Messages::getMessage("err_cmd_upgrade_no_smth") +
-                                  Messages::getMessage("err_cmd_upgrade_no_product");
+  return error(error::CLASS_USER, 1, 1, 2)
+         << Messages::getMessage("err_cmd_upgrade_no_smth") + Messages::getMessage("err_cmd_upgrade_no_product");
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ namespace {
 const int kUpgradeCommand = 3;
 
 error upgradeError() {
-  return error(2, 1, 1, 2) << Messages::getMessage("err_cmd_upgrade_no_smth") +
-                                  Messages::getMessage("err_cmd_upgrade_no_release");
+  return error(error::CLASS_USER, 1, 1, 2)
+         << Messages::getMessage("err_cmd_upgrade_no_smth") + Messages::getMessage("err_cmd_upgrade_no_release");
 }
 
 void textChild(TiXmlElement& parent, const char* name, const std::string& text) {

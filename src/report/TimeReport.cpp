@@ -87,11 +87,11 @@ void TimeReport::report(const BuildManager& catalogue, ComponentManager* compone
     }
     write();
   } catch (const xmlbind::err& e) {
-    Log(2, true) << "Unable to save time statistics to file: " << e.text;
+    Log(Log::LEVEL_INFO, true) << "Unable to save time statistics to file: " << e.text;
   } catch (const std::exception& e) {
-    Log(2, true) << "Unable to save time statistics to file - " << e.what();
+    Log(Log::LEVEL_INFO, true) << "Unable to save time statistics to file - " << e.what();
   } catch (...) {
-    Log(2, true) << "Unable to save time statistics to log file: unexpected error";
+    Log(Log::LEVEL_INFO, true) << "Unable to save time statistics to log file: unexpected error";
   }
 }
 
@@ -142,7 +142,7 @@ void TimeReport::write() {
 
   struct stat st;
   if (::stat(logDirectory.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-    Log(2, true) << "Unable to save time statistics: missed directory " << logDirectory;
+    Log(Log::LEVEL_INFO, true) << "Unable to save time statistics: missed directory " << logDirectory;
     return;
   }
   const std::string path = logDirectory + "/" + fileName;
@@ -184,10 +184,11 @@ void TimeReport::write() {
     for (int n = 1; isFile(aside); ++n) aside = dated + "." + std::to_string(n);
     if (::rename(path.c_str(), aside.c_str()) != 0) {
       ::unlink(temporary.c_str());
-      Log(2, true) << "Unable to save time statistics to file: cannot keep the unreadable " << path << " aside";
+      Log(Log::LEVEL_INFO, true) << "Unable to save time statistics to file: cannot keep the unreadable " << path
+                                 << " aside";
       return;
     }
-    Log(1, true) << "Warning: the unreadable time statistics file was moved to " << aside;
+    Log(Log::LEVEL_NOTABLE, true) << "Warning: the unreadable time statistics file was moved to " << aside;
   }
   if (!saved || ::rename(temporary.c_str(), path.c_str()) != 0) {
     ::unlink(temporary.c_str());
