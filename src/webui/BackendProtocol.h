@@ -153,7 +153,7 @@ class BackendProtocol {
   // "data" with the bytes in base64, 76 characters and CR LF per line.
   void sendData(const std::string& bytes);
 
-  static const int64_t maxLogSize = 1000000;
+  static constexpr int64_t maxLogSize = 1000000;
 
  private:
   TiXmlElement& rootElement();
