@@ -3,6 +3,8 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <list>
+#include <mutex>
 #include <string>
 
 #include "foundation/Log.h"
@@ -48,8 +50,17 @@ void callPage(RequestArg* arg) {
 WebServerContext* webServerInit(int argc, char* argv[]) { return embhttp::embhttp_init(argc, argv); }
 
 void webServerRegisterUri(WebServerContext* ctx, const char* uri, PageHandler handler, void* userData) {
-  // Bindings live as long as the process: the server never unbinds an address.
-  embhttp::embhttp_register_uri(ctx, uri, callPage, new Binding{handler, userData});
+  // Bindings live as long as the process (the server never unbinds an
+  // address), held here: the engine does not own what it is given.
+  static std::list<Binding> bindings;
+  static std::mutex bindingsMutex;
+  Binding* binding;
+  {
+    std::lock_guard<std::mutex> lock(bindingsMutex);
+    bindings.push_back(Binding{handler, userData});
+    binding = &bindings.back();
+  }
+  embhttp::embhttp_register_uri(ctx, uri, callPage, binding);
 }
 
 void webServerPoll(WebServerContext* ctx, int milliseconds) { embhttp::embhttp_poll(ctx, milliseconds); }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "catalogue/Build.h"
@@ -36,7 +37,8 @@ class ComponentSender : public ComponentManager::Visitor {
     if (excluded.count(component.getProductId())) return;
     if (component.hidden && !(component.show_installed_hidden && component.isInstalled())) return;
     TiXmlElement* parent = locateParent(component.build);
-    TiXmlElement* e = new TiXmlElement("component");
+    // Owned here until linked: a state query below may throw.
+    std::unique_ptr<TiXmlElement> e(new TiXmlElement("component"));
     e->SetAttribute("id", component.name);
     e->SetAttribute("action", component.getInstallModeName());
     e->SetAttribute("serverbuildtime", std::to_string(component.availableBuildTime));
@@ -50,29 +52,29 @@ class ComponentSender : public ComponentManager::Visitor {
     e->SetAttribute("uninstall_support", component.uninstall_support ? "true" : "false");
     if (component.required) e->SetAttribute("required", "true");
     e->SetAttribute("description", component.description);
-    parent->LinkEndChild(e);
+    parent->LinkEndChild(e.release());
   }
 
   void enterRadioGroup(KwRadioGroup& group) override {
-    TiXmlElement* e = new TiXmlElement("alternative_components");
+    std::unique_ptr<TiXmlElement> e(new TiXmlElement("alternative_components"));
     e->SetAttribute("name", group.name);
     e->SetAttribute("description", group.description);
     e->SetAttribute("selected", group.hasSelected() ? "true" : "false");
-    enter(e, group.build);
+    enter(std::move(e), group.build);
   }
   void enterSubGroup(KwSubGroup& group) override {
-    TiXmlElement* e = new TiXmlElement("group");
+    std::unique_ptr<TiXmlElement> e(new TiXmlElement("group"));
     e->SetAttribute("name", group.name);
     e->SetAttribute("description", group.description);
-    enter(e, group.build);
+    enter(std::move(e), group.build);
   }
   void leaveSubGroup(KwSubGroup&) override { leave(); }
   void leaveRadioGroup(KwRadioGroup&) override { leave(); }
 
  private:
-  void enter(TiXmlElement* e, const BuildPtr& build) {
+  void enter(std::unique_ptr<TiXmlElement> e, const BuildPtr& build) {
     TiXmlElement* parent = locateParent(build);
-    groups.push_back(static_cast<TiXmlElement*>(parent->LinkEndChild(e)));
+    groups.push_back(static_cast<TiXmlElement*>(parent->LinkEndChild(e.release())));
   }
   void leave() {
     if (!groups.empty()) groups.pop_back();
