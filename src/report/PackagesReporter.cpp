@@ -32,11 +32,14 @@ PackagesReporter::~PackagesReporter() = default;
 std::vector<PackagesReporter::Entry> PackagesReporter::entries() const {
   std::vector<Entry> list;
   if (!packages_) return list;
+  // An installed package is removed once, however many removers and
+  // obsoleting packages of the plan name it.
+  std::set<const Package*> removed;
   for (const Package* cp : *packages_) {
     Package* p = const_cast<Package*>(cp);
     if (p->getType() == Package::TYPE_DUMMY && !p->getObsoletes().empty()) {
       Package* installed = repository_->findInstalledPackage(StringPool::intern(p->getObsolete(0)->getName().c_str()));
-      if (installed) {
+      if (installed && removed.insert(installed).second) {
         list.push_back({installed, ACTION_REMOVE});
         logEntry(installed, ACTION_REMOVE);
       }
@@ -51,7 +54,9 @@ std::vector<PackagesReporter::Entry> PackagesReporter::entries() const {
   for (const Package* cp : *packages_) {
     for (const auto& rel : repository_->getObsoletedPackages(const_cast<Package*>(cp))) {
       Package* obsoleted = rel.second;
-      if (obsoleted->getType() != Package::TYPE_SYSTEM || listed.count(obsoleted->getName())) continue;
+      if (obsoleted->getType() != Package::TYPE_SYSTEM || listed.count(obsoleted->getName()) ||
+          !removed.insert(obsoleted).second)
+        continue;
       list.push_back({obsoleted, ACTION_REMOVE});
       logEntry(obsoleted, ACTION_REMOVE);
     }

@@ -106,7 +106,8 @@ TEST_F(RpmRoad, RemovalDryRunAndHeldPackage) {
   const std::string dry = s.out("dry");
   ASSERT_TRUE(e2e::wellFormed(dry)) << dry;
   EXPECT_EQ(xpath(dry, "string(//system_packages/package[@action=\"remove\"]/@name)"), "korvu-demo-extras") << dry;
-  EXPECT_EQ(xpath(dry, "count(//package[@action!=\"remove\"])"), "0") << dry;
+  EXPECT_EQ(xpath(dry, "count(//package)"), "1") << dry;
+  EXPECT_EQ(xpath(dry, "string(//system_packages/@remove_num)"), "1") << dry;
 
   // A held package stops the removal before anything is removed.
   EXPECT_EQ(s.rc("held"), 1) << s.story(runs);

@@ -66,6 +66,19 @@ TEST_F(PackagesReporterTest, DummyWithObsoleteRemovesTheInstalledPackage) {
   EXPECT_EQ(text({find("remover", Package::TYPE_DUMMY)}), "  1. [R] legacy-3.1.x86_64\n");
 }
 
+// A remover of an installed package also obsoletes it, and two packages of
+// the plan may obsolete one installed package: it is listed once.
+TEST_F(PackagesReporterTest, AnInstalledPackageIsRemovedOnce) {
+  load(rec("legacy", "3.1", "P:legacy = 3.1\n"), Package::TYPE_SYSTEM);  // rpm data lists the own provide
+  load(rec("agent", "1.0", "O:legacy\n") + rec("tool", "1.0", "O:legacy\n"), Package::TYPE_BUILD);
+  load(rec("remover", "1", "O:legacy\n"), Package::TYPE_DUMMY);
+  repo.resolveRequires();
+  EXPECT_EQ(text({find("remover", Package::TYPE_DUMMY)}), "  1. [R] legacy-3.1.x86_64\n");
+  EXPECT_EQ(text({find("agent", Package::TYPE_BUILD), find("tool", Package::TYPE_BUILD),
+                  find("remover", Package::TYPE_DUMMY)}),
+            "  1. [I] agent-1.0.x86_64\n  2. [I] tool-1.0.x86_64\n  3. [R] legacy-3.1.x86_64\n");
+}
+
 TEST_F(PackagesReporterTest, KernelNoteOnlyForInstallOrUpgrade) {
   load(rec("kernel", "5.0"), Package::TYPE_SYSTEM);
   load(rec("kernel", "6.0"), Package::TYPE_UPDATE);
