@@ -83,10 +83,11 @@ std::string Options::maskedSourceDefinition(const std::string& definition) {
     } else if (c == '"') {
       quoted = true;
     } else if (c == ',' && ++commas == 4) {
-      return definition.substr(0, i + 1) + kMask;
+      return maskUrlUserinfo(definition.substr(0, i + 1)) + kMask;
     }
   }
-  return definition;
+  // A password may also stand in the URL's user information.
+  return maskUrlUserinfo(definition);
 }
 
 std::list<std::string> Options::rcFileCandidates() {

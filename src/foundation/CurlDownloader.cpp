@@ -1,4 +1,5 @@
 #include "foundation/CurlDownloader.h"
+#include "foundation/SourceUrl.h"
 
 #include <unistd.h>
 
@@ -127,7 +128,7 @@ void CurlDownloader::save() {
   if (state != READY) return;
   if (sources.empty()) throw error(3, 1, 1, 3) << Messages::getMessage("err_srcs_empty");
   const std::string url = sources.front() + encodePath(relativeUrl);
-  Log(3, true) << "CurlDownloader: save url '" << url << "' to file '" << targetFile << "'";
+  Log(3, true) << "CurlDownloader: save url '" << maskUrlUserinfo(url) << "' to file '" << targetFile << "'";
 
   // The target is made afresh: a file left by an earlier run, or a symbolic
   // link that someone planted on its name, is removed, and the new file is

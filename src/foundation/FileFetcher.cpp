@@ -47,7 +47,7 @@ FileFetcher& FileFetcher::operator=(const FileFetcher& other) {
 }
 
 void FileFetcher::logCreated() const {
-  Log(2, true) << "FileFetcher new object: " << "target_dir=" << targetDir << ", " << "main_source_url=" << sources.front();
+  Log(2, true) << "FileFetcher new object: " << "target_dir=" << targetDir << ", " << "main_source_url=" << maskUrlUserinfo(sources.front());
 }
 
 void FileFetcher::setSubdirOffset(const std::string& subdir) {

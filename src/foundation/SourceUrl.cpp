@@ -21,7 +21,7 @@ std::string currentDirectory() {
 }  // namespace
 
 SourceUrl::SourceUrl(const std::string& location) : url_(location) {
-  Log(2, true) << "SourceUrl: original source url is " << location;
+  Log(2, true) << "SourceUrl: original source url is " << maskUrlUserinfo(location);
   if (url_.empty()) return;
   if (startsWith(url_, "file://")) {
     url_.erase(0, 7);
@@ -43,7 +43,7 @@ SourceUrl::SourceUrl(const std::string& location) : url_(location) {
     Log(3, true) << "DEBUG: SourceUrl: process as network with hope on success.";
     normaliseNetwork(url_);
   }
-  Log(2, true) << "SourceUrl: fixed url is " << url_;
+  Log(2, true) << "SourceUrl: fixed url is " << maskUrlUserinfo(url_);
 }
 
 bool SourceUrl::isAbsolutePath(const std::string& text) { return !text.empty() && text[0] == '/'; }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,9 @@ TEST_F(ProgramExits, Table) {
        "PATH=/tmp/bin:$PATH kw mailxml --show-all-releases --source $SAMPLE --notify-email root@localhost "
        "--enable-xml-output",
        0, "<ok"},
+      // The service mode: the web interface started detached, its secret on a line of its own.
+      {"service", "kw service --service-mode", 0, "~\nSecret: "},
+      {"servicexml", "kw servicexml --service-mode --enable-xml-output", 0, "<ok", text("status_daemon_launched")},
       // Another installer holds the lock.
       {"busystatus", "hold_lock && kw busystatus --query-status --enable-xml-output", 0, "<query_busy",
        text("status_locked_by_another")},
@@ -108,6 +112,38 @@ TEST_F(ProgramExits, Table) {
   // Nothing but the error of the mail in the log, no second document.
   EXPECT_EQ(scene.out("mail").find("ERROR"), std::string::npos);
   EXPECT_NE(scene.file("log").find(text("err_send_mail")), std::string::npos);
+
+  const std::string service = scene.out("service");
+  EXPECT_TRUE(std::regex_match(service, std::regex(std::regex_replace(text("status_daemon_launched"),
+                                                                      std::regex(R"([.^$|()\[\]{}*+?\\])"), "\\$&") +
+                                                   "\nSecret: [a-z]{20}")))
+      << service;
+  EXPECT_EQ(xpath(scene.out("servicexml"), "string-length(/kitwright/data/@secret)"), "20");
+}
+
+// Passwords and the user information of URLs never reach the log; the
+// program is still handed its arguments whole.
+TEST_F(ProgramExits, SecretsStayOutOfTheLog) {
+  Scene scene(R"SH(
+(cd "$SAMPLE" && exec python3 -m http.server 8089 --bind 127.0.0.1 >/dev/null 2>&1) &
+for i in $(seq 100); do (echo >/dev/tcp/127.0.0.1/8089) 2>/dev/null && break; sleep 0.05; done
+kw url list-all --source http://u:secret@127.0.0.1:8089/products.inf3
+keep_log url.log
+rm -f /var/log/korvu/install/kitwright3.log
+NOVAR=pw kw proxy --show-all-releases --source "$SAMPLE" --proxy-host 127.0.0.1 --proxy-port 9 --proxy-user bob \
+  --proxy-pass hunter2 --add-source repomd,5,http://alice:s3cret@127.0.0.1:9/r,alice,NOVAR --debug
+keep_log proxy.log
+)SH");
+  ASSERT_EQ(scene.status, 0) << scene.trace;
+  EXPECT_EQ(scene.rc("url"), 0) << scene.out("url") << scene.err("url");
+  EXPECT_NE(scene.out("url").find("demo-1.1"), std::string::npos) << scene.out("url");
+  const std::string urlLog = scene.file("url.log");
+  EXPECT_NE(urlLog.find("127.0.0.1:8089"), std::string::npos) << urlLog;
+  EXPECT_EQ(urlLog.find("secret"), std::string::npos) << urlLog;
+  const std::string proxyLog = scene.file("proxy.log");
+  EXPECT_NE(proxyLog.find("--proxy-pass ***"), std::string::npos) << proxyLog;
+  EXPECT_EQ(proxyLog.find("hunter2"), std::string::npos) << proxyLog;
+  EXPECT_EQ(proxyLog.find("s3cret"), std::string::npos) << proxyLog;
 }
 
 }  // namespace

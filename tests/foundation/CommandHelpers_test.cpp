@@ -1,6 +1,7 @@
 // commandName, getCommandOutput, runDetached and detachFromCgroups.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -137,6 +138,16 @@ TEST_F(RunDetachedTest, ACommandThatIgnoresItsInputDoesNotKillTheInstaller) {
   runDetached("touch " + (dir / "ran"), nullptr, dir.path());
   waitForDescendants();
   EXPECT_TRUE(std::filesystem::exists(dir / "ran"));
+}
+
+// The command outlives the caller's terminal: it runs in a session of its
+// own and never gets the caller's hang-up.
+TEST_F(RunDetachedTest, TheCommandRunsInASessionOfItsOwn) {
+  runDetached("cut -d' ' -f6 /proc/$$/stat > " + (dir / "sid"), nullptr, dir.path());
+  waitForDescendants();
+  const std::string sid = TempDir::read(dir / "sid");
+  ASSERT_FALSE(sid.empty());
+  EXPECT_NE(std::stol(sid), static_cast<long>(::getsid(0)));
 }
 
 }  // namespace
