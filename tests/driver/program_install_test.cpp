@@ -1,0 +1,162 @@
+// The command-line run installing the sample catalogue's CentOS 7 build with
+// real rpm in the throwaway root: the installed packages, the refusals, the
+// background run with XML output, the action time record, the progress on
+// standard error, the disk-space page, and the run's environment and its
+// termination.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ProgramInRoot.h"
+#include "foundation/MessageFormat.h"
+#include "foundation/error.h"
+#include "messages/Messages.h"
+
+namespace {
+
+using program_test::Scene;
+using program_test::xpath;
+
+std::string text(const char* key) { return Messages::getMessage(key); }
+
+// The rpm route: an empty rpm database, the system taken for CentOS 7.
+const char* const kRpmRoute = R"SH(
+rpm --initdb
+os="--override-os-vendor CentOS --override-os-version 7.4 --override-os-arch x86_64"
+src="--source $SAMPLE"
+# A copy of the sample catalogue whose CentOS 7 builds run PREP as their
+# "prep" action (XML-escaped) and allow error reports.
+copy_catalogue() {  # copy_catalogue PREP
+  local prep=${1//&/\\&}
+  rm -rf /tmp/cat && cp -r "$SAMPLE" /tmp/cat
+  for f in /tmp/cat/rpm/*-c7.inf3; do
+    sed -i -e "s|<action sequence=\"prep\" exec-cmd=\"[^\"]*\"|<action sequence=\"prep\" exec-cmd=\"$prep\"|" \
+      -e 's|<build |<build send_feedback="yes" |' "$f"
+  done
+}
+reports() { ls /var/spool/kitwright/error-reports 2>/dev/null | wc -l; }
+)SH";
+
+class ProgramInstall : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!program_test::canRunScenes()) GTEST_SKIP() << "the throwaway root needs root";
+  }
+};
+
+TEST_F(ProgramInstall, InstallAndTheRefusalsAround) {
+  Scene scene(std::string(kRpmRoute) + R"SH(
+kw upgrade upgrade demo-1.1 $src $os
+kw major --select-product-id korvu --select-release-latest --install-component base --disable-major-updates $src $os
+rpm -q korvu-demo-base >$out/major.rpm 2>&1
+kw install install korvu $src $os
+rpm -q korvu-demo-base korvu-demo-lib >$out/install.rpm 2>&1
+grep -c '<action ' /var/log/korvu/install/kw_action_time.xml >$out/actions
+kw again install korvu $src $os
+)SH");
+  ASSERT_EQ(scene.status, 0) << scene.trace;
+
+  EXPECT_EQ(scene.rc("upgrade"), 1);
+  EXPECT_EQ(scene.out("upgrade"), "\nERROR: " + (formatMessage("err_prod_nocurrent") % "korvu").str() + "\n\n");
+
+  EXPECT_EQ(scene.rc("major"), 0) << scene.out("major") << scene.err("major");
+  EXPECT_EQ(scene.out("major"), "\n\n");
+  EXPECT_NE(scene.err("major").find(text("major_updates_skipped")), std::string::npos) << scene.err("major");
+  EXPECT_NE(scene.file("major.rpm").find("is not installed"), std::string::npos);
+
+  EXPECT_EQ(scene.rc("install"), 0) << scene.out("install") << scene.err("install");
+  // The disk-space page, then the document.
+  const std::string out = scene.out("install");
+  EXPECT_EQ(out.rfind(text("diskspace_page_required_in_dirs"), 0), 0u) << out;
+  EXPECT_EQ(out.substr(out.size() - 4), "\n\n\n\n") << out;  // the page's end, the empty document
+  EXPECT_NE(scene.file("install.rpm").find("korvu-demo-base-1.1.0-1.noarch"), std::string::npos)
+      << scene.file("install.rpm");
+  EXPECT_EQ(scene.file("actions"), "1\n");
+  // The stages' lines on standard error, in the order of the run.
+  const std::string err = scene.err("install");
+  size_t at = 0;
+  for (const std::string& line : {std::string("Checking for installed packages..."),
+                                  std::string("Installing the package korvu-demo-lib-1.1.0-1.noarch"),
+                                  std::string("Installing the package korvu-demo-base-1.1.0-1.noarch"),
+                                  text("install_ok")}) {
+    at = err.find(line, at);
+    EXPECT_NE(at, std::string::npos) << line << "\n" << err;
+  }
+
+  EXPECT_EQ(scene.rc("again"), 1);
+  EXPECT_EQ(scene.out("again"),
+            "\nERROR: " + (formatMessage("err_prod_ver_already_installed") % "1.1.0" % "korvu").str() + "\n\n");
+}
+
+TEST_F(ProgramInstall, XmlOutputRunsInTheBackgroundAndStandardOutputHoldsOneDocument) {
+  Scene scene(std::string(kRpmRoute) + R"SH(
+kw started install korvu $src $os --xml
+for i in $(seq 200); do
+  "$KW" --query-status --enable-xml-output >$out/status.out 2>/dev/null
+  grep -q 'finished="true"' $out/status.out && break
+  sleep 0.1
+done
+rpm -q korvu-demo-base >$out/rpm 2>&1
+rpm -e korvu-demo-extras korvu-demo-base korvu-demo-lib
+kw nodaemon --select-product-id korvu --select-release-id demo-1.1 --install-component base --enable-xml-output \
+  --no-daemon $src $os
+keep_log
+)SH");
+  ASSERT_EQ(scene.status, 0) << scene.trace;
+  const std::string started = scene.out("started");
+  EXPECT_EQ(scene.rc("started"), 0);
+  EXPECT_EQ(xpath(started, "string(/kitwright/@error_message)"), "Installation started") << started;
+  EXPECT_NE(xpath(scene.out("status"), "string(//@finished)"), "") << scene.out("status");
+  EXPECT_NE(scene.out("status").find("finished=\"true\""), std::string::npos) << scene.out("status");
+  EXPECT_NE(scene.file("rpm").find("korvu-demo-base-1.1.0"), std::string::npos) << scene.file("rpm");
+
+  // Without the daemon: the one document, the disk-space page in the log.
+  const std::string nodaemon = scene.out("nodaemon");
+  EXPECT_EQ(scene.rc("nodaemon"), 0) << scene.err("nodaemon");
+  EXPECT_TRUE(program_test::wellFormed(nodaemon)) << nodaemon;
+  EXPECT_EQ(xpath(nodaemon, "string(/kitwright/@status)"), "install_ok") << nodaemon;
+  EXPECT_NE(scene.file("log").find(text("diskspace_page_required_in_dirs")), std::string::npos);
+}
+
+TEST_F(ProgramInstall, TheRunsEnvironmentAndItsTermination) {
+  Scene scene(std::string(kRpmRoute) + R"SH(
+copy_catalogue 'echo h=$KORVU_DISABLE_HOSTNAME_CHECKING &gt;/tmp/hn; if [ -e /tmp/sleepy ]; then touch /tmp/asleep; sleep 30; fi'
+src="--source /tmp/cat/"
+# A host name that resolves nowhere: the check fails, the run goes on.
+hostname kw-nowhere.invalid
+kw nohost install korvu $src $os --components base
+cp /tmp/hn $out/hn
+rpm -e korvu-demo-base korvu-demo-lib
+# A failing installation sends its error report...
+kw broken install korvu $src $os --components broken
+for i in $(seq 50); do [ "$(reports)" -gt 0 ] && break; sleep 0.1; done
+reports >$out/broken.reports
+rm -rf /var/spool/kitwright/error-reports
+# ...an interrupted one does not.
+touch /tmp/sleepy
+"$KW" install korvu $src $os --components base >$out/int.out 2>$out/int.err &
+pid=$!
+for i in $(seq 300); do [ -e /tmp/asleep ] && break; sleep 0.1; done
+kill -INT $pid
+wait $pid; echo $? >$out/int.rc
+sleep 1
+reports >$out/int.reports
+)SH");
+  ASSERT_EQ(scene.status, 0) << scene.trace;
+  EXPECT_EQ(scene.rc("nohost"), 0) << scene.out("nohost") << scene.err("nohost");
+  EXPECT_EQ(scene.file("hn"), "h=1\n");
+  EXPECT_NE(scene.err("nohost").find(text("ignored_hostname_chk").substr(0, 20)), std::string::npos);
+
+  EXPECT_EQ(scene.rc("broken"), 1) << scene.out("broken");
+  EXPECT_EQ(scene.file("broken.reports"), "1\n");
+
+  EXPECT_EQ(scene.rc("int"), 1) << scene.out("int") << scene.err("int");
+  const std::string interrupted = scene.out("int");
+  const size_t error = interrupted.find("\nERROR: ");
+  ASSERT_NE(error, std::string::npos) << interrupted;
+  EXPECT_EQ(interrupted.find("ERROR: ", error + 2), std::string::npos) << interrupted;
+  EXPECT_EQ(scene.file("int.reports"), "0\n");
+}
+
+}  // namespace
