@@ -22,8 +22,6 @@
 #include "driver/Options.h"
 #include "driver/ReleaseSelection.h"
 #include "driver/SelfUpgrade.h"
-#include "driver/SystemConfiguration.h"
-#include "sysconf/ConfiguratorFactory.h"
 #include "foundation/DiskSpace.h"
 #include "foundation/FileFetcher.h"
 #include "foundation/HostInfo.h"
@@ -52,6 +50,9 @@
 #include "report/ReleasesReporter.h"
 #include "report/Reporter.h"
 #include "report/TimeReport.h"
+#include "sysconf/ConfiguratorFactory.h"
+#include "sysconf/SystemSpecificConfigurator.h"
+#include "sysconf/auto_configurator.h"
 
 namespace driver {
 
@@ -187,7 +188,7 @@ std::unique_ptr<Installer> create_installer(Repository* repository, ComponentMan
                                             SystemSpecificConfigurator* configurator, SourceManager* sources) {
   (void)sources;
   if (configurator) {
-    std::unique_ptr<Installer> installer = configuratorInstaller(*configurator, components);
+    std::unique_ptr<Installer> installer = configurator->createInstaller(components);
     if (installer) return installer;
   }
   KwComponent* base = components->getBaseComponent("");
@@ -197,7 +198,7 @@ std::unique_ptr<Installer> create_installer(Repository* repository, ComponentMan
 
 std::string get_sysconf_warning(SystemSpecificConfigurator* configurator) {
   std::optional<std::string>& kept = kept_sysconf_warning();
-  if (!kept) kept = configuratorCheckMessage(*configurator);
+  if (!kept) kept = configurator->checkConfiguration();
   return *kept;
 }
 
@@ -330,18 +331,18 @@ void work_noninteractive() {
   sources.addExtCatalogSource(&components);
   sources.addAdditionalSources(options.additionalSources, options.target);
 
-  ConfiguratorHolder holder(create_system_configurator(&repository, options.source, &components, &sources),
+  auto_configurator holder(create_system_configurator(&repository, options.source, &components, &sources),
                             !options.skipCleanup);
-  holder.configurator().configureSystem();
+  holder->configureSystem();
   repository.getBriefPackagesInfo();
 
   {
     ComponentManager::PreparePackagesList names;
     components.accept(names);
-    holder.configurator().prepareAvailablePackagesList(names.names);
+    holder->prepareAvailablePackagesList(names.names);
   }
   {
-    ComponentManager::CheckInstalled check(repository, &holder.configurator());
+    ComponentManager::CheckInstalled check(repository, holder.get());
     components.accept(check);
   }
   {
@@ -371,7 +372,7 @@ void work_noninteractive() {
     components.accept(needs);
   }
   {
-    LazyAddonProcessor lazy(&repository, &fetcher, &sources, &holder.configurator());
+    LazyAddonProcessor lazy(&repository, &fetcher, &sources, holder.get());
     components.accept(lazy);
     lazy.finish();
   }
@@ -386,7 +387,7 @@ void work_noninteractive() {
   ReportError::set_selection(catalogue.get(), &components);
 
   progress.stage(PROGRESS_RESOLV, 3);
-  std::unique_ptr<Installer> installer = create_installer(&repository, &components, &holder.configurator(), &sources);
+  std::unique_ptr<Installer> installer = create_installer(&repository, &components, holder.get(), &sources);
   if (!installer) throw KW_INTERNAL_ERROR(kUnit) << " No installer for the package manager of this system.";
   components.checkRadioGroups(changes);
   const cpkgs_t& packages = installer->resolve();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "catalogue/CatalogueFixture.h"
 #include "driver/Options.h"
 #include "foundation/LogCapture.h"
 #include "foundation/Opsys.h"
@@ -89,6 +90,40 @@ TEST(SelfUpgrade, BinaryNameTable) {
                                                    std::string("KW_ARCH=") + row[2]});
     EXPECT_EQ(test_support::childValue(r.out, "name"), row[3]);
   }
+}
+
+
+// The restart arguments of the wizard and the web interface: the process's
+// own, the source and target, the proxy, the selected releases (the product
+// named wherever it changes, the main product first without it), the mode.
+TEST(SelfUpgrade, RestartArgumentsWithState) {
+  catfix::Catalogue c;
+  for (const char* id : {"k1", "k2"}) c.release("korvu", id, "1.0")->selected = true;
+  c.release("other", "o1", "2.0")->selected = true;
+  c.release("other", "o2", "2.1");
+  c.release("korvu", "k3", "1.1")->selected = true;
+  std::vector<std::string> own = {"kitwright", "--console"};
+  std::vector<char*> argv;
+  for (std::string& a : own) argv.push_back(&a[0]);
+  argv.push_back(nullptr);
+  Options::argc = 2;
+  Options::argv = argv.data();
+  Downloader::Proxy proxy;
+  proxy.host = "p";
+  proxy.port = 3128;
+  proxy.user = "u";
+  proxy.password = "pw";
+  char** args = SelfUpgrade::get_arguments_with_state("web", "http://s/", "/t", proxy, &c.bm);
+  std::vector<std::string> got;
+  for (char** a = args; *a; ++a) got.push_back(*a);
+  EXPECT_EQ(got, (std::vector<std::string>{
+                     "kitwright", "--console", "--source", "http://s/", "--target", "/t", "--proxy-host", "p",
+                     "--proxy-port", "3128", "--proxy-user", "u", "--proxy-password", "pw", "--select-release-id",
+                     "k1", "--select-release-id", "k2", "--select-product-id", "other", "--select-release-id", "o1",
+                     "--select-product-id", "korvu", "--select-release-id", "k3", "--disable-browser",
+                     "--set-user-interaction-mode", "web"}));
+  Options::argc = 0;
+  Options::argv = nullptr;
 }
 
 }  // namespace

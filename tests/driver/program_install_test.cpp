@@ -48,17 +48,24 @@ class ProgramInstall : public ::testing::Test {
 TEST_F(ProgramInstall, InstallAndTheRefusalsAround) {
   Scene scene(std::string(kRpmRoute) + R"SH(
 kw upgrade upgrade demo-1.1 $src $os
+kw none --select-product-id korvu --select-release-id demo-1.1 --install-component nosuch $src $os
 kw major --select-product-id korvu --select-release-latest --install-component base --disable-major-updates $src $os
 rpm -q korvu-demo-base >$out/major.rpm 2>&1
 kw install install korvu $src $os
 rpm -q korvu-demo-base korvu-demo-lib >$out/install.rpm 2>&1
 grep -c '<action ' /var/log/korvu/install/kw_action_time.xml >$out/actions
 kw again install korvu $src $os
+kw same --select-product-id korvu --select-release-id demo-1.1 --install-component base $src $os
 )SH");
   ASSERT_EQ(scene.status, 0) << scene.trace;
 
   EXPECT_EQ(scene.rc("upgrade"), 1);
   EXPECT_EQ(scene.out("upgrade"), "\nERROR: " + (formatMessage("err_prod_nocurrent") % "korvu").str() + "\n\n");
+
+  // Nothing to install and nothing installed: a refusal with its document.
+  EXPECT_EQ(scene.rc("none"), 1) << scene.err("none");
+  EXPECT_NE(scene.out("none").find("\nERROR: " + text("err_no_installed_product")), std::string::npos)
+      << scene.out("none");
 
   EXPECT_EQ(scene.rc("major"), 0) << scene.out("major") << scene.err("major");
   EXPECT_EQ(scene.out("major"), "\n\n");
@@ -87,6 +94,8 @@ kw again install korvu $src $os
   EXPECT_EQ(scene.rc("again"), 1);
   EXPECT_EQ(scene.out("again"),
             "\nERROR: " + (formatMessage("err_prod_ver_already_installed") % "1.1.0" % "korvu").str() + "\n\n");
+  EXPECT_EQ(scene.rc("same"), 0) << scene.out("same");
+  EXPECT_NE(scene.err("same").find(text("components_allready_installed")), std::string::npos) << scene.err("same");
 }
 
 TEST_F(ProgramInstall, XmlOutputRunsInTheBackgroundAndStandardOutputHoldsOneDocument) {
