@@ -130,6 +130,9 @@ void serviceMode() {
 void dispatchWorkMode(const Options& options) {
   switch (options.workMode) {
     case Options::WM_COMMAND_LINE:
+      // Downloads and patches redraw their lines in place on a terminal;
+      // with XML output another program reads the streams.
+      Log::inPlaceConsole = ::isatty(STDERR_FILENO) && !Reporter::xmlOutput;
       try {
         work_noninteractive();
         Progress().finish();

@@ -130,12 +130,21 @@ keep_log
 
 TEST_F(ProgramInstall, TheRunsEnvironmentAndItsTermination) {
   Scene scene(std::string(kRpmRoute) + R"SH(
-copy_catalogue 'echo h=$KORVU_DISABLE_HOSTNAME_CHECKING &gt;/tmp/hn; if [ -e /tmp/sleepy ]; then touch /tmp/asleep; sleep 30; fi'
+copy_catalogue 'echo h=$KORVU_DISABLE_HOSTNAME_CHECKING p=$HTTP_PROXY f=$FTP_PROXY a=$HTTP_PROXY_AUTH &gt;/tmp/hn; if [ -e /tmp/sleepy ]; then touch /tmp/asleep; sleep 30; fi'
 src="--source /tmp/cat/"
 # A host name that resolves nowhere: the check fails, the run goes on.
 hostname kw-nowhere.invalid
 kw nohost install korvu $src $os --components base
 cp /tmp/hn $out/hn
+rpm -e korvu-demo-base korvu-demo-lib
+# The proxy reaches child processes, unless the user set his own.
+proxy="--proxy-host 127.0.0.1 --proxy-port 3128 --proxy-user bob --proxy-password pw"
+kw proxy --select-product-id korvu --select-release-id demo-1.1 --install-component base $src $os $proxy
+cp /tmp/hn $out/proxy.env
+rpm -e korvu-demo-base korvu-demo-lib
+HTTP_PROXY=http://users-proxy:1 kw userproxy --select-product-id korvu --select-release-id demo-1.1 \
+  --install-component base $src $os $proxy
+cp /tmp/hn $out/userproxy.env
 rpm -e korvu-demo-base korvu-demo-lib
 # A failing installation sends its error report...
 kw broken install korvu $src $os --components broken
@@ -154,7 +163,11 @@ reports >$out/int.reports
 )SH");
   ASSERT_EQ(scene.status, 0) << scene.trace;
   EXPECT_EQ(scene.rc("nohost"), 0) << scene.out("nohost") << scene.err("nohost");
-  EXPECT_EQ(scene.file("hn"), "h=1\n");
+  EXPECT_EQ(scene.file("hn"), "h=1 p= f= a=\n");
+  EXPECT_EQ(scene.rc("proxy"), 0) << scene.out("proxy");
+  EXPECT_EQ(scene.file("proxy.env"), "h=1 p=127.0.0.1:3128 f=127.0.0.1:3128 a=bob:pw\n");
+  EXPECT_EQ(scene.rc("userproxy"), 0) << scene.out("userproxy");
+  EXPECT_EQ(scene.file("userproxy.env"), "h=1 p=http://users-proxy:1 f= a=\n");
   EXPECT_NE(scene.err("nohost").find(text("ignored_hostname_chk").substr(0, 20)), std::string::npos);
 
   EXPECT_EQ(scene.rc("broken"), 1) << scene.out("broken");
