@@ -33,7 +33,7 @@ if [ $# -gt 0 ]; then
   run "$@"
   exit $?
 fi
-run list-all && run install korvu && run list korvu --components
+run list-all && run install korvu && run list demo-1.1 --components
 '
 exec "$here/build/bin/debroot.sh" run -- /bin/bash -c "$inner" try "$here/build/bin/kitwright" \
   "$here/build/samples/catalogue/" "$@"
