@@ -78,7 +78,8 @@ case "$cmd" in
     ;;
   stop)
     t kill-server 2>/dev/null
-    rm -f "$statusfile" "$statusfile.tmp"
+    # The server leaves its socket behind.
+    rm -f "$statusfile" "$statusfile.tmp" "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$socket"
     exit 0
     ;;
   *)
