@@ -66,22 +66,6 @@ void writeReplacing(const std::string& target, const std::string& text) {
   }
 }
 
-// The line of a dry run: action, name and version, or false.
-bool dryRunLine(const std::string& line, std::string& action, std::string& name, std::string& version) {
-  // "Inst name (version ...)", also with the replaced version in brackets
-  // before it ("Inst name [old] (new ...)"); removals as apt prints them
-  // ("Remv name [version]") or in parentheses.
-  static const boost::regex parenthesised(
-      "(Inst|Conf|Remv|Purg) ([a-z0-9+.-]+)(?: \\[[^]]*\\])? \\(([A-Za-z0-9.+:~-]+) .+\\)");
-  static const boost::regex bracketed("(Remv|Purg) ([a-z0-9+.-]+) \\[([A-Za-z0-9.+:~-]+)\\]");
-  boost::smatch m;
-  if (!boost::regex_search(line, m, parenthesised) && !boost::regex_search(line, m, bracketed)) return false;
-  action = m[1];
-  name = m[2];
-  version = m[3];
-  return true;
-}
-
 }  // namespace
 
 InstallDeb::InstallDeb(Repository* repository, ComponentManager* componentManager,
@@ -272,3 +256,19 @@ void InstallDeb::presetDebconfSelections() {
 }
 
 void InstallDeb::downloadPackages() {}
+
+bool InstallDeb::dryRunLine(const std::string& line, std::string& action, std::string& name, std::string& version) {
+  // "Inst name (version ...)", also with the replaced version in brackets
+  // before it ("Inst name [old] (new ...)"); removals as apt prints them
+  // ("Remv name [version]") or in parentheses.
+  static const boost::regex parenthesised(
+      "(Inst|Conf|Remv|Purg) ([a-z0-9+.-]+)(?: \\[[^]]*\\])? \\(([A-Za-z0-9.+:~-]+) .+\\)");
+  static const boost::regex bracketed("(Remv|Purg) ([a-z0-9+.-]+) \\[([A-Za-z0-9.+:~-]+)\\]");
+  boost::smatch m;
+  if (!boost::regex_search(line, m, parenthesised) && !boost::regex_search(line, m, bracketed)) return false;
+  action = m[1];
+  name = m[2];
+  version = m[3];
+  return true;
+}
+

@@ -31,6 +31,9 @@ class InstallDeb : public Installer {
   std::string aptGetCommand() const;
   // One shell word and a blank per package apt-get is to act on.
   std::string packageArguments(const cpkgs_t& list, bool skipBuildPackages) const;
+  // A line of apt-get's dry run: its action (Inst, Conf, Remv, Purg), the
+  // package name and the version; false for other lines.
+  static bool dryRunLine(const std::string& line, std::string& action, std::string& name, std::string& version);
   // Loads the licence answers into debconf.
   void presetDebconfSelections();
 

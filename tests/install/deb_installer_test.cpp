@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "../components/TreeFixture.h"
 #include "../sysconf/SampleDebRun.h"
@@ -107,6 +109,31 @@ TEST(DebInstaller, PackageArguments) {
   // Nothing to hand to apt-get: no command at all.
   EXPECT_NO_THROW(installer.installPackages({&extension, &bare}, false));
   EXPECT_NO_THROW(installer.installPackages({}, false));
+}
+
+// Lines of apt-get's dry run, as apt 2.6 prints them on this system.
+TEST(DebInstaller, DryRunLines) {
+  const std::vector<std::pair<std::string, std::string>> rows = {
+      {"Inst libfoo (1.2-3 stable [amd64])", "Inst libfoo 1.2-3"},
+      {"Conf libfoo (1.2-3 stable [amd64])", "Conf libfoo 1.2-3"},
+      // An upgrade: the installed version in brackets, the new one after it.
+      {"Inst bash [5.2.15-2+b8] (5.2.15-2+b13 Debian:12.15/oldstable [amd64])", "Inst bash 5.2.15-2+b13"},
+      {"Conf bash (5.2.15-2+b13 Debian:12.15/oldstable [amd64])", "Conf bash 5.2.15-2+b13"},
+      // Removals as apt prints them, and the parenthesised form.
+      {"Remv less [590-2.1~deb12u2]", "Remv less 590-2.1~deb12u2"},
+      {"Purg less [590-2.1~deb12u2]", "Purg less 590-2.1~deb12u2"},
+      {"Remv oldpkg (1.0 stable)", "Remv oldpkg 1.0"},
+      {"Inst kw2 (1:2.0~rc1-1 korvu:bookworm [all])", "Inst kw2 1:2.0~rc1-1"},
+      // Capital letters, other lines.
+      {"Inst LibCaps (1.0 stable [all])", ""},
+      {"NOTE: This is only a simulation!", ""},
+      {"The following NEW packages will be installed:", ""},
+  };
+  for (const auto& row : rows) {
+    std::string action, name, version;
+    const bool matched = InstallDeb::dryRunLine(row.first, action, name, version);
+    EXPECT_EQ(matched ? action + " " + name + " " + version : "", row.second) << row.first;
+  }
 }
 
 // The run as the command line makes it: configure, states, the request,

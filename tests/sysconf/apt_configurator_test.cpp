@@ -7,7 +7,9 @@
 #include <string>
 
 #include "../foundation/LogCapture.h"
+#include "../components/TreeFixture.h"
 #include "SampleDebRun.h"
+#include "catalogue/BuildInfFile.h"
 #include "SysconfTestSupport.h"
 #include "driver/Options.h"
 #include "foundation/error.h"
@@ -63,6 +65,30 @@ TEST(AptConfigurator, ConfiguresAndTheHolderRestores) {
                            "Warning: not connected 'non-free' repository section",
                            "DEBUG: all products repos are signed: true", "~DebianAPTConfigurator: apt_conf_d_used=true"})
     EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+}
+
+// Sources switched on during the run (a lazy add-on build): the list gets
+// their line and their key is imported again.
+TEST(AptConfigurator, ReconfigureAddsTheNewSourcesLineAndKey) {
+  if (!apt_root::inside()) return apt_root::rerun();
+  sample_run::SampleRun run;
+  auto_configurator holder(
+      std::make_unique<DebianAPTConfigurator>(sample_run::catalogueDir(), &run.sources, &run.repository), true);
+  holder->configureSystem();
+  EXPECT_EQ(readFile(kList).find("demo-1.1/debian"), std::string::npos);
+  ASSERT_EQ(runTool("rm /etc/apt/trusted.gpg").status, 0);
+
+  BuildPtr added = treefixture::makeBuild("korvu", "Debian");
+  added->description =
+      std::make_shared<BuildInfFile>(sample_run::catalogueDir() + "demo-1.1/deb12.inf3", "demo-1.1/deb12.inf3");
+  added->gpgcheck = added->description->gpgcheck;
+  added->gpgPublicKey = added->description->gpg_public_key;
+  run.sources.addBuildSources(*run.fetcher, added);
+  holder->doReconfigureSystem();
+  EXPECT_NE(readFile(kList).find("deb file://" + sample_run::catalogueDir() + "demo-1.1/debian bookworm main\n"),
+            std::string::npos)
+      << readFile(kList);
+  EXPECT_NE(runTool("apt-key list 2>/dev/null").out.find("Korvu demo signing key"), std::string::npos);
 }
 
 TEST(AptConfigurator, SkipCleanupKeepsTheListAndUnsignedWhenGpgCheckIsSkipped) {
