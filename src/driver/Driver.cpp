@@ -1,4 +1,5 @@
 #include "driver/Driver.h"
+#include "webui/WebUi.h"
 
 #include <signal.h>
 #include <sys/random.h>
@@ -154,8 +155,11 @@ void dispatchWorkMode(const Options& options) {
       Log(0, true) << Messages::getMessage("mirroring_mode_is_deprecated");
       work_mirror();
       break;
+    case Options::WM_WEB:
+      run_web_ui();
+      break;
     default:
-      // The wizard and the web interface come later.
+      // The wizard comes later.
       throw error(3, 1, 1, 3) << "This work mode is not available yet.";
   }
 }

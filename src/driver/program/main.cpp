@@ -7,7 +7,11 @@
 #include "foundation/Log.h"
 #include "report/Reporter.h"
 
+// The web mode's server (src/webserver), set before the run.
+extern "C" void kw_link_web_server();
+
 int main(int argc, char** argv) {
+  kw_link_web_server();
   SelfUpgrade::installCatalogueCheck();
   try {
     driver::run(argc, argv);

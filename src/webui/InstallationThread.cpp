@@ -1,0 +1,182 @@
+#include "webui/InstallationThread.h"
+
+#include <chrono>
+#include <mutex>
+#include <system_error>
+
+#include "catalogue/BuildManager.h"
+#include "components/ComponentManager.h"
+#include "driver/Driver.h"
+#include "driver/Options.h"
+#include "driver/SelfUpgrade.h"
+#include "foundation/error.h"
+#include "foundation/http_error.h"
+#include "foundation/TerminationRequest.h"
+#include "install/Installer.h"
+#include "messages/Messages.h"
+#include "microupdates/MicroUpdateManager.h"
+#include "packages/Repository.h"
+#include "progress/ReportError.h"
+#include "report/PackagesReporter.h"
+#include "report/TimeReport.h"
+#include "resolver/PkgManager.h"
+
+InstallationThread::InstallationThread(Installer* installer, ComponentManager* components,
+                                       MicroUpdateManager* microUpdates, BuildManager* catalogue,
+                                       Repository* repository)
+    : installer(installer),
+      componentManager(components),
+      microUpdateManager(microUpdates),
+      buildManager(catalogue),
+      repository(repository),
+      console(std::make_unique<Log::ConsoleMessages>()),
+      work([](InstallationThread& job) { job.install(); }) {}
+
+InstallationThread::~InstallationThread() {
+  if (thread_.joinable()) {
+    if (thread_.get_id() == std::this_thread::get_id()) {
+      Log(1, true) << "Installation job released on its own thread: not joined";
+      thread_.detach();
+    } else {
+      thread_.join();
+    }
+  }
+  Log(3, true) << "DEBUG: ~InstallationThread(), after join";
+}
+
+void InstallationThread::start() {
+  try {
+    thread_ = std::thread([this] { do_job(); });
+  } catch (const std::system_error& e) {
+    throw error(error::CLASS_SYSTEM, 1, 1, 2) << "Unable to start the installation thread: " << e.what();
+  }
+}
+
+namespace {
+double secondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+}  // namespace
+
+void InstallationThread::install() {
+  const cpkgs_t& packages = installer->resolve();
+  ReportError::set_packages(PackagesReporter(&installer->getPackages(), repository, false));
+  const auto started = std::chrono::steady_clock::now();
+  if (packages.empty()) {
+    TimeReport timeReport;
+    if (microUpdateManager && microUpdateManager->installPatches(installer, repository)) {
+      success.store(true, std::memory_order_release);
+      finished.store(true, std::memory_order_release);
+      Log(3, true) << "DEBUG: InstallationThread: do_job() exit after install patches.";
+      Log(2, true) << Messages::getMessage("Kitwright") << ": installation time " << secondsSince(started) << " sec.";
+      timeReport.report(*buildManager, nullptr, true);
+      return;
+    }
+    error e(error::CLASS_USER, 1, 1, 2);
+    e.flags.insert(error::FLAG_EXPECTED_END);
+    e << Messages::getMessage("components_allready_installed");
+    throw e;
+  }
+  if (microUpdateManager) microUpdateManager->setForceReinstall(false);
+  const auto& hold = Options::get().holdPackages;
+  installer->checkPackageSet(std::vector<std::string>(hold.begin(), hold.end()));
+  {
+    std::vector<Package*> resolved;
+    for (const Package* p : packages) resolved.push_back(const_cast<Package*>(p));
+    const std::vector<std::string> added = componentManager->needAlsoInstall(resolved);
+    if (!added.empty()) {
+      Log line(0, true);
+      line << Messages::getMessage("added_comps_by_deps");
+      for (const std::string& name : added) line << " '" << name << "'";
+    }
+  }
+  ReportError::install_utility();
+  {
+    TimeReport timeReport;
+    try {
+      installer->install(false);
+    } catch (...) {
+      timeReport.report(*buildManager, componentManager, false);
+      throw;
+    }
+    timeReport.report(*buildManager, componentManager, true);
+  }
+  buildManager->calculateReleasesState(repository);
+  if (microUpdateManager) {
+    microUpdateManager->cleanInstalledMUDB(buildManager);
+    TimeReport timeReport;
+    if (microUpdateManager->installPatches(installer, repository)) timeReport.report(*buildManager, nullptr, true);
+  }
+  Log(0, true) << Messages::getMessage("Kitwright") << ": installation time " << secondsSince(started) << " sec.";
+  success.store(true, std::memory_order_release);
+}
+
+void InstallationThread::do_job() {
+  Log(3, true) << "DEBUG: InstallationThread: do_job() entry.";
+  try {
+    work(*this);
+  } catch (const http_error& e) {
+    error copy(e);
+    if (e.status == 404 && e.url.rfind(Options::defaultSource(), 0) == 0) copy.supportNeed = 3;
+    if (!wasTerminated() && !e.flags.count(error::FLAG_EXPECTED_END)) {
+      ReportError::Line(-1) << "ERROR: " << std::endl << copy.report() << std::endl;
+      ReportError::send(copy.text());
+    }
+    driver::log_selinux_status();
+    if (!e.flags.count(error::FLAG_ALREADY_LOGGED)) Log(0, true) << "Error: " << copy.report();
+  } catch (const error& e) {
+    if (!wasTerminated() && !e.flags.count(error::FLAG_EXPECTED_END)) {
+      ReportError::Line(-1) << "ERROR: " << std::endl << e.report() << std::endl;
+      ReportError::send(e.text());
+    }
+    driver::log_selinux_status();
+    if (!e.flags.count(error::FLAG_ALREADY_LOGGED)) Log(0, true) << "Error: " << e.report();
+  } catch (const PkgManager::unhappy&) {
+    Log(1, true) << "Unexpected 'unhappy' exception caught";
+  } catch (const driver::SystemExit& e) {
+    // An exit asked for inside the job ends the job, not the web mode.
+    Log(1, true) << "Exit with code " << e.code << " requested inside the installation job";
+  } catch (...) {
+    Log(1, true) << "Unexpected exception caught";
+  }
+  finished.store(true, std::memory_order_release);
+}
+
+std::function<void(const std::string&)> SelfUpgradeJob::fetch = [](const std::string& source) {
+  SelfUpgrade::get_new_version(source);
+};
+
+namespace {
+std::mutex& downloadMutex() {
+  static std::mutex m;
+  return m;
+}
+}  // namespace
+
+std::shared_ptr<SelfUpgradeJob> SelfUpgradeJob::start(const std::string& source) {
+  auto job = std::make_shared<SelfUpgradeJob>();
+  try {
+    std::thread([job, source] { job->run(source); }).detach();
+  } catch (const std::system_error& e) {
+    throw error(error::CLASS_SYSTEM, 1, 1, 2) << "Unable to start the download thread: " << e.what();
+  }
+  return job;
+}
+
+void SelfUpgradeJob::run(const std::string& source) {
+  std::lock_guard<std::mutex> one(downloadMutex());
+  try {
+    fetch(source);
+    state.store(READY, std::memory_order_release);
+  } catch (const error& e) {
+    Log(2, true) << "Error: " << e.text();
+    message = e.text();
+    errorClass = e.className();
+    state.store(FAILED, std::memory_order_release);
+  } catch (...) {
+    Log(2, true) << "Error: unexpected exception in the self-upgrade download";
+    message = "Unexpected exception in the self-upgrade download";
+    errorClass = "internal";
+    state.store(FAILED, std::memory_order_release);
+  }
+}
