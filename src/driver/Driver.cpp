@@ -344,18 +344,18 @@ void log_selinux_status() {
 }
 
 void makeWebSecret() {
-  unsigned char bytes[20];
-  size_t got = 0;
-  while (got < sizeof bytes) {
-    ssize_t n = ::getrandom(bytes + got, sizeof bytes - got, 0);
+  // Rejection sampling: bytes from 234 up would favour the first letters.
+  std::string secret;
+  while (secret.size() < 20) {
+    unsigned char bytes[32];
+    ssize_t n = ::getrandom(bytes, sizeof bytes, 0);
     if (n < 0) {
       if (errno == EINTR) continue;
       throw error(4, 1, 1, 2) << "Unable to get random bytes: " << std::strerror(errno);
     }
-    got += static_cast<size_t>(n);
+    for (ssize_t i = 0; i < n && secret.size() < 20; ++i)
+      if (bytes[i] < 234) secret += static_cast<char>('a' + bytes[i] % 26);
   }
-  std::string secret;
-  for (unsigned char b : bytes) secret += static_cast<char>('a' + b % 26);
   setEnv("WEB_SECRET", secret);
 }
 

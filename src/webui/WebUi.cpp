@@ -17,6 +17,8 @@
 #include "catalogue/ReleasesCompatibilityChecker.h"
 #include "components/ComponentManager.h"
 #include "components/ComponentsChangeset.h"
+#include "components/KwComponent.h"
+#include "components/Param.h"
 #include "components/ParamManager.h"
 #include "driver/CommandLineRun.h"
 #include "driver/Driver.h"
@@ -129,6 +131,26 @@ std::string maskedRequest(const std::string& text) {
   document.Accept(&printer);
   return printer.Str();
 }
+
+// The posted settings as the loader must read them: an unchecked box posts
+// "" (false), and pages never show a password, so an empty one keeps the
+// value the setting has.
+class PostedSettingsFixer : public ParamManager::Visitor {
+ public:
+  explicit PostedSettingsFixer(BackendProtocol::settings_t& settings) : settings(settings) {}
+  void visit(const ParamPtr& param) override {
+    if (!param->carriesValue() || param->getComponents().empty() || !param->getComponents().front()) return;
+    auto product = settings.find(param->getComponents().front()->getProductId());
+    if (product == settings.end()) return;
+    auto value = product->second.find(param->getId());
+    if (value == product->second.end() || !value->second.empty()) return;
+    if (param->typeName() == "boolean")
+      value->second = "false";
+    else if (param->isSecret())
+      product->second.erase(value);
+  }
+  BackendProtocol::settings_t& settings;
+};
 
 class Backend {
  public:
@@ -263,6 +285,10 @@ class Backend {
 
 void Backend::run() {
   Progress progress;
+  // Tests shorten the idle limit.
+  const std::string idle = getEnv("KW_WEB_UI_IDLE_TIMEOUT_MS");
+  if (!idle.empty() && idle.find_first_not_of("0123456789") == std::string::npos && idle.size() < 9)
+    WebUiTransport::idleTimeoutMs = std::stoi(idle);
   resetConfigurator();
   answer = std::make_unique<BackendProtocol>();
   transport.init(WebUiTransport::SERVER);
@@ -476,9 +502,13 @@ void Backend::cmdSetPreferences(XmlCursor& request) {
   const bool locked = source == options.source.str() && source != Options::defaultSource();
   const std::string lockedSource = source;
   if (!answer->parsePreferences(record, preferences)) return;
+  // The page never shows the password: an empty one for the same user keeps it.
+  if (record.proxyPassword.empty() && !record.proxyUser.empty() && record.proxyUser == proxy.user)
+    record.proxyPassword = proxy.password;
   bool changed = false;
+  // A locked source posts no source of its own (read as the default): it stays.
   if (locked && record.source != lockedSource) {
-    Log(0, true) << "You've been warned!";
+    Log(1, true) << "Warning: User changed locked source URL settings (source type). You've been warned!";
     record.source = lockedSource;
   }
   if (!record.source.empty() && record.source != source) {
@@ -980,6 +1010,8 @@ void Backend::step10() {
   if (!components || componentSettings.empty()) return;
   try {
     Log(3, true) << "DEBUG: web_ui: apply 'component_params' values from user.";
+    PostedSettingsFixer fixer(componentSettings);
+    need(params)->accept(fixer);
     Options values = options;
     values.componentOptions = componentSettings;
     componentSettings.clear();

@@ -1,0 +1,160 @@
+// The web mode from outside: the program in the throwaway root, driven over
+// its local socket by tests/webui/kwclient.py.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "driver/ProgramInRoot.h"
+
+using program_test::Scene;
+using program_test::xpath;
+
+namespace {
+
+const std::string kClient = std::string(KW_SOURCE_DIR) + "/tests/webui/kwclient.py";
+
+// Starts the web mode in the background as $KWPID; `ask NAME COMMAND ...` keeps the answer as NAME.out.
+std::string prelude(const std::string& env = "", const std::string& args = "--disable-browser") {
+  return "C=" + kClient + "\nask() { local n=$1; shift; \"$C\" \"$@\" >\"$out/$n.out\" 2>\"$out/$n.err\"; }\n" + env +
+         " \"$KW\" --web-interface --without-ssl " + args +
+         " --source \"$SAMPLE\" --debug >\"$out/kw.out\" 2>\"$out/kw.err\" &\nKWPID=$!\n";
+}
+
+std::string status(const std::string& answer) { return xpath(answer, "string(/kitwright/@status)"); }
+std::string page(const std::string& answer) { return xpath(answer, "string(/kitwright/page/@id)"); }
+
+TEST(WebMode, PageFlowRefusalsAndExit) {
+  if (!program_test::canRunScenes()) GTEST_SKIP() << "needs root for the throwaway root";
+  Scene scene(prelude() + R"SH(
+cat >"$out/prod.xml" <<'X'
+<products><product id="korvu" release_id="demo-1.1" /></products>
+X
+cat >"$out/type.xml" <<'X'
+<products><product id="korvu" release_id="demo-1.1" installation_type="Typical" /></products>
+X
+cat >"$out/prefs.xml" <<'X'
+<preferences><source type="korvu"><target path="/tmp/kwdl" /></source><proxy use="true" host="127.0.0.1" port="3999"><auth use="true" user="puser" password="pw-Hidden-77" /></proxy></preferences>
+X
+sed 's/pw-Hidden-77//' "$out/prefs.xml" >"$out/prefs2.xml"
+ask ping ping --wait 20
+ask page0 get_current_page
+ask progress0 get_progress
+ask cancel0 cancel
+ask releases get_releases_list session_id=qwertyuiopasdfghjklzxcvb
+env | grep KW_WEB_UI_SESSION_ID >"$out/env.out"
+ask products product_selection --body "$out/prod.xml"
+ask page1 get_current_page
+ask types installation_type_selection --body "$out/type.xml"
+ask page2 get_current_page
+ask settings get_components_settings
+ask foo foo
+ask another another_command
+ask icon get_product_icon prod_id=nosuch enabled=true
+ask prefs set_preferences --body "$out/prefs.xml"
+ask getprefs get_preferences
+ask prefs2 set_preferences --body "$out/prefs2.xml"
+ask getprefs2 get_preferences
+ask exit exit
+wait $KWPID; echo $? >"$out/kw.rc"
+test -e /tmp/kitwright_webui_socket && echo present >"$out/socket.out"
+pgrep -x kitwright >"$out/children.out"
+keep_log
+)SH");
+  ASSERT_EQ(0, scene.status) << scene.trace;
+  EXPECT_EQ("ok", status(scene.out("ping")));
+  EXPECT_EQ("summary", page(scene.out("page0")));
+  EXPECT_EQ("bad_page", status(scene.out("progress0")));
+  EXPECT_EQ("bad_page", status(scene.out("cancel0")));
+  EXPECT_EQ("demo-1.1", xpath(scene.out("releases"), "string(//product[@id=\"korvu\"]//release/@id)"));
+  EXPECT_EQ("ok", status(scene.out("products")));
+  EXPECT_EQ("installation-types", page(scene.out("page1")));
+  EXPECT_EQ("ok", status(scene.out("types")));
+  // Typical needs no customising: the examiner passed and the settings page follows.
+  EXPECT_EQ("params", page(scene.out("page2")));
+  EXPECT_EQ("demo_greeting", xpath(scene.out("settings"), "string(//setting/@id)"));
+  for (const char* name : {"foo", "another", "icon"}) {
+    EXPECT_EQ("error", status(scene.out(name))) << name;
+    EXPECT_EQ("internal", xpath(scene.out(name), "string(/kitwright/@error_class)")) << name;
+  }
+  EXPECT_EQ("Unknown command 'foo'", xpath(scene.out("foo"), "string(/kitwright/@error_message)"));
+  EXPECT_EQ("ok", status(scene.out("prefs")));
+  EXPECT_EQ("ok", status(scene.out("prefs2")));
+  // The locked source survives a post of the default type; the password is
+  // kept when the page sends it empty for the same user.
+  for (const char* name : {"getprefs", "getprefs2"}) {
+    const std::string answer = scene.out(name);
+    EXPECT_EQ("true", xpath(answer, "string(//auth/@has_password)")) << answer;
+    EXPECT_NE(std::string::npos, answer.find("samples/catalogue")) << answer;
+  }
+  EXPECT_NE(std::string::npos, scene.file("log").find("You've been warned!"));
+  EXPECT_EQ("\n", scene.out("exit"));  // the exit is not answered
+  EXPECT_EQ("0\n", scene.file("kw.rc"));
+  EXPECT_EQ("", scene.file("socket.out"));
+  EXPECT_EQ("", scene.file("children.out"));
+  const std::string log = scene.file("log");
+  EXPECT_NE(std::string::npos, log.find("get_releases_list")) << "the debug log holds the requests";
+  EXPECT_EQ(std::string::npos, log.find("qwertyuiopasdfghjklzxcvb"));
+  EXPECT_EQ(std::string::npos, log.find("pw-Hidden-77"));
+}
+
+TEST(WebMode, BadSessionIdLeavesTheVariableAlone) {
+  if (!program_test::canRunScenes()) GTEST_SKIP() << "needs root for the throwaway root";
+  Scene scene(prelude("KW_WEB_UI_SESSION_ID=abcdefghijklmnopqrstuvwx") + R"SH(
+ask ping ping --wait 20
+for id in short ABCDEFGHIJKLMNOPQRSTUVWX ''; do "$C" get_releases_list session_id="$id" >/dev/null; done
+"$C" get_releases_list >/dev/null
+tr '\0' '\n' </proc/$KWPID/environ | grep KW_WEB_UI_SESSION_ID >"$out/env.out"
+ask exit exit
+wait $KWPID
+)SH");
+  ASSERT_EQ(0, scene.status) << scene.trace;
+  EXPECT_EQ("KW_WEB_UI_SESSION_ID=abcdefghijklmnopqrstuvwx\n", scene.file("env.out"));
+}
+
+TEST(WebMode, PortTakenEndsTheStart) {
+  if (!program_test::canRunScenes()) GTEST_SKIP() << "needs root for the throwaway root";
+  Scene scene(R"SH(
+python3 -c 'import socket,time
+s = socket.socket(); s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+s.bind(("0.0.0.0", 8447)); s.listen(); print("bound", flush=True); time.sleep(60)' >"$out/py.out" &
+PY=$!
+for i in $(seq 100); do grep -q bound "$out/py.out" 2>/dev/null && break; sleep 0.05; done
+start=$(date +%s.%N)
+kw web --web-interface --without-ssl --disable-browser --source "$SAMPLE"
+awk "BEGIN{print $(date +%s.%N) - $start}" >"$out/seconds"
+kill $PY
+keep_log
+)SH");
+  ASSERT_EQ(0, scene.status) << scene.trace;
+  EXPECT_NE(0, scene.rc("web"));
+  EXPECT_NE(std::string::npos, (scene.out("web") + scene.file("log")).find("Can't start build-in web-server"));
+  const double seconds = std::stod(scene.file("seconds"));
+  EXPECT_GE(seconds, 1.9);
+  EXPECT_LT(seconds, 15);
+}
+
+TEST(WebMode, IdleLimitEndsTheModeAndBrowserGetsTheAddress) {
+  if (!program_test::canRunScenes()) GTEST_SKIP() << "needs root for the throwaway root";
+  Scene scene(R"SH(
+mkdir -p /tmp/xbin
+cat >/tmp/xbin/xdg-open <<'X'
+#!/bin/sh
+echo "$#" >>/mnt/kw/xdg.out; for a in "$@"; do echo "$a" >>/mnt/kw/xdg.out; done
+X
+chmod +x /tmp/xbin/xdg-open
+PATH=/tmp/xbin:$PATH DISPLAY=:7 KW_WEB_UI_IDLE_TIMEOUT_MS=1500 kw web --web-interface --without-ssl --source "$SAMPLE"
+PATH=/tmp/xbin:$PATH KW_WEB_UI_IDLE_TIMEOUT_MS=500 kw nodisplay --web-interface --without-ssl --source "$SAMPLE"
+hostname -f >"$out/host" 2>/dev/null || hostname >"$out/host"
+keep_log
+)SH");
+  ASSERT_EQ(0, scene.status) << scene.trace;
+  EXPECT_EQ(0, scene.rc("web"));
+  EXPECT_EQ(0, scene.rc("nodisplay"));
+  EXPECT_NE(std::string::npos, scene.file("log").find("closed because of a long period of inactivity"));
+  std::string host = scene.file("host");
+  if (!host.empty() && host.back() == '\n') host.pop_back();
+  // One argument, only with DISPLAY: the second run opened nothing.
+  EXPECT_EQ("1\nhttp://" + host + ":8447/\n", scene.file("xdg.out"));
+}
+
+}  // namespace
