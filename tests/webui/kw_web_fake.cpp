@@ -1,0 +1,63 @@
+// The program with fake installers for the web mode's job tests:
+// KW_FAKE_INSTALLER names one (empty: nothing to install; fail: the
+// installation fails; block: it runs 22 s deaf to termination requests;
+// exit: it asks for the program's exit; echo: it writes script-like output).
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "components/ComponentManager.h"
+#include "driver/Driver.h"
+#include "driver/SelfUpgrade.h"
+#include "foundation/Log.h"
+#include "foundation/error.h"
+#include "install/Installer.h"
+#include "webui/WebUi.h"
+
+extern "C" void kw_link_web_server();
+
+namespace {
+
+class FakeInstaller : public Installer {
+ public:
+  FakeInstaller(Repository* r, ComponentManager* c, SystemSpecificConfigurator* s, const std::string& kind)
+      : Installer(r, c, s), kind(kind) {}
+  const cpkgs_t& resolve() override {
+    packages.clear();
+    if (kind == "empty") return packages;
+    std::vector<Package*> list;
+    componentManager->getPackagesToInstall(list, repository.get(), configurator);
+    for (Package* p : list) packages.push_back(p);
+    return packages;
+  }
+  void checkPackageSet(const std::vector<std::string>&) override {}
+  void install(bool) override {
+    if (kind == "fail") throw error(error::CLASS_PACKAGES, 1, 1, 2) << "fake installation failed";
+    if (kind == "exit") throw driver::SystemExit{3};
+    if (kind == "block") std::this_thread::sleep_for(std::chrono::seconds(22));
+    if (kind == "echo") Log(0, true) << "script says <b>bold</b> & <script>alert(1)</script>";
+  }
+  std::string kind;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  kw_link_web_server();
+  const char* kind = std::getenv("KW_FAKE_INSTALLER");
+  const std::string k = kind ? kind : "empty";
+  driver::webInstallerMaker = [k](Repository* r, ComponentManager* c, SystemSpecificConfigurator* s,
+                                  SourceManager*) -> std::unique_ptr<Installer> {
+    return std::make_unique<FakeInstaller>(r, c, s, k);
+  };
+  SelfUpgrade::installCatalogueCheck();
+  try {
+    driver::run(argc, argv);
+  } catch (const driver::SystemExit& e) {
+    return e.code;
+  }
+  return 1;
+}

@@ -1,0 +1,113 @@
+// The web mode's installation job through the real loop and threads, with
+// fake installers (tests/webui/kw_web_fake.cpp) in the throwaway root.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "driver/ProgramInRoot.h"
+
+using program_test::Scene;
+using program_test::xpath;
+
+namespace {
+
+const std::string kClient = std::string(KW_SOURCE_DIR) + "/tests/webui/kwclient.py";
+const std::string kFake = std::string(KW_BIN_DIR) + "/kw-web-fake";
+
+// Runs the fake program with the installer KIND up to the started job, then SCRIPT.
+Scene jobScene(const std::string& kind, const std::string& script) {
+  return Scene("C=" + kClient + "\nask() { local n=$1; shift; \"$C\" \"$@\" >\"$out/$n.out\" 2>\"$out/$n.err\"; }\n" +
+               "KW_FAKE_INSTALLER=" + kind + " " + kFake +
+               R"SH( --web-interface --without-ssl --disable-browser --source "$SAMPLE" --debug >"$out/kw.out" 2>"$out/kw.err" &
+KWPID=$!
+echo '<products><product id="korvu" release_id="demo-1.1" installation_type="Typical" /></products>' >"$out/type.xml"
+echo '<products><product id="korvu"><settings><setting id="demo_greeting" value="hi" /></settings></product></products>' >"$out/params.xml"
+"$C" ping --wait 20 >/dev/null
+"$C" installation_type_selection --body "$out/type.xml" >/dev/null
+ask start set_component_params --body "$out/params.xml"
+ask page get_current_page
+ask early get_releases_list
+# Polls the delta until the job's end shows; keeps the last answer as NAME.out.
+poll() { for i in $(seq 300); do "$C" get_progress_delta >"$out/$1.out"; grep -q 'status="\(completed\|failed\)"' "$out/$1.out" && return; sleep 0.1; done; }
+)SH" + script + R"SH(
+"$C" exit >/dev/null
+wait $KWPID; echo $? >"$out/kw.rc"
+keep_log
+)SH");
+}
+
+std::string status(const std::string& answer) { return xpath(answer, "string(/kitwright/@status)"); }
+std::string progress(const std::string& answer) { return xpath(answer, "string(//progress/@status)"); }
+
+void expectStarted(const Scene& scene) {
+  EXPECT_EQ("ok", status(scene.out("start")));
+  EXPECT_EQ("installation", xpath(scene.out("page"), "string(/kitwright/page/@id)"));
+  EXPECT_EQ("bad_page", status(scene.out("early")));
+  EXPECT_EQ("installation", xpath(scene.out("early"), "string(/kitwright/page/@id)"));
+}
+
+struct Outcome {
+  const char* kind;
+  const char* outcome;
+  const char* logged;
+};
+
+class WebJobOutcome : public ::testing::TestWithParam<Outcome> {};
+
+TEST_P(WebJobOutcome, EndsFinishedAndTheLoopGoesOn) {
+  if (!program_test::canRunScenes()) GTEST_SKIP() << "needs root for the throwaway root";
+  const Outcome& c = GetParam();
+  Scene scene = jobScene(c.kind, R"SH(
+poll done
+ask full get_progress
+ask ping ping
+ask after get_releases_list
+)SH");
+  ASSERT_EQ(0, scene.status) << scene.trace;
+  expectStarted(scene);
+  EXPECT_EQ(c.outcome, progress(scene.out("done")));
+  EXPECT_EQ("ok", status(scene.out("ping")));
+  EXPECT_EQ("demo-1.1", xpath(scene.out("after"), "string(//release/@id)")) << scene.out("after");
+  EXPECT_EQ("0\n", scene.file("kw.rc"));
+  EXPECT_NE(std::string::npos, scene.file("log").find(c.logged));
+  if (std::string(c.kind) == "echo") {
+    // Package-script output reaches the page as text, never as markup.
+    const std::string console = xpath(scene.out("full"), "string(//console)");
+    EXPECT_NE(std::string::npos, console.find("&lt;script&gt;alert(1)")) << console;
+    EXPECT_EQ(std::string::npos, console.find("<script>")) << console;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Installers, WebJobOutcome,
+                         ::testing::Values(Outcome{"echo", "completed", "installation time"},
+                                           Outcome{"empty", "failed", "You already have the latest version"},
+                                           Outcome{"fail", "failed", "fake installation failed"},
+                                           Outcome{"exit", "failed", "inside the installation job"}),
+                         [](const ::testing::TestParamInfo<Outcome>& info) { return std::string(info.param.kind); });
+
+TEST(WebJobs, CancelOfADeafInstallationAndExitWhileItRuns) {
+  if (!program_test::canRunScenes()) GTEST_SKIP() << "needs root for the throwaway root";
+  Scene scene = jobScene("block", R"SH(
+start=$(date +%s)
+ask cancel cancel
+echo $(( $(date +%s) - start )) >"$out/cancel.seconds"
+ask ping ping
+ask exit1 exit
+ask ping2 ping
+poll done
+)SH");
+  ASSERT_EQ(0, scene.status) << scene.trace;
+  expectStarted(scene);
+  EXPECT_EQ("error", status(scene.out("cancel")));
+  EXPECT_EQ("user", xpath(scene.out("cancel"), "string(/kitwright/@error_class)"));
+  const int seconds = std::stoi(scene.file("cancel.seconds"));
+  EXPECT_GE(seconds, 19);
+  EXPECT_LE(seconds, 22);
+  EXPECT_EQ("ok", status(scene.out("ping")));
+  EXPECT_EQ("Unable to exit now. Background job is active", xpath(scene.out("exit1"), "string(/kitwright/@error_message)"));
+  EXPECT_EQ("ok", status(scene.out("ping2")));
+  EXPECT_EQ("completed", progress(scene.out("done")));
+  EXPECT_EQ("0\n", scene.file("kw.rc"));
+}
+
+}  // namespace
