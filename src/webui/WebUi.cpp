@@ -25,7 +25,8 @@
 #include "driver/Options.h"
 #include "driver/ReleaseSelection.h"
 #include "driver/SelfUpgrade.h"
-#include "driver/SystemConfiguration.h"
+#include "sysconf/ConfiguratorFactory.h"
+#include "sysconf/auto_configurator.h"
 #include "foundation/DiskSpace.h"
 #include "foundation/DownloadUrl.h"
 #include "foundation/FileFetcher.h"
@@ -174,7 +175,7 @@ class Backend {
   std::unique_ptr<InstallationThread> job;
   std::shared_ptr<SelfUpgradeJob> upgradeJob;
   std::unique_ptr<WebServerControl> webServer;
-  std::unique_ptr<ConfiguratorHolder> configurator;
+  std::unique_ptr<auto_configurator> configurator;
   std::vector<ProductInf3FileGuardPtr> loadedBuildRecords;
   std::unique_ptr<BackendProtocol> answer;
   WebUiTransport transport;
@@ -208,7 +209,7 @@ class Backend {
   // ---- helpers
   void resetConfigurator() {
     configurator.reset();
-    configurator = std::make_unique<ConfiguratorHolder>(nullptr, !options.skipCleanup);
+    configurator = std::make_unique<auto_configurator>(nullptr, !options.skipCleanup);
   }
   void releaseComponentObjects() {
     microUpdates.reset();
@@ -779,10 +780,10 @@ void Backend::step3() {
     sources->addExtCatalogSource(components.get());
     sources->addAdditionalSources(options.additionalSources, target);
     configurator.reset();
-    configurator = std::make_unique<ConfiguratorHolder>(
+    configurator = std::make_unique<auto_configurator>(
         create_system_configurator(repository.get(), source, components.get(), sources.get()), !options.skipCleanup);
-    configurator->configurator().configureSystem();
-    const std::string warning = get_sysconf_warning(&configurator->configurator());
+    (*configurator->get()).configureSystem();
+    const std::string warning = get_sysconf_warning(&(*configurator->get()));
     if (!warning.empty() && warning != lastSysconfWarning) {
       answer->addWarning(warning);
       lastSysconfWarning = warning;
@@ -791,10 +792,10 @@ void Backend::step3() {
     {
       ComponentManager::PreparePackagesList names;
       components->accept(names);
-      configurator->configurator().prepareAvailablePackagesList(names.names);
+      (*configurator->get()).prepareAvailablePackagesList(names.names);
     }
     {
-      ComponentManager::CheckInstalled check(*repository, &configurator->configurator());
+      ComponentManager::CheckInstalled check(*repository, &(*configurator->get()));
       components->accept(check);
     }
     {
@@ -847,7 +848,7 @@ void Backend::step4() {
     }
     pages.setCurrent("components");
     if (!anyCustomised) {
-      LazyAddonProcessor lazy(repository.get(), fetcher.get(), sources.get(), &configurator->configurator());
+      LazyAddonProcessor lazy(repository.get(), fetcher.get(), sources.get(), &(*configurator->get()));
       components->accept(lazy);
       lazy.finish();
       selectionAccepted = true;
@@ -916,13 +917,13 @@ bool Backend::step7() {
     components->getCurrentChanges(&changes);
     components->resolveComponents(&changes);
     {
-      LazyAddonProcessor lazy(repository.get(), fetcher.get(), sources.get(), &configurator->configurator());
+      LazyAddonProcessor lazy(repository.get(), fetcher.get(), sources.get(), &(*configurator->get()));
       components->accept(lazy);
       lazy.finish();
     }
     {
       std::unique_ptr<Installer> probe =
-          webInstallerMaker(repository.get(), components.get(), &configurator->configurator(), sources.get());
+          webInstallerMaker(repository.get(), components.get(), &(*configurator->get()), sources.get());
       if (!probe) throw KW_INTERNAL_ERROR(kUnit) << " null pointer";
       std::vector<Package*> resolved;
       for (const Package* p : probe->resolve()) resolved.push_back(const_cast<Package*>(p));
@@ -944,7 +945,7 @@ bool Backend::step7() {
     if (!reinstallAnswered) {
       Log(3, true) << "DEBUG: web_ui: pre-resolve packages to check for conflicts and whether patch is needed";
       std::unique_ptr<Installer> probe =
-          webInstallerMaker(repository.get(), components.get(), &configurator->configurator(), sources.get());
+          webInstallerMaker(repository.get(), components.get(), &(*configurator->get()), sources.get());
       if (!probe) throw KW_INTERNAL_ERROR(kUnit) << " null pointer";
       if (!probe->resolve().empty()) {
         microUpdates->setForceReinstall(false);
@@ -1050,7 +1051,7 @@ void Backend::step11() {
       }
     }
     if (forceReinstall) microUpdates->setForceReinstall(true);
-    installer = webInstallerMaker(repository.get(), components.get(), &configurator->configurator(), sources.get());
+    installer = webInstallerMaker(repository.get(), components.get(), &(*configurator->get()), sources.get());
     if (!installer) throw KW_INTERNAL_ERROR(kUnit) << " No installer for the package manager of this system.";
     job = std::make_unique<InstallationThread>(installer.get(), components.get(), microUpdates.get(),
                                                catalogue.get(), repository.get());
