@@ -92,8 +92,9 @@ TEST_F(ProgramExits, Table) {
        "--enable-xml-output",
        0, "<ok"},
       // The service mode: the web interface started detached, its secret on a line of its own.
-      {"service", "kw service --service-mode", 0, "~\nSecret: "},
-      {"servicexml", "kw servicexml --service-mode --enable-xml-output", 0, "<ok", text("status_daemon_launched")},
+      {"service", "kw service --service-mode; stop_web", 0, "~\nSecret: "},
+      {"servicexml", "kw servicexml --service-mode --enable-xml-output; stop_web", 0, "<ok",
+       text("status_daemon_launched")},
       // Another installer holds the lock.
       {"busystatus", "hold_lock && kw busystatus --query-status --enable-xml-output", 0, "<query_busy",
        text("status_locked_by_another")},
@@ -102,7 +103,9 @@ TEST_F(ProgramExits, Table) {
       {"busyxml", "kw busyxml install korvu --source $SAMPLE --xml", 0, "<install_busy",
        text("status_locked_by_another")},
   };
-  std::string script;
+  // The detached web mode runs on: "exit" over its socket ends it and frees the lock.
+  std::string script = "stop_web() { " KW_SOURCE_DIR "/tests/webui/kwclient.py exit --wait 15 >/dev/null 2>&1; "
+                       "for i in $(seq 100); do [ -e /tmp/kitwright_webui_socket ] || break; sleep 0.1; done; sleep 1.5; }\n";
   for (const Row& row : rows) script += std::string(row.command) + "\n";
   script += "keep_log\n";
   Scene scene(script);
