@@ -51,6 +51,26 @@ bool checkBackendAnswer(const std::string& answer, std::string& errorText, std::
   return false;
 }
 
+std::string commandRequest(const std::string& value) {
+  std::string sessionId;
+  if (currentSession) {
+    const auto id = currentSession->variables.find("sessionID");
+    if (id != currentSession->variables.end()) sessionId = id->second;
+  }
+  TiXmlDocument request;
+  request.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", "yes"));
+  auto* root = new TiXmlElement("request");
+  request.LinkEndChild(root);
+  auto* command = new TiXmlElement("command");
+  command->SetAttribute("value", value);
+  command->SetAttribute("session_id", sessionId);
+  root->LinkEndChild(command);
+  TiXmlPrinter printer;
+  printer.SetStreamPrinting();
+  request.Accept(&printer);
+  return printer.CStr();
+}
+
 TiXmlElement* exchangeWithBackend(RequestArg* arg, TiXmlDocument& document, const std::string& request,
                                   std::string& status, std::vector<std::string>& warnings, PostHandler post) {
   const char* method = getRequestEnv(arg, "REQUEST_METHOD");

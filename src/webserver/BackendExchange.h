@@ -36,6 +36,9 @@ bool checkBackendAnswer(const std::string& answer, std::string& errorText, std::
 TiXmlElement* exchangeWithBackend(RequestArg* arg, TiXmlDocument& document, const std::string& request,
                                   std::string& status, std::vector<std::string>& warnings, PostHandler post);
 
+// A request document with one command for the current session.
+std::string commandRequest(const std::string& command);
+
 // The address of the page the back end is on; "/summary.html" when it cannot say.
 std::string currentPageUri();
 void redirectToCurrentPage(RequestArg* arg);

@@ -260,29 +260,14 @@ void postReleaseSelection(RequestArg* arg, std::string& answerText) {
 
 void releasesPage(RequestArg* arg, int mode) {
   if (!checkAccess(arg)) return;
-  std::string sessionId;
-  if (currentSession) {
-    const auto s = currentSession->variables.find("sessionID");
-    if (s != currentSession->variables.end()) sessionId = s->second;
-  }
-  TiXmlDocument request;
-  request.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", "yes"));
-  auto* root = new TiXmlElement("request");
-  request.LinkEndChild(root);
-  auto* command = new TiXmlElement("command");
-  command->SetAttribute("value", "get_releases_list");
-  command->SetAttribute("session_id", sessionId);
-  root->LinkEndChild(command);
-  TiXmlPrinter printer;
-  printer.SetStreamPrinting();
-  request.Accept(&printer);
+  const std::string request = commandRequest("get_releases_list");
 
   TiXmlDocument answer;
   std::string status, errorText;
   std::vector<std::string> warnings;
   const TiXmlElement* first = nullptr;
   try {
-    first = exchangeWithBackend(arg, answer, printer.CStr(), status, warnings, postReleaseSelection);
+    first = exchangeWithBackend(arg, answer, request, status, warnings, postReleaseSelection);
   } catch (const error& e) {
     errorText = e.text();
     first = nullptr;

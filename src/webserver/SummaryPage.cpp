@@ -158,29 +158,14 @@ void renderSummaryRows(const TiXmlElement* products, std::string& rows, uint32_t
 
 void summaryPage(RequestArg* arg) {
   if (!checkAccess(arg)) return;
-  std::string sessionId;
-  if (currentSession) {
-    const auto id = currentSession->variables.find("sessionID");
-    if (id != currentSession->variables.end()) sessionId = id->second;
-  }
-  TiXmlDocument request;
-  request.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", "yes"));
-  auto* root = new TiXmlElement("request");
-  request.LinkEndChild(root);
-  auto* command = new TiXmlElement("command");
-  command->SetAttribute("value", "get_releases_list");
-  command->SetAttribute("session_id", sessionId);
-  root->LinkEndChild(command);
-  TiXmlPrinter printer;
-  printer.SetStreamPrinting();
-  request.Accept(&printer);
+  const std::string request = commandRequest("get_releases_list");
 
   TiXmlDocument answer;
   std::string status, errorText;
   std::vector<std::string> warnings;
   const TiXmlElement* first = nullptr;
   try {
-    first = exchangeWithBackend(arg, answer, printer.CStr(), status, warnings, nullptr);
+    first = exchangeWithBackend(arg, answer, request, status, warnings, nullptr);
   } catch (const error& e) {
     errorText = e.text();
   }
