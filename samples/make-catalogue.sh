@@ -131,34 +131,39 @@ f=korvu-demo-addon_1.0.0_all.deb
 fill "$src/addon-build.inf3.in" "$stage/addon/deb12.inf3" GPG="$(gpg_element)" \
   PACKAGE_addon="$(package_element korvu-demo-addon 1.0.0 "" all "$stage/addon/debian/pool/$f" "$f" "$SOURCE_DATE_EPOCH")"
 
-# --- RPM packages shared by every rpm build ----------------------------------
-rpmdir=$stage/rpm/packages
-mkdir -p "$rpmdir" "$stage/rpm/checks"
+# --- RPM packages: one directory per release, like the Debian pools ---------
+# Each directory holds only its release's packages, with the header list and
+# the repository metadata of those: a release's build must not offer the
+# packages of another release (its key package would read as newer than the
+# release, and an update would take another release's packages).
+mkdir -p "$stage/rpm/checks"
 install -m 0755 "$src/checks/pre-install.sh" "$stage/rpm/checks/pre-install.sh"
-for r in "${releases[@]}"; do
-  rpmbuild -bb --quiet --define "_topdir $work/rpmbuild" --define "demo_version $(version_of "$r")" \
-    --define "_build_id_links none" --define "__brp_strip %{nil}" "$src/rpm/korvu-demo.spec" >/dev/null 2>&1 ||
-    { echo "rpmbuild failed" >&2; exit 1; }
-done
-cp "$work"/rpmbuild/RPMS/noarch/*.rpm "$rpmdir/"
-
-# The header list: the package cache text of every rpm, gzip-compressed.
 qf='N:%{NAME}\nE:%{EPOCH}\nV:%{VERSION}\nL:%{RELEASE}\nA:%{ARCH}\nB:%{BUILDTIME}\n'
 qf+='[R:%{REQUIRENAME} %{REQUIREFLAGS:depflags} %{REQUIREVERSION}\n]'
 qf+='[P:%{PROVIDENAME} %{PROVIDEFLAGS:depflags} %{PROVIDEVERSION}\n]'
 qf+='[C:%{CONFLICTNAME} %{CONFLICTFLAGS:depflags} %{CONFLICTVERSION}\n]'
 qf+='[O:%{OBSOLETENAME} %{OBSOLETEFLAGS:depflags} %{OBSOLETEVERSION}\n]'
-for p in "$rpmdir"/*.rpm; do
-  echo "F:$(basename "$p")"
-  echo "s:$(stat -c %s "$p")"
-  echo "M:$(md5sum "$p" | cut -d' ' -f1)"
-  rpm -qp --nosignature --qf "$qf" "$p" 2>/dev/null
-  printf 'X:\n\n'
-done | gzip -9n > "$rpmdir/headers.gz"
-createrepo_c --quiet "$rpmdir" >/dev/null
+for r in "${releases[@]}"; do
+  v=$(version_of "$r")
+  dir=$stage/rpm/$r
+  mkdir -p "$dir"
+  rpmbuild -bb --quiet --define "_topdir $work/rpmbuild" --define "demo_version $v" \
+    --define "_build_id_links none" --define "__brp_strip %{nil}" "$src/rpm/korvu-demo.spec" >/dev/null 2>&1 ||
+    { echo "rpmbuild failed" >&2; exit 1; }
+  cp "$work"/rpmbuild/RPMS/noarch/*-"$v"-1.noarch.rpm "$dir/"
+  # The header list: the package cache text of every rpm, gzip-compressed.
+  for p in "$dir"/*.rpm; do
+    echo "F:$(basename "$p")"
+    echo "s:$(stat -c %s "$p")"
+    echo "M:$(md5sum "$p" | cut -d' ' -f1)"
+    rpm -qp --nosignature --qf "$qf" "$p" 2>/dev/null
+    printf 'X:\n\n'
+  done | gzip -9n > "$dir/headers.gz"
+  createrepo_c --quiet "$dir" >/dev/null
+done
 
-rpm_packages() {  # VERSION: the elements of each component's rpm
-  local v=$1 c f e
+rpm_packages() {  # RELEASE VERSION: the elements of each component's rpm
+  local rpmdir=$stage/rpm/$1 v=$2 c f e
   for c in "${components[@]}"; do
     f=korvu-demo-$c-$v-1.noarch.rpm
     e=$(package_element "korvu-demo-$c" "$v" 1 noarch "$rpmdir/$f" "$f" \
@@ -173,7 +178,7 @@ rpm_build() {  # RELEASE VENDOR VERSION NAME ROOT_ATTRIBUTES
   local upgrade_from=1.0.0
   [ "$r" = demo-1.2 ] && upgrade_from=1.1.0
   local args=()
-  while IFS= read -r -d $'\x1e' line; do args+=("$line"); done < <(rpm_packages "$v" | python3 -c '
+  while IFS= read -r -d $'\x1e' line; do args+=("$line"); done < <(rpm_packages "$r" "$v" | python3 -c '
 import sys
 text = sys.stdin.read()
 parts, cur = [], None
@@ -191,11 +196,11 @@ sys.stdout.write("".join(p + "\x1e" for p in parts))')
 }
 
 for r in "${releases[@]}"; do
-  rpm_build "$r" CentOS 7 c7 ' build_dir="packages" headers_file="headers.gz"'
+  rpm_build "$r" CentOS 7 c7 " build_dir=\"$r\" headers_file=\"headers.gz\""
 done
 for r in demo-1.0 demo-1.1; do
-  rpm_build "$r" CentOS 8 c8 ' build_dir="packages" repodata="yes"'
-  rpm_build "$r" RedHat el4 el4 ' build_dir="packages" headers_file="headers.gz"'
+  rpm_build "$r" CentOS 8 c8 " build_dir=\"$r\" repodata=\"yes\""
+  rpm_build "$r" RedHat el4 el4 " build_dir=\"$r\" headers_file=\"headers.gz\""
 done
 
 # --- The patch catalogue of demo-1.0: a command and a file under /opt/korvu-demo/ -----

@@ -7,6 +7,7 @@
 #include "foundation/ExecuteCommand.h"
 #include "foundation/Log.h"
 #include "foundation/ShellQuote.h"
+#include "foundation/SourceUrl.h"
 #include "foundation/TerminationRequest.h"
 #include "foundation/error.h"
 #include "install/Installer.h"
@@ -88,6 +89,9 @@ void Installer::installPackages(const cpkgs_t& installGroup) {
     // gets both streams.
     auto run = [&](const std::string& line) {
       commandLine = line;
+      // The log shows each rpm command; file names under a source with user
+      // information would carry it, so that part is masked.
+      Log(2, true) << "Run: " << maskUrlUserinfo(commandLine);
       try {
         return executeCommand(commandLine, true, false, &output, &output);
       } catch (error& e) {

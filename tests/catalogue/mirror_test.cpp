@@ -253,8 +253,8 @@ TEST(KwCatalogueMirror, SampleCatalogue) {
                                    " --mirror demo-1.0:deb12.inf3 --mirror demo-1.0:demo-1.0-c8.inf3 2>/dev/null; }");
   ASSERT_EQ(run.status, 0) << run.out;
   for (const char* path : {"demo-1.0/debian/dists/bookworm/InRelease", "demo-1.0/debian/pool/korvu-demo-base_1.0.0_all.deb",
-                           "addon/debian/pool/korvu-demo-addon_1.0.0_all.deb", "rpm/packages/repodata/repomd.xml",
-                           "rpm/packages/korvu-demo-base-1.0.0-1.noarch.rpm"})
+                           "addon/debian/pool/korvu-demo-addon_1.0.0_all.deb", "rpm/demo-1.0/repodata/repomd.xml",
+                           "rpm/demo-1.0/korvu-demo-base-1.0.0-1.noarch.rpm"})
     EXPECT_TRUE(fs::is_regular_file(target / path)) << path;
   // Failed fetches (the description's own "repodata", absent on the server) leave nothing behind.
   for (const auto& entry : fs::recursive_directory_iterator(target.path()))
@@ -277,7 +277,7 @@ TEST(KwCatalogueMirror, SampleCatalogue) {
     TempDir dnfRoot;
     auto query = test_support::runTool("dnf -q --installroot=" + dnfRoot.path() + " --releasever=8 --setopt=reposdir=" +
                                        dnfRoot / "none" + " --setopt=cachedir=" + dnfRoot / "cache" +
-                                       " --repofrompath=m,file://" + target.path() + "/rpm/packages --repo=m repoquery "
+                                       " --repofrompath=m,file://" + target.path() + "/rpm/demo-1.0 --repo=m repoquery "
                                        "--qf '%{name}-%{version}'");
     EXPECT_EQ(query.status, 0) << query.out;
     EXPECT_NE(query.out.find("korvu-demo-base-1.0.0"), std::string::npos) << query.out;

@@ -26,24 +26,40 @@ class RpmRoad : public ::testing::Test {
 };
 
 const std::string kMarkers = "cat /var/lib/korvu-demo/markers >$out/markers 2>/dev/null\n";
+const std::string kPatched = "cat /opt/korvu-demo/base/VERSION >$out/patched 2>/dev/null\n";
+
+// True when the log holds every line of LINES, in that order.
+bool inOrder(const std::string& log, const std::vector<std::string>& lines) {
+  size_t at = 0;
+  for (const std::string& l : lines) {
+    at = log.find(l, at);
+    if (at == std::string::npos) return false;
+    at += l.size();
+  }
+  return true;
+}
 
 TEST_F(RpmRoad, InstallListUpgradeUpdateAddAndRemove) {
   E2eScene s(std::string(kRpmDb) +
              "kw install install korvu demo-1.0" + kLocal + " --proxy-user e2e --proxy-password E2eSecret9\n" +
-             rpmQa("install") + kMarkers +
+             rpmQa("install") + kMarkers + kPatched +
+             "kw patched update" + kLocal + "\n" + rpmQa("patched") +
              "kw list list demo-1.0 --components --xml" + kLocal + "\n" +
              "kw upgrade upgrade korvu demo-1.1" + kLocal + "\n" + rpmQa("upgrade") +
              "kw update update" + kLocal + "\n" + rpmQa("update") +
              "kw add add korvu --components docs" + kLocal + "\n" + rpmQa("add") +
-             "kw remove remove korvu --components extras" + kLocal + "\n" + rpmQa("remove"));
-  const std::vector<std::string> runs{"install", "list", "upgrade", "update", "add", "remove"};
+             "kw remove remove korvu --components extras" + kLocal + "\n" + rpmQa("remove") +
+             "cp /var/lib/korvu-demo/markers $out/end.markers\n");
+  const std::vector<std::string> runs{"install", "patched", "list", "upgrade", "update", "add", "remove"};
   ASSERT_EQ(s.status, 0) << s.story(runs);
 
   // Installation: the Typical packages, lib before base, between the
-  // build's prep and post actions, recorded as an installation.
+  // build's prep and post actions, recorded as an installation; then
+  // demo-1.0's patch, once.
   EXPECT_EQ(s.rc("install"), 0) << s.story(runs);
   EXPECT_EQ(s.file("install.qa"), "korvu-demo-base-1.0.0\nkorvu-demo-extras-1.0.0\nkorvu-demo-lib-1.0.0\n");
-  EXPECT_EQ(s.file("markers"), "prep demo-1.0\npost demo-1.0\n");
+  EXPECT_EQ(s.file("markers"), "prep demo-1.0\npost demo-1.0\npatch 1\n");
+  EXPECT_EQ(s.file("patched"), "korvu-demo-base 1.0.0 patch 1\n");
   const std::vector<std::string> order{"Checking for installed packages",
                                        "Detecting installed product components.",
                                        "Launching component checkers",
@@ -52,12 +68,29 @@ TEST_F(RpmRoad, InstallListUpgradeUpdateAddAndRemove) {
                                        "Installing the package korvu-demo-lib-1.0.0",
                                        "Installing the package korvu-demo-base-1.0.0",
                                        "Installing the package korvu-demo-extras-1.0.0",
+                                       "Installing patches...",
+                                       "Patches were installed successfully.",
                                        "The changes were applied successfully."};
   EXPECT_EQ(s.stages("install", order), order) << s.story({"install"});
   const std::string log = s.file("program.log");
   EXPECT_NE(log.find("Examination executed ['/root/vellacore/rpm/checks/pre-install.sh' ] with code 0"),
             std::string::npos);
   EXPECT_EQ(log.find("E2eSecret9"), std::string::npos) << "the proxy password reached the log";
+  // Each group is tried, then installed, by the rpm command lines of the log.
+  const std::string dir = "'" + kSample + "rpm/demo-1.0/korvu-demo-";
+  std::vector<std::string> commands;
+  for (const char* p : {"lib", "base", "extras"})
+    for (const char* test : {"  --test ", " "})
+      commands.push_back(std::string("Run: rpm -U") + test + dir + p + "-1.0.0-1.noarch.rpm' \n");
+  commands.push_back("Run: rpm -e --allmatches  --test 'korvu-demo-extras'\n");
+  commands.push_back("Run: rpm -e --allmatches 'korvu-demo-extras'\n");
+  EXPECT_TRUE(inOrder(log, commands)) << log;
+
+  // demo-1.0 is the installed release, up to date and patched: its update
+  // changes nothing, and takes no package of another release.
+  EXPECT_EQ(s.rc("patched"), 0) << s.story(runs);
+  EXPECT_EQ(s.file("patched.qa"), s.file("install.qa"));
+  EXPECT_NE(s.err("patched").find("You already have the latest version"), std::string::npos) << s.story({"patched"});
 
   // The listing shows what is installed, in a well-formed document.
   EXPECT_EQ(s.rc("list"), 0) << s.story(runs);
@@ -74,10 +107,13 @@ TEST_F(RpmRoad, InstallListUpgradeUpdateAddAndRemove) {
   const std::string times = s.file("times.xml");
   EXPECT_EQ(xpath(times, "string(//action[1]/release/@mode)"), "install") << times;
   EXPECT_EQ(xpath(times, "string(//action[1]/release/@new_version)"), "demo-1.0") << times;
-  EXPECT_EQ(xpath(times, "string(//action[2]/release/@mode)"), "upgrade") << times;
+  EXPECT_EQ(xpath(times, "string(//action[2]/release/@mode)"), "mu_install") << times;
   EXPECT_EQ(xpath(times, "string(//action[2]/release/@version)"), "demo-1.0") << times;
-  EXPECT_EQ(xpath(times, "string(//action[2]/release/@new_version)"), "demo-1.1") << times;
-  EXPECT_EQ(xpath(times, "string(//action[2]/components/component[@name=\"korvu/base\"]/@to)"), "1.1.0-1") << times;
+  EXPECT_EQ(xpath(times, "string(//action[3]/release/@mode)"), "upgrade") << times;
+  EXPECT_EQ(xpath(times, "string(//action[3]/release/@version)"), "demo-1.0") << times;
+  EXPECT_EQ(xpath(times, "string(//action[3]/release/@new_version)"), "demo-1.1") << times;
+  EXPECT_EQ(xpath(times, "string(//action[3]/components/component[@name=\"korvu/base\"]/@to)"), "1.1.0-1") << times;
+  EXPECT_EQ(xpath(times, "count(//action[release/@mode=\"mu_install\"])"), "1") << "the patch came once\n" << times;
 
   // Nothing new: the update changes nothing.
   EXPECT_EQ(s.rc("update"), 0) << s.story(runs);
@@ -90,6 +126,8 @@ TEST_F(RpmRoad, InstallListUpgradeUpdateAddAndRemove) {
             "korvu-demo-base-1.1.0\nkorvu-demo-docs-1.1.0\nkorvu-demo-extras-1.1.0\nkorvu-demo-lib-1.1.0\n");
   EXPECT_EQ(s.rc("remove"), 0) << s.story(runs);
   EXPECT_EQ(s.file("remove.qa"), "korvu-demo-base-1.1.0\nkorvu-demo-docs-1.1.0\nkorvu-demo-lib-1.1.0\n");
+  const std::string markers = s.file("end.markers");
+  EXPECT_EQ(markers.find("patch 1"), markers.rfind("patch 1")) << markers;
   s.expectCleanEnd(runs);
 }
 

@@ -51,7 +51,7 @@ TEST_F(Up2dateRoad, TypicalThroughUp2dateAndTheRpmRoadOtherwise) {
   // Registered: up2date-nox installs by name (the channel's newest version).
   EXPECT_EQ(scene.rc("up2date"), 0) << scene.err("up2date") << scene.out("up2date");
   EXPECT_EQ(scene.file("up2date.calls"), "[\"--nosig\", \"korvu-demo-base\", \"korvu-demo-lib\", \"korvu-demo-extras\"]\n");
-  EXPECT_EQ(scene.file("up2date.qa"), "korvu-demo-base-1.2.0\nkorvu-demo-extras-1.2.0\nkorvu-demo-lib-1.2.0\n");
+  EXPECT_EQ(scene.file("up2date.qa"), "korvu-demo-base-1.1.0\nkorvu-demo-extras-1.1.0\nkorvu-demo-lib-1.1.0\n");
   EXPECT_EQ(scene.file("up2date.sources"), "up2date default\n");
   EXPECT_EQ(scene.file("up2date.rhn"), "sources\nsystemid\nup2date\n");
   // The sample's build needs 10M under /opt: the disk-space page says so in megabytes.
@@ -59,7 +59,7 @@ TEST_F(Up2dateRoad, TypicalThroughUp2dateAndTheRpmRoadOtherwise) {
   EXPECT_NE(scene.file("up2date.up2date").find("pkgSkipList=kernel*;dummy-selinux-*;\n"), std::string::npos);
   const std::string log = scene.file("up2date.log");
   EXPECT_NE(log.find("Notice: seems up2date is configured and ready to use."), std::string::npos) << log;
-  EXPECT_NE(log.find("add line 'dir demo-1.1-dist-rpms " + program_test::kSample + "rpm/packages/' to up2date's sources"),
+  EXPECT_NE(log.find("add line 'dir demo-1.1-dist-rpms " + program_test::kSample + "rpm/demo-1.1/' to up2date's sources"),
             std::string::npos)
       << log;
   EXPECT_NE(log.find("Run: up2date-nox --nosig 'korvu-demo-base' 'korvu-demo-lib' 'korvu-demo-extras' \n"),
@@ -89,9 +89,9 @@ TEST_F(Up2dateRoad, CatalogueOverHttpGivesYumChannels) {
   ASSERT_EQ(scene.status, 0) << scene.trace;
   EXPECT_EQ(scene.rc("http"), 0) << scene.err("http") << scene.out("http");
   EXPECT_EQ(scene.file("http.calls"), "[\"--nosig\", \"korvu-demo-base\", \"korvu-demo-lib\", \"korvu-demo-extras\"]\n");
-  EXPECT_EQ(scene.file("http.qa"), "korvu-demo-base-1.2.0\nkorvu-demo-extras-1.2.0\nkorvu-demo-lib-1.2.0\n");
+  EXPECT_EQ(scene.file("http.qa"), "korvu-demo-base-1.1.0\nkorvu-demo-extras-1.1.0\nkorvu-demo-lib-1.1.0\n");
   EXPECT_EQ(scene.file("http.sources"), "up2date default\n");
-  EXPECT_NE(scene.file("http.log").find("add line 'yum demo-1.1-dist-rpms http://127.0.0.1:8088/rpm/packages/' to up2date's sources"),
+  EXPECT_NE(scene.file("http.log").find("add line 'yum demo-1.1-dist-rpms http://127.0.0.1:8088/rpm/demo-1.1/' to up2date's sources"),
             std::string::npos)
       << scene.file("http.log");
 }

@@ -14,7 +14,7 @@ namespace {
 
 const std::string kBin = KW_BIN_DIR;
 const std::string kStandIn = std::string(KW_SOURCE_DIR) + "/tests/sysconf/up2date";
-const std::string kPackages = kBin + "/../samples/catalogue/rpm/packages";
+const std::string kPackages = kBin + "/../samples/catalogue/rpm/demo-1.1";
 
 // Runs the shell script in a throwaway root with an empty rpm database and
 // the stand-in installed; the script writes its findings below /mnt/out.
@@ -47,10 +47,10 @@ TEST_F(Up2dateStandIn, InstallsWhatRpmInstalls) {
                                  "echo 'yum demo-1.1-dist-rpms file://" + kPackages + "/' > /etc/sysconfig/rhn/sources\n"
                                  "up2date-nox --nosig korvu-demo-base korvu-demo-extras; echo $? > rc-yum\n" +
                                  kQa + " > qa-yum\n" + erase +
-                                 "cd " + kPackages + " && rpm -U korvu-demo-base-1.2.0-1.noarch.rpm "
-                                 "korvu-demo-lib-1.2.0-1.noarch.rpm korvu-demo-extras-1.2.0-1.noarch.rpm 2>/dev/null\n" +
+                                 "cd " + kPackages + " && rpm -U korvu-demo-base-1.1.0-1.noarch.rpm "
+                                 "korvu-demo-lib-1.1.0-1.noarch.rpm korvu-demo-extras-1.1.0-1.noarch.rpm 2>/dev/null\n" +
                                  kQa + " > /mnt/out/qa-rpm\n");
-  const std::string expected = "korvu-demo-base-1.2.0-1\nkorvu-demo-extras-1.2.0-1\nkorvu-demo-lib-1.2.0-1\n";
+  const std::string expected = "korvu-demo-base-1.1.0-1\nkorvu-demo-extras-1.1.0-1\nkorvu-demo-lib-1.1.0-1\n";
   EXPECT_EQ(out.read(out.file("qa-rpm")), expected) << log;
   EXPECT_EQ(out.read(out.file("rc-dir")), "0\n") << log;
   EXPECT_EQ(out.read(out.file("qa-dir")), expected) << log;

@@ -219,7 +219,7 @@ TEST_F(YumRootTest, ProgramInstallsTheSampleThroughYum) {
       "cd /tmp && " + std::string(KW_BIN_DIR) + "/kitwright install demo-1.1 --preset Typical --source " + sample +
           " --override-os-vendor CentOS --override-os-version 8 --override-os-arch x86_64 > /mnt/out/kw.out 2>&1\n"
           "echo $? > /mnt/out/kw.rc\n"
-          "rpm -qa --qf '%{NAME}\\n' | sort > /mnt/out/qa\n"
+          "rpm -qa --qf '%{NAME}-%{VERSION}\\n' | sort > /mnt/out/qa\n"
           "ls /etc/yum.repos.d > /mnt/out/repos\n"
           "cp /var/log/korvu/install/kitwright3.log /mnt/out/log 2>/dev/null\n"
           "cat /var/lib/korvu-demo/markers > /mnt/out/markers 2>/dev/null\n",
@@ -227,9 +227,10 @@ TEST_F(YumRootTest, ProgramInstallsTheSampleThroughYum) {
   ASSERT_EQ(run.status, 0) << run.out;
   const std::string log = test_support::readFile(dir.file("log"));
   EXPECT_EQ(test_support::readFile(dir.file("kw.rc")), "0\n") << test_support::readFile(dir.file("kw.out")) << log;
-  // The sample's rpm builds share one package directory: yum takes the newest
-  // version of each name it is asked for.
-  EXPECT_EQ(test_support::readFile(dir.file("qa")), "korvu-demo-base\nkorvu-demo-extras\nkorvu-demo-lib\n") << log;
+  // The release's own package directory: yum installs its versions.
+  EXPECT_EQ(test_support::readFile(dir.file("qa")),
+            "korvu-demo-base-1.1.0\nkorvu-demo-extras-1.1.0\nkorvu-demo-lib-1.1.0\n")
+      << log;
   EXPECT_EQ(test_support::readFile(dir.file("repos")), "base.repo\nkw.repo\n") << "the temporary file is gone";
   // The helper's perform run wrote its lines to the program's log.
   EXPECT_NE(log.find("processTransaction event: 40 (Running transaction)"), std::string::npos) << log;

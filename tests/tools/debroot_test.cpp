@@ -114,7 +114,7 @@ TEST_F(DebrootTest, AptAcceptsTheSignedRepositoryAndRefusesAnUnsignedCopy) {
 }
 
 TEST_F(DebrootTest, RpmAndDnfInstallTheSampleRpms) {
-  const std::string rpms = kCatalogue + "/rpm/packages";
+  const std::string rpms = kCatalogue + "/rpm/demo-1.0";
   auto r = inRoot("mount -t tmpfs tmpfs /root/.rpmdb && rpm --initdb && "
                   "rpm -U --nosignature " + rpms + "/korvu-demo-{base,lib,extras,docs}-1.0.0-1.noarch.rpm 2>/dev/null && "
                   "rpm -qa | sort | tr '\\n' ' ' && echo && "
@@ -130,7 +130,7 @@ TEST_F(DebrootTest, RpmAndDnfInstallTheSampleRpms) {
   EXPECT_EQ(r.out,
             "korvu-demo-base-1.0.0-1.noarch korvu-demo-docs-1.0.0-1.noarch korvu-demo-extras-1.0.0-1.noarch "
             "korvu-demo-lib-1.0.0-1.noarch \nkorvu-demo-broken refuses to install\n0\n"
-            "korvu-demo-base-1.2.0-1.noarch korvu-demo-lib-1.2.0-1.noarch ");
+            "korvu-demo-base-1.0.0-1.noarch korvu-demo-lib-1.0.0-1.noarch ");
 }
 
 TEST_F(DebrootTest, CatalogueReadsTheInstalledRelease) {

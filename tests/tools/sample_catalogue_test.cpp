@@ -63,37 +63,44 @@ TEST(SampleCatalogue, PackagesCarryTheirFilesMd5AndSize) {
   EXPECT_EQ(packages, 3 * 5 + 1 + 7 * 5);
 }
 
+// Each release has an rpm directory of its own (as each has its Debian pool):
+// its header list says what rpm says of its files, and it holds only that
+// release's packages.
 TEST(SampleCatalogue, HeaderListSaysWhatRpmSays) {
-  const std::string dir = kCatalogue + "/rpm/packages";
-  test_support::TempDir tmp;
-  const std::string text = tmp.file("headers");
-  ASSERT_EQ(test_support::runTool("gzip -dc '" + dir + "/headers.gz' > '" + text + "'").status, 0);
-  FILE* f = std::fopen(text.c_str(), "r");
-  ASSERT_TRUE(f);
-  std::map<std::string, std::string> fromList;  // file -> "name version-release: requires"
-  int line = 0;
-  for (int c; (c = std::fgetc(f)) != EOF;) {
-    if (std::isspace(c)) continue;
-    std::ungetc(c, f);
-    std::unique_ptr<Package> p(Package::createFromCache(f, line));
-    std::string requires;
-    for (const auto& d : p->getRequires()) requires += " " + d->getName();
-    fromList[p->getFileName()] =
-        std::string(p->getName()) + " " + p->getVersion()->toString() + ":" + requires;
-  }
-  std::fclose(f);
+  for (const std::string release : {"1.0.0", "1.1.0", "1.2.0"}) {
+    const std::string dir = kCatalogue + "/rpm/demo-" + release.substr(0, 3);
+    test_support::TempDir tmp;
+    const std::string text = tmp.file("headers");
+    ASSERT_EQ(test_support::runTool("gzip -dc '" + dir + "/headers.gz' > '" + text + "'").status, 0) << dir;
+    FILE* f = std::fopen(text.c_str(), "r");
+    ASSERT_TRUE(f);
+    std::map<std::string, std::string> fromList;  // file -> "name version-release: requires"
+    int line = 0;
+    for (int c; (c = std::fgetc(f)) != EOF;) {
+      if (std::isspace(c)) continue;
+      std::ungetc(c, f);
+      std::unique_ptr<Package> p(Package::createFromCache(f, line));
+      std::string requires;
+      for (const auto& d : p->getRequires()) requires += " " + d->getName();
+      EXPECT_EQ(p->getVersion()->toString(), release + "-1") << p->getFileName();
+      fromList[p->getFileName()] =
+          std::string(p->getName()) + " " + p->getVersion()->toString() + ":" + requires;
+    }
+    std::fclose(f);
 
-  auto r = test_support::runTool("cd '" + dir + "' && for p in *.rpm; do printf '%s=' $p; rpm -qp --nosignature "
-                                 "--qf '%{NAME} %{VERSION}-%{RELEASE}:' $p; rpm -qp --nosignature --requires $p | "
-                                 "grep -v '^rpmlib(' | sed 's/ .*//' | tr '\\n' ' ' | sed 's/^/ /;s/ $//'; echo; done");
-  ASSERT_EQ(r.status, 0);
-  std::map<std::string, std::string> fromRpm;
-  std::istringstream in(r.out);
-  for (std::string l; std::getline(in, l);)
-    if (l.find('=') != std::string::npos) fromRpm[l.substr(0, l.find('='))] = l.substr(l.find('=') + 1);
-  EXPECT_EQ(fromList, fromRpm);
-  EXPECT_EQ(fromList.size(), 15u);
-  EXPECT_EQ(fromList["korvu-demo-base-1.1.0-1.noarch.rpm"], "korvu-demo-base 1.1.0-1: korvu-demo-lib");
+    auto r = test_support::runTool("cd '" + dir + "' && for p in *.rpm; do printf '%s=' $p; rpm -qp --nosignature "
+                                   "--qf '%{NAME} %{VERSION}-%{RELEASE}:' $p; rpm -qp --nosignature --requires $p | "
+                                   "grep -v '^rpmlib(' | sed 's/ .*//' | tr '\\n' ' ' | sed 's/^/ /;s/ $//'; echo; done");
+    ASSERT_EQ(r.status, 0);
+    std::map<std::string, std::string> fromRpm;
+    std::istringstream in(r.out);
+    for (std::string l; std::getline(in, l);)
+      if (l.find('=') != std::string::npos) fromRpm[l.substr(0, l.find('='))] = l.substr(l.find('=') + 1);
+    EXPECT_EQ(fromList, fromRpm) << dir;
+    EXPECT_EQ(fromList.size(), 5u) << dir;
+    EXPECT_EQ(fromList["korvu-demo-base-" + release + "-1.noarch.rpm"],
+              "korvu-demo-base " + release + "-1: korvu-demo-lib");
+  }
 }
 
 TEST(SampleCatalogue, KwCatalogueSeesReleasesAndAddon) {
