@@ -87,6 +87,7 @@ const cpkgs_t& InstallYum::resolve() {
   NameSet install, remove;
   splitPackages(packages, install, remove);
   const std::string command = helperCommand("-s", install, remove);
+  Log(2, true) << "Run: " << command;
   std::ostringstream out, err;
   ChildProcess child = ChildProcess::create(command, nullptr, &out, &err);
   const int status = child.run(true);
@@ -131,6 +132,7 @@ void InstallYum::installPackages(const cpkgs_t& list, bool) {
   std::ostringstream out;
   try {
     command = helperCommand("-p", install, remove);
+    Log(2, true) << "Run: " << command;
     if (ProductsProgress* progress = ProductsProgress::instance()) progress->set_external_run();
     int rc;
     try {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -65,13 +66,15 @@ struct E2eScene : Scene {
 
   // What every scenario leaves: the lock free, nothing in the root's own
   // /tmp beyond the program's lock, log link and installed-packages cache,
-  // the action record well-formed.
-  void expectCleanEnd(const std::vector<std::string>& runs) const {
+  // the action record well-formed.  KEPT names further files a road leaves
+  // there on purpose.
+  void expectCleanEnd(const std::vector<std::string>& runs, const std::vector<std::string>& kept = {}) const {
     EXPECT_EQ(file("lock.state"), "free\n") << story(runs);
     std::istringstream tmp(file("tmp.list"));
     for (std::string name; std::getline(tmp, name);) {
       const bool known = name == "zoq-installer.lock" || name == "kitwright3.log" ||
-                         name == "kitwright_system_packages.cache";
+                         name == "kitwright_system_packages.cache" ||
+                         std::find(kept.begin(), kept.end(), name) != kept.end();
       EXPECT_TRUE(known) << "left in /tmp: " << name << "\n"
           << story(runs);
     }

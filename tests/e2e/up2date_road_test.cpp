@@ -8,25 +8,28 @@
 
 #include <string>
 
-#include "../driver/ProgramInRoot.h"
+#include "E2eScene.h"
 
 namespace {
 
-using program_test::Scene;
+using e2e::E2eScene;
+
+// up2date's configure script is written at each configuration and stays.
+const std::vector<std::string> kKept{"kitwright_up2date_configure.py"};
 
 const std::string kStandIn = std::string(KW_SOURCE_DIR) + "/tests/sysconf/up2date";
 
 // Installs the stand-in (registered or not), runs the installation as NAME
-// and keeps what it left in files named after the run.
+// (with further OPTIONS) and keeps what it left in files named after the run.
 std::string installRun(const std::string& name, bool registered, const std::string& extra = "",
-                       const std::string& source = "$SAMPLE") {
+                       const std::string& source = "$SAMPLE", const std::string& options = "") {
   return "mount -t tmpfs none /root/.rpmdb && rpm --initdb\n"
          "rm -rf /etc/sysconfig/rhn /var/lib/up2date-standin /root/.kitwrightrc\n" +
          kStandIn + "/install.sh / networkconfig" + (registered ? " registered" : "") + "\n" +
          "printf 'up2date default\\n' > /etc/sysconfig/rhn/sources\n" + extra +
          "kw " + name +
          " --source " + source + " --select-product-id korvu --select-release-id demo-1.1 --installation-type Typical"
-         " --override-os-vendor RedHat --override-os-version el4 --no-daemon\n"
+         " --override-os-vendor RedHat --override-os-version el4 --no-daemon" + options + "\n"
          "rpm -qa --qf '%{NAME}-%{VERSION}\\n' 2>/dev/null | sort > $out/" + name + ".qa\n"
          "cp /var/lib/up2date-standin/calls $out/" + name + ".calls 2>/dev/null\n"
          "cp /etc/sysconfig/rhn/sources $out/" + name + ".sources\n"
@@ -44,9 +47,10 @@ class Up2dateRoad : public ::testing::Test {
 };
 
 TEST_F(Up2dateRoad, TypicalThroughUp2dateAndTheRpmRoadOtherwise) {
-  Scene scene(installRun("up2date", true) + installRun("unregistered", false) +
+  E2eScene scene(installRun("up2date", true, "", "$SAMPLE", " --proxy-user u2 --proxy-password Up2dateSecret4") + installRun("unregistered", false) +
               installRun("notallowed", true, "echo ALLOW_TO_USE_UP2DATE=no > /root/.kitwrightrc\n"));
-  ASSERT_EQ(scene.status, 0) << scene.trace;
+  const std::vector<std::string> runs{"up2date", "unregistered", "notallowed"};
+  ASSERT_EQ(scene.status, 0) << scene.story(runs);
 
   // Registered: up2date-nox installs by name (the channel's newest version).
   EXPECT_EQ(scene.rc("up2date"), 0) << scene.err("up2date") << scene.out("up2date");
@@ -76,6 +80,8 @@ TEST_F(Up2dateRoad, TypicalThroughUp2dateAndTheRpmRoadOtherwise) {
   }
   EXPECT_NE(scene.file("unregistered.log").find("Notice: seems up2date is not configured: absent /etc/sysconfig/rhn/systemid"),
             std::string::npos);
+  EXPECT_EQ(scene.file("program.log").find("Up2dateSecret4"), std::string::npos) << "the proxy password reached the log";
+  scene.expectCleanEnd(runs, kKept);
 }
 
 TEST_F(Up2dateRoad, CatalogueOverHttpGivesYumChannels) {
@@ -85,15 +91,19 @@ TEST_F(Up2dateRoad, CatalogueOverHttpGivesYumChannels) {
       "python3 -m http.server 8088 --bind 127.0.0.1 --directory $SAMPLE > /dev/null 2>&1 &\n"
       "for i in $(seq 100); do python3 -c 'import socket; socket.create_connection((\"127.0.0.1\", 8088))' "
       "2>/dev/null && break; sleep 0.1; done\n";
-  Scene scene(serve + installRun("http", true, "", "http://127.0.0.1:8088/"));
-  ASSERT_EQ(scene.status, 0) << scene.trace;
-  EXPECT_EQ(scene.rc("http"), 0) << scene.err("http") << scene.out("http");
+  E2eScene scene(serve + installRun("http", true, "", "http://127.0.0.1:8088/", " --enable-xml-output"));
+  ASSERT_EQ(scene.status, 0) << scene.story({"http"});
+  EXPECT_EQ(scene.rc("http"), 0) << scene.story({"http"});
+  const std::string document = scene.out("http");
+  ASSERT_TRUE(e2e::wellFormed(document)) << document;
+  EXPECT_EQ(e2e::xpath(document, "string(/kitwright/@status)"), "ok") << document;
   EXPECT_EQ(scene.file("http.calls"), "[\"--nosig\", \"korvu-demo-base\", \"korvu-demo-lib\", \"korvu-demo-extras\"]\n");
   EXPECT_EQ(scene.file("http.qa"), "korvu-demo-base-1.1.0\nkorvu-demo-extras-1.1.0\nkorvu-demo-lib-1.1.0\n");
   EXPECT_EQ(scene.file("http.sources"), "up2date default\n");
   EXPECT_NE(scene.file("http.log").find("add line 'yum demo-1.1-dist-rpms http://127.0.0.1:8088/rpm/demo-1.1/' to up2date's sources"),
             std::string::npos)
       << scene.file("http.log");
+  scene.expectCleanEnd({"http"}, kKept);
 }
 
 }  // namespace
