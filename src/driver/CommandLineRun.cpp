@@ -21,6 +21,7 @@
 #include "driver/Driver.h"
 #include "driver/Options.h"
 #include "driver/ReleaseSelection.h"
+#include "driver/RunSteps.h"
 #include "driver/SelfUpgrade.h"
 #include "foundation/DiskSpace.h"
 #include "foundation/FileFetcher.h"
@@ -139,17 +140,6 @@ void applyProductRequest(BuildManager& catalogue, ComponentManager& components, 
       throw error(2, 1, 1, 2) << Messages::getMessage("err_no_command");
   }
 }
-
-// Gives the error report the product and version of every selected release.
-class SelectedVersions : public BuildManager::Visitor {
- public:
-  void visit(std::shared_ptr<Release> release) override {
-    if (release && release->selected && release->prod())
-      ReportError::set_product_version(release->prod()->id, release->version.getEpochVersion());
-  }
-  void visitAddon(const Addon*) override {}
-  void visitBuild(const Build*) override {}
-};
 
 bool anyReleaseCurrent(const BuildManager& catalogue) {
   for (const auto& release : catalogue.releases)
@@ -300,8 +290,7 @@ void work_noninteractive() {
 
   try {
     select_releases_from_options(catalogue.get());
-    SelectedVersions versions;
-    catalogue->accept(versions);
+    report_selected_versions(*catalogue);
   } catch (const error&) {
     if (options.queryCommand == Options::QC_RELEASES)
       printAndSucceed(ReleasesReporter(catalogue.get(), nullptr, ReleasesReporter::LIST));
@@ -334,22 +323,7 @@ void work_noninteractive() {
   auto_configurator holder(create_system_configurator(&repository, options.source, &components, &sources),
                             !options.skipCleanup);
   holder->configureSystem();
-  repository.getBriefPackagesInfo();
-
-  {
-    ComponentManager::PreparePackagesList names;
-    components.accept(names);
-    holder->prepareAvailablePackagesList(names.names);
-  }
-  {
-    ComponentManager::CheckInstalled check(repository, holder.get());
-    components.accept(check);
-  }
-  {
-    ComponentManager::ShriveledRadioGroupsRemover shrink(components);
-    components.accept(shrink);
-  }
-  microUpdates.markComponentsWithMicroUpdates();
+  mark_component_states(repository, components, holder.get(), microUpdates);
 
   if (options.queryCommand == Options::QC_COMPONENTS) {
     if (options.showOptions) params.load();
@@ -447,39 +421,11 @@ void work_noninteractive() {
     throw error(5, 1, 1, 2) << Messages::getMessage("err_kern_inst");
 
   if (options.checkDiskSpace) {
-    std::map<std::string, uint64_t> required;
-    if (!SourceUrl::isAbsolutePath(options.source) && installer->downloadSizeKb != 0)
-      required[options.target] = installer->downloadSizeKb;
-    std::map<std::string, int64_t> needs;
-    components.getDiskSpaceRequirements(needs);
-    for (const auto& need : needs)  // kilobytes, as the build descriptions give them
-      if (need.second > 0 && !required.count(need.first)) required[need.first] = static_cast<uint64_t>(need.second);
+    const std::map<std::string, uint64_t> required = required_disk_space(*installer, components, true);
     if (!required.empty()) showDiskSpace(required);
   }
 
-  params.exportParams();
-  ReportError::install_utility();
-
-  const auto started = std::chrono::steady_clock::now();
-  {
-    TimeReport timeReport;
-    try {
-      installer->install(options.installSystemOnly);
-    } catch (...) {
-      timeReport.report(*catalogue, &components, false);
-      throw;
-    }
-    timeReport.report(*catalogue, &components, true);
-  }
-  catalogue->calculateReleasesState(&repository);
-  microUpdates.cleanInstalledMUDB(catalogue.get());
-  {
-    TimeReport timeReport;
-    if (microUpdates.installPatches(installer.get(), &repository)) timeReport.report(*catalogue, nullptr, true);
-  }
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  Log(2, true) << Messages::getMessage("Kitwright") << ": installation time " << seconds << " sec.";
-  Log(0, true) << Messages::getMessage("install_ok");
+  install_and_patch(*installer, *catalogue, components, repository, microUpdates, params, options.installSystemOnly);
 }
 
 }  // namespace driver

@@ -18,8 +18,10 @@
 #include <tinyxml.h>
 
 #include "driver/CommandLineRun.h"
+#include "driver/InteractiveRun.h"
 #include "driver/Options.h"
 #include "driver/ReleaseSelection.h"
+#include "driver/RunSteps.h"
 #include "driver/SelfUpgrade.h"
 #include "foundation/CgroupDetach.h"
 #include "foundation/ExecuteCommand.h"
@@ -44,6 +46,7 @@
 #include "report/Reporter.h"
 #include "report/StatusReporter.h"
 #include "resolver/PkgManager.h"
+#include "textui/TextDlgMaker.h"
 
 namespace fs = std::filesystem;
 
@@ -140,11 +143,7 @@ void dispatchWorkMode(const Options& options) {
       } catch (const SystemExit&) {
         throw;
       } catch (const error& e) {
-        if (!wasTerminated() && !e.flags.count(error::FLAG_EXPECTED_END)) {
-          ReportError::Line(-1) << "ERROR: " << std::endl << e.report() << std::endl;
-          ReportError::send(e.text());
-        }
-        Progress().fail(e.report());
+        report_run_failure(e);
         throw;
       } catch (...) {
         Progress().fail("An unknown internal error has occurred.");
@@ -158,9 +157,15 @@ void dispatchWorkMode(const Options& options) {
     case Options::WM_WEB:
       run_web_ui();
       break;
+    case Options::WM_WIZARD: {
+      Log::inPlaceConsole = ::isatty(STDERR_FILENO) && !Reporter::xmlOutput;
+      TextDlgMaker maker;
+      work_interactive(maker);
+      Progress().finish();
+      break;
+    }
     default:
-      // The wizard comes later.
-      throw error(3, 1, 1, 3) << "This work mode is not available yet.";
+      throw error(3, 1, 1, 3) << "Unknown work mode " << options.workMode << ".";
   }
 }
 

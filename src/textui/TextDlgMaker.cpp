@@ -2,10 +2,12 @@
 
 #include "textui/TextDlgAdvSettings.h"
 #include "textui/TextDlgComponents.h"
+#include "textui/TextDlgDiskSpace.h"
 #include "textui/TextDlgHello.h"
 #include "textui/TextDlgInstTypes.h"
 #include "textui/TextDlgMessage.h"
 #include "textui/TextDlgOptions.h"
+#include "textui/TextDlgPackages.h"
 #include "textui/TextDlgPrompt.h"
 #include "textui/TextDlgReleases.h"
 #include "textui/TextDlgYesNo.h"
@@ -28,6 +30,14 @@ DlgComponents* TextDlgMaker::makeComponents(ComponentManager& manager, BuildMana
 }
 
 DlgOptions* TextDlgMaker::makeOptions(ParamManager& params, Repository&) { return new TextDlgOptions(&params); }
+
+DlgPackages* TextDlgMaker::makePackages(const cpkgs_t& packages, Repository& repository, int32_t kernelQuestion) {
+  return new TextDlgPackages(packages, &repository, kernelQuestion);
+}
+
+DlgDiskSpace* TextDlgMaker::makeDiskSpace(const std::map<std::string, uint64_t>& requirements) {
+  return new TextDlgDiskSpace(requirements);
+}
 
 DlgYesNo* TextDlgMaker::makeYesNoDefaultYes(const std::string& question) { return new TextDlgYesNo(question, true); }
 

@@ -13,6 +13,8 @@ class TextDlgMaker : public DlgMaker {
   DlgInstTypes* makeInstTypes(ComponentManager& manager) override;
   DlgComponents* makeComponents(ComponentManager& manager, BuildManager& buildManager) override;
   DlgOptions* makeOptions(ParamManager& params, Repository& repository) override;
+  DlgPackages* makePackages(const cpkgs_t& packages, Repository& repository, int32_t kernelQuestion) override;
+  DlgDiskSpace* makeDiskSpace(const std::map<std::string, uint64_t>& requirements) override;
   DlgYesNo* makeYesNoDefaultYes(const std::string& question) override;
   DlgYesNo* makeYesNoDefaultNo(const std::string& question) override;
   DlgMessage* makeMessage(const std::string& text) override;

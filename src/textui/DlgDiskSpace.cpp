@@ -1,0 +1,10 @@
+#include "textui/DlgDiskSpace.h"
+
+#include <sstream>
+
+#include "foundation/DiskSpace.h"
+
+bool DlgDiskSpace::isEnoughSpace() {
+  std::ostringstream dropped;
+  return diskSpacePage(requirements, dropped);
+}
