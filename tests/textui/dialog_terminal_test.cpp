@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "support/TestSupport.h"
+#include "textui/TerminalPane.h"
 
 namespace {
 
@@ -23,59 +24,9 @@ const std::string kBin = KW_BIN_DIR;
 const std::string kDialog = kBin + "/kw-dialog";
 const std::string kLost = "You have just finished your session by pressing Ctrl + D.";
 
-std::string quote(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-// One tmux session of its own, stopped with the object.
-class Pane {
- public:
-  explicit Pane(const std::string& command) {
-    static int serial = 0;
-    name_ = "kwdlg" + std::to_string(::getpid()) + "x" + std::to_string(++serial);
-    const ToolRun r = tmux("start " + name_ + " -- env LC_ALL=C LANG=C " + command);
-    EXPECT_EQ(r.status, 0) << r.out;
-  }
-  ~Pane() {
-    const test_support::TempDir dir;
-    tmux("screen " + name_ + " " + dir.file("screen"));  // kept in the log of a failure
-    if (::testing::Test::HasFailure()) std::cerr << "screen of " << name_ << ":\n" << dir.read(dir.file("screen"));
-    tmux("stop " + name_);
-  }
-  void wait(const std::string& text) {
-    const ToolRun r = tmux("wait " + name_ + " " + quote(text));
-    ASSERT_EQ(r.status, 0) << r.out;
-  }
-  void keys(const std::string& keys) { tmux("keys " + name_ + " " + keys); }
-  int status() {
-    const ToolRun r = tmux("status " + name_);
-    return r.status == 0 ? std::stoi(r.out) : -1;
-  }
-  std::string screen() {
-    const test_support::TempDir dir;
-    tmux("screen " + name_ + " " + dir.file("screen"));
-    return dir.read(dir.file("screen"));
-  }
-  std::vector<std::string> lines() {
-    std::vector<std::string> out;
-    std::istringstream in(screen());
-    std::string line;
-    while (std::getline(in, line)) out.push_back(line);
-    return out;
-  }
-
- private:
-  static ToolRun tmux(const std::string& args) { return runShell(kBin + "/kw-tmux.sh " + args, true); }
-  std::string name_;
-};
-
-size_t count(const std::string& text, const std::string& part) {
-  size_t n = 0;
-  for (size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++n;
-  return n;
-}
+using textui_test::count;
+using textui_test::Pane;
+using textui_test::quote;
 
 TEST(DialogTerminal, PasswordIsHiddenAndCounted) {
   Pane pane(kDialog + " password Password ''");

@@ -1,0 +1,228 @@
+// The wizard of `kitwright` without options on a real terminal: a tmux pane
+// runs a scene in the throwaway root (debroot.sh) over the sample catalogue,
+// the test answers the pages as a user would, and the scene prints what it
+// finds afterwards (exit status, dpkg, the action time record, the APT list,
+// the package cache, the error-report attempts in the log).  Each final
+// screen is kept in build/textui-artifacts/.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "messages/Messages.h"
+#include "support/TestSupport.h"
+#include "textui/TerminalPane.h"
+
+namespace {
+
+using textui_test::count;
+using textui_test::Pane;
+
+const std::string kBin = KW_BIN_DIR;
+const std::string kSample = kBin + "/../samples/catalogue";
+const std::string kArtifacts = kBin + "/../textui-artifacts";
+
+std::string msg(const char* key) { return Messages::getMessage(key); }
+
+// The prompts of the pages.
+const std::string kWelcome = "Select an action [F/q]: ";
+const std::string kReleases = "[F/b/q/s/1-2]: ";
+const std::string kTypes = "[F/b/q/1-3]: ";
+const std::string kAction = "Select an action [F/b/q]: ";
+const std::string kPackages = "Select an action [F/b/q/s]: ";
+const std::string kEnd = "SCENE-END";
+
+// One scene: `prepare` runs first in the root, then the wizard over
+// `catalogue`, then the checks, whose KEY=VALUE lines the test reads.
+class Scene {
+ public:
+  Scene(const std::string& name, const std::string& prepare, const std::string& catalogue = kSample)
+      : name_(name) {
+    const std::string result = dir_.file("result");
+    dir_.write("scene.sh",
+               "trap : INT\n"
+               "echo 'Acquire::Retries \"0\";' >/etc/apt/apt.conf.d/00kwtest\n"
+               "r() { echo \"$1\" >>" + result + "; }\n"
+               "actions() { xmllint --xpath \"count(//action[@status='$1'])\" "
+               "/var/log/korvu/install/kw_action_time.xml 2>/dev/null || echo 0; }\n" +
+               prepare +
+               "\ns0=$(actions success); f0=$(actions failed)\n"
+               "cd /tmp\n" +
+               kBin + "/kitwright --source " + catalogue + "/ --no-clear\n"
+               "rc=$?\n"
+               "echo EXIT=$rc\n"
+               "r EXIT=$rc\n"
+               "r SUCCESS=$(( $(actions success) - s0 ))\n"
+               "r FAILED=$(( $(actions failed) - f0 ))\n"
+               "r \"DPKG=$(dpkg-query -W -f='${Status}' korvu-demo-base 2>/dev/null)\"\n"
+               "r APTLIST=$(test -e /etc/apt/sources.list.d/50tn_kitwright.list && echo left || echo gone)\n"
+               "r CACHE=$(test -e /tmp/kitwright_system_packages.cache && echo left || echo gone)\n"
+               "r REPORTS=$(grep -c 'Execute command .*send-error-report' /var/log/korvu/install/kitwright3.log)\n"
+               "r \"MARKERS=$(cat /var/lib/korvu-demo/markers 2>/dev/null | tr '\\n' ' ')\"\n"
+               "[ -n \"${AFTER:-}\" ] && eval \"$AFTER\"\n"
+               "echo " + kEnd + "\n");
+    pane_.reset(new Pane(kBin + "/debroot.sh run --bind " + dir_.path() + ":" + dir_.path() + " -- sh " +
+                             dir_.file("scene.sh"),
+                         "kwwiz"));
+  }
+  ~Scene() {
+    test_support::runTool("mkdir -p " + kArtifacts);
+    pane_->keep(kArtifacts + "/wizard_" + name_ + ".txt");
+  }
+  Pane& pane() { return *pane_; }
+  // Waits for the prompt's n-th showing, then types the answer (Enter after it).
+  void answer(const std::string& prompt, const std::string& keys, size_t times = 1, int seconds = 30) {
+    ASSERT_TRUE(pane_->waitCount(prompt, times, seconds)) << "no " << times << ". '" << prompt << "'";
+    pane_->keys((keys.empty() ? "" : textui_test::quote(keys) + " ") + "Enter");
+  }
+  std::map<std::string, std::string> finish(int seconds = 60) {
+    EXPECT_TRUE(pane_->waitCount(kEnd, 1, seconds)) << "the scene did not end";
+    std::map<std::string, std::string> values;
+    for (const std::string& line : test_support::readLines(dir_.file("result"))) {
+      const size_t eq = line.find('=');
+      if (eq != std::string::npos) values[line.substr(0, eq)] = line.substr(eq + 1);
+    }
+    return values;
+  }
+
+ private:
+  std::string name_;
+  test_support::TempDir dir_;
+  std::unique_ptr<Pane> pane_;
+};
+
+class WizardTerminal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (::geteuid() != 0) GTEST_SKIP() << "the throwaway root needs root";
+  }
+};
+
+TEST_F(WizardTerminal, TypicalInstallationThroughEveryPage) {
+  Scene scene("install", "echo cache >/tmp/kitwright_system_packages.cache");
+  scene.answer(kWelcome, "");
+  scene.answer(kReleases, "");
+  scene.answer("[Y/n]: ", "n");  // no problem reports
+  scene.answer(kTypes, "", 1, 60);
+  scene.answer(kAction, "");      // disk space
+  scene.answer(kAction, "", 2);   // settings: asked one by one
+  scene.answer("[Hello from Korvu demo]: ", "");
+  scene.answer("[F/r]: ", "");
+  scene.answer(kPackages, "S");
+  ASSERT_TRUE(scene.pane().waitCount("Use arrow keys for navigation and 'q' to return to installer", 1));
+  scene.pane().keys("q");
+  scene.answer(kPackages, "F", 2);
+  const auto result = scene.finish(90);
+  EXPECT_EQ(result.at("EXIT"), "0");
+  EXPECT_EQ(result.at("DPKG"), "install ok installed");
+  EXPECT_EQ(result.at("SUCCESS"), "1");
+  EXPECT_EQ(result.at("FAILED"), "0");
+  EXPECT_EQ(result.at("CACHE"), "gone");
+  EXPECT_EQ(result.at("APTLIST"), "gone");
+  EXPECT_NE(scene.pane().screen().find(msg("install_ok")), std::string::npos);
+}
+
+TEST_F(WizardTerminal, QuitOnTheWelcomePage) {
+  Scene scene("quit", "");
+  scene.answer(kWelcome, "q");
+  const auto result = scene.finish();
+  EXPECT_EQ(result.at("EXIT"), "0");
+  EXPECT_EQ(result.at("APTLIST"), "gone");
+  EXPECT_EQ(result.at("DPKG"), "");
+}
+
+TEST_F(WizardTerminal, CtrlDOnTheComponentsPageGivesEverythingBack) {
+  // A second wizard in the same root takes the lock and quits at once.
+  Scene scene("ctrl_d", "export AFTER='echo q | " + kBin + "/kitwright --source " + kSample +
+                            "/ --no-clear >/dev/null 2>&1; r SECOND=$?'");
+  scene.answer(kWelcome, "");
+  scene.answer(kReleases, "");
+  scene.answer("[Y/n]: ", "n");
+  scene.answer(kTypes, "L", 1, 60);  // the components of the type
+  ASSERT_TRUE(scene.pane().waitCount("Select an action or a number [F/b/q/a/d/1-", 1));
+  scene.pane().keys("C-d");
+  const auto result = scene.finish();
+  EXPECT_EQ(result.at("EXIT"), "1");
+  EXPECT_NE(scene.pane().screen().find(msg("err_user_lost")), std::string::npos);
+  EXPECT_EQ(result.at("APTLIST"), "gone");
+  EXPECT_EQ(result.at("SECOND"), "0");
+}
+
+TEST_F(WizardTerminal, CtrlCOnTheReleasesPageEndsWithoutEnter) {
+  Scene scene("ctrl_c", "mkdir -p /var/vellacore && touch /var/vellacore/feedback-enabled");
+  scene.answer(kWelcome, "");
+  ASSERT_TRUE(scene.pane().waitCount(kReleases, 1));
+  scene.pane().keys("C-c");
+  const auto result = scene.finish();
+  EXPECT_EQ(result.at("EXIT"), "1");
+  EXPECT_NE(scene.pane().screen().find(msg("user_canceled")), std::string::npos);
+  EXPECT_EQ(result.at("REPORTS"), "0");
+  EXPECT_EQ(result.at("APTLIST"), "gone");
+}
+
+TEST_F(WizardTerminal, ABrokenComponentFailsOnceWithOneReport) {
+  // A catalogue that allows problem reports; its prep action notes the
+  // host-name variable.  The host name does not resolve: the user goes on.
+  Scene scene("broken",
+              "hostname nosuch.invalid\n"
+              "cp -r " + kSample + " /tmp/catalogue\n"
+              "sed -i -e 's/^<build /<build send_feedback=\"yes\" /' "
+              "-e 's/echo prep demo-1.1/echo prep host-check=$KORVU_DISABLE_HOSTNAME_CHECKING/' "
+              "/tmp/catalogue/demo-1.1/deb12.inf3",
+              "/tmp/catalogue");
+  scene.answer(kWelcome, "");
+  scene.answer("[y/n]: ", "y");  // go on after the failed host-name check
+  scene.answer(kReleases, "");
+  scene.answer("[Y/n]: ", "y");  // problem reports
+  scene.answer(kTypes, "3", 1, 60);  // Custom
+  scene.answer(kTypes, "F", 2);
+  ASSERT_TRUE(scene.pane().waitCount("Select an action or a number [F/b/q/a/d/1-4]: ", 1));
+  std::string number;
+  for (const std::string& line : scene.pane().lines())
+    if (line.find("A component whose package cannot be installed") != std::string::npos)
+      number = line.substr(0, line.find('.'));
+  ASSERT_FALSE(number.empty());
+  scene.answer("Select an action or a number [F/b/q/a/d/1-4]: ", number);
+  scene.answer("Select an action or a number [F/b/q/a/d/1-4]: ", "F", 2);
+  scene.answer(kAction, "");     // disk space
+  scene.answer(kAction, "", 2);  // settings
+  scene.answer("[Hello from Korvu demo]: ", "");
+  scene.answer("[F/r]: ", "");
+  scene.answer(kPackages, "F");
+  const auto result = scene.finish(90);
+  EXPECT_EQ(result.at("EXIT"), "1");
+  EXPECT_EQ(result.at("FAILED"), "1");
+  EXPECT_EQ(result.at("SUCCESS"), "0");
+  EXPECT_EQ(result.at("REPORTS"), "1");
+  EXPECT_EQ(result.at("APTLIST"), "gone");
+  EXPECT_NE(result.at("MARKERS").find("prep host-check=1"), std::string::npos) << result.at("MARKERS");
+}
+
+TEST_F(WizardTerminal, HostNameCheckDeclinedEndsNormally) {
+  Scene scene("hostname_no", "hostname nosuch.invalid");
+  scene.answer(kWelcome, "");
+  ASSERT_TRUE(scene.pane().waitCount(msg("question_continue") + " [y/n]: ", 1));
+  scene.answer("[y/n]: ", "n");
+  const auto result = scene.finish();
+  EXPECT_EQ(result.at("EXIT"), "0");
+  EXPECT_EQ(result.at("APTLIST"), "gone");
+  EXPECT_EQ(scene.pane().screen().find(kReleases), std::string::npos);
+}
+
+TEST_F(WizardTerminal, AnUnreadableCatalogueShowsTheSettingsToQuit) {
+  Scene scene("no_catalogue", "", "/nonexistent/catalogue");
+  scene.answer(kWelcome, "");
+  scene.answer("[Y/n]: ", "y");
+  scene.answer("Select an action [Q]: ", "q");
+  const auto result = scene.finish();
+  EXPECT_EQ(result.at("EXIT"), "0");
+  const std::string screen = scene.pane().screen();
+  EXPECT_NE(screen.find("Would you like to view the current installer settings"), std::string::npos);
+  EXPECT_NE(screen.find("Install products from: local media /nonexistent/catalogue/"), std::string::npos);
+}
+
+}  // namespace
