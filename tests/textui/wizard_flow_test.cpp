@@ -335,6 +335,32 @@ TEST_F(WizardFlow, HostNameCheckDeclinedEndsNormally) {
   EXPECT_EQ(maker.makes.count("releases"), 0u);
 }
 
+TEST_F(WizardFlow, TheInteractionModeOptionStartsPastTheWelcomePage) {
+  // Without releases: the releases page first.  With them (the program
+  // restarted after a self-upgrade): the builds are loaded at once.
+  Options::get().interactionModeGiven = true;
+  EXPECT_EQ(run({on("releases", DIALOG_QUIT)}), nullptr);
+  EXPECT_EQ(maker.shown, shown({"releases"}));
+
+  maker.shown.clear();
+  Options::ReleaseSelector selector;
+  selector.productId = "mail";
+  selector.kind = Options::RS_ID;
+  selector.releaseId = "mail-2.5";
+  Options::get().releaseSelectors = {selector};
+  EXPECT_EQ(run({on("insttypes", DIALOG_BACK, [](Dialog& page) {
+                   const auto& choices = dynamic_cast<DlgInstTypes&>(page).choices;
+                   ASSERT_EQ(choices.size(), 1u);
+                   EXPECT_EQ(choices[0].first, "mail");
+                 }),
+                 on("releases", DIALOG_QUIT)}),
+            nullptr);
+  EXPECT_EQ(maker.shown, shown({"insttypes", "releases"}));
+  EXPECT_EQ(maker.makes["hello"], 0);
+  Options::get().interactionModeGiven = false;
+  Options::get().releaseSelectors.clear();
+}
+
 TEST_F(WizardFlow, BackFromReleasesThenForwardSkipsTheHostNameCheck) {
   EXPECT_EQ(run(pastWelcome({on("releases", DIALOG_BACK), on("hello", DIALOG_FORWARD), on("releases", DIALOG_QUIT)})),
             nullptr);
