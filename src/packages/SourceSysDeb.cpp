@@ -14,12 +14,15 @@
 namespace {
 
 // The first awk keeps the records of installed packages (want state install
-// or hold, flag ok, any state that has the files on the system) without their
-// status line; the second splits the Provides field into one P line each.
+// or hold, flag ok, configured: installed, or only waiting for triggers)
+// without their status line; a package left unpacked, half-installed or
+// half-configured by a failed run is broken and counts as not installed, so
+// that the next run installs it again.  The second awk splits the Provides
+// field into one P line each.
 const char* const kListCommand =
     "dpkg-query --show '--showformat=s:${Status}\\nF:${Package}_installed.deb\\nN:${Package}\\nV:${Version}"
     "\\nA:${Architecture}\\nP:, ${Provides}\\nX:\\n'"
-    "| awk '/^s:/ { keep = ($0 ~ /^s:(install|hold) ok / && $0 !~ / (not-installed|config-files)$/); next }"
+    "| awk '/^s:/ { keep = ($0 ~ /^s:(install|hold) ok (installed|triggers-awaited|triggers-pending)$/); next }"
     " keep { print } /^X:/ { keep = 0 }'"
     "| awk -F ', ' '/^P:, / { for (i=2; i<=NF && $i; i++) print \"P:\" $i; next } 1'";
 

@@ -22,6 +22,26 @@ const std::string kSample = kBin + "/../samples/catalogue/";
 const char* const kPrelude = R"SH(
 set -u
 out=/mnt/kw
+# The root has no network: apt retries nothing, and instead of the machine's
+# own sources (unreachable, 65,000 packages read by every apt command) it has
+# one local source of the running release, which answers the program's check
+# for a source of the release; it lists only base-files as installed.  The
+# program's log directory starts empty (the root is an overlay of the machine's own).
+echo 'Acquire::Retries "0";' >/etc/apt/apt.conf.d/00kwtest
+mkdir -p /srv/kw-release/dists/bookworm/main/binary-amd64
+{ dpkg-query -s base-files | grep -v '^Status:'; echo "Filename: pool/base-files.deb"; echo "Size: 1"; } \
+  >/srv/kw-release/dists/bookworm/main/binary-amd64/Packages
+apt-ftparchive -o APT::FTPArchive::Release::Origin=Debian -o APT::FTPArchive::Release::Label=Debian \
+  -o APT::FTPArchive::Release::Suite=stable -o APT::FTPArchive::Release::Codename=bookworm \
+  -o APT::FTPArchive::Release::Version="$(cat /etc/debian_version)" -o APT::FTPArchive::Release::Components=main \
+  -o APT::FTPArchive::Release::Architectures=amd64 release /srv/kw-release/dists/bookworm >/srv/kw-release/Release
+mv /srv/kw-release/Release /srv/kw-release/dists/bookworm/Release
+rm -f /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources
+echo 'deb [trusted=yes] file:/srv/kw-release bookworm main' >/etc/apt/sources.list.d/release.list
+find /var/lib/apt/lists -maxdepth 1 -type f ! -name lock -delete
+rm -f /var/cache/apt/*.bin
+apt-get update -qq >/dev/null 2>&1
+rm -rf /var/log/korvu
 kw() { local n=$1; shift; "$KW" "$@" >"$out/$n.out" 2>"$out/$n.err"; echo $? >"$out/$n.rc"; }
 # Holds installer lock 0 until the scene ends (a peer as another installer takes it).
 hold_lock() {

@@ -3,6 +3,7 @@
 // catalogue's signed repositories, from a local directory and over HTTP.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "E2eScene.h"
@@ -31,8 +32,43 @@ std::string keep(const std::string& name) {
 const char* const kBefore = "ls /etc/apt/sources.list.d >$out/before.lists\n";
 const char* const kKey = "apt-key list 2>/dev/null | grep -c 'Korvu demo signing key' >$out/key.count\n";
 
+// `kwt NAME ARGS` runs the program as `kw` does and also keeps each line of
+// its standard error with the seconds since the start when it came
+// (NAME.times: "SECONDS LINE").
+const char* const kTimed = R"SH(
+kwt() {
+  local n=$1; shift
+  { "$KW" "$@" 2>&1 >"$out/$n.out"; echo $? >"$out/$n.rc"; } | python3 -c 'import sys, time
+start = time.monotonic()
+with open(sys.argv[1], "wb") as plain, open(sys.argv[2], "wb") as timed:
+    for line in iter(sys.stdin.buffer.readline, b""):
+        plain.write(line)
+        timed.write(b"%.3f " % (time.monotonic() - start) + line)' "$out/$n.err" "$out/$n.times"
+}
+)SH";
+
+// The seconds at which the first line of a timed run holding TEXT came (-1 for none).
+double cameAt(const E2eScene& s, const std::string& run, const std::string& text) {
+  std::istringstream in(s.file(run + ".times"));
+  for (std::string line; std::getline(in, line);)
+    if (line.find(text) != std::string::npos) return std::stod(line.substr(0, line.find(' ')));
+  return -1;
+}
+
+// Credentials the runs are given: they must never reach the log.
+const std::string kSecret = "E2eSecret9";
+const std::string kProxy = " --proxy-host 127.0.0.1 --proxy-port 9 --proxy-user e2e --proxy-password " + kSecret;
+const std::string kLocal = std::string(" --source ") + kSample;
+
+// What a run leaves in dpkg for one package: "ii", "iF", "rc"... or "" when
+// dpkg no longer knows it.
+std::string dpkgState(const std::string& name, const std::string& package) {
+  return "dpkg-query -W -f '${db:Status-Abbrev}' " + package + " 2>/dev/null | tr -d ' ' >$out/" + name + "\n";
+}
+
 TEST_F(DebianRoad, InstallFromTheLocalCatalogueThenList) {
-  E2eScene s(std::string(kBefore) + "kw install install korvu demo-1.0 --source " + kSample + "\n" + keep("install") +
+  E2eScene s(std::string(kTimed) + kBefore + "kwt install install korvu demo-1.0 --source " + kSample + "\n" +
+             keep("install") +
              kKey + "cat /var/lib/korvu-demo/patched-version >$out/patched 2>/dev/null\n" +
              "kw list list demo-1.0 --components --xml --source " + kSample + "\n");
   const std::vector<std::string> runs{"install", "list"};
@@ -58,6 +94,15 @@ TEST_F(DebianRoad, InstallFromTheLocalCatalogueThenList) {
                                        "Patches were installed successfully.",
                                        "The changes were applied successfully."};
   EXPECT_EQ(s.stages("install", order), order) << s.story({"install"});
+  // The stage lines came while the run went on, not all at its end ...
+  const double synchronizing = cameAt(s, "install", order[1]);
+  const double applied = cameAt(s, "install", order.back());
+  EXPECT_GE(synchronizing, 0) << s.file("install.times");
+  EXPECT_GT(applied - synchronizing, 0.2) << s.file("install.times");
+  // ... and standard output holds only the result: the disk-space page.
+  const std::string result = s.out("install");
+  EXPECT_EQ(result.rfind("The following amount of disk space is required in directories:\n", 0), 0u) << result;
+  for (const auto& line : order) EXPECT_EQ(result.find(line), std::string::npos) << line << "\n" << result;
   const std::string times = s.file("times.xml");
   EXPECT_EQ(xpath(times, "string(//action[1]/release/@mode)"), "install") << times;
   EXPECT_EQ(xpath(times, "string(//action[1]/release/@new_version)"), "demo-1.0") << times;
@@ -105,6 +150,144 @@ TEST_F(DebianRoad, UpdateWithNothingNewChangesNothing) {
   EXPECT_EQ(s.file("update.dpkg"), s.file("install.dpkg"));
   EXPECT_EQ(s.file("update.markers"), s.file("install.markers"));
   EXPECT_EQ(s.file("update.lists"), s.file("before.lists"));
+  s.expectCleanEnd(runs);
+}
+
+TEST_F(DebianRoad, AddAComponentThenRemoveAnother) {
+  E2eScene s(std::string(kBefore) + "kw install install korvu demo-1.1" + kLocal + kProxy + "\n" +
+             "kw add add korvu --components docs" + kLocal + kProxy + "\n" + keep("add") +
+             "kw remove remove korvu --components extras" + kLocal + kProxy + "\n" + keep("remove") +
+             dpkgState("extras.state", "korvu-demo-extras") +
+             "ls /opt/korvu-demo >$out/opt.list\n");
+  const std::vector<std::string> runs{"install", "add", "remove"};
+  ASSERT_EQ(s.status, 0) << s.story(runs);
+  ASSERT_EQ(s.rc("install"), 0) << s.story(runs);
+
+  EXPECT_EQ(s.rc("add"), 0) << s.story(runs);
+  EXPECT_EQ(s.file("add.dpkg"),
+            "korvu-demo-base 1.1.0\nkorvu-demo-docs 1.1.0\nkorvu-demo-extras 1.1.0\nkorvu-demo-lib 1.1.0\n");
+  // The removal purges: dpkg keeps no configuration files of extras.
+  EXPECT_EQ(s.rc("remove"), 0) << s.story(runs);
+  EXPECT_EQ(s.file("remove.dpkg"), "korvu-demo-base 1.1.0\nkorvu-demo-docs 1.1.0\nkorvu-demo-lib 1.1.0\n");
+  const std::string extras = s.file("extras.state");
+  EXPECT_TRUE(extras.empty() || extras == "pn" || extras == "un") << extras;
+  EXPECT_EQ(s.file("opt.list"), "base\ndocs\nlib\n");
+  // Each run went through the release's actions; none applied a patch.
+  EXPECT_EQ(s.file("remove.markers"),
+            "prep demo-1.1\npost demo-1.1\nprep demo-1.1\npost demo-1.1\nprep demo-1.1\npost demo-1.1\n");
+  EXPECT_EQ(s.file("remove.lists"), s.file("before.lists"));
+  EXPECT_EQ(s.file("program.log").find(kSecret), std::string::npos) << "the proxy password reached the log";
+  s.expectCleanEnd(runs);
+}
+
+TEST_F(DebianRoad, RemovalDryRunAndHeldPackage) {
+  E2eScene s("kw install install korvu demo-1.1" + kLocal + "\n" + keep("install") +
+             "kw dry remove korvu --components extras --dry-run --xml" + kLocal + "\n" +
+             "echo 'HOLD_PACKAGES=korvu-demo-ext.*' >/root/.kitwrightrc\n"
+             "kw held remove korvu --components extras" + kLocal + kProxy + "\n" + keep("held"));
+  const std::vector<std::string> runs{"install", "dry", "held"};
+  ASSERT_EQ(s.status, 0) << s.story(runs);
+  ASSERT_EQ(s.rc("install"), 0) << s.story(runs);
+
+  // The dry run lists the removal and nothing else, in one document.
+  EXPECT_EQ(s.rc("dry"), 0) << s.story(runs);
+  const std::string dry = s.out("dry");
+  ASSERT_TRUE(e2e::wellFormed(dry)) << dry;
+  EXPECT_EQ(xpath(dry, "string(/kitwright/@status)"), "ok") << dry;
+  EXPECT_EQ(xpath(dry, "string(//system_packages/package[@action=\"remove\"]/@name)"), "korvu-demo-extras") << dry;
+  EXPECT_EQ(xpath(dry, "count(//package)"), "1") << dry;
+  EXPECT_EQ(xpath(dry, "string(//system_packages/@remove_num)"), "1") << dry;
+
+  // A held package stops the removal before anything is removed.
+  EXPECT_EQ(s.rc("held"), 1) << s.story(runs);
+  EXPECT_NE(s.out("held").find("ERROR: Unable to remove the package korvu-demo-extras because you told the system not "
+                               "to do so."),
+            std::string::npos)
+      << s.story(runs);
+  EXPECT_EQ(s.file("held.dpkg"), s.file("install.dpkg"));
+  EXPECT_EQ(s.file("held.dpkg"), "korvu-demo-base 1.1.0\nkorvu-demo-extras 1.1.0\nkorvu-demo-lib 1.1.0\n");
+  EXPECT_EQ(s.file("program.log").find(kSecret), std::string::npos) << "the proxy password reached the log";
+  s.expectCleanEnd(runs);
+}
+
+TEST_F(DebianRoad, BrokenComponentFailsRollsBackAndIsTriedAgain) {
+  // The broken package's postinst fails: the text run says so with "ERROR: "
+  // and exit 1, the build's rollback action runs, what was installed stays.
+  // dpkg leaves the package half-configured, which is not installed: the
+  // listing offers it again, and the XML run tries it again and reports the
+  // failure in its document.
+  E2eScene s("kw install install korvu demo-1.0" + kLocal + "\n" +
+             "kw text add korvu --components broken" + kLocal + kProxy + "\n" + keep("text") +
+             dpkgState("broken.state", "korvu-demo-broken") +
+             "kw list list demo-1.0 --components --xml" + kLocal + "\n" +
+             "kw xml --install-component broken --select-product-id korvu --select-release-current"
+             " --enable-xml-output --no-daemon" + kLocal + "\n" + keep("xml"));
+  const std::vector<std::string> runs{"install", "text", "list", "xml"};
+  ASSERT_EQ(s.status, 0) << s.story(runs);
+  ASSERT_EQ(s.rc("install"), 0) << s.story(runs);
+
+  EXPECT_EQ(s.rc("text"), 1) << s.story(runs);
+  EXPECT_NE(s.out("text").find("\nERROR: An error occurred on attempt to install packages."), std::string::npos)
+      << s.story(runs);
+  EXPECT_NE(s.err("text").find("korvu-demo-broken: this package cannot be configured"), std::string::npos)
+      << s.story(runs);
+  EXPECT_EQ(s.file("text.markers"), "prep demo-1.0\npost demo-1.0\npatch 1\nprep demo-1.0\nrollback demo-1.0\n");
+  EXPECT_EQ(s.file("text.dpkg"), "korvu-demo-base 1.0.0\nkorvu-demo-extras 1.0.0\nkorvu-demo-lib 1.0.0\n");
+  EXPECT_EQ(s.file("broken.state"), "iF");
+
+  EXPECT_EQ(s.rc("list"), 0) << s.story(runs);
+  const std::string list = s.out("list");
+  ASSERT_TRUE(e2e::wellFormed(list)) << list;
+  EXPECT_EQ(xpath(list, "string(//component[@id=\"broken\"]/@action)"), "install") << list;
+  EXPECT_EQ(xpath(list, "string(//component[@id=\"base\"]/@action)"), "up2date") << list;
+
+  // Standard output holds the one result document and nothing else.
+  EXPECT_EQ(s.rc("xml"), 0) << s.story(runs);
+  const std::string xml = s.out("xml");
+  ASSERT_TRUE(e2e::wellFormed(xml)) << xml;
+  EXPECT_EQ(xpath(xml, "string(/kitwright/@status)"), "install_error") << xml;
+  EXPECT_EQ(xpath(xml, "string(/kitwright/@error_class)"), "packages") << xml;
+  EXPECT_EQ(xpath(xml, "string(/kitwright/@error_message)").rfind("An error occurred on attempt to install packages.", 0),
+            0u)
+      << xml;
+  EXPECT_NE(s.err("xml").find("korvu-demo-broken: this package cannot be configured"), std::string::npos)
+      << s.story(runs);
+  EXPECT_EQ(s.file("xml.dpkg"), s.file("text.dpkg"));
+  EXPECT_EQ(s.file("xml.markers"), s.file("text.markers") + "prep demo-1.0\nrollback demo-1.0\n");
+  EXPECT_EQ(s.file("program.log").find(kSecret), std::string::npos) << "the proxy password reached the log";
+  s.expectCleanEnd(runs);
+}
+
+TEST_F(DebianRoad, MirrorOfTheServedCatalogueIsASource) {
+  // The mirror copies demo-1.0's Debian build from the served catalogue (the
+  // address carries user information, which the log must not show); the
+  // copy then serves an installation as a local source.
+  E2eScene s(std::string(kBefore) + e2e::serve(kSample, 8091) +
+             "kw mirror --select-product-id korvu --select-release-id demo-1.0 --mirror-os deb12.inf3"
+             " --source http://e2e:" + kSecret + "@127.0.0.1:8091/ --target /srv/mirror\n"
+             "kill %1\n"
+             "(cd /srv/mirror && find . -type f | sort) >$out/mirror.files\n"
+             "kw install install korvu demo-1.0 --source /srv/mirror/\n" + keep("install") +
+             "cat /var/lib/korvu-demo/patched-version >$out/patched 2>/dev/null\n");
+  const std::vector<std::string> runs{"mirror", "install"};
+  ASSERT_EQ(s.status, 0) << s.story(runs);
+
+  EXPECT_EQ(s.rc("mirror"), 0) << s.story(runs);
+  const std::string files = s.file("mirror.files");
+  for (const char* f : {"./products.inf3", "./korvu.inf3", "./demo-1.0/deb12.inf3",
+                        "./demo-1.0/debian/dists/bookworm/InRelease",
+                        "./demo-1.0/debian/dists/bookworm/main/binary-amd64/Packages.gz",
+                        "./demo-1.0/debian/pool/korvu-demo-base_1.0.0_all.deb", "./patches/demo-1.0.xml"})
+    EXPECT_NE(files.find(std::string(f) + "\n"), std::string::npos) << f << "\n" << files;
+  EXPECT_EQ(files.find("./demo-1.1/"), std::string::npos) << files;
+
+  // The server is gone: the installation reads the copy only.
+  EXPECT_EQ(s.rc("install"), 0) << s.story(runs);
+  EXPECT_EQ(s.file("install.dpkg"), "korvu-demo-base 1.0.0\nkorvu-demo-extras 1.0.0\nkorvu-demo-lib 1.0.0\n");
+  EXPECT_EQ(s.file("install.markers"), "prep demo-1.0\npost demo-1.0\npatch 1\n");
+  EXPECT_EQ(s.file("patched"), "1\n");
+  EXPECT_EQ(s.file("install.lists"), s.file("before.lists"));
+  EXPECT_EQ(s.file("program.log").find(kSecret), std::string::npos) << "the source's password reached the log";
   s.expectCleanEnd(runs);
 }
 

@@ -31,8 +31,9 @@ TEST(SourceSysDeb, ListsExactlyWhatDpkgQueryShowsInstalledOnThisMachine) {
   for (const std::string& line :
        getCommandOutput("dpkg-query -W -f '${db:Status-Abbrev}|${Package} ${Version} ${Architecture}\\n'", "")) {
     std::string abbrev = line.substr(0, line.find('|'));
-    if (abbrev.size() >= 2 && (abbrev[0] == 'i' || abbrev[0] == 'h') && abbrev[1] != 'n' && abbrev[1] != 'c' &&
-        abbrev.find('R') == std::string::npos)
+    // Wanted (install or hold) and configured (installed, or waiting only for triggers).
+    if (abbrev.size() >= 2 && (abbrev[0] == 'i' || abbrev[0] == 'h') &&
+        (abbrev[1] == 'i' || abbrev[1] == 'W' || abbrev[1] == 't') && abbrev.find('R') == std::string::npos)
       expected.insert(line.substr(line.find('|') + 1));
   }
   ASSERT_GT(expected.size(), 10u);
@@ -80,6 +81,21 @@ Version: 0.9
 Maintainer: m <m@example.com>
 Description: x
 
+Package: unpacked
+Status: install ok unpacked
+Architecture: all
+Version: 0.8
+Maintainer: m <m@example.com>
+Description: x
+
+Package: triggered
+Status: install ok triggers-pending
+Architecture: all
+Version: 2.0
+Maintainer: m <m@example.com>
+Triggers-Pending: /usr/share/x
+Description: x
+
 Package: purged
 Status: purge ok not-installed
 Architecture: all
@@ -92,12 +108,14 @@ Description: x
   TempDir dir;
 };
 
-TEST_F(FixtureDatabase, HeldPackagesCountAsInstalledRemovedOnesDoNot) {
+// A package that a failed run left half-configured or unpacked is broken, not
+// installed: the next run must install it again instead of taking it as done.
+TEST_F(FixtureDatabase, HeldPackagesCountAsInstalledRemovedAndUnconfiguredOnesDoNot) {
   Repository repository;
   SourceSysDeb source(&repository);
   source.getBrief();
   EXPECT_EQ(listed(repository),
-            (std::set<std::string>{"plain 1:2.3-4 amd64", "held 5.0-1 all", "half 0.9 all"}));
+            (std::set<std::string>{"plain 1:2.3-4 amd64", "held 5.0-1 all", "triggered 2.0 all"}));
   Package* plain = nullptr;
   for (Package* p : repository.getPackages())
     if (std::string(p->getName()) == "plain") plain = p;
@@ -113,7 +131,8 @@ TEST_F(FixtureDatabase, HeldPackagesCountAsInstalledRemovedOnesDoNot) {
   struct Case {
     const char* name;
     const char* version;
-  } cases[] = {{"plain", "1:2.3"}, {"held", "5.0"}, {"removed", ""}, {"half", ""}, {"purged", ""}, {"unknown", ""}};
+  } cases[] = {{"plain", "1:2.3"}, {"held", "5.0"},  {"removed", ""}, {"half", ""},
+               {"unpacked", ""},    {"purged", ""}, {"unknown", ""}};
   for (const Case& c : cases) EXPECT_EQ(source.getPkgVersionFromSystemDirectly(c.name), c.version) << c.name;
 
   LogCapture log;
