@@ -292,7 +292,11 @@ void work_noninteractive() {
     select_releases_from_options(catalogue.get());
     report_selected_versions(*catalogue);
   } catch (const error&) {
-    if (options.queryCommand == Options::QC_RELEASES)
+    // The release list helps to pick a release; an upgrade of a product that
+    // is not installed has nothing to pick from and keeps its own error.
+    const bool upgradeOfNothing =
+        options.commandKind == 3 && catalogue->getInstalledVersion(options.prod_id_selector).empty();
+    if (options.queryCommand == Options::QC_RELEASES && !upgradeOfNothing)
       printAndSucceed(ReleasesReporter(catalogue.get(), nullptr, ReleasesReporter::LIST));
     throw;
   }

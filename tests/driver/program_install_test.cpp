@@ -48,6 +48,7 @@ class ProgramInstall : public ::testing::Test {
 TEST_F(ProgramInstall, InstallAndTheRefusalsAround) {
   Scene scene(std::string(kRpmRoute) + R"SH(
 kw upgrade upgrade demo-1.1 $src $os
+kw upgradeproduct upgrade korvu $src $os
 kw none --select-product-id korvu --select-release-id demo-1.1 --install-component nosuch $src $os
 kw major --select-product-id korvu --select-release-latest --install-component base --disable-major-updates $src $os
 rpm -q korvu-demo-base >$out/major.rpm 2>&1
@@ -56,11 +57,15 @@ rpm -q korvu-demo-base korvu-demo-lib >$out/install.rpm 2>&1
 grep -c '<action ' /var/log/korvu/install/kw_action_time.xml >$out/actions
 kw again install korvu $src $os
 kw same --select-product-id korvu --select-release-id demo-1.1 --install-component base $src $os
+kw pick upgrade korvu $src $os
 )SH");
   ASSERT_EQ(scene.status, 0) << scene.trace;
 
   EXPECT_EQ(scene.rc("upgrade"), 1);
   EXPECT_EQ(scene.out("upgrade"), "\nERROR: " + (formatMessage("err_prod_nocurrent") % "korvu").str() + "\n\n");
+  // The product alone, not installed: the same refusal, no release table.
+  EXPECT_EQ(scene.rc("upgradeproduct"), 1);
+  EXPECT_EQ(scene.out("upgradeproduct"), scene.out("upgrade"));
 
   // Nothing to install and nothing installed: a refusal with its document.
   EXPECT_EQ(scene.rc("none"), 1) << scene.err("none");
@@ -96,6 +101,139 @@ kw same --select-product-id korvu --select-release-id demo-1.1 --install-compone
             "\nERROR: " + (formatMessage("err_prod_ver_already_installed") % "1.1.0" % "korvu").str() + "\n\n");
   EXPECT_EQ(scene.rc("same"), 0) << scene.out("same");
   EXPECT_NE(scene.err("same").find(text("components_allready_installed")), std::string::npos) << scene.err("same");
+  // Installed, the product alone: the releases to pick from, then the request for one.
+  EXPECT_EQ(scene.rc("pick"), 1);
+  const std::string pick = scene.out("pick");
+  EXPECT_EQ(pick.rfind("--- prod_id", 0), 0u) << pick;
+  EXPECT_NE(pick.find("\nERROR: " + text("err_cmd_upgrade_no_smth") + text("err_cmd_upgrade_no_release")),
+            std::string::npos)
+      << pick;
+}
+
+// A kernel package in the plan stops the run before anything is fetched or
+// run: the copy's extras package provides "kernel".
+TEST_F(ProgramInstall, KernelPackageStopsBeforeAnythingIsFetched) {
+  Scene scene(std::string(kRpmRoute) + R"SH(
+rm -rf /srv/kcat && cp -r "$SAMPLE" /srv/kcat
+dir=/srv/kcat/rpm/demo-1.0 f=korvu-demo-extras-1.0.0-1.noarch.rpm
+mkdir -p /root/kbuild
+printf 'Name: korvu-demo-extras\nVersion: 1.0.0\nRelease: 1\nSummary: k\nLicense: MIT\nBuildArch: noarch\nProvides: kernel\n%%description\nk\n%%files\n' >/root/kbuild/k.spec
+rpmbuild -bb --quiet --define "_topdir /root/kbuild" /root/kbuild/k.spec >/dev/null 2>&1 || exit 98
+cp /root/kbuild/RPMS/noarch/$f $dir/$f
+# The header list and the build description follow the new file.
+qf='N:%{NAME}\nE:%{EPOCH}\nV:%{VERSION}\nL:%{RELEASE}\nA:%{ARCH}\nB:%{BUILDTIME}\n[R:%{REQUIRENAME} %{REQUIREFLAGS:depflags} %{REQUIREVERSION}\n][P:%{PROVIDENAME} %{PROVIDEFLAGS:depflags} %{PROVIDEVERSION}\n]'
+for p in $dir/*.rpm; do
+  echo "F:$(basename $p)"; echo "s:$(stat -c %s $p)"; echo "M:$(md5sum $p | cut -d' ' -f1)"
+  rpm -qp --nosignature --qf "$qf" $p 2>/dev/null; printf 'X:\n\n'
+done | gzip -9n >$dir/headers.gz
+python3 - $dir/$f /srv/kcat/rpm/demo-1.0-c7.inf3 <<'PY'
+import hashlib, os, re, sys
+rpm, inf = sys.argv[1], sys.argv[2]
+md5 = hashlib.md5(open(rpm, "rb").read()).hexdigest()
+text = open(inf).read()
+text = re.sub(r'(file="korvu-demo-extras-1.0.0-1.noarch.rpm"[^>]*?md5=")[0-9a-f]+(" size=")\d+',
+              lambda m: m.group(1) + md5 + m.group(2) + str(os.path.getsize(rpm)), text)
+open(inf, "w").write(text)
+PY
+kw kernel install korvu demo-1.0 --source /srv/kcat/ $os
+rpm -qa | wc -l >$out/kernel.count
+ls /var/lib/korvu-demo/markers >$out/kernel.markers 2>&1
+keep_log
+)SH");
+  ASSERT_EQ(scene.status, 0) << scene.trace;
+  EXPECT_EQ(scene.rc("kernel"), 1) << scene.out("kernel") << scene.err("kernel");
+  EXPECT_EQ(scene.out("kernel").rfind("\nERROR: " + text("err_kern_inst"), 0), 0u) << scene.out("kernel");
+  EXPECT_EQ(scene.file("kernel.count"), "0\n");
+  EXPECT_NE(scene.file("kernel.markers").find("No such file"), std::string::npos) << "the prep action ran";
+  // The header list was read; no package file was fetched.
+  const std::string log = scene.file("log");
+  EXPECT_NE(log.find("FileFetcher: get file (rpm/demo-1.0/)/headers.gz"), std::string::npos) << log;
+  EXPECT_EQ(log.find("get file (rpm/demo-1.0/)/korvu-demo-"), std::string::npos) << log;
+}
+
+// What a terminal shows of a run's standard error: backspaces step back and
+// the next text overwrites, each line as it stands at its end.
+std::string screen(const std::string& stream) {
+  std::string shown, line;
+  size_t cursor = 0;
+  for (char c : stream) {
+    if (c == '\n') {
+      while (!line.empty() && line.back() == ' ') line.pop_back();
+      shown += line + "\n";
+      line.clear();
+      cursor = 0;
+    } else if (c == '\r') {
+      cursor = 0;
+    } else if (c == '\b') {
+      if (cursor > 0) --cursor;
+    } else {
+      if (cursor < line.size())
+        line[cursor] = c;
+      else
+        line += c;
+      ++cursor;
+    }
+  }
+  return shown + line;
+}
+
+// On a terminal the downloads and the patch draw their progress in place;
+// into a file the same run writes plain lines.  Standard output holds the
+// disk-space page and the result, never progress, either way.
+TEST_F(ProgramInstall, ProgressInPlaceOnATerminalOnly) {
+  Scene scene(std::string(kRpmRoute) + R"SH(
+python3 -m http.server 8092 --bind 127.0.0.1 --directory "$SAMPLE" >/dev/null 2>&1 &
+for i in $(seq 100); do python3 -c 'import socket; socket.create_connection(("127.0.0.1", 8092))' 2>/dev/null && break; sleep 0.1; done
+src="--source http://127.0.0.1:8092/"
+# Standard error on a pseudo-terminal, standard output into a file.
+python3 - "$KW" install korvu demo-1.0 $src $os <<'PY'
+import os, pty, subprocess, sys
+master, slave = pty.openpty()
+with open("/mnt/kw/tty.out", "wb") as out:
+    child = subprocess.Popen(sys.argv[1:], stdin=subprocess.DEVNULL, stdout=out, stderr=slave)
+os.close(slave)
+seen = b""
+while True:
+    try:
+        chunk = os.read(master, 65536)
+    except OSError:
+        break
+    if not chunk:
+        break
+    seen += chunk
+open("/mnt/kw/tty.err", "wb").write(seen)
+open("/mnt/kw/tty.rc", "w").write("%d\n" % child.wait())
+PY
+rpm -e korvu-demo-extras korvu-demo-base korvu-demo-lib
+rm -rf /root/.kitwright /var/lib/korvu-demo /opt/korvu-demo
+kw file install korvu demo-1.0 $src $os
+)SH");
+  ASSERT_EQ(scene.status, 0) << scene.trace;
+  ASSERT_EQ(scene.rc("tty"), 0) << scene.out("tty") << scene.err("tty");
+  for (const std::string run : {"tty", "file"}) {
+    const std::string out = scene.out(run);
+    EXPECT_EQ(out.rfind(text("diskspace_page_required_in_dirs"), 0), 0u) << run << "\n" << out;
+    EXPECT_EQ(out.find("Downloading"), std::string::npos) << run << "\n" << out;
+    EXPECT_EQ(out.find('\b'), std::string::npos) << run << "\n" << out;
+  }
+  const std::string raw = scene.err("tty");
+  EXPECT_NE(raw.find('\b'), std::string::npos) << raw;
+  const std::string shown = screen(raw);
+  // Each in-place line ends as its last state; the states before it are gone.
+  for (const std::string& line :
+       {std::string("Downloading file rpm/demo-1.0/korvu-demo-base-1.0.0-1.noarch.rpm: 100% was finished.\n"),
+        std::string("\nAll files were downloaded.\n"), std::string("\nAll patches were applied.\n"),
+        std::string("\nPatches were installed successfully.\n")})
+    EXPECT_NE(shown.find(line), std::string::npos) << line << "\n" << shown;
+  for (const std::string& gone : {std::string("noarch.rpm: 0%"), std::string("Executing     (1 of 2)")})
+    EXPECT_EQ(shown.find(gone), std::string::npos) << gone << "\n" << shown;
+
+  // Into a file: no backspace, the patch's steps on lines of their own.
+  ASSERT_EQ(scene.rc("file"), 0) << scene.err("file");
+  const std::string plain = scene.err("file");
+  EXPECT_EQ(plain.find('\b'), std::string::npos) << plain;
+  EXPECT_NE(plain.find("\nExecuting     (1 of 2) mkdir -p /var/lib/korvu-demo"), std::string::npos) << plain;
+  EXPECT_NE(plain.find("\nPatching file (2 of 2) /opt/korvu-demo/base/VERSION\n"), std::string::npos) << plain;
 }
 
 TEST_F(ProgramInstall, XmlOutputRunsInTheBackgroundAndStandardOutputHoldsOneDocument) {
