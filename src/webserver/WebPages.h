@@ -2,6 +2,7 @@
 // The page handlers of the web server process, one per bound address.
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,23 @@ void releasesPageMode1(RequestArg* arg);
 void postReleaseSelection(RequestArg* arg, std::string& answerText);
 // The content of a single-quoted script string (safe in an HTML attribute too).
 std::string jsQuoted(const std::string& text);
+// "/select_components.html" (mode 0), "/update_components.html" (1),
+// "/add_components.html" (2); the POST handler sends the component selection.
+void componentsPage(RequestArg* arg, int mode);
+void selectComponentsPage(RequestArg* arg);
+void updateComponentsPage(RequestArg* arg);
+void addComponentsPage(RequestArg* arg);
+void postComponentSelection(RequestArg* arg, std::string& answerText);
+// The script object literal texts of a component answer's elements.
+std::string productConfigText(const TiXmlElement* product);
+std::string groupConfigText(const TiXmlElement* group);
+std::string radioGroupConfigText(const TiXmlElement* group);
+std::string componentConfigText(const TiXmlElement* component);
+std::vector<std::string> childConfigTexts(const TiXmlElement* element);
+// "dependencies_also_add_list", "..._remove_list", "dependencies_conflict_list"
+// and "show_dependencies_warning" from a "dependencies_info" element.
+void renderDependenciesWarning(const TiXmlElement* info, std::map<std::string, std::string>& vars);
+std::string joinStrings(const std::vector<std::string>& parts, const std::string& separator);
 // "/examine.html"; its POST handler sends the confirmation.
 void examinePage(RequestArg* arg);
 void postExamineAnswer(RequestArg* arg, std::string& answerText);
