@@ -33,6 +33,9 @@ DependencyLogical::DependencyLogical(const std::string& text, Package* owner)
   parse(text);
 }
 
+DependencyLogical::DependencyLogical(const Parsed& parsed, Package* owner)
+    : Dependency(owner), name(parsed.name), versionAndRelation(parsed.versionAndRelation) {}
+
 DependencyLogical::DependencyLogical(const DependencyLogical& other)
     : Dependency(other.owner), name(other.name), versionAndRelation(other.versionAndRelation) {}
 

@@ -15,6 +15,15 @@ class DependencyLogical : public Dependency {
   // Parses "name", or "name OP version" with blanks around OP.  An empty text
   // is an internal error (after a level-0 log line naming the owner).
   DependencyLogical(const std::string& text, Package* owner);
+  // What a parsed text comes to: the pooled name and the pooled version with
+  // the relation in one word; a dependency made from it is the same as one
+  // made from the text.
+  struct Parsed {
+    const char* name;
+    uintptr_t versionAndRelation;
+  };
+  DependencyLogical(const Parsed& parsed, Package* owner);
+  Parsed parsed() const { return Parsed{name, versionAndRelation}; }
   ~DependencyLogical() override;
 
   using Dependency::isResolvedBy;

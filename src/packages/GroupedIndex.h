@@ -60,6 +60,24 @@ class GroupedIndex {
       Slot& s = slots[at];
       values[s.begin + s.count++] = *v;
     }
+    std::vector<std::pair<const Value*, uint32_t>>().swap(handed);
+    // Sized for every value having a key of its own; when keys repeat (many
+    // packages provide one capability), a smaller table holds the groups.
+    size_t groups = 0;
+    for (const Slot& s : slots) groups += s.count != 0;
+    size_t fitting = 16;
+    while (fitting < groups + groups / 3 + 1) fitting *= 2;  // at most three quarters used
+    if (fitting < slots.size()) {
+      std::vector<Slot> smaller(fitting);
+      const size_t mask = fitting - 1;
+      for (const Slot& s : slots) {
+        if (!s.count) continue;
+        size_t i = s.tag & mask;
+        while (smaller[i].count) i = (i + 1) & mask;
+        smaller[i] = s;
+      }
+      slots.swap(smaller);
+    }
   }
 
   void clear() {

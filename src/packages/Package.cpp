@@ -2,7 +2,9 @@
 
 #include <tinyxml.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <new>
 
 #include "common/checked_pointer.h"
 #include "foundation/Log.h"
@@ -152,13 +154,84 @@ void Package::addConflict(const char* text) { addTo(conflictsList, text); }
 
 void Package::addObsolete(const char* text) { addTo(obsoletesList, text); }
 
-void Package::removeRequire(size_t i) {
-  if (i < requiresList.size()) requiresList.erase(requiresList.begin() + static_cast<std::ptrdiff_t>(i));
-}
+void Package::removeRequire(size_t i) { requiresList.erase(i); }
 
 void Package::compactDependencyLists() {
   for (deps_t* list : {&requiresList, &providesList, &conflictsList, &obsoletesList})
     if (list->capacity() > list->size()) list->shrink_to_fit();
+}
+
+namespace {
+
+// The start of a package's block of dependencies: the named dependencies
+// follow it, then the entries of the four lists.
+struct DependencyBlock {
+  uint64_t objects;  // named dependencies made so far
+  DependencyLogical* first() { return reinterpret_cast<DependencyLogical*>(this + 1); }
+};
+static_assert(sizeof(DependencyBlock) % alignof(DependencyLogical) == 0, "dependency block alignment");
+static_assert(sizeof(DependencyLogical) % alignof(std::shared_ptr<Dependency>) == 0, "dependency block alignment");
+
+struct DependencyBlockDeleter {
+  void operator()(void* memory) const {
+    auto* block = static_cast<DependencyBlock*>(memory);
+    for (uint64_t i = 0; i < block->objects; ++i) block->first()[i].~DependencyLogical();
+    std::free(memory);
+  }
+};
+
+}  // namespace
+
+void Package::setDependencies(const std::vector<DependencyEntry>& entries) {
+  deps_t* const lists[4] = {&requiresList, &providesList, &conflictsList, &obsoletesList};
+  auto listOf = [&](char tag) -> deps_t* {
+    switch (tag) {
+      case 'R': return lists[0];
+      case 'P': return lists[1];
+      case 'C': return lists[2];
+      case 'O': return lists[3];
+      default: throw KW_INTERNAL_ERROR("Package.cpp");
+    }
+  };
+  bool empty = !dependencyBlock;
+  for (deps_t* list : lists) empty = empty && list->empty();
+  if (!empty) {
+    for (const auto& e : entries)
+      listOf(e.list)->push_back(e.name ? std::shared_ptr<Dependency>(new DependencyLogical(
+                                             DependencyLogical::Parsed{e.name, e.versionAndRelation}, this))
+                                       : e.made);
+    return;
+  }
+  size_t named = 0, counts[4] = {0, 0, 0, 0};
+  for (const auto& e : entries) {
+    if (e.name) ++named;
+    ++counts[listOf(e.list) - lists[0]];
+  }
+  if (entries.empty()) return;
+  const size_t bytes =
+      sizeof(DependencyBlock) + named * sizeof(DependencyLogical) + entries.size() * sizeof(std::shared_ptr<Dependency>);
+  auto* block = static_cast<DependencyBlock*>(std::malloc(bytes));
+  if (!block) throw std::bad_alloc();
+  block->objects = 0;
+  // The control block comes from a slab; should that fail, the deleter frees the block.
+  std::shared_ptr<void> holder(block, DependencyBlockDeleter(), PoolAllocator<char>());
+  auto* slots = reinterpret_cast<std::shared_ptr<Dependency>*>(block->first() + named);
+  for (size_t l = 0; l < 4; ++l) {
+    lists[l]->useLentRoom(slots, counts[l]);
+    slots += counts[l];
+  }
+  for (const auto& e : entries) {
+    deps_t* list = listOf(e.list);
+    if (!e.name) {
+      list->push_back(e.made);
+      continue;
+    }
+    DependencyLogical* made =
+        new (block->first() + block->objects) DependencyLogical(DependencyLogical::Parsed{e.name, e.versionAndRelation}, this);
+    ++block->objects;
+    list->push_back(std::shared_ptr<Dependency>(holder, made));
+  }
+  dependencyBlock = std::move(holder);
 }
 
 std::shared_ptr<Dependency> Package::getSelfProvide() {

@@ -16,6 +16,7 @@
 #include "foundation/xmlbind.h"
 #include "packages/Dependency.h"
 #include "packages/DependencyFile.h"
+#include "packages/DependencyList.h"
 #include "packages/Version.h"
 
 class ActionsSequence;
@@ -42,7 +43,7 @@ class Package {
     virtual bool accepts(const Package& package) const;
   };
 
-  using deps_t = std::vector<std::shared_ptr<Dependency>>;
+  using deps_t = DependencyList;
 
   // Takes ownership of the version.
   Package(const std::string& name, Version* version);
@@ -123,6 +124,18 @@ class Package {
   // Gives back the spare room of the four lists once they are complete (a
   // package list holds hundreds of thousands of dependencies).
   void compactDependencyLists();
+  // All dependencies of a package at once, for empty lists (the cache
+  // reader): each entry goes to the list 'R', 'P', 'C' or 'O' in the order
+  // given; a named dependency in parsed form (DependencyLogical::Parsed:
+  // pooled name and the version-and-relation word) or one already made.  The
+  // named ones and the entries of the four lists share one allocation.
+  struct DependencyEntry {
+    char list;
+    const char* name;  // null: made holds the dependency
+    uintptr_t versionAndRelation;
+    std::shared_ptr<Dependency> made;
+  };
+  void setDependencies(const std::vector<DependencyEntry>& entries);
   // The implicit provide "name = version", made on first use.
   std::shared_ptr<Dependency> getSelfProvide();
   bool isKernel();
@@ -163,6 +176,9 @@ class Package {
   const char* arch;
   std::string fileName;
   std::unique_ptr<Details> extra;
+  // Holds the package's block of dependencies (setDependencies): released
+  // after the lists, whose entries point into it.
+  std::shared_ptr<void> dependencyBlock;
   deps_t requiresList, providesList, conflictsList, obsoletesList;
   Source* source;
   std::shared_ptr<Dependency> selfProvide;

@@ -104,15 +104,15 @@ void PackageCacheReader::readRecordLines() {
     switch (tag) {
       case 'R':
         makePackage();
-        package->addRequire(value);
+        if (!Dependency::isArtificial(value.c_str())) addDependency('R', value);
         break;
       case 'C':
         makePackage();
-        package->addConflict(value);
+        addDependency('C', value);
         break;
       case 'O':
         makePackage();
-        package->addObsolete(value);
+        addDependency('O', value);
         break;
       case 'P':
         makePackage();
@@ -120,12 +120,30 @@ void PackageCacheReader::readRecordLines() {
         break;
       case 'X':
         makePackage();
+        package->setDependencies(entries);
         package->compactDependencyLists();
         return;
       default:
         Log(0, 1) << "Warning: unknow tag in cache, whole line is: " << current << "'";
     }
   }
+}
+
+// Parsed at its own line (a bad text fails there), made with the others at
+// the end of the record.
+void PackageCacheReader::addDependency(char list, const std::string& text) {
+  if (text.empty()) return;
+  if (text[0] == '/') {
+    entries.push_back({list, nullptr, 0, package->createDependency(text)});
+    return;
+  }
+  addNamed(list, text);
+}
+
+void PackageCacheReader::addNamed(char list, const std::string& text) {
+  const DependencyLogical parsed(text, package.get());
+  const DependencyLogical::Parsed parts = parsed.parsed();
+  entries.push_back({list, parts.name, parts.versionAndRelation, nullptr});
 }
 
 void PackageCacheReader::singleTag(char tag, const std::string& value) {
@@ -155,9 +173,10 @@ void PackageCacheReader::readProvide(const std::string& path) {
   }
   if (!mode.empty() || !md5OrLink.empty()) {
     const int fileMode = static_cast<int>(parseNumber(mode));
-    package->addProvide(std::shared_ptr<Dependency>(new DependencyFile(path, fileMode, md5OrLink, package.get())));
+    entries.push_back(
+        {'P', nullptr, 0, std::shared_ptr<Dependency>(new DependencyFile(path, fileMode, md5OrLink, package.get()))});
   } else {
-    package->addProvide(std::allocate_shared<DependencyLogical>(PoolAllocator<DependencyLogical>(), path, package.get()));
+    addNamed('P', path);
   }
 }
 

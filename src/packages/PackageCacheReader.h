@@ -11,8 +11,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
-class Package;
+#include "packages/Package.h"
+
 
 class PackageCacheReader {
  public:
@@ -35,6 +37,8 @@ class PackageCacheReader {
   void readRecordLines();
   void singleTag(char tag, const std::string& value);
   void readProvide(const std::string& path);
+  void addDependency(char list, const std::string& text);
+  void addNamed(char list, const std::string& text);
   void makePackage();
   std::string valueOf(const std::string& line) const;
   void checkShape(const std::string& line) const;
@@ -47,4 +51,5 @@ class PackageCacheReader {
   size_t bufferSize = 0;
   std::map<char, std::string> singles;
   std::unique_ptr<Package> package;
+  std::vector<Package::DependencyEntry> entries;  // the record's dependencies so far
 };

@@ -222,10 +222,11 @@ void Repository::resolveRequires() {
   unresolvedRequires.clear();
   const pkglist_t& all = pkgList.get();
   // The requirer pairs are counted per owner, by the owner's rank in
-  // creation order, while the requires are resolved (four bytes a pair: the
-  // rank); then each requirer is put in its place, which gives the table's
-  // order without sorting the pairs.  An owner outside the list (a provide
-  // that stale caches still hold) makes the table the slow way.
+  // creation order, while the requires are resolved; a second walk over the
+  // recorded resolvers then puts each requirer in its place, which gives the
+  // table's order without sorting the pairs or keeping them meanwhile.  An
+  // owner outside the list (a provide that stale caches still hold) makes
+  // the table the slow way.
   std::vector<Package*> byCreation(all.begin(), all.end());
   std::sort(byCreation.begin(), byCreation.end(), PackageSeqLess());
   for (size_t r = 0; r < byCreation.size(); ++r) byCreation[r]->storeRank = static_cast<uint32_t>(r);
@@ -234,15 +235,25 @@ void Repository::resolveRequires() {
     return r < byCreation.size() && byCreation[r] == owner;
   };
   std::vector<uint32_t> counts(byCreation.size(), 0);
-  // The ranks of the owners each package requires, in the order found, and
-  // how many belong to each package.
-  std::vector<uint32_t> ownerRanks, perPackage(all.size(), 0);
   bool strangers = false;
   deplist_t collected;
   // The owners already recorded as required by the package at hand: a pair
   // (owner, package) can only be made again while that package is examined,
   // so this short list replaces a scan of the owner's (possibly huge) range.
   std::vector<Package*> recorded;
+  // Calls f(owner) for each distinct owner of the package's recorded
+  // resolvers, in the order they were recorded.
+  auto forEachOwner = [&](Package* package, const auto& f) {
+    recorded.clear();
+    for (const auto& require : package->getRequires()) {
+      for (size_t k = 0; k < require->resolverCount(); ++k) {
+        Package* owner = require->getResolver(k)->getOwner();
+        if (std::find(recorded.begin(), recorded.end(), owner) != recorded.end()) continue;
+        recorded.push_back(owner);
+        f(owner);
+      }
+    }
+  };
   for (size_t i = 0; i < all.size(); ++i) {
     checkTerminationSignal();
     Package* package = all[i];
@@ -290,8 +301,6 @@ void Repository::resolveRequires() {
           recorded.push_back(owner);
           if (ranked(owner)) {
             ++counts[owner->storeRank];
-            ownerRanks.push_back(owner->storeRank);
-            ++perPackage[i];
           } else {
             strangers = true;
           }
@@ -300,25 +309,17 @@ void Repository::resolveRequires() {
       ++j;
     }
   }
+  std::vector<Package*>().swap(recorded);
+  deplist_t().swap(collected);
   if (!strangers) {
     requirers.startGrouped(byCreation, counts);
-    size_t next = 0;
-    for (size_t i = 0; i < all.size(); ++i)
-      for (uint32_t k = 0; k < perPackage[i]; ++k) requirers.addGrouped(ownerRanks[next++], all[i]);
+    std::vector<uint32_t>().swap(counts);
+    for (Package* package : all)
+      forEachOwner(package, [&](Package* owner) { requirers.addGrouped(owner->storeRank, package); });
     requirers.endGrouped();
     return;
   }
-  for (Package* package : all) {
-    recorded.clear();
-    for (const auto& require : package->getRequires()) {
-      for (size_t k = 0; k < require->resolverCount(); ++k) {
-        Package* owner = require->getResolver(k)->getOwner();
-        if (std::find(recorded.begin(), recorded.end(), owner) != recorded.end()) continue;
-        recorded.push_back(owner);
-        requirers.emplace(owner, package);
-      }
-    }
-  }
+  for (Package* package : all) forEachOwner(package, [&](Package* owner) { requirers.emplace(owner, package); });
 }
 
 Repository::relrange_t Repository::getRequirers(Package* package) {
