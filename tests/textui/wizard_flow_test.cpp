@@ -11,12 +11,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <thread>
+#include <chrono>
 #include <vector>
 
 #include "catalogue/BuildManager.h"
@@ -498,6 +500,49 @@ TEST_F(WizardFlow, AUserStopSendsNoReportAndMarksTheStatusFailed) {
   EXPECT_FALSE(fileops::exists(ReportError::utilityPath()));
   EXPECT_TRUE(statusFailed());
   EXPECT_EQ(record.events.back(), "restore#1");
+}
+
+TEST_F(WizardFlow, AFailedExaminationAsksAndNoStopsTheRun) {
+  // Mail Gate 2.5 with a pre-installation check that fails.
+  test_support::runTool("mkdir -p " + dir.file("catalogue/builds/checks"));
+  test_support::writeFile(dir.file("catalogue/builds/checks/full.sh"), "#!/bin/sh\necho 'the disk is full' >&2\nexit 1\n");
+  test_support::runTool("sed -i 's|</build>|<examine scope=\"pre_install\" name=\"Space check\" "
+                        "script=\"checks/full.sh\"/></build>|' " + dir.file("catalogue/builds/mail-2.5.inf3"));
+  const std::string question = msg("examine_unpassed") + "\nSpace check\n  the disk is full\n";
+  record.plan = {"mail-gate"};
+  // Yes goes on to the settings.
+  EXPECT_EQ(run(pastWelcome({
+                on("releases", DIALOG_FORWARD, releases({{"mail", "mail-2.5"}})),
+                on("insttypes", DIALOG_FORWARD),
+                asked("yesno", question, DIALOG_YES),
+                on("options", DIALOG_QUIT),
+            })),
+            nullptr);
+  // No: the user's stop, after the examination's own report.
+  std::unique_ptr<error> left = run(pastWelcome({
+      on("releases", DIALOG_FORWARD, releases({{"mail", "mail-2.5"}})),
+      on("insttypes", DIALOG_FORWARD),
+      asked("yesno", question, DIALOG_NO),
+  }));
+  ASSERT_NE(left, nullptr);
+  EXPECT_EQ(left->errorClass, error::CLASS_SYSTEM);
+  EXPECT_EQ(left->flags.count(error::FLAG_EXPECTED_END), 1u);
+  EXPECT_NE(left->text().find(msg("err_stopped_by_user") + msg("err_examine_stopped")), std::string::npos);
+  EXPECT_TRUE(statusFailed());
+  // Two examination reports (one per answer), none of the stop.
+  std::vector<std::string> reports;
+  for (int i = 0; i < 100 && reports.size() < 2; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    reports.clear();
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.file("spool"), ec))
+      reports.push_back(test_support::readFile(entry.path().string()));
+  }
+  ASSERT_EQ(reports.size(), 2u);
+  for (const std::string& report : reports) {
+    EXPECT_NE(report.find(msg("examine_unpassed") + "\n"), std::string::npos) << report;
+    EXPECT_EQ(report.find(msg("err_examine_stopped")), std::string::npos) << report;
+  }
 }
 
 TEST_F(WizardFlow, NoInstallerIsAReportedError) {
