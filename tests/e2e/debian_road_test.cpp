@@ -60,6 +60,12 @@ const std::string kSecret = "E2eSecret9";
 const std::string kProxy = " --proxy-host 127.0.0.1 --proxy-port 9 --proxy-user e2e --proxy-password " + kSecret;
 const std::string kLocal = std::string(" --source ") + kSample;
 
+void expectNoSecretInTheLog(const E2eScene& s) {
+  const std::string log = s.file("program.log");
+  EXPECT_FALSE(log.empty()) << "no log kept";
+  EXPECT_EQ(log.find(kSecret), std::string::npos) << "a password reached the log";
+}
+
 // What a run leaves in dpkg for one package: "ii", "iF", "rc"... or "" when
 // dpkg no longer knows it.
 std::string dpkgState(const std::string& name, const std::string& package) {
@@ -67,7 +73,7 @@ std::string dpkgState(const std::string& name, const std::string& package) {
 }
 
 TEST_F(DebianRoad, InstallFromTheLocalCatalogueThenList) {
-  E2eScene s(std::string(kTimed) + kBefore + "kwt install install korvu demo-1.0 --source " + kSample + "\n" +
+  E2eScene s(std::string(kTimed) + kBefore + "kwt install install korvu demo-1.0 --source " + kSample + kProxy + "\n" +
              keep("install") +
              kKey + "cat /var/lib/korvu-demo/patched-version >$out/patched 2>/dev/null\n" +
              "kw list list demo-1.0 --components --xml --source " + kSample + "\n");
@@ -114,6 +120,7 @@ TEST_F(DebianRoad, InstallFromTheLocalCatalogueThenList) {
   for (const char* c : {"base", "extras"})
     EXPECT_EQ(xpath(list, std::string("string(//component[@id=\"") + c + "\"]/@action)"), "up2date") << c << list;
   EXPECT_EQ(xpath(list, "string(//component[@id=\"docs\"]/@action)"), "install") << list;
+  expectNoSecretInTheLog(s);
   s.expectCleanEnd(runs);
 }
 
@@ -141,7 +148,7 @@ TEST_F(DebianRoad, OverHttpThenUpgrade) {
 
 TEST_F(DebianRoad, UpdateWithNothingNewChangesNothing) {
   E2eScene s(std::string(kBefore) + "kw install install korvu demo-1.1 --source " + kSample + "\n" + keep("install") +
-             "kw update update --source " + kSample + "\n" + keep("update"));
+             "kw update update --source " + kSample + kProxy + "\n" + keep("update"));
   const std::vector<std::string> runs{"install", "update"};
   ASSERT_EQ(s.status, 0) << s.story(runs);
   EXPECT_EQ(s.rc("install"), 0) << s.story(runs);
@@ -150,6 +157,7 @@ TEST_F(DebianRoad, UpdateWithNothingNewChangesNothing) {
   EXPECT_EQ(s.file("update.dpkg"), s.file("install.dpkg"));
   EXPECT_EQ(s.file("update.markers"), s.file("install.markers"));
   EXPECT_EQ(s.file("update.lists"), s.file("before.lists"));
+  expectNoSecretInTheLog(s);
   s.expectCleanEnd(runs);
 }
 
@@ -176,7 +184,7 @@ TEST_F(DebianRoad, AddAComponentThenRemoveAnother) {
   EXPECT_EQ(s.file("remove.markers"),
             "prep demo-1.1\npost demo-1.1\nprep demo-1.1\npost demo-1.1\nprep demo-1.1\npost demo-1.1\n");
   EXPECT_EQ(s.file("remove.lists"), s.file("before.lists"));
-  EXPECT_EQ(s.file("program.log").find(kSecret), std::string::npos) << "the proxy password reached the log";
+  expectNoSecretInTheLog(s);
   s.expectCleanEnd(runs);
 }
 
@@ -206,7 +214,7 @@ TEST_F(DebianRoad, RemovalDryRunAndHeldPackage) {
       << s.story(runs);
   EXPECT_EQ(s.file("held.dpkg"), s.file("install.dpkg"));
   EXPECT_EQ(s.file("held.dpkg"), "korvu-demo-base 1.1.0\nkorvu-demo-extras 1.1.0\nkorvu-demo-lib 1.1.0\n");
-  EXPECT_EQ(s.file("program.log").find(kSecret), std::string::npos) << "the proxy password reached the log";
+  expectNoSecretInTheLog(s);
   s.expectCleanEnd(runs);
 }
 
@@ -254,7 +262,7 @@ TEST_F(DebianRoad, BrokenComponentFailsRollsBackAndIsTriedAgain) {
       << s.story(runs);
   EXPECT_EQ(s.file("xml.dpkg"), s.file("text.dpkg"));
   EXPECT_EQ(s.file("xml.markers"), s.file("text.markers") + "prep demo-1.0\nrollback demo-1.0\n");
-  EXPECT_EQ(s.file("program.log").find(kSecret), std::string::npos) << "the proxy password reached the log";
+  expectNoSecretInTheLog(s);
   s.expectCleanEnd(runs);
 }
 
@@ -287,7 +295,7 @@ TEST_F(DebianRoad, MirrorOfTheServedCatalogueIsASource) {
   EXPECT_EQ(s.file("install.markers"), "prep demo-1.0\npost demo-1.0\npatch 1\n");
   EXPECT_EQ(s.file("patched"), "1\n");
   EXPECT_EQ(s.file("install.lists"), s.file("before.lists"));
-  EXPECT_EQ(s.file("program.log").find(kSecret), std::string::npos) << "the source's password reached the log";
+  expectNoSecretInTheLog(s);
   s.expectCleanEnd(runs);
 }
 
