@@ -117,7 +117,8 @@ void Up2dateSourceList::backupAndAppend(const std::vector<std::string>& lines) {
   out << "\n## This is temporary appended by Kitwright in order to \n"
       << "## specify source of product's packages for up2date.\n";
   for (const std::string& line : added) {
-    Log(1, true) << "add line '" << line << "' to up2date's sources";
+    // up2date needs the user information of a channel; the log and the mail do not.
+    Log(1, true) << "add line '" << maskUrlUserinfo(line) << "' to up2date's sources";
     out << line << "\n";
   }
   out.flush();

@@ -188,12 +188,14 @@ TEST_F(RpmRoad, BrokenComponentFailsAndKeepsTheRest) {
 
 TEST_F(RpmRoad, CatalogueOverHttp) {
   E2eScene s(std::string(kRpmDb) + e2e::serve(kSample, 8089) +
-             "kw install install korvu demo-1.1 --source http://127.0.0.1:8089/" + kC7 + "\n" + rpmQa("install") +
+             "kw install install korvu demo-1.1 --source http://e2e:HttpSecret3@127.0.0.1:8089/" + kC7 + "\n" +
+             rpmQa("install") +
              kMarkers);
   ASSERT_EQ(s.status, 0) << s.story({"install"});
   EXPECT_EQ(s.rc("install"), 0) << s.story({"install"});
   EXPECT_EQ(s.file("install.qa"), "korvu-demo-base-1.1.0\nkorvu-demo-extras-1.1.0\nkorvu-demo-lib-1.1.0\n");
   EXPECT_EQ(s.file("markers"), "prep demo-1.1\npost demo-1.1\n");
+  EXPECT_EQ(s.file("program.log").find("HttpSecret3"), std::string::npos) << s.file("program.log");
   s.expectCleanEnd({"install"});
 }
 

@@ -91,7 +91,7 @@ TEST_F(Up2dateRoad, CatalogueOverHttpGivesYumChannels) {
       "python3 -m http.server 8088 --bind 127.0.0.1 --directory $SAMPLE > /dev/null 2>&1 &\n"
       "for i in $(seq 100); do python3 -c 'import socket; socket.create_connection((\"127.0.0.1\", 8088))' "
       "2>/dev/null && break; sleep 0.1; done\n";
-  E2eScene scene(serve + installRun("http", true, "", "http://127.0.0.1:8088/", " --enable-xml-output"));
+  E2eScene scene(serve + installRun("http", true, "", "http://u2:ChannelSecret5@127.0.0.1:8088/", " --enable-xml-output"));
   ASSERT_EQ(scene.status, 0) << scene.story({"http"});
   EXPECT_EQ(scene.rc("http"), 0) << scene.story({"http"});
   const std::string document = scene.out("http");
@@ -100,9 +100,11 @@ TEST_F(Up2dateRoad, CatalogueOverHttpGivesYumChannels) {
   EXPECT_EQ(scene.file("http.calls"), "[\"--nosig\", \"korvu-demo-base\", \"korvu-demo-lib\", \"korvu-demo-extras\"]\n");
   EXPECT_EQ(scene.file("http.qa"), "korvu-demo-base-1.1.0\nkorvu-demo-extras-1.1.0\nkorvu-demo-lib-1.1.0\n");
   EXPECT_EQ(scene.file("http.sources"), "up2date default\n");
-  EXPECT_NE(scene.file("http.log").find("add line 'yum demo-1.1-dist-rpms http://127.0.0.1:8088/rpm/demo-1.1/' to up2date's sources"),
+  // The channel keeps the source's user information; the log shows it masked.
+  EXPECT_NE(scene.file("http.log").find("add line 'yum demo-1.1-dist-rpms http://***@127.0.0.1:8088/rpm/demo-1.1/' to up2date's sources"),
             std::string::npos)
       << scene.file("http.log");
+  EXPECT_EQ(scene.file("program.log").find("ChannelSecret5"), std::string::npos) << scene.file("program.log");
   scene.expectCleanEnd({"http"}, kKept);
 }
 

@@ -16,7 +16,10 @@ using e2e::kSample;
 using e2e::rpmQa;
 using e2e::xpath;
 
-const std::string kC8 = " --source " + kSample + " --override-os-vendor CentOS --override-os-version 8";
+const std::string kOs = " --override-os-vendor CentOS --override-os-version 8";
+const std::string kC8 = " --source " + kSample + kOs;
+// The same catalogue over HTTP, with user information in the source.
+const std::string kHttp = " --source http://kw:YumHttpSecret6@127.0.0.1:8093/" + kOs;
 
 // yum in the root, an enabled (empty) system repository outside /tmp, and
 // what the run must leave as it was.
@@ -40,7 +43,7 @@ class YumRoad : public ::testing::Test {
 TEST_F(YumRoad, InstallUpgradeAndRemoveThroughTheHelper) {
   E2eScene s(kYumRoot + "kw install install korvu demo-1.0" + kC8 + " --proxy-user e2e --proxy-password YumSecret7\n" +
              keep("install") + "cat /var/lib/korvu-demo/markers >$out/markers 2>/dev/null\n" +
-             "kw upgrade upgrade korvu demo-1.1" + kC8 + "\n" + keep("upgrade") +
+             e2e::serve(kSample, 8093) + "kw upgrade upgrade korvu demo-1.1" + kHttp + "\n" + keep("upgrade") +
              "kw dry remove korvu --components extras --dry-run --xml" + kC8 + "\n" +
              "kw remove remove korvu --components extras" + kC8 + "\n" + keep("remove"));
   const std::vector<std::string> runs{"install", "upgrade", "dry", "remove"};
@@ -66,11 +69,13 @@ TEST_F(YumRoad, InstallUpgradeAndRemoveThroughTheHelper) {
   EXPECT_NE(log.find("processTransaction event: 40 (Running transaction)"), std::string::npos) << log;
   EXPECT_EQ(log.find("YumSecret7"), std::string::npos) << "the proxy password reached the log";
 
-  // The upgrade: yum replaces the release's packages in one transaction.
+  // The upgrade, over HTTP: yum replaces the release's packages in one
+  // transaction; the source's password stays out of the log.
   EXPECT_EQ(s.rc("upgrade"), 0) << s.story(runs);
   EXPECT_EQ(s.file("upgrade.qa"), "korvu-demo-base-1.1.0\nkorvu-demo-extras-1.1.0\nkorvu-demo-lib-1.1.0\n");
   EXPECT_EQ(s.file("upgrade.repos"), s.file("before.repos"));
   EXPECT_NE(log.find("Run: /usr/local/zoq/bin/yum_install -e 'demo-1.1-dist' -p "), std::string::npos) << log;
+  EXPECT_EQ(log.find("YumHttpSecret6"), std::string::npos) << log;
   const std::string times = s.file("times.xml");
   EXPECT_EQ(xpath(times, "string(//action[release/@mode=\"upgrade\"]/release/@new_version)"), "demo-1.1") << times;
 
