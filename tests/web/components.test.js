@@ -220,3 +220,39 @@ test('a description with quotes, markup characters, tab and line feed shows lite
   assert.equal(await page.inputValue('input[name="korvu_odd\\"id"]'), 'leave');
   await done();
 });
+
+test('radio groups: a drop-down without a chosen member installs the first; an old product\'s box follows the chosen', async () => {
+  const { page, shot, done } = await open('components-radio', '/select_components.html', answer(
+    product('korvu', true, [radio('db', [comp('pg'), comp('my')])]),
+    product('mail', false, [radio('mta', [comp('postfix', { mark: true }), comp('exim')])])));
+  const db = page.locator('li.component-group-box', { has: page.locator('#korvu_pg') });
+  const items = db.locator(':scope > .component-group-heading .dropdown-item');
+  assert.equal(await db.locator(':scope > .component-group-heading .dropdown-heading span').getAttribute('class'),
+    'not-installed');
+  await db.locator(':scope > .component-group-heading .dropdown-heading').click();
+  assert.deepEqual(await items.evaluateAll((es) => es.filter((e) => e.style.display !== 'none').map((e) => e.textContent)),
+    ['Install'], 'only install without a chosen member');
+  await items.filter({ hasText: /^Install$/ }).click();
+  assert.equal(await page.isChecked('#korvu_pg'), true);
+  assert.equal(await field(page, 'korvu_pg'), 'install');
+  assert.equal(await field(page, 'korvu_my'), 'leave');
+  assert.equal(await db.locator(':scope > .component-group-heading .dropdown-heading span').getAttribute('class'),
+    'installed');
+  await page.check('#korvu_my');
+  assert.equal(await field(page, 'korvu_pg'), 'leave', 'a former member that is not installed is left');
+  assert.equal(await field(page, 'korvu_my'), 'install');
+  // The old product: the group's box shows whether its chosen member is selected.
+  const mta = page.locator('li.component-group-box', { has: page.locator('#mail_postfix') });
+  const box = mta.locator(':scope > .component-group-heading input.chbox');
+  assert.equal(await box.isChecked(), true);
+  await page.check('#mail_exim');
+  assert.equal(await field(page, 'mail_postfix'), 'leave');
+  assert.equal(await field(page, 'mail_exim'), 'install');
+  assert.equal(await box.isChecked(), true);
+  // Without removal support unticking it leaves the choice as it is.
+  await box.click();
+  assert.equal(await box.isChecked(), true);
+  assert.equal(await field(page, 'mail_exim'), 'install');
+  await shot('radio');
+  await done();
+});
