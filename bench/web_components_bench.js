@@ -4,7 +4,8 @@
 // back end's answer, built by the page's script in Debian's chromium.
 // Prints the page's bytes against the 1 MiB response space and the time from
 // navigation until "products-container" holds the whole tree (median of the
-// runs).  A page that does not fit is answered with the 500 page: its size is
+// runs), then the time of Continue until the next page, with every
+// component's state in the request.  A page that does not fit is answered with the 500 page: its size is
 // then exact arithmetic over pages of one product each (the pages differ only
 // in the literal), and the tree is timed on that page composed byte for byte
 // and handed to the browser in place of the server's answer.
@@ -85,7 +86,8 @@ async function main() {
       `(${(bytes / 1024).toFixed(0)} KiB, ${(100 * bytes / space).toFixed(0)} % of the ${space}-byte response space); ` +
       `server answer ${whole.status}${composed ? ' (does not fit: size composed from one-product pages)' : ''}`);
     if (composed) {
-      await page.route(address, (route) => route.fulfill({ status: 200, contentType: 'text/html; charset=utf-8', body }));
+      await page.route(address, (route) => (route.request().method() === 'GET'
+        ? route.fulfill({ status: 200, contentType: 'text/html; charset=utf-8', body }) : route.continue()));
     } else {
       stack.answer('get_components_list', answer(all));
     }
@@ -102,8 +104,18 @@ async function main() {
       const fields = await page.evaluate(() => document.querySelectorAll('#products-container input[type=hidden]').length);
       if (fields !== n + products) throw new Error(`the tree has ${fields} fields, not ${n + products}`);
     }
+    // The posted selection: every component's state reaches the back end.
+    stack.answer('component_selection', '<kitwright status="ok"/>');
+    const mark = stack.recorded().length;
+    const started = Date.now();
+    await Promise.all([page.waitForURL(origin + '/summary.html'), page.click('#continue_button')]);
+    const posted = Date.now() - started;
+    const sent = stack.recorded().slice(mark).filter((r) => r.command === 'component_selection');
+    const states = sent.length === 1 ? (sent[0].text.match(/<component id=/g) || []).length : 0;
+    if (states !== n) throw new Error(`the request carried ${states} component states, not ${n}`);
     console.log(`tree: ${n} components; navigation to tree ${median(times).toFixed(0)} ms (runs ${times.map((t) => t.toFixed(0)).join(', ')}), ` +
       `of which up to the document's load ${median(loaded).toFixed(0)} ms; goal under 1000 ms`);
+    console.log(`continue: ${n} states posted and sent to the back end, answered with the next page in ${posted} ms`);
   } finally {
     await stack.stop();
   }
