@@ -13,6 +13,7 @@
 #include "foundation/SysUtils.h"
 #include "foundation/error.h"
 #include "report/Reporter.h"
+#include "webui/WebUiTransport.h"
 
 WebServerControl::server_main_t WebServerControl::serverMain = nullptr;
 int WebServerControl::startCheckSeconds = 2;
@@ -33,6 +34,9 @@ void WebServerControl::forkWebServer(const std::string& certificate, const std::
   if (child < 0) throw error(0, 0, 0, 0) << "can't fork";
   if (child == 0) {
     std::signal(SIGINT, SIG_DFL);
+    // The server's socket belongs to the back end: a child that ends by
+    // exit() must not close it or remove its file.
+    WebUiTransport::abandonInherited();
     const int code = serverMain(WEB_PORT, certificate, protocols, ciphers);
     ::_exit(code);
   }

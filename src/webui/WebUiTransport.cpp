@@ -109,6 +109,8 @@ class WebUiTransport::rep {
   virtual std::string getCommand() = 0;
   virtual void sendAnswer(const std::string& answer) = 0;
   virtual std::string request(const std::string& text) = 0;
+  // Closes this process's descriptors and leaves everything else alone.
+  virtual void forget() = 0;
 
   int users = 0;
 };
@@ -124,6 +126,7 @@ class Tcp : public WebUiTransport::rep {
   std::string getCommand() override;
   void sendAnswer(const std::string& answer) override;
   std::string request(const std::string& text) override;
+  void forget() override;
 
  private:
   void dropConnection(const char* why);
@@ -179,6 +182,12 @@ Tcp::~Tcp() {
     } catch (...) {
     }
   }
+}
+
+void Tcp::forget() {
+  if (conn_ >= 0) ::close(conn_);
+  if (listen_ >= 0) ::close(listen_);
+  conn_ = listen_ = -1;
 }
 
 void Tcp::closeConnection() {
@@ -380,6 +389,13 @@ void WebUiTransport::deinit() {
   if (inits_ > 0) --inits_;
   if (!t) return;
   if (--t->users <= 0) t.reset();
+}
+
+void WebUiTransport::abandonInherited() {
+  auto& t = processTransport();
+  if (!t) return;
+  t->forget();
+  t.reset();
 }
 
 int WebUiTransport::users() {

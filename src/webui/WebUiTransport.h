@@ -67,6 +67,12 @@ class WebUiTransport {
   // Users counted by init; 0 when the process has no transport.
   static int users();
 
+  // In a forked child: forgets the transport inherited from the parent,
+  // closing only this process's copies of its descriptors.  The socket file
+  // and the parent's connection stay, also when the child ends by exit(),
+  // and the child's own `init` makes a transport of its own.
+  static void abandonInherited();
+
   // The limits of the server (tests shorten them).
   static int idleTimeoutMs;        // without any event: 1800 s
   static int connectionDeadlineMs;  // from accept to the whole request, and for the answer: 10 s
