@@ -58,6 +58,8 @@ namespace driver {
 installer_maker_t webInstallerMaker = [](Repository* r, ComponentManager* c, SystemSpecificConfigurator* s,
                                          SourceManager* m) { return create_installer(r, c, s, m); };
 
+int webCancelWaitSeconds = 20;
+
 namespace {
 
 const char* kUnit = "WebUi.cpp";
@@ -596,7 +598,7 @@ void Backend::cmdCancel() {
       answer->sendOk();
       return;
     }
-    if (waited >= 20) break;
+    if (waited >= webCancelWaitSeconds) break;
     sleepSeconds(1);
   }
   answer->sendError(Messages::getMessage("not_canceled_yet"), "user");

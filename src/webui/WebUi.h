@@ -29,4 +29,7 @@ typedef std::function<std::unique_ptr<Installer>(Repository*, ComponentManager*,
     installer_maker_t;
 extern installer_maker_t webInstallerMaker;
 
+// Seconds "cancel" waits for the installation job to end (20); tests shorten it.
+extern int webCancelWaitSeconds;
+
 }  // namespace driver

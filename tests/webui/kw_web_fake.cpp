@@ -1,7 +1,9 @@
 // The program with fake installers for the web mode's job tests:
 // KW_FAKE_INSTALLER names one (empty: nothing to install; fail: the
-// installation fails; block: it runs 22 s deaf to termination requests;
-// exit: it asks for the program's exit; echo: it writes script-like output).
+// installation fails; block: it runs KW_FAKE_BLOCK_SECONDS (22) deaf to
+// termination requests; exit: it asks for the program's exit; echo: it writes
+// script-like output).  KW_FAKE_CANCEL_WAIT shortens the 20 s that "cancel"
+// waits for the job.
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -21,6 +23,11 @@ extern "C" void kw_link_web_server();
 
 namespace {
 
+int seconds(const char* variable, int fallback) {
+  const char* text = std::getenv(variable);
+  return text && *text ? std::atoi(text) : fallback;
+}
+
 class FakeInstaller : public Installer {
  public:
   FakeInstaller(Repository* r, ComponentManager* c, SystemSpecificConfigurator* s, const std::string& kind)
@@ -37,7 +44,7 @@ class FakeInstaller : public Installer {
   void install(bool) override {
     if (kind == "fail") throw error(error::CLASS_PACKAGES, 1, 1, 2) << "fake installation failed";
     if (kind == "exit") throw driver::SystemExit{3};
-    if (kind == "block") std::this_thread::sleep_for(std::chrono::seconds(22));
+    if (kind == "block") std::this_thread::sleep_for(std::chrono::seconds(seconds("KW_FAKE_BLOCK_SECONDS", 22)));
     if (kind == "echo") Log(0, true) << "script says <b>bold</b> & <script>alert(1)</script>";
   }
   std::string kind;
@@ -53,6 +60,7 @@ int main(int argc, char** argv) {
                                   SourceManager*) -> std::unique_ptr<Installer> {
     return std::make_unique<FakeInstaller>(r, c, s, k);
   };
+  driver::webCancelWaitSeconds = seconds("KW_FAKE_CANCEL_WAIT", driver::webCancelWaitSeconds);
   SelfUpgrade::installCatalogueCheck();
   try {
     driver::run(argc, argv);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "driver/ProgramInRoot.h"
+#include "messages/Messages.h"
 
 using program_test::Scene;
 using program_test::xpath;
@@ -14,10 +15,11 @@ namespace {
 const std::string kClient = std::string(KW_SOURCE_DIR) + "/tests/webui/kwclient.py";
 const std::string kFake = std::string(KW_BIN_DIR) + "/kw-web-fake";
 
-// Runs the fake program with the installer KIND up to the started job, then SCRIPT.
-Scene jobScene(const std::string& kind, const std::string& script) {
+// Runs the fake program with the installer KIND (and the variables ENV) up
+// to the started job, then SCRIPT.
+Scene jobScene(const std::string& kind, const std::string& script, const std::string& env = "") {
   return Scene("C=" + kClient + "\nask() { local n=$1; shift; \"$C\" \"$@\" >\"$out/$n.out\" 2>\"$out/$n.err\"; }\n" +
-               "KW_FAKE_INSTALLER=" + kind + " " + kFake +
+               env + " KW_FAKE_INSTALLER=" + kind + " " + kFake +
                R"SH( --web-interface --without-ssl --disable-browser --source "$SAMPLE" --debug >"$out/kw.out" 2>"$out/kw.err" &
 KWPID=$!
 echo '<products><product id="korvu" release_id="demo-1.1" installation_type="Typical" /></products>' >"$out/type.xml"
@@ -85,29 +87,44 @@ INSTANTIATE_TEST_SUITE_P(Installers, WebJobOutcome,
                                            Outcome{"exit", "failed", "inside the installation job"}),
                          [](const ::testing::TestParamInfo<Outcome>& info) { return std::string(info.param.kind); });
 
-TEST(WebJobs, CancelOfADeafInstallationAndExitWhileItRuns) {
+// The cancel waits 2 s here (20 s in the program) for an installation that
+// ignores termination requests for 8 s.  The idle limit does not end the
+// mode while the installation runs; once it has ended, the next idle limit
+// does, with exit code 0.
+TEST(WebJobs, CancelExitAndIdleLimitWhileADeafInstallationRuns) {
   if (!program_test::canRunScenes()) GTEST_SKIP() << "needs root for the throwaway root";
   Scene scene = jobScene("block", R"SH(
-start=$(date +%s)
+start=$(date +%s.%N)
 ask cancel cancel
-echo $(( $(date +%s) - start )) >"$out/cancel.seconds"
+awk "BEGIN{print $(date +%s.%N) - $start}" >"$out/cancel.seconds"
 ask ping ping
 ask exit1 exit
 ask ping2 ping
-poll done
-)SH");
+sleep 3.5
+kill -0 $KWPID 2>/dev/null && echo alive >"$out/alive"
+test -e /tmp/kitwright_webui_socket && echo present >>"$out/alive"
+wait $KWPID; echo $? >"$out/idle.rc"
+)SH",
+                         "KW_WEB_UI_IDLE_TIMEOUT_MS=2500 KW_FAKE_CANCEL_WAIT=2 KW_FAKE_BLOCK_SECONDS=8");
   ASSERT_EQ(0, scene.status) << scene.trace;
   expectStarted(scene);
   EXPECT_EQ("error", status(scene.out("cancel")));
   EXPECT_EQ("user", xpath(scene.out("cancel"), "string(/kitwright/@error_class)"));
-  const int seconds = std::stoi(scene.file("cancel.seconds"));
-  EXPECT_GE(seconds, 19);
-  EXPECT_LE(seconds, 22);
+  EXPECT_EQ(Messages::getMessage("not_canceled_yet"), xpath(scene.out("cancel"), "string(/kitwright/@error_message)"));
+  const double seconds = std::stod(scene.file("cancel.seconds"));
+  EXPECT_GE(seconds, 1.9);
+  EXPECT_LT(seconds, 5);
   EXPECT_EQ("ok", status(scene.out("ping")));
   EXPECT_EQ("Unable to exit now. Background job is active", xpath(scene.out("exit1"), "string(/kitwright/@error_message)"));
   EXPECT_EQ("ok", status(scene.out("ping2")));
-  EXPECT_EQ("completed", progress(scene.out("done")));
-  EXPECT_EQ("0\n", scene.file("kw.rc"));
+  EXPECT_EQ("alive\npresent\n", scene.file("alive"));
+  EXPECT_EQ("0\n", scene.file("idle.rc"));
+  const std::string log = scene.file("log");
+  const size_t installed = log.find("installation time");
+  const size_t closed = log.find("closed because of a long period of inactivity");
+  ASSERT_NE(std::string::npos, installed) << log;
+  ASSERT_NE(std::string::npos, closed) << log;
+  EXPECT_LT(installed, closed);
 }
 
 }  // namespace
