@@ -109,6 +109,24 @@ bool sameSelection(const std::vector<ComponentSelection>& a, const std::vector<C
   return true;
 }
 
+// Console text as the progress page's HTML: package scripts write what they
+// like, so every markup character becomes text before the line breaks go in.
+std::string consoleAsHtml(const std::string& text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 8);
+  for (char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      case '\'': out += "&#39;"; break;
+      default: out += c;
+    }
+  }
+  return newlinesToBr(out);
+}
+
 bool sameProxy(const PreferencesRecord& r, const Downloader::Proxy& p) {
   return r.proxyHost == p.host && r.proxyPort == p.port && r.proxyUser == p.user && r.proxyPassword == p.password;
 }
@@ -561,9 +579,8 @@ void Backend::cmdGetProgress(bool delta) {
   Log(3, true) << "DEBUG: web_ui: begin of 'get_progress' command processing.";
   const bool finished = job->finished.load(std::memory_order_acquire);
   const bool success = job->success.load(std::memory_order_acquire);
-  // Package scripts write what they like: escape before the line breaks go in.
-  const std::string console =
-      delta ? escapeHtml(job->console->getNew()) : newlinesToBr(escapeHtml(job->console->getAll()));
+  // The delta goes into a script string, the whole text into the page.
+  const std::string console = delta ? escapeHtml(job->console->getNew()) : consoleAsHtml(job->console->getAll());
   answer->sendProgress(console, finished && console.size() <= 2, success, catalogue.get());
   Log(3, true) << "DEBUG: web_ui: bg_installation_job: finished = " << (finished ? "true" : "false");
   if (finished) {

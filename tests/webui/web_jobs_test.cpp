@@ -73,10 +73,16 @@ ask after get_releases_list
   EXPECT_EQ("0\n", scene.file("kw.rc"));
   EXPECT_NE(std::string::npos, scene.file("log").find(c.logged));
   if (std::string(c.kind) == "echo") {
-    // Package-script output reaches the page as text, never as markup.
+    // Package-script output reaches the page as text, never as markup: the
+    // whole console as HTML with line breaks, the delta as a script string.
     const std::string console = xpath(scene.out("full"), "string(//console)");
-    EXPECT_NE(std::string::npos, console.find("&lt;script&gt;alert(1)")) << console;
+    EXPECT_NE(std::string::npos,
+              console.find("script says &lt;b&gt;bold&lt;/b&gt; &amp; &lt;script&gt;alert(1)&lt;/script&gt;<br />\n"))
+        << console;
     EXPECT_EQ(std::string::npos, console.find("<script>")) << console;
+    EXPECT_EQ(std::string::npos, console.find("&quot;")) << "not a script string: " << console;
+    const std::string delta = xpath(scene.out("done"), "string(//console)");
+    EXPECT_EQ('"', delta.empty() ? ' ' : delta.front()) << delta;
   }
 }
 

@@ -97,6 +97,91 @@ keep_log
   EXPECT_EQ(std::string::npos, log.find("pw-Hidden-77"));
 }
 
+// The protocol of the pages on a copy of the sample catalogue (its demo-1.1
+// build with a password setting added): a real installation through apt and
+// dpkg in the throwaway root, started and followed over the socket.
+TEST(WebMode, RealInstallationOfTheSample) {
+  if (!program_test::canRunScenes()) GTEST_SKIP() << "needs root for the throwaway root";
+  Scene scene(R"SH(
+cp -r "$SAMPLE" /tmp/cat
+sed -i 's|<settings><setting id="demo_greeting" \(.*\)/></settings>|<settings><setting id="demo_greeting" \1/><setting id="demo_secret" type="password"/></settings>|' /tmp/cat/demo-1.1/deb12.inf3
+grep -c demo_secret /tmp/cat/demo-1.1/deb12.inf3 >"$out/fixture"
+SAMPLE=/tmp/cat/
+)SH" + prelude() + R"SH(
+cat >"$out/prod.xml" <<'X'
+<products><product id="korvu" release_id="demo-1.1" /></products>
+X
+cat >"$out/type.xml" <<'X'
+<products><product id="korvu" release_id="demo-1.1" installation_type="Typical" /></products>
+X
+cat >"$out/params.xml" <<'X'
+<products><product id="korvu"><settings><setting id="demo_greeting" value="Hello web" /><setting id="demo_secret" value="pw-Setting-42" /></settings></product></products>
+X
+cat >"$out/again.xml" <<'X'
+<products><product id="korvu" release_id="demo-1.1" customize="true" /></products>
+X
+ask ping ping --wait 20
+ask page0 get_current_page
+ask products product_selection --body "$out/prod.xml"
+ask page1 get_current_page
+ask types installation_type_selection --body "$out/type.xml"
+ask page2 get_current_page
+ask settings get_components_settings
+ask start set_component_params --body "$out/params.xml"
+ask page3 get_current_page
+ask running get_releases_list
+# The job's end shows in the log first; the pages have not seen it yet.
+for i in $(seq 600); do grep -q "installation time" /var/log/korvu/install/kitwright3.log && break; sleep 0.2; done
+sleep 0.5
+ask unseen get_releases_list
+ask progress get_progress
+ask list get_releases_list
+ask again product_selection --body "$out/again.xml"
+ask page4 get_current_page
+ask components get_components_list
+ask exit exit
+wait $KWPID; echo $? >"$out/kw.rc"
+dpkg-query -W -f '${Package} ${Version} ${db:Status-Abbrev}\n' korvu-demo-base korvu-demo-extras >"$out/dpkg" 2>&1
+cp /var/log/korvu/install/kw_action_time.xml "$out/times.xml" 2>/dev/null
+cat /root/.kitwright/options.ini >"$out/options.ini" 2>/dev/null
+keep_log
+)SH");
+  ASSERT_EQ(0, scene.status) << scene.trace;
+  ASSERT_EQ("1\n", scene.file("fixture"));
+  EXPECT_EQ("summary", page(scene.out("page0")));
+  EXPECT_EQ("ok", status(scene.out("products")));
+  EXPECT_EQ("installation-types", page(scene.out("page1")));
+  EXPECT_EQ("ok", status(scene.out("types")));
+  // The examination passed: the settings page follows.
+  EXPECT_EQ("params", page(scene.out("page2")));
+  EXPECT_EQ("password", xpath(scene.out("settings"), "string(//setting[@id=\"demo_secret\"]/@type)")) << scene.out("settings");
+  EXPECT_EQ("ok", status(scene.out("start")));
+  EXPECT_EQ("installation", page(scene.out("page3")));
+  for (const char* name : {"running", "unseen"}) {
+    EXPECT_EQ("bad_page", status(scene.out(name))) << name;
+    EXPECT_EQ("installation", page(scene.out(name))) << name;
+  }
+  // The whole console as the page shows it (the polling page learns the end from the delta).
+  const std::string console = xpath(scene.out("progress"), "string(//console)");
+  EXPECT_NE(std::string::npos, console.find("Setting up korvu-demo-base (1.1.0) ...<br />\n")) << console;
+  EXPECT_EQ("demo-1.1", xpath(scene.out("list"), "string(//product[@id=\"korvu\"]//release/@id)")) << scene.out("list");
+  // The installed product chosen again: its releases, then its components.
+  EXPECT_EQ("ok", status(scene.out("again")));
+  EXPECT_EQ("components", page(scene.out("page4"))) << scene.out("page4");
+  EXPECT_EQ("base", xpath(scene.out("components"), "string(//component[@id=\"base\"]/@id)")) << scene.out("components");
+  EXPECT_EQ("0\n", scene.file("kw.rc"));
+
+  EXPECT_EQ("korvu-demo-base 1.1.0 ii \nkorvu-demo-extras 1.1.0 ii \n", scene.file("dpkg"));
+  const std::string times = scene.file("times.xml");
+  EXPECT_EQ("1", xpath(times, "count(//action)")) << times;
+  EXPECT_EQ("success", xpath(times, "string(//action/@status)")) << times;
+  const std::string log = scene.file("log");
+  EXPECT_NE(std::string::npos, log.find("Installation started in background"));
+  EXPECT_NE(std::string::npos, log.find("set_component_params")) << "the debug log holds the requests";
+  EXPECT_EQ(std::string::npos, log.find("pw-Setting-42"));
+  EXPECT_EQ(std::string::npos, scene.file("options.ini").find("pw-Setting-42"));
+}
+
 TEST(WebMode, BadSessionIdLeavesTheVariableAlone) {
   if (!program_test::canRunScenes()) GTEST_SKIP() << "needs root for the throwaway root";
   Scene scene(prelude("KW_WEB_UI_SESSION_ID=abcdefghijklmnopqrstuvwx") + R"SH(
