@@ -5,6 +5,7 @@
 #include <string>
 
 #include "driver/ProgramInRoot.h"
+#include "messages/Messages.h"
 
 using program_test::Scene;
 using program_test::xpath;
@@ -180,6 +181,119 @@ keep_log
   EXPECT_NE(std::string::npos, log.find("set_component_params")) << "the debug log holds the requests";
   EXPECT_EQ(std::string::npos, log.find("pw-Setting-42"));
   EXPECT_EQ(std::string::npos, scene.file("options.ini").find("pw-Setting-42"));
+}
+
+// A copy of the sample catalogue served by python3's http.server on
+// 127.0.0.1:8088 (requests logged to /tmp/http.log) whose FILE (products.inf3 or a build description)
+// demands the program version 9.9.9, and a stand-in of that version beside
+// it: run, it records its arguments and the web mode's variables.
+const char* const kDemanding = R"SH(
+demand() {  # demand FILE MD5SUM-TEXT
+  cp -r "$SAMPLE" /tmp/cat
+  sed -i '0,/<\(vendors\|build\) [^>]*>\|<vendors>/s||&<exact_required_kitwright version="9.9.9" binary_name="standin"/>|' /tmp/cat/$1
+  grep -c exact_required /tmp/cat/$1 >"$out/fixture"
+  mkdir -p /tmp/cat/Vellacore_Installer
+  cat >/tmp/cat/Vellacore_Installer/standin <<'X'
+#!/bin/sh
+if [ "$1" = --print-version-of-this-binary ]; then echo 9.9.9; exit 0; fi
+printf '%s\n' "$@" >/mnt/kw/standin.argv
+env | grep '^KW_WEB_UI_' | sort >/mnt/kw/standin.env
+X
+  chmod 0755 /tmp/cat/Vellacore_Installer/standin
+  if [ -n "$2" ]; then echo "$2" >/tmp/cat/Vellacore_Installer/standin.md5sum
+  else md5sum /tmp/cat/Vellacore_Installer/standin | cut -d' ' -f1 >/tmp/cat/Vellacore_Installer/standin.md5sum; fi
+  # The program's download takes a second and a half: the pages see it running.
+  (cd /tmp/cat && exec python3 -c 'import http.server, time
+class Slow(http.server.SimpleHTTPRequestHandler):
+    def do_GET(self):
+        if self.path == "/Vellacore_Installer/standin": time.sleep(1.5)
+        super().do_GET()
+http.server.ThreadingHTTPServer(("127.0.0.1", 8088), Slow).serve_forever()' 2>/tmp/http.log >/dev/null) &
+  for i in $(seq 100); do (echo >/dev/tcp/127.0.0.1/8088) 2>/dev/null && break; sleep 0.05; done
+  SAMPLE=http://127.0.0.1:8088/products.inf3
+}
+# Asks NAME's command until the download no longer runs.
+until_ready() { for i in $(seq 150); do ask "$@"; grep -q prepare_self_upgrade "$out/$1.out" || return 0; sleep 0.2; done; }
+)SH";
+
+// The build of the chosen release demands a newer program: the page learns
+// that it is being fetched, the next command restarts the program on the
+// same page with the browser's session.
+TEST(WebMode, SelfUpgradeRestartsOnThePageWithTheSession) {
+  if (!program_test::canRunScenes()) GTEST_SKIP() << "needs root for the throwaway root";
+  Scene scene(std::string(kDemanding) + "demand demo-1.1/deb12.inf3 ''\n" + prelude() + R"SH(
+cat >"$out/prod.xml" <<'X'
+<products><product id="korvu" release_id="demo-1.1" /></products>
+X
+ask ping ping --wait 20
+ask list get_releases_list session_id=qwertyuiopasdfghjklzxcvb
+ask products product_selection --body "$out/prod.xml"
+ask waiting get_current_page
+ask exitwait exit
+until_ready ready get_current_page
+wait $KWPID; echo $? >"$out/kw.rc"
+grep -c 'GET /Vellacore_Installer/standin ' /tmp/http.log >"$out/downloads"
+pgrep -x kitwright >"$out/children.out"
+keep_log
+)SH");
+  ASSERT_EQ(0, scene.status) << scene.trace;
+  ASSERT_EQ("1\n", scene.file("fixture"));
+  EXPECT_EQ("demo-1.1", xpath(scene.out("list"), "string(//product[@id=\"korvu\"]//release/@id)")) << scene.out("list");
+  EXPECT_EQ("ok", status(scene.out("products")));
+  EXPECT_EQ("prepare_self_upgrade", status(scene.out("waiting")));
+  EXPECT_EQ("prepare_self_upgrade", status(scene.out("exitwait"))) << "exit does not end the mode now";
+  EXPECT_EQ("start_self_upgrade", status(scene.out("ready"))) << scene.out("ready");
+  EXPECT_EQ("0\n", scene.file("kw.rc"));
+  EXPECT_EQ("1\n", scene.file("downloads"));
+  const std::string argv = scene.file("standin.argv");
+  for (const char* arg : {"--web-interface\n", "--source\nhttp://127.0.0.1:8088/products.inf3\n",
+                          "--set-user-interaction-mode\nwebUI\n", "--disable-browser\n"})
+    EXPECT_NE(std::string::npos, argv.find(arg)) << arg << "\n" << argv;
+  EXPECT_EQ("KW_WEB_UI_DEFAULT_PAGE_OVERRIDE=installation-types\nKW_WEB_UI_SESSION_ID=qwertyuiopasdfghjklzxcvb\n",
+            scene.file("standin.env"));
+  EXPECT_EQ("", scene.file("children.out")) << "the web server child was stopped";
+}
+
+// The catalogue's root demands a version whose download fails its checksum:
+// every command but set_locale gets the failure, "exit" too; the idle limit
+// still ends the mode.
+TEST(WebMode, FailedSelfUpgradeAnswersEveryCommandButSetLocale) {
+  if (!program_test::canRunScenes()) GTEST_SKIP() << "needs root for the throwaway root";
+  Scene scene(std::string(kDemanding) + "demand products.inf3 0123456789abcdef0123456789abcdef\n" +
+              prelude("KW_WEB_UI_IDLE_TIMEOUT_MS=2500") + R"SH(
+echo '<locale name="de_DE" />' >"$out/locale.xml"
+ask ping ping --wait 20
+until_ready page get_current_page
+ask list get_releases_list
+ask locale set_locale --body "$out/locale.xml"
+ask exit exit
+ask ping2 ping
+wait $KWPID; echo $? >"$out/kw.rc"
+grep -c 'GET /Vellacore_Installer/standin ' /tmp/http.log >"$out/downloads"
+test -e /mnt/kw/standin.argv && echo ran >"$out/ran"
+keep_log
+)SH");
+  ASSERT_EQ(0, scene.status) << scene.trace;
+  ASSERT_EQ("1\n", scene.file("fixture"));
+  // The failure, in the locale of the moment: set_locale is served.
+  const std::string english = Messages::getMessage("err_self_upgrade_failed");
+  Messages::setLocale("de_DE");
+  const std::string german = Messages::getMessage("err_self_upgrade_failed");
+  const std::string closed = Messages::getMessage("webinterface_exit_by_timeout");
+  Messages::setLocale("en_US");
+  ASSERT_NE(english, german);
+  for (const char* name : {"page", "list", "exit", "ping2"}) {
+    const std::string answer = scene.out(name);
+    const std::string& text = std::string(name) == "page" || std::string(name) == "list" ? english : german;
+    EXPECT_EQ("error", status(answer)) << name << answer;
+    EXPECT_EQ(0u, xpath(answer, "string(/kitwright/@error_message)").rfind(text, 0)) << name << answer;
+    EXPECT_NE(std::string::npos, answer.find("9.9.9")) << name << answer;
+  }
+  EXPECT_EQ("ok", status(scene.out("locale")));
+  EXPECT_EQ("0\n", scene.file("kw.rc"));
+  EXPECT_EQ("1\n", scene.file("downloads"));
+  EXPECT_EQ("", scene.file("ran"));
+  EXPECT_NE(std::string::npos, scene.file("log").find(closed));
 }
 
 TEST(WebMode, BadSessionIdLeavesTheVariableAlone) {
