@@ -34,6 +34,7 @@ poll() { for i in $(seq 300); do "$C" get_progress_delta >"$out/$1.out"; grep -q
 )SH" + script + R"SH(
 "$C" exit >/dev/null
 wait $KWPID; echo $? >"$out/kw.rc"
+cp /var/log/korvu/install/kw_action_time.xml "$out/times.xml" 2>/dev/null
 keep_log
 )SH");
 }
@@ -52,6 +53,7 @@ struct Outcome {
   const char* kind;
   const char* outcome;
   const char* logged;
+  const char* recorded;  // the status of the one action record, "" for none
 };
 
 class WebJobOutcome : public ::testing::TestWithParam<Outcome> {};
@@ -72,6 +74,9 @@ ask after get_releases_list
   EXPECT_EQ("demo-1.1", xpath(scene.out("after"), "string(//release/@id)")) << scene.out("after");
   EXPECT_EQ("0\n", scene.file("kw.rc"));
   EXPECT_NE(std::string::npos, scene.file("log").find(c.logged));
+  const std::string times = scene.file("times.xml");
+  EXPECT_EQ(*c.recorded ? "1" : "", *c.recorded ? xpath(times, "count(//action)") : times) << times;
+  EXPECT_EQ(c.recorded, xpath(times, "string(//action/@status)")) << times;
   if (std::string(c.kind) == "echo") {
     // Package-script output reaches the page as text, never as markup: the
     // whole console as HTML with line breaks, the delta as a script string.
@@ -87,14 +92,14 @@ ask after get_releases_list
 }
 
 INSTANTIATE_TEST_SUITE_P(Installers, WebJobOutcome,
-                         ::testing::Values(Outcome{"echo", "completed", "installation time"},
-                                           Outcome{"empty", "failed", "You already have the latest version"},
-                                           Outcome{"fail", "failed", "fake installation failed"},
-                                           Outcome{"exit", "failed", "inside the installation job"}),
+                         ::testing::Values(Outcome{"echo", "completed", "installation time", "success"},
+                                           Outcome{"empty", "failed", "You already have the latest version", ""},
+                                           Outcome{"fail", "failed", "fake installation failed", "failed"},
+                                           Outcome{"exit", "failed", "inside the installation job", "failed"}),
                          [](const ::testing::TestParamInfo<Outcome>& info) { return std::string(info.param.kind); });
 
 // The cancel waits 2 s here (20 s in the program) for an installation that
-// ignores termination requests for 8 s.  The idle limit does not end the
+// ignores termination requests for 10 s.  The idle limit does not end the
 // mode while the installation runs; once it has ended, the next idle limit
 // does, with exit code 0.
 TEST(WebJobs, CancelExitAndIdleLimitWhileADeafInstallationRuns) {
@@ -106,12 +111,25 @@ awk "BEGIN{print $(date +%s.%N) - $start}" >"$out/cancel.seconds"
 ask ping ping
 ask exit1 exit
 ask ping2 ping
+# What changes the run is refused while the job exists.
+echo '<locale name="de_DE" />' >"$out/locale.xml"
+echo '<preferences />' >"$out/prefs.xml"
+echo '<products><product id="korvu"><components><component id="docs" state="install" /></components></product></products>' >"$out/comps.xml"
+ask busy_set_locale set_locale --body "$out/locale.xml"
+ask busy_set_preferences set_preferences --body "$out/prefs.xml"
+ask busy_product_selection product_selection --body "$out/type.xml"
+ask busy_installation_type_selection installation_type_selection --body "$out/type.xml"
+ask busy_component_selection component_selection --body "$out/comps.xml"
+ask busy_set_component_params set_component_params --body "$out/params.xml"
+ask page_get_components_for_update get_components_for_update
+ask page_clear clear
+ask log get_log size=100000
 sleep 3.5
 kill -0 $KWPID 2>/dev/null && echo alive >"$out/alive"
 test -e /tmp/kitwright_webui_socket && echo present >>"$out/alive"
 wait $KWPID; echo $? >"$out/idle.rc"
 )SH",
-                         "KW_WEB_UI_IDLE_TIMEOUT_MS=2500 KW_FAKE_CANCEL_WAIT=2 KW_FAKE_BLOCK_SECONDS=8");
+                         "KW_WEB_UI_IDLE_TIMEOUT_MS=2500 KW_FAKE_CANCEL_WAIT=2 KW_FAKE_BLOCK_SECONDS=10");
   ASSERT_EQ(0, scene.status) << scene.trace;
   expectStarted(scene);
   EXPECT_EQ("error", status(scene.out("cancel")));
@@ -123,6 +141,20 @@ wait $KWPID; echo $? >"$out/idle.rc"
   EXPECT_EQ("ok", status(scene.out("ping")));
   EXPECT_EQ("Unable to exit now. Background job is active", xpath(scene.out("exit1"), "string(/kitwright/@error_message)"));
   EXPECT_EQ("ok", status(scene.out("ping2")));
+  for (const char* command : {"set_locale", "set_preferences", "product_selection", "installation_type_selection",
+                              "component_selection", "set_component_params"}) {
+    const std::string answer = scene.out(std::string("busy_") + command);
+    EXPECT_EQ("background installation task in progress", xpath(answer, "string(/kitwright/@error_message)"))
+        << command << answer;
+    EXPECT_EQ("internal", xpath(answer, "string(/kitwright/@error_class)")) << command;
+  }
+  for (const char* command : {"get_components_for_update", "clear"}) {
+    const std::string answer = scene.out(std::string("page_") + command);
+    EXPECT_EQ("bad_page", status(answer)) << command << answer;
+    EXPECT_EQ("installation", xpath(answer, "string(/kitwright/page/@id)")) << command;
+  }
+  EXPECT_NE(std::string::npos, xpath(scene.out("log"), "string(//log)").find("Installation started in background"))
+      << scene.out("log");
   EXPECT_EQ("alive\npresent\n", scene.file("alive"));
   EXPECT_EQ("0\n", scene.file("idle.rc"));
   const std::string log = scene.file("log");

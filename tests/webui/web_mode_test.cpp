@@ -296,6 +296,45 @@ keep_log
   EXPECT_NE(std::string::npos, scene.file("log").find(closed));
 }
 
+// A release whose build cannot be read fails the back end: the commands that
+// test the failed state get its text, the release list waits, and "clear"
+// starts afresh (its answer carries the list that was asked for).
+TEST(WebMode, FailedStateLastsUntilClear) {
+  if (!program_test::canRunScenes()) GTEST_SKIP() << "needs root for the throwaway root";
+  Scene scene(R"SH(
+cp -r "$SAMPLE" /tmp/cat
+echo '<build' >/tmp/cat/demo-1.1/deb12.inf3
+SAMPLE=/tmp/cat/
+)SH" + prelude() + R"SH(
+echo '<products><product id="korvu" release_id="demo-1.1" /></products>' >"$out/broken.xml"
+echo '<products><product id="korvu" release_id="demo-1.0" /></products>' >"$out/prod.xml"
+ask ping ping --wait 20
+ask broken product_selection --body "$out/broken.xml"
+ask again product_selection --body "$out/prod.xml"
+ask components get_components_list
+ask list get_releases_list
+ask clear clear
+ask page get_current_page
+ask exit exit
+wait $KWPID; echo $? >"$out/kw.rc"
+)SH");
+  ASSERT_EQ(0, scene.status) << scene.trace;
+  const std::string broken = scene.out("broken");
+  EXPECT_EQ("error", status(broken)) << broken;
+  const std::string failure = xpath(broken, "string(/kitwright/@error_message)");
+  EXPECT_NE(std::string::npos, failure.find("deb12.inf3")) << broken;
+  for (const char* name : {"again", "components"}) {
+    EXPECT_EQ(failure, xpath(scene.out(name), "string(/kitwright/@error_message)")) << name << scene.out(name);
+    EXPECT_EQ("internal", xpath(scene.out(name), "string(/kitwright/@error_class)")) << name;
+  }
+  EXPECT_EQ("ok", status(scene.out("list")));
+  EXPECT_EQ("0", xpath(scene.out("list"), "count(//release)")) << scene.out("list");
+  EXPECT_EQ("ok", status(scene.out("clear")));
+  EXPECT_EQ("demo-1.1", xpath(scene.out("clear"), "string(//release[@id=\"demo-1.1\"]/@id)")) << scene.out("clear");
+  EXPECT_EQ("summary", page(scene.out("page")));
+  EXPECT_EQ("0\n", scene.file("kw.rc"));
+}
+
 TEST(WebMode, BadSessionIdLeavesTheVariableAlone) {
   if (!program_test::canRunScenes()) GTEST_SKIP() << "needs root for the throwaway root";
   Scene scene(prelude("KW_WEB_UI_SESSION_ID=abcdefghijklmnopqrstuvwx") + R"SH(
