@@ -110,4 +110,13 @@ const char* StringPool::intern(const char* text, size_t length) {
   return copy;
 }
 
+const char* StringPool::keep(const std::string& text) {
+  Pool& p = pool();
+  std::lock_guard<std::mutex> g(p.mutex);
+  char* copy = p.take(text.size() + 1);
+  std::memcpy(copy, text.data(), text.size());
+  copy[text.size()] = '\0';
+  return copy;
+}
+
 const char* StringPool::intern(const char* text) { return text ? intern(text, std::strlen(text)) : nullptr; }

@@ -26,7 +26,7 @@ void DebPackage::readInfo() {
   try {
     bool sawVersion = false;
     {
-      SystemCmd cmd("dpkg -I -- " + shellQuotePath(fileName) + " control", SystemCmd::read, true);
+      SystemCmd cmd("dpkg -I -- " + shellQuotePath(fileNameText) + " control", SystemCmd::read, true);
       char line[4096];
       while (std::fgets(line, sizeof line, cmd.handle)) {
         trim(line);
@@ -45,7 +45,7 @@ void DebPackage::readInfo() {
     if (!sawVersion) throw KW_INTERNAL_ERROR("DebPackage.cpp");
     setChecksumAndSize();
   } catch (error& e) {
-    e.addLine(4, 1, 1, 2) << (formatMessage("err_pkgread") % fileName);
+    e.addLine(4, 1, 1, 2) << (formatMessage("err_pkgread") % fileNameText);
     throw;
   }
 }

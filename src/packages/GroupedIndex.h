@@ -5,12 +5,13 @@
 // build; a lookup gives the group as an iterator range of the array.
 //
 // Traits supplies: Key keyOf(const Value&), uint64_t hash(Key) and
-// bool same(Key, Key).  A table slot is twelve bytes (a hash tag, where the
-// group begins and how long it is); the key of a group is that of its first
-// value, so the table holds no keys of its own.
+// bool same(Key, Key).  A table slot is eight bytes (where the group begins,
+// how long it is and eight bits of the key's hash); the key of a group is
+// that of its first value, so the table holds no keys of its own.
 
 #include <cstddef>
 #include <cstdint>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -22,7 +23,8 @@ class GroupedIndex {
   using const_iterator = typename list_t::const_iterator;
 
   // Builds the index from the values that forEach(f) hands to f, in order,
-  // by reference to storage that stays put meanwhile.  total is their number
+  // by reference to storage that stays put meanwhile; forEach is called
+  // twice and must hand the same values both times.  total is their number
   // (an upper bound of the number of keys).
   template <class ForEach>
   void build(size_t total, const ForEach& forEach) {
@@ -31,9 +33,9 @@ class GroupedIndex {
     slots.assign(capacity, Slot());
     values.clear();
     // The first value of each group, while the array is not filled yet; and
-    // each value with its slot, so that placing them needs no second lookup.
+    // the slot of each value, so that placing them needs no second lookup.
     std::vector<const Value*> firsts(capacity, nullptr);
-    std::vector<std::pair<const Value*, uint32_t>> handed;
+    std::vector<uint32_t> handed;
     handed.reserve(total);
     forEach([&](const Value& v) {
       const auto key = Traits::keyOf(v);
@@ -41,11 +43,12 @@ class GroupedIndex {
       const size_t at = probe(tag, key, [&](const Slot& slot) { return Traits::keyOf(*firsts[&slot - slots.data()]); });
       Slot& s = slots[at];
       if (!s.count) {
-        s.tag = tag;
+        s.tag = tag & 0xFF;
         firsts[at] = &v;
       }
+      if (s.count == kMaxCount) throw std::length_error("GroupedIndex: group too large");
       ++s.count;
-      handed.emplace_back(&v, static_cast<uint32_t>(at));
+      handed.push_back(static_cast<uint32_t>(at));
     });
     std::vector<const Value*>().swap(firsts);
     values.resize(handed.size());
@@ -56,11 +59,12 @@ class GroupedIndex {
       running += s.count;
       s.count = 0;  // counts again while the values are placed
     }
-    for (const auto& [v, at] : handed) {
-      Slot& s = slots[at];
-      values[s.begin + s.count++] = *v;
-    }
-    std::vector<std::pair<const Value*, uint32_t>>().swap(handed);
+    size_t next = 0;
+    forEach([&](const Value& v) {
+      Slot& s = slots[handed[next++]];
+      values[s.begin + s.count++] = v;
+    });
+    std::vector<uint32_t>().swap(handed);
     // Sized for every value having a key of its own; when keys repeat (many
     // packages provide one capability), a smaller table holds the groups.
     size_t groups = 0;
@@ -72,7 +76,7 @@ class GroupedIndex {
       const size_t mask = fitting - 1;
       for (const Slot& s : slots) {
         if (!s.count) continue;
-        size_t i = s.tag & mask;
+        size_t i = tagOf(Traits::keyOf(values[s.begin])) & mask;
         while (smaller[i].count) i = (i + 1) & mask;
         smaller[i] = s;
       }
@@ -102,11 +106,14 @@ class GroupedIndex {
   const list_t& all() const { return values; }
 
  private:
+  static constexpr uint32_t kMaxCount = (uint32_t(1) << 24) - 1;
   struct Slot {
-    uint32_t tag = 0;
     uint32_t begin = 0;
-    uint32_t count = 0;  // 0: a free slot
+    uint32_t count : 24;  // 0: a free slot
+    uint32_t tag : 8;     // the low bits of the key's hash tag
+    Slot() : count(0), tag(0) {}
   };
+  static_assert(sizeof(Slot) == 8, "a slot is two words of 32 bits");
 
   template <class Key>
   static uint32_t tagOf(const Key& key) {
@@ -119,7 +126,7 @@ class GroupedIndex {
     const size_t mask = slots.size() - 1;
     for (size_t i = tag & mask;; i = (i + 1) & mask) {
       const Slot& s = slots[i];
-      if (!s.count || (s.tag == tag && Traits::same(keyOfSlot(s), key))) return i;
+      if (!s.count || (s.tag == (tag & 0xFF) && Traits::same(keyOfSlot(s), key))) return i;
     }
   }
 

@@ -42,6 +42,7 @@ Package::Package(const std::string& name, Version* version)
       version(version),
       type(TYPE_NONE),
       arch(StringPool::intern("")),
+      fileNameText(""),
       source(nullptr) {
   if (!version) throw KW_INTERNAL_ERROR("Package.cpp");
 }
@@ -49,6 +50,16 @@ Package::Package(const std::string& name, Version* version)
 Package::Package(const std::string& name, const std::string& versionText) : Package(name, new Version(versionText)) {}
 
 Package::~Package() = default;
+
+void* Package::operator new(size_t size) {
+  if (size == sizeof(Package)) return PoolSlab<sizeof(Package), alignof(Package)>::take();
+  return ::operator new(size);
+}
+
+void Package::operator delete(void* memory, size_t size) {
+  if (size == sizeof(Package)) return PoolSlab<sizeof(Package), alignof(Package)>::give(memory);
+  ::operator delete(memory);
+}
 
 Version* Package::getVersion() const { return checked_pointer<Version>(version.get()).operator->(); }
 
@@ -105,12 +116,20 @@ void Package::setMd5(const char* text) {
   if (!value.isZero() || extra) details().md5 = value;
 }
 
+void Package::setFileName(const std::string& path) {
+  fileNameText = path.empty() ? "" : StringPool::keep(path);
+  // A reference getFileName handed out stays valid and follows the change.
+  if (fileNameCopy) *fileNameCopy = path;
+}
+
 const std::string& Package::getFileName() {
-  if (fileName.empty()) fileName = std::string(name) + "-" + getVersion()->getEpochVersion();
-  return fileName;
+  if (!*fileNameText) setFileName(std::string(name) + "-" + getVersion()->getEpochVersion());
+  if (!fileNameCopy) fileNameCopy = std::make_unique<std::string>(fileNameText);
+  return *fileNameCopy;
 }
 
 void Package::setChecksumAndSize() {
+  const std::string& fileName = getFileName();
   Details& d = details();
   try {
     d.fileTime = fileops::last_write_time(fileName);
@@ -309,7 +328,7 @@ void Package::setXml(TiXmlElement* element) {
 void Package::parseRequires() {
   TiXmlElement* xml = extra ? extra->xml.get() : nullptr;
   if (!xml) throw KW_INTERNAL_ERROR("Package.cpp");
-  Log(3, 1) << "debug: Package::parseRequires " << name << " filename " << fileName;
+  Log(3, 1) << "debug: Package::parseRequires " << name << " filename " << fileNameText;
   bool sawActions = false;
   for (TiXmlElement* child = xml->FirstChildElement(); child; child = child->NextSiblingElement()) {
     const std::string tag = child->Value();
@@ -326,7 +345,7 @@ void Package::parseRequires() {
       sawActions = true;
     }
   }
-  if (!fileName.empty() || sawActions) {
+  if (*fileNameText || sawActions) {
     const auto self = getSelfProvide();
     providesList.push_back(self);
     Log(3, 1) << "debug: Package " << name << "::parseRequires: add self provides " << static_cast<const void*>(self.get())

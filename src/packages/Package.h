@@ -53,6 +53,11 @@ class Package {
   Package& operator=(const Package&) = delete;
   virtual ~Package();
 
+  // Package objects of the common size come from a slab (no heap header
+  // each: a package universe holds tens of thousands).
+  static void* operator new(size_t size);
+  static void operator delete(void* memory, size_t size);
+
   virtual Version* getVersion() const;
   // True when the dependency resolves one of the package's provides (the
   // implicit provide is not tried here).
@@ -94,7 +99,7 @@ class Package {
   const DependencyFile::md5rep_t& getMd5() const;
   // 0, 32 or 64 hex digits; null counts as empty.
   void setMd5(const char* text);
-  void setFileName(const std::string& path) { fileName = path; }
+  void setFileName(const std::string& path);
   // The file name; when none was set, name-epoch:version becomes the file name.
   const std::string& getFileName();
   // File time, MD5 and size of the file named by the file name.
@@ -174,7 +179,10 @@ class Package {
   uint32_t storeRank = 0;
   friend class Repository;
   const char* arch;
-  std::string fileName;
+  // The file name (kept in the name pool's storage, "" for none) and the
+  // text getFileName hands out, made on first use.
+  const char* fileNameText;
+  std::unique_ptr<std::string> fileNameCopy;
   std::unique_ptr<Details> extra;
   // Holds the package's block of dependencies (setDependencies): released
   // after the lists, whose entries point into it.

@@ -102,9 +102,9 @@ std::vector<std::string> dependencyTexts(Header h, rpmTagVal nameTag, rpmTagVal 
 
 void RPMPackage::readInfo() {
   error failure(4, 1, 1, 2);
-  failure << (formatMessage("err_pkgread") % fileName).str();
+  failure << (formatMessage("err_pkgread") % fileNameText).str();
 
-  FD_t fd = Fopen(fileName.c_str(), "r");
+  FD_t fd = Fopen(fileNameText, "r");
   if (!fd || Ferror(fd)) {
     failure << ": " << Fstrerror(fd);
     if (fd) Fclose(fd);
@@ -112,7 +112,7 @@ void RPMPackage::readInfo() {
   }
   rpmts ts = rpmtsCreate();
   Header h = nullptr;
-  const rpmRC rc = rpmReadPackageFile(ts, fd, fileName.c_str(), &h);
+  const rpmRC rc = rpmReadPackageFile(ts, fd, fileNameText, &h);
   Fclose(fd);
   struct Release {
     rpmts ts;

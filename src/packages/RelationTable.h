@@ -2,7 +2,8 @@
 // A multimap of package pairs (key -> value): the repository's relation
 // caches (requirers, obsoletes, conflicts).  The values are held grouped by
 // key in one flat array with the keys (ordered by creation number) and the
-// start of each key's group beside it: eight bytes a value.  It iterates
+// start of each key's group beside it: four bytes a value, its place in a
+// list of the packages that occur as values.  It iterates
 // exactly as a std::multimap ordered by PackageSeqLess would: keys by
 // creation number, the values of one key in the order they were added.
 //
@@ -38,18 +39,18 @@ class RelationTable {
     };
 
     const_iterator() = default;
-    const_iterator(Package* key, Package* const* at) : key(key), at(at) {}
-    value_type operator*() const { return {key, *at}; }
+    const_iterator(Package* key, const uint32_t* at, Package* const* universe) : key(key), at(at), universe(universe) {}
+    value_type operator*() const { return {key, universe[*at]}; }
     pointer operator->() const { return {**this}; }
-    value_type operator[](difference_type n) const { return {key, at[n]}; }
+    value_type operator[](difference_type n) const { return {key, universe[at[n]]}; }
     const_iterator& operator++() { ++at; return *this; }
     const_iterator operator++(int) { const_iterator old = *this; ++at; return old; }
     const_iterator& operator--() { --at; return *this; }
     const_iterator operator--(int) { const_iterator old = *this; --at; return old; }
     const_iterator& operator+=(difference_type n) { at += n; return *this; }
     const_iterator& operator-=(difference_type n) { at -= n; return *this; }
-    const_iterator operator+(difference_type n) const { return const_iterator(key, at + n); }
-    const_iterator operator-(difference_type n) const { return const_iterator(key, at - n); }
+    const_iterator operator+(difference_type n) const { return const_iterator(key, at + n, universe); }
+    const_iterator operator-(difference_type n) const { return const_iterator(key, at - n, universe); }
     difference_type operator-(const const_iterator& o) const { return at - o.at; }
     bool operator==(const const_iterator& o) const { return at == o.at; }
     bool operator!=(const const_iterator& o) const { return at != o.at; }
@@ -57,7 +58,8 @@ class RelationTable {
 
    private:
     Package* key = nullptr;
-    Package* const* at = nullptr;
+    const uint32_t* at = nullptr;
+    Package* const* universe = nullptr;
   };
 
   void emplace(Package* key, Package* value) { pending.emplace_back(key, value); }
@@ -82,6 +84,7 @@ class RelationTable {
     keySeqs.clear();
     starts.assign(1, 0);
     values.clear();
+    universe.clear();
     pending.clear();
   }
 
@@ -91,17 +94,19 @@ class RelationTable {
     merge();
     const uint64_t seq = key->getSeq();
     const auto at = std::lower_bound(keySeqs.begin(), keySeqs.end(), seq);
-    if (at == keySeqs.end() || *at != seq) return {const_iterator(key, nullptr), const_iterator(key, nullptr)};
+    if (at == keySeqs.end() || *at != seq) return {const_iterator(), const_iterator()};
     const size_t k = static_cast<size_t>(at - keySeqs.begin());
-    Package* const* base = values.data();
-    return {const_iterator(key, base + starts[k]), const_iterator(key, base + starts[k + 1])};
+    const uint32_t* base = values.data();
+    return {const_iterator(key, base + starts[k], universe.data()),
+            const_iterator(key, base + starts[k + 1], universe.data())};
   }
 
   // Sets the whole table in steps, without sorting anything: startGrouped
-  // takes the keys in ascending creation order with the number of values of
-  // each, addGrouped then each value under the position of its key, in the
+  // takes the packages in ascending creation order (the keys among them)
+  // with the number of values of each, addGrouped then each value (by its
+  // position among those packages) under the position of its key, in the
   // order the values are to be listed, and endGrouped closes.
-  void startGrouped(const std::vector<Package*>& byCreation, const std::vector<uint32_t>& counts) {
+  void startGrouped(std::vector<Package*> byCreation, const std::vector<uint32_t>& counts) {
     clear();
     size_t used = 0, total = 0;
     for (size_t k = 0; k < byCreation.size(); ++k) {
@@ -121,9 +126,10 @@ class RelationTable {
       keySeqs.push_back(byCreation[k]->getSeq());
       starts.push_back(running);
     }
-    values.assign(total, nullptr);
+    values.assign(total, 0);
+    universe = std::move(byCreation);
   }
-  void addGrouped(uint32_t position, Package* value) { values[cursors[position]++] = value; }
+  void addGrouped(uint32_t position, uint32_t valuePosition) { values[cursors[position]++] = valuePosition; }
   void endGrouped() { std::vector<uint32_t>().swap(cursors); }
 
   // The same from (key position, value position) pairs.
@@ -132,7 +138,9 @@ class RelationTable {
     std::vector<uint32_t> counts(byCreation.size(), 0);
     for (const auto& p : pairs) ++counts[p.first];
     startGrouped(byCreation, counts);
-    for (const auto& p : pairs) addGrouped(p.first, valuesByPosition[p.second]);
+    const auto offset = static_cast<uint32_t>(universe.size());
+    universe.insert(universe.end(), valuesByPosition.begin(), valuesByPosition.end());
+    for (const auto& p : pairs) addGrouped(p.first, offset + p.second);
     endGrouped();
   }
 
@@ -146,7 +154,8 @@ class RelationTable {
     auto& self = const_cast<RelationTable&>(*this);
     auto bySeq = [](const value_type& a, const value_type& b) { return a.first->getSeq() < b.first->getSeq(); };
     std::stable_sort(self.pending.begin(), self.pending.end(), bySeq);
-    std::vector<Package*> mergedKeys, mergedValues;
+    std::vector<Package*> mergedKeys;
+    std::vector<uint32_t> mergedValues;
     std::vector<uint64_t> mergedSeqs;
     std::vector<uint32_t> mergedStarts(1, 0);
     mergedKeys.reserve(keys.size() + pending.size());
@@ -163,7 +172,10 @@ class RelationTable {
         mergedValues.insert(mergedValues.end(), values.begin() + starts[k], values.begin() + starts[k + 1]);
         ++k;
       }
-      for (; p < pending.size() && pending[p].first == key; ++p) mergedValues.push_back(pending[p].second);
+      for (; p < pending.size() && pending[p].first == key; ++p) {
+        mergedValues.push_back(static_cast<uint32_t>(self.universe.size()));
+        self.universe.push_back(pending[p].second);
+      }
       mergedKeys.push_back(key);
       mergedSeqs.push_back(key->getSeq());
       mergedStarts.push_back(static_cast<uint32_t>(mergedValues.size()));
@@ -180,7 +192,8 @@ class RelationTable {
   std::vector<Package*> keys;      // ascending creation number
   std::vector<uint64_t> keySeqs;   // their creation numbers, for the search
   std::vector<uint32_t> starts{0};  // keys.size() + 1 entries: where each key's values begin
-  std::vector<Package*> values;
+  std::vector<uint32_t> values;   // places in universe
+  std::vector<Package*> universe;  // the packages the values name (may repeat)
   std::vector<value_type> pending;
   std::vector<uint32_t> cursors;  // while grouped values are added
 };

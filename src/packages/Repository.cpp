@@ -81,6 +81,8 @@ void Repository::addFromCache(FILE* file, Package::type_t type, dups_mode_t mode
     }
     if (!duplicate) pkgList.edit().push_back(package.release());
   }
+  // The list grew by doubling: give back what the packages read do not use.
+  if (pkgList.get().capacity() > pkgList.get().size() + pkgList.get().size() / 8) pkgList.edit().shrink_to_fit();
   setAllStale();
 }
 
@@ -312,10 +314,10 @@ void Repository::resolveRequires() {
   std::vector<Package*>().swap(recorded);
   deplist_t().swap(collected);
   if (!strangers) {
-    requirers.startGrouped(byCreation, counts);
+    requirers.startGrouped(std::move(byCreation), counts);
     std::vector<uint32_t>().swap(counts);
     for (Package* package : all)
-      forEachOwner(package, [&](Package* owner) { requirers.addGrouped(owner->storeRank, package); });
+      forEachOwner(package, [&](Package* owner) { requirers.addGrouped(owner->storeRank, package->storeRank); });
     requirers.endGrouped();
     return;
   }

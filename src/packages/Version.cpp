@@ -1,5 +1,7 @@
 #include "packages/Version.h"
 
+#include "packages/PoolAllocator.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -130,3 +132,13 @@ std::string Version::toString() const {
 }
 
 std::ostream& Version::print(std::ostream& out) const { return out << toString(); }
+
+void* Version::operator new(size_t size) {
+  if (size == sizeof(Version)) return PoolSlab<sizeof(Version), alignof(Version)>::take();
+  return ::operator new(size);
+}
+
+void Version::operator delete(void* memory, size_t size) {
+  if (size == sizeof(Version)) return PoolSlab<sizeof(Version), alignof(Version)>::give(memory);
+  ::operator delete(memory);
+}

@@ -8,6 +8,7 @@
 // std::set or std::map as the ordering; use newest() / stableSortByVersion()
 // from VersionOrder.h, which stay correct for such pairs.
 
+#include <cstddef>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -20,6 +21,11 @@ class Version {
   Version(const Version&) = default;
   Version& operator=(const Version&) = default;
   virtual ~Version();
+
+  // Versions of the common size come from a slab (every package and every
+  // distinct dependency version has one).
+  static void* operator new(size_t size);
+  static void operator delete(void* memory, size_t size);
 
   virtual int compareEpoch(const Version* other) const;
   virtual int compareVersion(const Version* other) const;
