@@ -97,7 +97,9 @@ const char* StringPool::intern(const char* text, size_t length) {
   const size_t hash = std::hash<std::string_view>()(std::string_view(text, length));
   Pool::Slot* slot = &p.slotFor(hash, text, length);
   if (*slot) return Pool::textOf(*slot);
-  if ((p.used + 1) * 4 > p.slots.size() * 3) {
+  // Seven eighths full at most: the slots are small and the tags spare
+  // most comparisons.
+  if ((p.used + 1) * 8 > p.slots.size() * 7) {
     p.grow();
     slot = &p.slotFor(hash, text, length);
   }
@@ -107,15 +109,6 @@ const char* StringPool::intern(const char* text, size_t length) {
   if (reinterpret_cast<uintptr_t>(copy) >> 48) throw std::bad_alloc();  // no room in a slot
   *slot = Pool::slotOf(copy, hash);
   ++p.used;
-  return copy;
-}
-
-const char* StringPool::keep(const std::string& text) {
-  Pool& p = pool();
-  std::lock_guard<std::mutex> g(p.mutex);
-  char* copy = p.take(text.size() + 1);
-  std::memcpy(copy, text.data(), text.size());
-  copy[text.size()] = '\0';
   return copy;
 }
 

@@ -12,7 +12,4 @@ class StringPool {
   static const char* intern(const char* text);
   static const char* intern(const char* text, size_t length);
   static const char* intern(const std::string& text) { return intern(text.data(), text.size()); }
-  // A copy of the text kept as long as the pooled ones, without looking for
-  // an equal one: for texts that seldom repeat (file names of packages).
-  static const char* keep(const std::string& text);
 };

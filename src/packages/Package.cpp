@@ -117,7 +117,8 @@ void Package::setMd5(const char* text) {
 }
 
 void Package::setFileName(const std::string& path) {
-  fileNameText = path.empty() ? "" : StringPool::keep(path);
+  // Pooled: loading the same list again adds no text.
+  fileNameText = path.empty() ? "" : StringPool::intern(path);
   // A reference getFileName handed out stays valid and follows the change.
   if (fileNameCopy) *fileNameCopy = path;
 }

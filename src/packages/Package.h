@@ -179,7 +179,7 @@ class Package {
   uint32_t storeRank = 0;
   friend class Repository;
   const char* arch;
-  // The file name (kept in the name pool's storage, "" for none) and the
+  // The file name (pooled, "" for none) and the
   // text getFileName hands out, made on first use.
   const char* fileNameText;
   std::unique_ptr<std::string> fileNameCopy;
