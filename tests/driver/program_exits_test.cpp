@@ -92,8 +92,8 @@ TEST_F(ProgramExits, Table) {
        "--enable-xml-output",
        0, "<ok"},
       // The service mode: the web interface started detached, its secret on a line of its own.
-      {"service", "kw service --service-mode; stop_web", 0, "~\nSecret: "},
-      {"servicexml", "kw servicexml --service-mode --enable-xml-output; stop_web", 0, "<ok",
+      {"service", "kw service --service-mode --source $SAMPLE; stop_web", 0, "~\nSecret: "},
+      {"servicexml", "kw servicexml --service-mode --source $SAMPLE --enable-xml-output; stop_web", 0, "<ok",
        text("status_daemon_launched")},
       // Another installer holds the lock.
       {"busystatus", "hold_lock && kw busystatus --query-status --enable-xml-output", 0, "<query_busy",
