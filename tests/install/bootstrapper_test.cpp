@@ -5,6 +5,7 @@
 #include <tinyxml.h>
 
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -180,10 +181,12 @@ TEST_F(BootstrapperRun, CriticalFailureRollsBackAndStopsTheList) {
   LogCapture log;
   EXPECT_FALSE(Bootstrapper::performActions(&manager, "prep"));
   EXPECT_EQ(ran(), "first\nfails\nrollback\n");
-  EXPECT_NE(log.text().find("Bootstrapper has finished action (exec time: 0 sec.): parent_name='korvu-1', "
-                            "sequence='prep', stage='execute', sequence_order='1', operation='install', "
-                            "exec_cmd='echo fails >> " +
-                            marker() + "; exit 3', m_arch='', output: "),
+  // The time is in whole seconds: a loaded machine may cross one.
+  EXPECT_TRUE(std::regex_search(log.text(), std::regex(R"(Bootstrapper has finished action \(exec time: \d+ sec\.\): )"
+                                                       R"(parent_name='korvu-1', sequence='prep', stage='execute', )"
+                                                       R"(sequence_order='1', operation='install', exec_cmd='echo )")))
+      << log.text();
+  EXPECT_NE(log.text().find("exec_cmd='echo fails >> " + marker() + "; exit 3', m_arch='', output: "),
             std::string::npos);
 }
 
