@@ -120,33 +120,29 @@ def split_spec(spec):
     return spec[:at], spec[at + 1:]
 
 
-def add_request(base, to_install, to_remove):
+def add_specs(operation, specs, verb):
+    """Adds each NAME or NAME.ARCH to the transaction through base.install or
+    base.remove; true when any of them added a member."""
     added = False
-    for spec in to_install:
+    for spec in specs:
         name, arch = split_spec(spec)
         try:
             if arch is None:
-                members = base.install(name=name)
+                members = operation(name=name)
             else:
-                members = base.install(name=name, arch=arch)
+                members = operation(name=name, arch=arch)
         except Exception:
-            log.message('Failed to install %s:' % spec)
-            raise
-        if members:
-            added = True
-    for spec in to_remove:
-        name, arch = split_spec(spec)
-        try:
-            if arch is None:
-                members = base.remove(name=name)
-            else:
-                members = base.remove(name=name, arch=arch)
-        except Exception:
-            log.message('Failed to remove %s:' % spec)
+            log.message('Failed to %s %s:' % (verb, spec))
             raise
         if members:
             added = True
     return added
+
+
+def add_request(base, to_install, to_remove):
+    installed = add_specs(base.install, to_install, 'install')
+    removed = add_specs(base.remove, to_remove, 'remove')
+    return installed or removed
 
 
 def try_remove(base, to_install, to_remove, po, text):
