@@ -24,6 +24,7 @@
 #include "messages/Messages.h"
 #include "packages/Dependency.h"
 #include "packages/ExtCatalogPackage.h"
+#include "packages/PackageText.h"
 #include "packages/Repository.h"
 #include "progress/ProductsProgress.h"
 #include "progress/Progress.h"
@@ -33,12 +34,6 @@
 std::string InstallDeb::debconfAnswersPath = "/tmp/kitwright3_debconf_answ";
 
 namespace {
-
-std::string printed(const Package* package) {
-  std::ostringstream text;
-  package->print(text);
-  return text.str();
-}
 
 bool isExtension(const Package* package) { return dynamic_cast<const ExtCatalogPackage*>(package) != nullptr; }
 
@@ -152,7 +147,7 @@ const cpkgs_t& InstallDeb::resolve() {
         if (listed) continue;
         made.push_back(std::make_unique<Package>(name, version));
         made.back()->setType(Package::TYPE_UPDATE);
-        Log(2, true) << "  add to install list " << printed(made.back().get());
+        Log(2, true) << "  add to install list " << packageText(made.back().get());
         packages.push_back(made.back().get());
       } else {
         bool listed = false;
@@ -160,7 +155,7 @@ const cpkgs_t& InstallDeb::resolve() {
           listed = listed || (isRemover(p) && name == p->getObsolete(0)->getName());
         if (listed) continue;
         Package* remover = repository->addRemoverFor(name);
-        Log(2, true) << "  add to remove list " << printed(remover);
+        Log(2, true) << "  add to remove list " << packageText(remover);
         packages.push_back(remover);
       }
     }
@@ -195,7 +190,7 @@ void InstallDeb::installPackages(const cpkgs_t& list, bool skipBuildPackages) {
   {
     Log line(3, true);
     line << "DEBUG:  installing packages: ";
-    for (const Package* p : list) line << printed(p) << " ";
+    for (const Package* p : list) line << packageText(p) << " ";
     if (list.empty()) line << "(empty)";
   }
   if (list.empty()) return;

@@ -15,21 +15,12 @@
 #include "foundation/error.h"
 #include "messages/Messages.h"
 #include "packages/ExtCatalogPackage.h"
+#include "packages/PackageText.h"
 #include "packages/Repository.h"
 #include "progress/ProductsProgress.h"
 #include "progress/ReportError.h"
 #include "sysconf/YumConfigurator.h"
 #include "sysconf/YumHelperScript.h"
-
-namespace {
-
-std::string printed(const Package* package) {
-  std::ostringstream text;
-  package->print(text);
-  return text.str();
-}
-
-}  // namespace
 
 InstallYum::InstallYum(Repository* repository, ComponentManager* componentManager,
                        SystemSpecificConfigurator* configurator)
@@ -118,7 +109,7 @@ const cpkgs_t& InstallYum::resolve() {
     }
     if (listed) continue;
     const Package* remover = repository->addRemoverFor(name);
-    Log(2, true) << "  add to remove list " << printed(remover);
+    Log(2, true) << "  add to remove list " << packageText(remover);
     packages.push_back(remover);
   }
   return packages;

@@ -1,7 +1,5 @@
 #include "install/Installer.h"
 
-#include <sstream>
-
 #include "components/ComponentManager.h"
 #include "foundation/Log.h"
 #include "foundation/MessageFormat.h"
@@ -12,20 +10,11 @@
 #include "messages/Messages.h"
 #include "packages/DependencyLogical.h"
 #include "packages/ExtensionVersion.h"
+#include "packages/PackageText.h"
 #include "packages/Repository.h"
 #include "progress/ProductsProgress.h"
 #include "progress/Progress.h"
 #include "sysconf/SystemSpecificConfigurator.h"
-
-namespace {
-
-std::string printed(const Package* package) {
-  std::ostringstream text;
-  package->print(text);
-  return text.str();
-}
-
-}  // namespace
 
 Installer::Installer(Repository* repository, ComponentManager* componentManager,
                      SystemSpecificConfigurator* configurator)
@@ -70,15 +59,15 @@ void Installer::checkPackageSet(const std::vector<std::string>& holdPatterns) {
     const Package* installed = repository->findInstalledPackage(StringPool::intern(p->getName()));
     if (!installed) continue;
     if (checkDowngrades && *p->getVersion() < *installed->getVersion()) {
-      Log(1, true) << "Package " << printed(p) << " is within installation list\nbut newer package "
-                   << printed(installed) << " is already installed in system.";
+      Log(1, true) << "Package " << packageText(p) << " is within installation list\nbut newer package "
+                   << packageText(installed) << " is already installed in system.";
       throw error(5, 1, 1, 2) << (formatMessage("err_downgrade") % installed->getName()).str();
     }
     if (isHeld(installed->getName()) && !(*p->getVersion() == *installed->getVersion())) {
-      Log(1, true) << "Package " << printed(installed) << " can't be upgraded"
-                   << "  because installed package " << printed(p)
+      Log(1, true) << "Package " << packageText(installed) << " can't be upgraded"
+                   << "  because installed package " << packageText(p)
                    << " is holded (it's name matches with hold list regexpr).";
-      throw error(5, 1, 1, 1) << (formatMessage("err_hold_replace") % printed(installed)).str();
+      throw error(5, 1, 1, 1) << (formatMessage("err_hold_replace") % packageText(installed)).str();
     }
   }
 }

@@ -13,18 +13,13 @@
 #include "install/Installer.h"
 #include "messages/Messages.h"
 #include "packages/ExtCatalogPackage.h"
+#include "packages/PackageText.h"
 #include "packages/Repository.h"
 #include "progress/ProductsProgress.h"
 #include "progress/Progress.h"
 #include "resolver/PkgManager.h"
 
 namespace {
-
-std::string printed(const Package* package) {
-  std::ostringstream text;
-  package->print(text);
-  return text.str();
-}
 
 const std::string& fileNameOf(const Package* package) { return const_cast<Package*>(package)->getFileName(); }
 
@@ -70,7 +65,7 @@ void Installer::installPackages(const cpkgs_t& list, bool skipBuildPackages) {
     std::ostringstream text;
     text << "Installer::installPackages: tiny repository following:\n"
          << "Number of packages: " << tiny.getPackages().size() << "\n";
-    for (const Package* p : tiny.getPackages()) text << "  " << static_cast<char>(p->getType()) << " " << printed(p) << "\n";
+    for (const Package* p : tiny.getPackages()) text << "  " << static_cast<char>(p->getType()) << " " << packageText(p) << "\n";
     Log(3, true) << text.str();
   }
   Log(3, true) << "installPackages: find non-system package to installation";
@@ -81,7 +76,7 @@ void Installer::installPackages(const cpkgs_t& list, bool skipBuildPackages) {
     if (isExtensionWork(p)) continue;
     if (skipBuildPackages && p->getType() == Package::TYPE_BUILD) continue;
     installList.push_back(p);
-    Log(3, true) << "  add to installList " << printed(p);
+    Log(3, true) << "  add to installList " << packageText(p);
   }
   Progress().stage(PROGRESS_INST, static_cast<int>(installList.size()));
   ProductsProgress* progress = ProductsProgress::instance();
@@ -155,7 +150,7 @@ void Installer::prepareInstallStep(cpkgs_t& installGroup, const cpkgs_t& install
         installGroup.assign(1, currPackage);
         if (currPackage2) {
           installGroup.push_back(currPackage2);
-          Log(3, true) << "DEBUG: prepareInstallStep: add currPackage2 " << printed(currPackage2) << " to installGroup";
+          Log(3, true) << "DEBUG: prepareInstallStep: add currPackage2 " << packageText(currPackage2) << " to installGroup";
         }
         Log(3, true) << "DEBUG: prepareInstallStep: groupReady = true; ( installGroup.push_back(currPackage2) )";
         groupReady = true;
@@ -166,7 +161,7 @@ void Installer::prepareInstallStep(cpkgs_t& installGroup, const cpkgs_t& install
         for (const Package* p : necessary) {
           if (p->getType() == Package::TYPE_SYSTEM) continue;
           if (contains(installGroup, p)) {
-            Log(3, true) << "DEBUG: prepareInstallStep: " << printed(p) << " is already in installGroup.";
+            Log(3, true) << "DEBUG: prepareInstallStep: " << packageText(p) << " is already in installGroup.";
           } else {
             installGroup.push_back(p);
             Log(3, true) << "DEBUG: prepareInstallStep: add " << fileNameOf(p) << " to installGroup";
@@ -191,20 +186,20 @@ void Installer::updateSystemRepository(const cpkgs_t& installGroup) {
     for (const auto& entry : repository->getObsoletedPackages(const_cast<Package*>(p))) {
       Package* obsoleted = entry.second;
       if (obsoleted->getType() != Package::TYPE_SYSTEM) continue;
-      Log(3, true) << "DEBUG: The package " << printed(obsoleted)
-                   << " was removed from the system because it was replaced (obsoleted) with package " << printed(p);
+      Log(3, true) << "DEBUG: The package " << packageText(obsoleted)
+                   << " was removed from the system because it was replaced (obsoleted) with package " << packageText(p);
       obsoleted->setType(Package::TYPE_REMOVED);
     }
   for (const Package* p : installGroup)
     for (Package* same : repository->getPackagesByName(StringPool::intern(p->getName()))) {
       if (same->getType() != Package::TYPE_SYSTEM || !(*same->getVersion() < *p->getVersion())) continue;
-      Log(3, true) << "DEBUG: The package " << printed(same)
-                   << " was removed from the system because it was replaced with the newer package " << printed(p);
+      Log(3, true) << "DEBUG: The package " << packageText(same)
+                   << " was removed from the system because it was replaced with the newer package " << packageText(p);
       same->setType(Package::TYPE_REMOVED);
     }
   for (const Package* p : installGroup) {
     const_cast<Package*>(p)->setType(Package::TYPE_SYSTEM);
-    Log(3, true) << "DEBUG: The package " << printed(p) << " is now installed in the system";
+    Log(3, true) << "DEBUG: The package " << packageText(p) << " is now installed in the system";
   }
   repository->purgeRemovedPackages();
 }

@@ -12,19 +12,10 @@
 #include "foundation/error.h"
 #include "install/Installer.h"
 #include "messages/Messages.h"
+#include "packages/PackageText.h"
 #include "packages/RPMPackage.h"
 #include "progress/Progress.h"
 #include "progress/ReportError.h"
-
-namespace {
-
-std::string printed(const Package* package) {
-  std::ostringstream text;
-  package->print(text);
-  return text.str();
-}
-
-}  // namespace
 
 void Installer::installPackages(const cpkgs_t& installGroup) {
   const bool debug = Options::get().debug;
@@ -69,7 +60,7 @@ void Installer::installPackages(const cpkgs_t& installGroup) {
     std::string title = Messages::getMessage("install_install_package");
     for (size_t i = 0; i < installGroup.size(); ++i) {
       files += shellQuote(const_cast<Package*>(installGroup[i])->getFileName()) + " ";
-      title += (i ? ", " : "") + printed(installGroup[i]);
+      title += (i ? ", " : "") + packageText(installGroup[i]);
     }
     Progress().step("install_install_package", title);
     Log(0, true) << title;
@@ -81,7 +72,7 @@ void Installer::installPackages(const cpkgs_t& installGroup) {
   try {
     const Package* first = installGroup.front();
     if (!dynamic_cast<const RPMPackage*>(first) && !isRemover(first)) {
-      Log(1, true) << "First package in install group is unknown type, can't install it (" << printed(first) << ")";
+      Log(1, true) << "First package in install group is unknown type, can't install it (" << packageText(first) << ")";
       throw error(3, 1, 1, 3) << Messages::getMessage("err_unkn_pkgtype");
     }
     // A command that cannot run (or is cut short) keeps its own error, with a

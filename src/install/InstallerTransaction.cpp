@@ -12,7 +12,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <sstream>
 #include <thread>
 
 #include "foundation/Log.h"
@@ -22,17 +21,12 @@
 #include "install/Installer.h"
 #include "install/RpmTransaction.h"
 #include "messages/Messages.h"
+#include "packages/PackageText.h"
 #include "packages/Repository.h"
 #include "progress/Progress.h"
 #include "progress/ReportError.h"
 
 namespace {
-
-std::string printed(const Package* package) {
-  std::ostringstream text;
-  package->print(text);
-  return text.str();
-}
 
 std::string systemError(const char* key, int number) {
   return (formatMessage(key) % std::strerror(number)).str();
@@ -81,7 +75,7 @@ void Installer::installWithRpmTransaction(const cpkgs_t& installGroup) {
   const std::string title = Messages::getMessage("installing_pkglist");
   Progress().step("installing_pkglist", title);
   Log(0, true) << title;
-  for (const Package* p : installGroup) ReportError::Line(0) << "package " << printed(p) << std::endl;
+  for (const Package* p : installGroup) ReportError::Line(0) << "package " << packageText(p) << std::endl;
 
   // Everything the child needs is prepared here: the names each remover
   // erases, the package file names and the error texts.

@@ -1,3 +1,4 @@
+#include "packages/PackageText.h"
 #include "sysconf/DebianAPTConfigurator.h"
 
 #include <fcntl.h>
@@ -10,7 +11,6 @@
 #include <cstring>
 #include <ctime>
 #include <set>
-#include <sstream>
 
 #include "driver/Options.h"
 #include "foundation/CommandOutput.h"
@@ -51,12 +51,6 @@ const Package* aptPackage(const std::string& name, const std::string& candidate)
   package->setFileName("package_from_apt_cache");
   package->setType('u');
   return package;
-}
-
-std::string printed(const Package* package) {
-  std::ostringstream out;
-  package->print(out);
-  return out.str();
 }
 
 // Joins two pieces of a location with exactly one "/" between them.
@@ -374,7 +368,7 @@ void DebianAPTConfigurator::queryPolicy(const std::vector<std::string>& names, s
         const Package* package = aptPackage(name, candidate);
         for (const std::string& key : {name, current}) {
           availablePackages[key] = package;
-          Log(3, true) << "prepareAvailablePackagesList package found (" << key << ") : " << printed(package);
+          Log(3, true) << "prepareAvailablePackagesList package found (" << key << ") : " << packageText(package);
           if (key == current) break;
         }
       }
@@ -389,7 +383,7 @@ const Package* DebianAPTConfigurator::doGetAvailablePackage(const std::string& n
   if (kept != availablePackages.end()) {
     if (kept->second)
       Log(3, true) << "DEBUG DebianAPTConfigurator package '" << name
-                   << "' is available from cache: " << printed(kept->second);
+                   << "' is available from cache: " << packageText(kept->second);
     else
       Log(3, true) << "DEBUG DebianAPTConfigurator package '" << name << "' is present in cache but NULL";
     return kept->second;

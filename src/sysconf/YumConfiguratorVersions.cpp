@@ -15,6 +15,7 @@
 #include "foundation/ShellQuote.h"
 #include "foundation/error.h"
 #include "packages/Package.h"
+#include "packages/PackageText.h"
 #include "packages/SourceKorvu.h"
 #include "sysconf/YumConfigurator.h"
 #include "sysconf/YumHelperScript.h"
@@ -30,12 +31,6 @@ const Package* keep(std::unique_ptr<Package> package) {
   std::lock_guard<std::mutex> guard(lock);
   kept.push_back(std::move(package));
   return kept.back().get();
-}
-
-std::string printed(const Package* package) {
-  std::ostringstream text;
-  package->print(text);
-  return text.str();
 }
 
 // One shell word must stay below the system's limit of one argument.
@@ -75,7 +70,7 @@ void YumConfigurator::prepareAvailablePackagesList(const std::vector<std::string
       for (const YumInfoReader::Record& record : YumInfoReader::records(getCommandOutput(command, ""))) {
         const Package* package = keep(YumInfoReader::makePackage(record));
         availablePackages[record.name] = package;
-        Log(3, true) << "prepareAvailablePackagesList package found : " << printed(package);
+        Log(3, true) << "prepareAvailablePackagesList package found : " << packageText(package);
       }
     } catch (const error& e) {
       Log(3, true) << "prepareAvailablePackagesList failed: " << e.text();
