@@ -19,10 +19,29 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/Log.h"
+#include "foundation/Opsys.h"
 #include "support/TestSupport.h"
 #include "sysconf/YumHelperScript.h"
 
 namespace yum_root {
+
+// A setting the test hands a scenario in the environment, or the fallback.
+inline std::string env(const char* name, const char* fallback = "") {
+  const char* v = std::getenv(name);
+  return v ? v : fallback;
+}
+
+// The system a scenario runs on: one of the Red Hat family (its signing-key
+// manager is rpm's) on x86_64, logging everything to /tmp/kw-yum.log.
+inline void redHatSystem(const std::string& vendor = "CentOS", const std::string& version = "7") {
+  Opsys::overrideName = "Linux";
+  Opsys::overrideVendor = vendor;
+  Opsys::overrideVersion = version;
+  Opsys::overrideArch = "x86_64";
+  Log::open("/tmp/kw-yum.log", false);
+  Log::fileLevel = 3;
+}
 
 struct Rpm {
   std::string name, version, release, epoch;

@@ -35,11 +35,7 @@ namespace {
 
 using test_support::childValue;
 using test_support::printChildValue;
-
-std::string env(const char* name, const char* fallback = "") {
-  const char* v = std::getenv(name);
-  return v ? v : fallback;
-}
+using yum_root::env;
 
 std::shared_ptr<Build> makeBuild(const std::string& release, const std::string& config, bool thirdparty,
                                  bool gpgcheck, const std::string& key) {
@@ -56,15 +52,7 @@ std::shared_ptr<Build> makeBuild(const std::string& release, const std::string& 
 
 // The run's objects for a configurator.
 struct Run {
-  Run() {
-    // A system of the Red Hat family: its signing-key manager is rpm's.
-    Opsys::overrideName = "Linux";
-    Opsys::overrideVendor = "CentOS";
-    Opsys::overrideVersion = "7";
-    Opsys::overrideArch = "x86_64";
-    Log::open("/tmp/kw-yum.log", false);
-    Log::fileLevel = 3;
-  }
+  Run() { yum_root::redHatSystem(); }
   Repository repository;
   SourceManager sources{&repository};
   FileFetcher network{"http://mirror.example.com/cat/products.inf3", "/tmp/target"};

@@ -31,11 +31,7 @@ namespace {
 
 using test_support::childValue;
 using test_support::printChildValue;
-
-std::string env(const char* name, const char* fallback = "") {
-  const char* v = std::getenv(name);
-  return v ? v : fallback;
-}
+using yum_root::env;
 
 // A configurator whose repository ids the test sets.
 class TestYum : public YumConfigurator {
@@ -58,15 +54,7 @@ void recordingHelper(const std::string& output, int rc) {
 }
 
 struct Objects {
-  Objects() {
-    // A system of the Red Hat family: its signing-key manager is rpm's.
-    Opsys::overrideName = "Linux";
-    Opsys::overrideVendor = "CentOS";
-    Opsys::overrideVersion = "7";
-    Opsys::overrideArch = "x86_64";
-    Log::open("/tmp/kw-yum.log", false);
-    Log::fileLevel = 3;
-  }
+  Objects() { yum_root::redHatSystem(); }
   Repository repository;
   SourceManager sources{&repository};
   ComponentManager components;

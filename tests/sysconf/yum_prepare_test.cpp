@@ -32,11 +32,7 @@ namespace {
 
 using test_support::childValue;
 using test_support::printChildValue;
-
-std::string env(const char* name, const char* fallback = "") {
-  const char* v = std::getenv(name);
-  return v ? v : fallback;
-}
+using yum_root::env;
 
 size_t count(const std::string& text, const std::string& what) {
   size_t n = 0;
@@ -47,12 +43,7 @@ size_t count(const std::string& text, const std::string& what) {
 std::string logText() { return test_support::readFile("/tmp/kw-yum.log"); }
 
 void setUp() {
-  Opsys::overrideName = "Linux";
-  Opsys::overrideVendor = env("KW_VENDOR", "CentOS");
-  Opsys::overrideVersion = env("KW_VERSION", "7");
-  Opsys::overrideArch = "x86_64";
-  Log::open("/tmp/kw-yum.log", false);
-  Log::fileLevel = 3;
+  yum_root::redHatSystem(env("KW_VENDOR", "CentOS"), env("KW_VERSION", "7"));
   Options::get().target = "/tmp/kw-target/";
 }
 
