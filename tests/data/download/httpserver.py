@@ -15,24 +15,21 @@ Paths:
   /stall                 100 bytes announced, none sent
 Every request is logged to LOGFILE as: path TAB value of the Via header.
 """
-import http.server
 import os
-import ssl
 import sys
 import threading
 import time
+
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import localhttp  # noqa: E402
 
 docroot, logfile = sys.argv[1], sys.argv[2]
 counts = {}
 lock = threading.Lock()
 
 
-class Handler(http.server.BaseHTTPRequestHandler):
-    protocol_version = "HTTP/1.1"
-
-    def log_message(self, *args):
-        pass
-
+class Handler(localhttp.Handler):
     def send_body(self, code, body, length=None, extra=None):
         self.send_response(code)
         self.send_header("Content-Length", str(len(body) if length is None else length))
@@ -56,8 +53,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return counts[self.path]
 
     def do_GET(self):
-        with lock, open(logfile, "a") as log:
-            log.write("%s\t%s\n" % (self.path, self.headers.get("Via", "")))
+        self.log_request_line(logfile, "%s\t%s" % (self.path, self.headers.get("Via", "")))
         parts = self.path.split("/", 3)[1:]
         kind = parts[0]
         n = self.count()
@@ -83,15 +79,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 return
             return self.serve_file(self.path[len("/cut/"):])
         if kind == "slow":
-            total = int(parts[1])
-            self.send_response(200)
-            self.send_header("Content-Length", str(total))
-            self.end_headers()
-            for _ in range(total):
-                self.wfile.write(b"s")
-                self.wfile.flush()
-                time.sleep(0.1)
-            return
+            return self.trickle(int(parts[1]), b"s", 0.1)
         if kind == "stall":
             self.send_response(200)
             self.send_header("Content-Length", "100")
@@ -102,17 +90,4 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.send_body(400, b"bad path\n")
 
 
-class Server(http.server.ThreadingHTTPServer):
-    daemon_threads = True
-
-    def handle_error(self, request, client_address):
-        pass  # clients that hang up are part of the tests
-
-
-server = Server(("127.0.0.1", 0), Handler)
-if len(sys.argv) > 4:
-    ctx = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-    ctx.load_cert_chain(sys.argv[3], sys.argv[4])
-    server.socket = ctx.wrap_socket(server.socket, server_side=True)
-print(server.server_address[1], flush=True)
-server.serve_forever()
+localhttp.serve(Handler, sys.argv)

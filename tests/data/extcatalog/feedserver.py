@@ -12,21 +12,17 @@ Paths (any query is logged and otherwise ignored):
   /slow/N           N bytes announced, one every 0.5 s
 Every request is logged to LOGFILE as its path with the query, one per line.
 """
-import http.server
 import os
-import ssl
 import sys
-import time
+
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import localhttp  # noqa: E402
 
 docroot, logfile = sys.argv[1], sys.argv[2]
 
 
-class Handler(http.server.BaseHTTPRequestHandler):
-    protocol_version = "HTTP/1.1"
-
-    def log_message(self, *args):
-        pass
-
+class Handler(localhttp.Handler):
     def send_body(self, code, body, kind="application/json", extra=None):
         self.send_response(code)
         self.send_header("Content-Type", kind)
@@ -38,8 +34,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.wfile.flush()
 
     def do_GET(self):
-        with open(logfile, "a") as log:
-            log.write(self.path + "\n")
+        self.log_request_line(logfile, self.path)
         path, _, query = self.path.partition("?")
         parts = path.split("/", 2)[1:]
         kind, arg = parts[0], parts[1] if len(parts) > 1 else ""
@@ -57,29 +52,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if kind == "big":
             return self.send_body(200, b"[" + b" " * (int(arg) - 2) + b"]")
         if kind == "slow":
-            total = int(arg)
-            self.send_response(200)
-            self.send_header("Content-Length", str(total))
-            self.end_headers()
-            for _ in range(total):
-                self.wfile.write(b" ")
-                self.wfile.flush()
-                time.sleep(0.5)
-            return
+            return self.trickle(int(arg), b" ", 0.5)
         self.send_body(400, b"bad path\n", "text/plain")
 
 
-class Server(http.server.ThreadingHTTPServer):
-    daemon_threads = True
-
-    def handle_error(self, request, client_address):
-        pass  # clients that hang up are part of the tests
-
-
-server = Server(("127.0.0.1", 0), Handler)
-if len(sys.argv) > 4:
-    ctx = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-    ctx.load_cert_chain(sys.argv[3], sys.argv[4])
-    server.socket = ctx.wrap_socket(server.socket, server_side=True)
-print(server.server_address[1], flush=True)
-server.serve_forever()
+localhttp.serve(Handler, sys.argv)
