@@ -190,11 +190,16 @@ inline std::string childValue(const std::string& out, const std::string& name) {
   return out.substr(p, out.find('\n', p) - p);
 }
 
+// The text as printChildValue prints it: line feeds shown as "\n".
+inline std::string escapeLineFeeds(const std::string& text) {
+  std::string v;
+  for (char c : text) v += c == '\n' ? std::string("\\n") : std::string(1, c);
+  return v;
+}
+
 // Prints a value for the parent; line feeds in it are shown as "\n".
 inline void printChildValue(const std::string& name, const std::string& value) {
-  std::string v;
-  for (char c : value) v += c == '\n' ? std::string("\\n") : std::string(1, c);
-  std::printf("@@%s=%s\n", name.c_str(), v.c_str());
+  std::printf("@@%s=%s\n", name.c_str(), escapeLineFeeds(value).c_str());
   std::fflush(stdout);
 }
 

@@ -161,6 +161,12 @@ inline std::string childLine(const std::string& executable, const std::string& n
          executable + " > '/mnt/out/" + out + ".out' 2>&1\n";
 }
 
+// What the scenario run by childLine(..., out) printed, from the output
+// directory given to run().
+inline std::string childOutput(const test_support::TempDir& outDir, const std::string& out) {
+  return test_support::readFile(outDir.file(out + ".out"));
+}
+
 class YumRootTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -34,7 +34,9 @@
 namespace {
 
 using test_support::childValue;
+using test_support::escapeLineFeeds;
 using test_support::printChildValue;
+using yum_root::childOutput;
 using yum_root::env;
 
 std::shared_ptr<Build> makeBuild(const std::string& release, const std::string& config, bool thirdparty,
@@ -237,18 +239,8 @@ std::string child(const std::string& name, const std::string& vars, const std::s
          yum_root::childLine("yum_configurator_test", name, vars, name + vars.substr(0, vars.find(' ')));
 }
 
-std::string out(const test_support::TempDir& dir, const std::string& name) {
-  return test_support::readFile(dir.file(name + ".out"));
-}
-
-std::string escaped(const std::string& text) {
-  std::string v;
-  for (char c : text) v += c == '\n' ? std::string("\\n") : std::string(1, c);
-  return v;
-}
-
 std::string golden(const std::string& name) {
-  return escaped(test_support::readFile(std::string(KW_SOURCE_DIR) + "/tests/data/sysconf/yum/" + name));
+  return escapeLineFeeds(test_support::readFile(std::string(KW_SOURCE_DIR) + "/tests/data/sysconf/yum/" + name));
 }
 
 using yum_root::YumRootTest;
@@ -267,7 +259,7 @@ TEST_F(YumRootTest, RepositoryFileAndGpgMatrix) {
   const auto run = yum_root::run(s, dir.path());
   ASSERT_EQ(run.status, 0) << run.out;
 
-  const std::string a = out(dir, "FilesKW_ROW=a");
+  const std::string a = childOutput(dir, "FilesKW_ROW=a");
   EXPECT_EQ(childValue(a, "error"), "<missing>") << a;
   EXPECT_EQ(childValue(a, "file"), golden("network-local-duplicate.repo")) << a;
   EXPECT_EQ(childValue(a, "ids"), "KORVU_1-dist KORVU_1-thirdparty KORVU_2-dist ");
@@ -285,7 +277,7 @@ TEST_F(YumRootTest, RepositoryFileAndGpgMatrix) {
   } rows[] = {{"a", "101", "0", ""}, {"b", "000", "0", "0\n"}, {"c", "000", "1", "0\n"}, {"d", "001", "0", ""}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.row);
-    const std::string o = out(dir, std::string("FilesKW_ROW=") + r.row);
+    const std::string o = childOutput(dir, std::string("FilesKW_ROW=") + r.row);
     const std::string file = childValue(o, "file");
     std::string checks;
     for (size_t at = file.find("gpgcheck="); at != std::string::npos; at = file.find("gpgcheck=", at + 1))
@@ -313,7 +305,7 @@ TEST_F(YumRootTest, ReconfigureRestoreAndWriteFailures) {
       dir.path());
   ASSERT_EQ(run.status, 0) << run.out;
 
-  const std::string r = out(dir, "Reconfigure");
+  const std::string r = childOutput(dir, "Reconfigure");
   EXPECT_EQ(childValue(r, "empty"), golden("heading-only.repo")) << r;
   EXPECT_EQ(childValue(r, "two"), "KORVU_1-dist KORVU_2-dist ");
   EXPECT_EQ(childValue(r, "one"), "KORVU_1-dist ");
@@ -321,15 +313,15 @@ TEST_F(YumRootTest, ReconfigureRestoreAndWriteFailures) {
   EXPECT_EQ(childValue(r, "restored"), "gone");
 
   const std::string message =
-      "4 " + escaped((formatMessage("err_file_create") % YumConfigurator::repositoryFile).str());
+      "4 " + escapeLineFeeds((formatMessage("err_file_create") % YumConfigurator::repositoryFile).str());
   for (const char* name : {"WriteFailureKW_CASE=repofile", "WriteFailureKW_CASE=helper"}) {
     SCOPED_TRACE(name);
-    const std::string w = out(dir, name);
+    const std::string w = childOutput(dir, name);
     EXPECT_EQ(childValue(w, "file"), "none") << w;
     EXPECT_EQ(childValue(w, "configured"), "0");
     EXPECT_EQ(childValue(w, "error").substr(0, 2), "4 ") << w;
   }
-  EXPECT_EQ(childValue(out(dir, "WriteFailureKW_CASE=repofile"), "error").rfind(message, 0), 0u);
+  EXPECT_EQ(childValue(childOutput(dir, "WriteFailureKW_CASE=repofile"), "error").rfind(message, 0), 0u);
 }
 
 TEST_F(YumRootTest, CheckTurnsHelperExitsIntoMessages) {
@@ -343,7 +335,7 @@ TEST_F(YumRootTest, CheckTurnsHelperExitsIntoMessages) {
       {"real", "real", "", nullptr},
       {"quiet", "exit 0", "", nullptr},
       {"note", "echo note >&2; exit 0", "note\\n", nullptr},
-      {"norepos", "echo gone >&2; exit 2", escaped(Messages::getMessage("err_yum_no_repos")),
+      {"norepos", "echo gone >&2; exit 2", escapeLineFeeds(Messages::getMessage("err_yum_no_repos")),
        "finished with errors (rc = 2)\\ngone"},
       {"errors", "echo bad >&2; exit 1",
        "Failed to check system configuration - Yum utility finished with errors. Installation may fail.\\nbad\\n",
@@ -359,7 +351,7 @@ TEST_F(YumRootTest, CheckTurnsHelperExitsIntoMessages) {
   ASSERT_EQ(run.status, 0) << run.out;
   for (const Row& r : rows) {
     SCOPED_TRACE(r.id);
-    const std::string o = out(dir, std::string("CheckKW_CASE=") + r.id);
+    const std::string o = childOutput(dir, std::string("CheckKW_CASE=") + r.id);
     EXPECT_EQ(childValue(o, "message"), r.message) << o;
     EXPECT_EQ(childValue(o, "again"), "same");
     if (r.logged) EXPECT_NE(childValue(o, "log").find(r.logged), std::string::npos) << o;
@@ -378,7 +370,7 @@ TEST_F(YumRootTest, VersionsYumOffers) {
                 "chmod 755 /usr/bin/yum"),
       dir.path());
   ASSERT_EQ(run.status, 0) << run.out;
-  const std::string o = out(dir, "VersionsKW_FAIL=0");
+  const std::string o = childOutput(dir, "VersionsKW_FAIL=0");
   // The installed kwy-app 1.0 is listed before the available 2.0: the later record counts.
   EXPECT_EQ(childValue(o, "answers"),
             "kwy-epoch=1:2.4-3.el6 kwy-app=2.0-1 kwy-ghost=null kwy-lib=1.0-1 kwy-plain=null kwy-plain=null single=null "
@@ -386,12 +378,12 @@ TEST_F(YumRootTest, VersionsYumOffers) {
       << o;
   EXPECT_EQ(childValue(o, "single"), "2") << "a name not found is asked again";
   EXPECT_EQ(childValue(o, "failed"), "0");
-  const std::string f = out(dir, "VersionsKW_FAIL=1");
+  const std::string f = childOutput(dir, "VersionsKW_FAIL=1");
   EXPECT_EQ(childValue(f, "answers").substr(0, 32), "kwy-ghost=null kwy-phantom=null ") << f;
   EXPECT_EQ(childValue(f, "failed"), "1") << f;
   EXPECT_EQ(childValue(f, "pwned"), "no") << f;
   // 12,000 names of 19 bytes and more, quoted: past 128 KiB, so two queries.
-  const std::string b = out(dir, "Batches");
+  const std::string b = childOutput(dir, "Batches");
   const std::string calls = childValue(b, "calls");
   ASSERT_EQ(std::count(calls.begin(), calls.end(), '\\'), 2) << b;
   const int first = std::stoi(calls), second = std::stoi(calls.substr(calls.find("\\n") + 2));

@@ -30,7 +30,9 @@
 namespace {
 
 using test_support::childValue;
+using test_support::escapeLineFeeds;
 using test_support::printChildValue;
+using yum_root::childOutput;
 using yum_root::env;
 
 // A configurator whose repository ids the test sets.
@@ -137,16 +139,6 @@ std::string child(const std::string& name, const std::string& vars) {
   return yum_root::childLine("yum_installer_test", name, vars, name + vars);
 }
 
-std::string out(const test_support::TempDir& dir, const std::string& name) {
-  return test_support::readFile(dir.file(name + ".out"));
-}
-
-std::string escaped(const std::string& text) {
-  std::string v;
-  for (char c : text) v += c == '\n' ? std::string("\\n") : std::string(1, c);
-  return v;
-}
-
 using yum_root::YumRootTest;
 
 TEST_F(YumRootTest, InstallerListsCommandsAndResults) {
@@ -162,18 +154,18 @@ TEST_F(YumRootTest, InstallerListsCommandsAndResults) {
   const std::string args =
       "-e\\n$(touch /tmp/pwned-id)'\\n-e\\nR1-dist\\n-e\\nR1-thirdparty\\n-e\\nR2-dist\\n-s\\n-l\\n/tmp/kw-yum.log\\n"
       "-i\\n$(touch /tmp/pwned-name).noarch\\n-i\\nalpha\\n-i\\nzeta.x86_64\\n-r\\ninstalledbar\\n--tries=4\\n----\\n";
-  const std::string output = out(dir, "ResolveKW_OUTPUT=1");
+  const std::string output = childOutput(dir, "ResolveKW_OUTPUT=1");
   EXPECT_EQ(childValue(output, "args"), args) << output;
   // "- baz" adds its remover once; installedbar is removed already; "+" and
   // lines without the blank add nothing.
   EXPECT_EQ(childValue(output, "added"), "remover:baz ") << output;
   EXPECT_EQ(childValue(output, "pwned"), "no");
 
-  const std::string debug = out(dir, "ResolveKW_DEBUG=1");
+  const std::string debug = childOutput(dir, "ResolveKW_DEBUG=1");
   EXPECT_NE(childValue(debug, "args").find("-l\\n/tmp/kw-yum.log\\n-v\\n-i\\n"), std::string::npos) << debug;
   EXPECT_EQ(childValue(debug, "added"), "") << debug;
 
-  const std::string norepos = out(dir, "ResolveKW_RC=2");
+  const std::string norepos = childOutput(dir, "ResolveKW_RC=2");
   EXPECT_EQ(childValue(norepos, "error"), "6 1 1 2 " + Messages::getMessage("err_yum_no_repos") + "\\n") << norepos;
   const std::string report = childValue(norepos, "report");
   EXPECT_EQ(report.rfind("Yum failed to resolve packages:\\nError: " + Messages::getMessage("err_yum_no_repos") +
@@ -183,15 +175,15 @@ TEST_F(YumRootTest, InstallerListsCommandsAndResults) {
       << report;
   EXPECT_NE(report.find(" --tries=4\\nInput:\\n\\nOutput:\\n\\n\\nhelper-err\\n"), std::string::npos) << report;
   EXPECT_NE(report.find("-i '$(touch /tmp/pwned-name).noarch'"), std::string::npos) << "quoted words";
-  EXPECT_EQ(childValue(out(dir, "ResolveKW_RC=1"), "error"),
+  EXPECT_EQ(childValue(childOutput(dir, "ResolveKW_RC=1"), "error"),
             "6 1 3 3 " + Messages::getMessage("err_pkginst_yum") + "\\n");
 
-  const std::string performed = out(dir, "PerformKW_RC=0");
+  const std::string performed = childOutput(dir, "PerformKW_RC=0");
   EXPECT_EQ(childValue(performed, "empty"), "nothing ran") << performed;
   EXPECT_EQ(childValue(performed, "result"), "ok") << performed;
   EXPECT_EQ(childValue(performed, "args"),
             "-e\\nR1-dist\\n-p\\n-l\\n/tmp/kw-yum.log\\n-i\\none.noarch\\n-r\\ntwo\\n--tries=3\\n----\\n");
-  const std::string failed = out(dir, "PerformKW_RC=1");
+  const std::string failed = childOutput(dir, "PerformKW_RC=1");
   EXPECT_EQ(childValue(failed, "error"), "6 1 3 3 " + Messages::getMessage("err_pkginst_yum") + "\\n") << failed;
   EXPECT_EQ(childValue(failed, "report").rfind("Yum failed to install packages:\\nError: ", 0), 0u) << failed;
   EXPECT_NE(childValue(failed, "report").find("\\nOutput:\\nInstalling: x\\n"), std::string::npos) << failed;

@@ -32,6 +32,7 @@ namespace {
 
 using test_support::childValue;
 using test_support::printChildValue;
+using yum_root::childOutput;
 using yum_root::env;
 
 size_t count(const std::string& text, const std::string& what) {
@@ -95,10 +96,6 @@ KW_YUM_CHILD(Prepare) {
   printChildValue("repository", now ? now->getVersion()->toString() : "none");
 }
 
-std::string out(const test_support::TempDir& dir, const std::string& name) {
-  return test_support::readFile(dir.file(name + ".out"));
-}
-
 using yum_root::YumRootTest;
 
 TEST_F(YumRootTest, FactoryTriesTwiceWhenYumIsMissing) {
@@ -106,7 +103,7 @@ TEST_F(YumRootTest, FactoryTriesTwiceWhenYumIsMissing) {
   const auto run =
       yum_root::run("rm /usr/bin/yum\n" + yum_root::childLine("yum_prepare_test", "Factory", "", "factory"), dir.path());
   ASSERT_EQ(run.status, 0) << run.out;
-  const std::string o = out(dir, "factory");
+  const std::string o = childOutput(dir, "factory");
   EXPECT_EQ(childValue(o, "result"), "4 " + Messages::getMessage("err_yum_not_found") + "\\n") << o;
   EXPECT_EQ(childValue(o, "logged"), "1") << "the first failure is logged, the second raised";
 }
@@ -141,13 +138,11 @@ TEST_F(YumRootTest, LeastVersionOnCentos5) {
   for (const Row& r : rows) {
     const std::string id = std::string(r.vendor) + r.version + (r.installed ? "" : "-none");
     SCOPED_TRACE(id);
-    const std::string o = out(dir, id);
+    const std::string o = childOutput(dir, id);
     const std::string result = r.result == std::string("ok")
                                    ? "ok"
                                    : "4 " + Messages::getMessage("err_yum_version_unsupported") + "\\n";
-    std::string expected;
-    for (char c : result) expected += c == '\n' ? std::string("\\n") : std::string(1, c);
-    EXPECT_EQ(childValue(o, "result"), expected) << o;
+    EXPECT_EQ(childValue(o, "result"), test_support::escapeLineFeeds(result)) << o;
     EXPECT_EQ(childValue(o, "updated"), r.updated) << o;
     if (r.result != std::string("ok")) {
       EXPECT_EQ(childValue(o, "report"),
@@ -204,12 +199,12 @@ TEST_F(YumRootTest, MinimalVersionInstalledFromTheYumCatalogue) {
                                      "rpm -q yum > /mnt/out/after-equal\n",
                                  dir.path(), {catalogue.path() + ":/mnt/yumcat"});
   ASSERT_EQ(run.status, 0) << run.out;
-  const std::string older = out(dir, "older");
+  const std::string older = childOutput(dir, "older");
   EXPECT_EQ(childValue(older, "result"), "ok") << older;
   EXPECT_EQ(childValue(older, "installed"), "1") << older;
   EXPECT_EQ(childValue(older, "repository"), "3.4.3-1") << "the run's repository is read again";
   EXPECT_EQ(test_support::readFile(dir.file("after-older")), "yum-3.4.3-1.noarch\n");
-  const std::string equal = out(dir, "equal");
+  const std::string equal = childOutput(dir, "equal");
   EXPECT_EQ(childValue(equal, "result"), "ok") << equal;
   EXPECT_EQ(childValue(equal, "satisfied"), "1") << equal;
   EXPECT_EQ(childValue(equal, "installed"), "0") << equal;
