@@ -27,9 +27,9 @@ void MUEntityCmd::apply() {
   // Warnings on standard error and a non-zero end both mean the change may
   // not be complete.
   state = exitedZero && err.str().empty() ? APPLIED : FAILED;
-  Log(3, true) << out.str() << err.str();
+  Log(Log::LEVEL_DEBUG, true) << out.str() << err.str();
   if (!exitedZero) {
-    Log(2, true) << "Warning: patch command '" << command << "' ended with status "
-                 << (WIFEXITED(status) ? WEXITSTATUS(status) : status);
+    Log(Log::LEVEL_INFO, true) << "Warning: patch command '" << command << "' ended with status "
+                               << (WIFEXITED(status) ? WEXITSTATUS(status) : status);
   }
 }

@@ -39,7 +39,7 @@ bool statusExists(const std::string& path, struct stat* st, bool* failed) {
   if (::stat(path.c_str(), st) == 0) return true;
   if (errno != ENOENT && errno != ENOTDIR) {
     *failed = true;
-    Log(1, true) << "Can't get the status of '" << path << "': " << std::strerror(errno);
+    Log(Log::LEVEL_NOTABLE, true) << "Can't get the status of '" << path << "': " << std::strerror(errno);
   }
   return false;
 }
@@ -84,14 +84,14 @@ void MUEntityFile::check() {
     const bool present = statusExists(dir, &st, &failed);
     if (failed) return;
     if (!present || !S_ISDIR(st.st_mode)) {
-      Log(2, true) << "Skip '" << target << "' creation, directory does not exist";
+      Log(Log::LEVEL_INFO, true) << "Skip '" << target << "' creation, directory does not exist";
       return;
     }
   } else {
     const bool present = statusExists(target, &st, &failed);
     if (failed) return;
     if (!present) {
-      Log(2, true) << "Skip '" << target << "' replacement, it does not exist";
+      Log(Log::LEVEL_INFO, true) << "Skip '" << target << "' replacement, it does not exist";
       return;
     }
   }
@@ -121,16 +121,17 @@ void MUEntityFile::parseUnixPermissions() {
   if (!owner.empty()) {
     struct passwd entry;
     if (!lookUp(owner, ::getpwnam_r, &entry, 79))
-      throw error(4, 2, 2, 2) << "User named '" << owner << "' does not exist on this system.";
+      throw error(error::CLASS_SYSTEM, 2, 2, 2) << "User named '" << owner << "' does not exist on this system.";
     uid = entry.pw_uid;
   }
   if (!group.empty()) {
     struct group entry;
     if (!lookUp(group, ::getgrnam_r, &entry, 112))
-      throw error(4, 2, 2, 2) << "Group named '" << group << "' does not exist on this system.";
+      throw error(error::CLASS_SYSTEM, 2, 2, 2) << "Group named '" << group << "' does not exist on this system.";
     gid = entry.gr_gid;
   }
-  Log(3, true) << "DEBUG: parseUnixPermissions: mode=" << octal(mode) << ", uid=" << uid << ", gid=" << gid;
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: parseUnixPermissions: mode=" << octal(mode) << ", uid=" << uid
+                              << ", gid=" << gid;
 }
 
 void MUEntityFile::prepare() {
@@ -142,7 +143,7 @@ void MUEntityFile::prepare() {
 
 void MUEntityFile::apply() {
   if (state == SKIPPED) {
-    Log(2, true) << "Skipping file " << target;
+    Log(Log::LEVEL_INFO, true) << "Skipping file " << target;
     return;
   }
   advance("mu_patching_file", target);
@@ -158,7 +159,8 @@ void MUEntityFile::replaceFile(const std::string& local) {
   buffer.push_back('\0');
   int fd = ::mkstemp(buffer.data());
   if (fd < 0)
-    throw error(4, 2, 2, 2) << "Can't generate unique file name with mkstemp: " << std::strerror(errno);
+    throw error(error::CLASS_SYSTEM, 2, 2, 2)
+        << "Can't generate unique file name with mkstemp: " << std::strerror(errno);
   ::close(fd);
   const std::string temporary(buffer.data());
   // The temporary file never outlives a failed replacement.
@@ -166,12 +168,14 @@ void MUEntityFile::replaceFile(const std::string& local) {
     fileops::write_file(local, temporary);
     if (uid != static_cast<uint32_t>(-1) || gid != static_cast<uint32_t>(-1)) {
       if (::chown(temporary.c_str(), uid, gid) != 0)
-        throw error(4, 2, 2, 2) << "Can't change file ownership for " << temporary << ": " << std::strerror(errno);
+        throw error(error::CLASS_SYSTEM, 2, 2, 2)
+            << "Can't change file ownership for " << temporary << ": " << std::strerror(errno);
     }
     if (::chmod(temporary.c_str(), mode & 07777) != 0)
-      throw error(4, 2, 2, 2) << "Can't change file mode for " << temporary << ": " << std::strerror(errno);
+      throw error(error::CLASS_SYSTEM, 2, 2, 2)
+          << "Can't change file mode for " << temporary << ": " << std::strerror(errno);
     if (::rename(temporary.c_str(), target.c_str()) != 0)
-      throw error(4, 2, 2, 2) << "Can't overwrite " << target << ": " << std::strerror(errno);
+      throw error(error::CLASS_SYSTEM, 2, 2, 2) << "Can't overwrite " << target << ": " << std::strerror(errno);
   } catch (...) {
     ::unlink(temporary.c_str());
     throw;
@@ -191,7 +195,7 @@ void MUEntityFile::restoreSecurityContexts() {
   files.swap(patchedFiles);
   if (tool.empty()) return;
 
-  Log(2, true) << "Restoring SELinux security context for patched files";
+  Log(Log::LEVEL_INFO, true) << "Restoring SELinux security context for patched files";
   std::string list;
   for (const std::string& f : files) list += f + "\n";
   std::istringstream in(list);
@@ -199,5 +203,5 @@ void MUEntityFile::restoreSecurityContexts() {
   std::ostringstream err;
   ChildProcess child = ChildProcess::create(tool + " -i -f -", &in, &out, &err);
   child.run(false);
-  Log(3, true) << out.str() << err.str();
+  Log(Log::LEVEL_DEBUG, true) << out.str() << err.str();
 }

@@ -115,7 +115,7 @@ const MUInstalledDB::ProductEntry* MUInstalledDB::find(const std::string& id, co
 MUInstalledDB::ProductEntry& MUInstalledDB::prod(const std::string& id, const std::string& version, const Time& time) {
   for (ProductEntry& e : entries)
     if (e.id == id && e.version == version) return e;
-  Log(3, true) << "MUInstalledDB::prod new entry";
+  Log(Log::LEVEL_DEBUG, true) << "MUInstalledDB::prod new entry";
   entries.push_back(ProductEntry{id, version, time.is_neg_infinity() ? now() : time, {}});
   return entries.back();
 }
@@ -155,7 +155,7 @@ void MUInstalledDB::addProduct(const std::string& id, const std::string& version
 }
 
 void MUInstalledDB::setInstalled(const MUPatch& patch) {
-  Log(3, true) << "MUInstalledDB::setInstalled: append " << patch;
+  Log(Log::LEVEL_DEBUG, true) << "MUInstalledDB::setInstalled: append " << patch;
   ProductEntry& e = prod(patch.getProductId(), patch.getProductVersion());
   e.patches.push_back(PatchRecord{patch.getVersion(), patch.getTimestamp(), now()});
   keepLastPatchOnly();
@@ -168,7 +168,7 @@ void MUInstalledDB::keepLastPatchOnly() {
 }
 
 void MUInstalledDB::flush() {
-  Log(3, true) << "MUInstalledDB::flush entry";
+  Log(Log::LEVEL_DEBUG, true) << "MUInstalledDB::flush entry";
   if (!dirty) return;
   save_db_to_file(getDbPath());
   dirty = false;
@@ -199,20 +199,20 @@ void MUInstalledDB::saveSummary(const std::vector<std::string>& items) {
     std::ofstream out(kSummaryFile, std::ios::out | std::ios::trunc);
     for (size_t i = 0; i < items.size(); ++i) out << (i ? " " : "") << items[i];
   } catch (const error& e) {
-    Log(2, true) << "Unable to save installed patches summary: " << e.text();
+    Log(Log::LEVEL_INFO, true) << "Unable to save installed patches summary: " << e.text();
   } catch (const std::exception& e) {
-    Log(2, true) << "Unable to save installed patches summary: " << e.what();
+    Log(Log::LEVEL_INFO, true) << "Unable to save installed patches summary: " << e.what();
   }
 }
 
 void MUInstalledDB::save_db_to_file(const std::string& path) {
-  Log(3, true) << "MUInstalledDB::save_db_to_file entry";
+  Log(Log::LEVEL_DEBUG, true) << "MUInstalledDB::save_db_to_file entry";
   if (entries.empty()) return;
 
   const std::string dir = path.substr(0, path.rfind('/'));
   if (fileops::exists(dir)) {
     if (!fileops::is_directory(dir)) {
-      Log(0, true) << "ERROR: path " << dir << " exists, but it is not directory";
+      Log(Log::LEVEL_CONSOLE, true) << "ERROR: path " << dir << " exists, but it is not directory";
       return;
     }
   } else {
@@ -274,8 +274,9 @@ void MUInstalledDB::save_db_to_file(const std::string& path) {
   const int fd = ::mkstemp(buffer.data());
   if (fd < 0) {
     const int code = errno;
-    Log(3, true) << "DEBUG: mkstemp with template '" << name << "' failed.";
-    throw error(4, 2, 2, 2) << "Can't generate unique file name with mkstemp: " << std::strerror(code);
+    Log(Log::LEVEL_DEBUG, true) << "DEBUG: mkstemp with template '" << name << "' failed.";
+    throw error(error::CLASS_SYSTEM, 2, 2, 2)
+        << "Can't generate unique file name with mkstemp: " << std::strerror(code);
   }
   const std::string temporary(buffer.data());
   // The temporary file never outlives a failed save.
@@ -284,18 +285,18 @@ void MUInstalledDB::save_db_to_file(const std::string& path) {
     if (!file) {
       const int code = errno;
       ::close(fd);
-      throw error(4, 2, 2, 2) << "Can't store installed patches DB to XML file " << temporary << ": "
-                              << std::strerror(code);
+      throw error(error::CLASS_SYSTEM, 2, 2, 2)
+          << "Can't store installed patches DB to XML file " << temporary << ": " << std::strerror(code);
     }
     const bool written = doc.SaveFile(file) && std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
     const int code = errno;
     if (std::fclose(file) != 0)
-      throw error(4, 2, 2, 2) << "Can't close descriptor of tmp file: " << std::strerror(errno);
+      throw error(error::CLASS_SYSTEM, 2, 2, 2) << "Can't close descriptor of tmp file: " << std::strerror(errno);
     if (!written)
-      throw error(4, 2, 2, 2) << "Can't store installed patches DB to XML file " << temporary << ": "
-                              << std::strerror(code);
+      throw error(error::CLASS_SYSTEM, 2, 2, 2)
+          << "Can't store installed patches DB to XML file " << temporary << ": " << std::strerror(code);
     if (::rename(temporary.c_str(), path.c_str()) != 0)
-      throw error(4, 2, 2, 2) << "Can't overwrite " << path << ": " << std::strerror(errno);
+      throw error(error::CLASS_SYSTEM, 2, 2, 2) << "Can't overwrite " << path << ": " << std::strerror(errno);
   } catch (...) {
     ::unlink(temporary.c_str());
     throw;

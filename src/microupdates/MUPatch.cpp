@@ -66,8 +66,8 @@ void MUPatch::apply() {
     }
   }
   finalize();
-  Log(1, true) << "Patch " << *this << " installation summary: " << applied << " items applied, " << skipped
-               << " items skipped, " << failed << " items failed.";
+  Log(Log::LEVEL_NOTABLE, true) << "Patch " << *this << " installation summary: " << applied << " items applied, "
+                                << skipped << " items skipped, " << failed << " items failed.";
   MUInstalledDB::instance().setInstalled(*this);
 }
 

@@ -59,15 +59,16 @@ MicroUpdateManager::MicroUpdateManager(FileFetcher& f, ComponentManager* compone
 }
 
 MicroUpdateManager::~MicroUpdateManager() {
-  Log(3, true) << "MicroUpdateManager::~MicroUpdateManager entry";
+  Log(Log::LEVEL_DEBUG, true) << "MicroUpdateManager::~MicroUpdateManager entry";
   try {
     MUInstalledDB::instance().flush();
   } catch (const error& e) {
-    Log(1, true) << "Error: failed to read or save microupdates.xml: " << e.text();
+    Log(Log::LEVEL_NOTABLE, true) << "Error: failed to read or save microupdates.xml: " << e.text();
   } catch (const xmlbind::err& e) {
-    Log(1, true) << "Error: failed to read or save microupdates.xml: " << e.text;
+    Log(Log::LEVEL_NOTABLE, true) << "Error: failed to read or save microupdates.xml: " << e.text;
   } catch (...) {
-    Log(1, true) << "Error: failed to read or save microupdates.xml: " << "unexpected error";
+    Log(Log::LEVEL_NOTABLE, true) << "Error: failed to read or save microupdates.xml: "
+                                  << "unexpected error";
   }
 }
 
@@ -84,7 +85,7 @@ MUPatchPtr MicroUpdateManager::getLatestPatch(const std::string& id, const std::
 }
 
 void MicroUpdateManager::setForceReinstall(bool old) {
-  Log(3, true) << "DEBUG: set force reinstall patches flag" << (old ? " (force_old)" : "");
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: set force reinstall patches flag" << (old ? " (force_old)" : "");
   force_old = force_old || old;
   force_reinstall = true;
 }
@@ -125,7 +126,7 @@ bool MicroUpdateManager::productMatchesBuild(const xmlbind::Element& product, co
 }
 
 void MicroUpdateManager::parseUrl(const std::shared_ptr<Build>& build, const std::string& path) {
-  Log(3, true) << "MicroUpdateManager::parseUrl: " << path;
+  Log(Log::LEVEL_DEBUG, true) << "MicroUpdateManager::parseUrl: " << path;
   try {
     const std::string local = fetcher->getFile(path, std::string(), std::string());
     xmlbind::Document doc(local);
@@ -142,8 +143,8 @@ void MicroUpdateManager::parseUrl(const std::shared_ptr<Build>& build, const std
       std::string id;
       std::string version;
       if (!productMatchesBuild(product, *build, id, version)) {
-        Log(2, true) << "Skipping the patch from " << path << " for " << id << " version " << version
-                     << " because it is incompatible with " << *build;
+        Log(Log::LEVEL_INFO, true) << "Skipping the patch from " << path << " for " << id << " version " << version
+                                   << " because it is incompatible with " << *build;
         continue;
       }
       for (xmlbind::Element p = product.firstChild("patch"); p; p = p.nextSibling()) {
@@ -157,7 +158,7 @@ void MicroUpdateManager::parseUrl(const std::shared_ptr<Build>& build, const std
   } catch (const error& e) {
     std::string text = e.text();
     if (!text.empty() && text.back() == '\n') text.pop_back();
-    Log(0, true) << "Unable to process patch config: " << path << ": " << text;
+    Log(Log::LEVEL_CONSOLE, true) << "Unable to process patch config: " << path << ": " << text;
   }
 }
 
@@ -174,13 +175,13 @@ void MicroUpdateManager::parsePatchItems(const MUPatchPtr& patch, const xmlbind:
       } else if (kind == "shell") {
         patch->addEntity(std::make_shared<MUEntityCmd>(patchingProgress, item.attribute("cmd")));
       } else {
-        throw error(1, 1, 1, 3) << "Unsupported item type: " << kind << " " << item.position();
+        throw error(error::CLASS_REPOSITORY, 1, 1, 3) << "Unsupported item type: " << kind << " " << item.position();
       }
     } catch (error& e) {
-      e.addLine(1, 1, 1, 3) << "Failed to parse the patch file at " << item.position();
+      e.addLine(error::CLASS_REPOSITORY, 1, 1, 3) << "Failed to parse the patch file at " << item.position();
       throw;
     } catch (...) {
-      throw error(1, 1, 1, 3) << "Failed to parse the patch file at " << item.position();
+      throw error(error::CLASS_REPOSITORY, 1, 1, 3) << "Failed to parse the patch file at " << item.position();
     }
   }
 }
@@ -189,13 +190,13 @@ void MicroUpdateManager::parse_file_entity(const MUPatchPtr& patch, const xmlbin
                                            const std::string& prefix) {
   const std::string md5 = file.attribute("md5");
   if (md5.empty())
-    throw error(1, 1, 1, 3) << "parse error: attribute 'md5' is empty at " << " (line " << file.row() << " column "
-                            << file.column() << ")";
+    throw error(error::CLASS_REPOSITORY, 1, 1, 3) << "parse error: attribute 'md5' is empty at "
+                                                  << " (line " << file.row() << " column " << file.column() << ")";
   const std::string name = file.attribute("name");
   auto item = std::make_shared<MUEntityFile>(&itemFetcher, prefix + name, file.attribute("target"), md5,
                                              parseBool(file.attribute("create_new")), patchingProgress,
                                              downloadProgress);
-  Log(3, true) << "DEBUG: parse_file_entity: " << name;
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: parse_file_entity: " << name;
   if (xmlbind::Element permissions = file.firstChild("permissions")) parsePermissions(*item, permissions);
   patch->addEntity(item);
 }
@@ -236,24 +237,24 @@ void MicroUpdateManager::parsePermissions(MUEntityFile& item, const xmlbind::Ele
 // ---- choosing due patches ----
 
 void MicroUpdateManager::accept(Visitor& visitor, const std::string& productId) const {
-  Log(3, true) << "DEBUG: MicroUpdateManager::accept entry: iterate patches";
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: MicroUpdateManager::accept entry: iterate patches";
   MUInstalledDB& db = MUInstalledDB::instance();
   for (const ProductPatches& entry : products) {
     if (!productId.empty() && productId != entry.productId) continue;
     KwComponent* base = baseComponentOf(entry.productId);
     if (!base) {
-      Log(3, true) << "Skipping installation of patches for the product " << entry.productId << "-"
-                   << entry.productVersion << " because components for this product is not loaded.";
+      Log(Log::LEVEL_DEBUG, true) << "Skipping installation of patches for the product " << entry.productId << "-"
+                                  << entry.productVersion << " because components for this product is not loaded.";
       continue;
     }
     const Version& releaseVersion = base->build->getRelease()->version;
     if (!(releaseVersion == Version(entry.productVersion))) {
-      Log(2, true) << "Skip patches for product " << entry.productId << "-" << entry.productVersion
-                   << " because loaded components for release version " << releaseVersion.toString();
+      Log(Log::LEVEL_INFO, true) << "Skip patches for product " << entry.productId << "-" << entry.productVersion
+                                 << " because loaded components for release version " << releaseVersion.toString();
       continue;
     }
-    Log(3, true) << "DEBUG: MicroUpdateManager::accept: iterate patches for " << entry.productId << "-"
-                 << entry.productVersion;
+    Log(Log::LEVEL_DEBUG, true) << "DEBUG: MicroUpdateManager::accept: iterate patches for " << entry.productId << "-"
+                                << entry.productVersion;
     if (entry.patches.empty()) throw internalError("MicroUpdateManager", 367);
     for (const MUPatchPtr& patch : entry.patches) {
       if (patch->getProductId() != entry.productId) throw internalError("MicroUpdateManager", 374);
@@ -264,25 +265,26 @@ void MicroUpdateManager::accept(Visitor& visitor, const std::string& productId) 
       AcceptReason reason;
       if (!db.isInstalledOrNewer(*patch)) {
         reason = REASON_NOT_INSTALLED;
-        Log(3, true) << "DEBUG: patch " << *patch << " not installed, accept.";
+        Log(Log::LEVEL_DEBUG, true) << "DEBUG: patch " << *patch << " not installed, accept.";
       } else if (!force_reinstall) {
-        Log(3, true) << "DEBUG: patch " << *patch << " is already installed, skip it.";
+        Log(Log::LEVEL_DEBUG, true) << "DEBUG: patch " << *patch << " is already installed, skip it.";
         continue;
       } else if (db.isInstalled(*patch)) {
         reason = REASON_FORCE_REINSTALL;
-        Log(3, true) << "DEBUG: accept patch " << *patch << " because force_reinstall.";
+        Log(Log::LEVEL_DEBUG, true) << "DEBUG: accept patch " << *patch << " because force_reinstall.";
       } else if (!force_old) {
-        Log(3, true) << "DEBUG: patch " << *patch << " is older than already installed, skip it";
+        Log(Log::LEVEL_DEBUG, true) << "DEBUG: patch " << *patch << " is older than already installed, skip it";
         continue;
       } else {
         reason = REASON_REINSTALL_OLD;
-        Log(3, true) << "DEBUG: accept patch " << *patch
-                     << " because --reinstall-patch forces reinstallation of old patches";
+        Log(Log::LEVEL_DEBUG, true) << "DEBUG: accept patch " << *patch
+                                    << " because --reinstall-patch forces reinstallation of old patches";
       }
       if (patch->hasItems() && patch != entry.patches.last()) {
-        Log(3, true) << "DEBUG: Warning: product " << entry.productId << "-" << entry.productVersion
-                     << " contains non-empty patch " << patch->getVersion().getEpochVersion() << " that is not last "
-                     << "(among " << entry.patches.size() << " patches). Will process it anyway.";
+        Log(Log::LEVEL_DEBUG, true) << "DEBUG: Warning: product " << entry.productId << "-" << entry.productVersion
+                                    << " contains non-empty patch " << patch->getVersion().getEpochVersion()
+                                    << " that is not last "
+                                    << "(among " << entry.patches.size() << " patches). Will process it anyway.";
       }
       visitor.visit(patch, *base, reason);
     }
@@ -290,12 +292,12 @@ void MicroUpdateManager::accept(Visitor& visitor, const std::string& productId) 
 }
 
 bool MicroUpdateManager::needsPatch(const std::string& productId) {
-  Log(3, true) << "DEBUG: MicroUpdateManager::needsPatch entry";
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: MicroUpdateManager::needsPatch entry";
   PatchesCheck check;
   accept(check, productId);
   const bool answer = check.newPatch || check.forcedPatch || check.oldPatch;
-  Log(3, true) << "DEBUG: MicroUpdateManager::needsPatch(" << productId << "): exited with "
-               << (answer ? "true" : "false");
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: MicroUpdateManager::needsPatch(" << productId << "): exited with "
+                              << (answer ? "true" : "false");
   return answer;
 }
 
@@ -310,7 +312,8 @@ bool MicroUpdateManager::isPatchUnsafe() {
     throw;
   }
   force_old = saved;
-  Log(3, true) << "DEBUG: MicroUpdateManager::isPatchUnsafe: exited with " << (check.oldPatch ? "true" : "false");
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: MicroUpdateManager::isPatchUnsafe: exited with "
+                              << (check.oldPatch ? "true" : "false");
   return check.oldPatch;
 }
 
@@ -319,7 +322,8 @@ namespace {
 class Mark : public MicroUpdateManager::Visitor {
  public:
   void visit(const MUPatchPtr&, KwComponent& component, MicroUpdateManager::AcceptReason) override {
-    Log(3, true) << "DEBUG: MicroUpdateManager::markComponentsWithMicroUpdates: mark " << component.getFullName();
+    Log(Log::LEVEL_DEBUG, true) << "DEBUG: MicroUpdateManager::markComponentsWithMicroUpdates: mark "
+                                << component.getFullName();
     component.setMicroUpdateAvailable();
   }
 };
@@ -338,11 +342,11 @@ class V : public BuildManager::Visitor {
 }  // namespace
 
 void MicroUpdateManager::markComponentsWithMicroUpdates() const {
-  Log(3, true) << "DEBUG: MicroUpdateManager::markComponentsWithMicroUpdates entry";
-  if (products.empty()) Log(3, true) << "No any patches";
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: MicroUpdateManager::markComponentsWithMicroUpdates entry";
+  if (products.empty()) Log(Log::LEVEL_DEBUG, true) << "No any patches";
   Mark mark;
   accept(mark, std::string());
-  Log(3, true) << "DEBUG: MicroUpdateManager::markComponentsWithMicroUpdates exit";
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: MicroUpdateManager::markComponentsWithMicroUpdates exit";
 }
 
 void MicroUpdateManager::cleanInstalledMUDB(const BuildManager* buildManager) {

@@ -58,22 +58,22 @@ class Apply : public MicroUpdateManager::Visitor {
 
 bool MicroUpdateManager::installPatches(Installer* installer, Repository* repository) {
   if (Options::get().skipPatch) {
-    Log(1, true) << "Patches will not be installed since --skip-patch option was specified.";
+    Log(Log::LEVEL_NOTABLE, true) << "Patches will not be installed since --skip-patch option was specified.";
     return false;
   }
   bool patched = false;
   for (const ProductPatches& entry : products) {
     KwComponent* base = baseComponentOf(entry.productId);
     if (!base || !(base->build->getRelease()->version == Version(entry.productVersion))) {
-      Log(2, true) << "Skip patches for product " << entry.productId << "-" << entry.productVersion
-                   << " because components were loaded for other product version or not loaded at all.";
+      Log(Log::LEVEL_INFO, true) << "Skip patches for product " << entry.productId << "-" << entry.productVersion
+                                 << " because components were loaded for other product version or not loaded at all.";
       continue;
     }
     const std::string local = base->getLocalVersion();
     const std::string offered = base->getServerVersion();
     const bool toInstall = base->isToInstall();
-    Log(3, true) << "DEBUG: " << base->name << " v." << local << " was installed, and we "
-                 << (toInstall ? "did" : "did not") << " upgrade to v." << offered;
+    Log(Log::LEVEL_DEBUG, true) << "DEBUG: " << base->name << " v." << local << " was installed, and we "
+                                << (toInstall ? "did" : "did not") << " upgrade to v." << offered;
 
     const bool current = base->build->getRelease()->isCurrent();
     const bool upToDate = toInstall || local == offered;
@@ -81,11 +81,12 @@ bool MicroUpdateManager::installPatches(Installer* installer, Repository* reposi
       const char* why = !current   ? " will not be installed since the product is not installed."
                         : !upToDate ? " will not be installed since the product is not up-to-date."
                                     : " will not be installed since it is already applied.";
-      Log(1, true) << "Patch for " << entry.productId << " " << entry.productVersion << why;
+      Log(Log::LEVEL_NOTABLE, true) << "Patch for " << entry.productId << " " << entry.productVersion << why;
       continue;
     }
-    Log(1, true) << "Patch for " << entry.productId << " " << entry.productVersion << " will be installed.";
-    if (!patched) Log(0, true) << Messages::getMessage("process_install_patches");
+    Log(Log::LEVEL_NOTABLE, true) << "Patch for " << entry.productId << " " << entry.productVersion
+                                  << " will be installed.";
+    if (!patched) Log(Log::LEVEL_CONSOLE, true) << Messages::getMessage("process_install_patches");
     apply(installer, repository, entry.productId);
     runPostPatchActions(entry, base->build);
     patched = true;
@@ -93,7 +94,7 @@ bool MicroUpdateManager::installPatches(Installer* installer, Repository* reposi
   if (patched) {
     MUInstalledDB::instance().flush();
     restartProductService();
-    Log(0, true) << "\n" << Messages::getMessage("process_patches_installed");
+    Log(Log::LEVEL_CONSOLE, true) << "\n" << Messages::getMessage("process_patches_installed");
   }
   return patched;
 }
@@ -102,8 +103,8 @@ void MicroUpdateManager::apply(const Installer*, const Repository*, const std::s
   for (const ProductPatches& entry : products) {
     for (const MUPatchPtr& patch : entry.patches) {
       if (patch->hasItems() && patch != entry.patches.last()) {
-        Log(2, true) << "Warning: patch for product " << entry.productId << "-" << entry.productVersion
-                     << " is not cumulative";
+        Log(Log::LEVEL_INFO, true) << "Warning: patch for product " << entry.productId << "-" << entry.productVersion
+                                   << " is not cumulative";
         break;
       }
     }
@@ -126,12 +127,15 @@ void MicroUpdateManager::runPostPatchActions(const ProductPatches& entry, const 
       MUInstalledDB::instance().getLastInstalledPatch(entry.productId, release->version.version);
   std::string value;
   if (!last) {
-    Log(2, true) << "Warning: apply post-mu actions for product " << entry.productId << " but patch was not found";
+    Log(Log::LEVEL_INFO, true) << "Warning: apply post-mu actions for product " << entry.productId
+                               << " but patch was not found";
   } else {
     value = last->version.getEpochVersion();
     if (!safeInCommand(value)) {
-      Log(1, true) << "Warning: the version of the last patch of " << entry.productId << " is not passed to the "
-                   << "post-patch actions: '" << value << "' holds characters that a version does not hold";
+      Log(Log::LEVEL_NOTABLE, true) << "Warning: the version of the last patch of " << entry.productId
+                                    << " is not passed to the "
+                                    << "post-patch actions: '" << value
+                                    << "' holds characters that a version does not hold";
       last = nullptr;
     }
   }
