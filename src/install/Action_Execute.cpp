@@ -36,9 +36,9 @@ int Action_Execute::execute() {
   const int result = child.run(false);
   std::string output = out.str();
   if (!err.str().empty()) output += "\nSTDERR:" + err.str();
-  Log(2, true) << "Package action: Execute, package: " << (package ? package->getName() : "")
-               << ", exec time: " << static_cast<long>(std::time(nullptr) - start) << " sec. desc: " << description
-               << ", output='" << output << "'";
+  Log(Log::LEVEL_INFO, true) << "Package action: Execute, package: " << (package ? package->getName() : "")
+                             << ", exec time: " << static_cast<long>(std::time(nullptr) - start)
+                             << " sec. desc: " << description << ", output='" << output << "'";
   if (result == 0) return 0;
   ReportError::Line(0) << (MessageFormat("%s %s failed with error %d(0x%08x). Output: %s") % prog % line % result %
                            result % output)

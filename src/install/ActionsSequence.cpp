@@ -27,7 +27,9 @@ int ActionsSequence::init(const xmlbind::Element& element, Package* owner) {
   sequence = xmlbind::getAttribute(element, "sequence");
   for (TiXmlElement* child = element.element->FirstChildElement(); child; child = child->NextSiblingElement()) {
     Action* action = createAction(xmlbind::Element(child), owner);
-    if (!action) throw error(3, 1, 1, 3) << MessageFormat("Unable to parse 'action' element %s ") % child->Value();
+    if (!action)
+      throw error(error::CLASS_INTERNAL, 1, 1, 3)
+          << MessageFormat("Unable to parse 'action' element %s ") % child->Value();
     addAction(action);
   }
   return 0;
@@ -44,18 +46,22 @@ const char* designation(const Action& action) {
 int ActionsSequence::execute() {
   for (const auto& child : children) {
     const BaseAction* base = dynamic_cast<const BaseAction*>(child.get());
-    if (base && !base->displayName.empty()) Log(0, true) << base->displayName;
+    if (base && !base->displayName.empty()) Log(Log::LEVEL_CONSOLE, true) << base->displayName;
     int result = -1;
     try {
       result = child->execute();
     } catch (const error& e) {
-      Log(1, true) << "Error occured while performing action '" << designation(*child) << "': " << e.text();
+      Log(Log::LEVEL_NOTABLE, true) << "Error occured while performing action '" << designation(*child)
+                                    << "': " << e.text();
     } catch (const xmlbind::err& e) {
-      Log(1, true) << "Error occured while performing action '" << designation(*child) << "': " << e.text;
+      Log(Log::LEVEL_NOTABLE, true) << "Error occured while performing action '" << designation(*child)
+                                    << "': " << e.text;
     } catch (const std::exception& e) {
-      Log(1, true) << "Error occured while performing action '" << designation(*child) << "': " << e.what();
+      Log(Log::LEVEL_NOTABLE, true) << "Error occured while performing action '" << designation(*child)
+                                    << "': " << e.what();
     } catch (...) {
-      Log(1, true) << "Error occured while performing action '" << designation(*child) << "': unexpected error";
+      Log(Log::LEVEL_NOTABLE, true) << "Error occured while performing action '" << designation(*child)
+                                    << "': unexpected error";
     }
     if (result == 0) continue;
     ReportError::Line(2) << (MessageFormat("Action '%s' failed with error %d(0x%08x)") % (base ? base->xmlText : "") %

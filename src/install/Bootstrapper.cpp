@@ -51,7 +51,7 @@ bool Action_ExecCmd::execute() {
   description << "parent_name='" << parent_name << "', sequence='" << sequence << "', stage='" << stage
               << "', sequence_order='" << sequence_order << "', operation='" << operation << "', exec_cmd='"
               << exec_cmd << "', m_arch='" << arch << "'";
-  Log(3, true) << " Execute bootstrapper action: " << exec_cmd;
+  Log(Log::LEVEL_DEBUG, true) << " Execute bootstrapper action: " << exec_cmd;
   const time_t start = ::time(nullptr);
   std::ostringstream output;
   const int code = executeCommand(exec_cmd, true, false, &output, nullptr);
@@ -59,8 +59,8 @@ bool Action_ExecCmd::execute() {
   const long elapsed = (start == static_cast<time_t>(-1) || end == static_cast<time_t>(-1))
                            ? -1
                            : static_cast<long>(end - start);
-  Log(2, true) << "Bootstrapper has finished action (exec time: " << elapsed << " sec.): " << description.str()
-               << ", output: " << output.str();
+  Log(Log::LEVEL_INFO, true) << "Bootstrapper has finished action (exec time: " << elapsed
+                             << " sec.): " << description.str() << ", output: " << output.str();
   return code == 0;
 }
 
@@ -94,9 +94,9 @@ void parseActions(const TiXmlElement& element, const std::string& parentName, ac
     action->exec_cmd = xmlbind::getAttribute(e, "exec-cmd");
     action->arch = optional(e, "arch", "");
     action->parent_name = parentName;
-    Log(3, true) << " add action sequence: " << action->sequence << ", sequence_order:" << action->sequence_order
-                 << ", operation:" << action->operation << ", stage:" << action->stage
-                 << ", exec_cmd: " << action->exec_cmd;
+    Log(Log::LEVEL_DEBUG, true) << " add action sequence: " << action->sequence
+                                << ", sequence_order:" << action->sequence_order << ", operation:" << action->operation
+                                << ", stage:" << action->stage << ", exec_cmd: " << action->exec_cmd;
     list.push_back(action);
   }
 }
@@ -110,8 +110,8 @@ void selectActions(const actions_t& actions, const SequenceMatch& match, sequenc
 void getComponentActions(const KwComponent* component, SequenceMatch match, sequence_t& out) {
   if (component->request != REQ_INSTALL || component->actions.empty()) return;
   match.operation = "install";
-  Log(3, true) << component->name << ": get component specific actions for " << match.sequence << "/"
-               << match.stage << "/" << match.operation;
+  Log(Log::LEVEL_DEBUG, true) << component->name << ": get component specific actions for " << match.sequence << "/"
+                              << match.stage << "/" << match.operation;
   selectActions(component->actions, match, out);
 }
 
@@ -121,8 +121,8 @@ void getActionsSequence(ComponentManager* manager, const SequenceMatch& match, s
   for (const auto& entry : getter.marks) {
     if (entry.second == 0) continue;
     const std::string operation = entry.second == 2 ? "install" : "remove";
-    Log(3, true) << entry.first << ": get build specific actions for " << match.sequence << "/" << match.stage
-                 << "/" << operation;
+    Log(Log::LEVEL_DEBUG, true) << entry.first << ": get build specific actions for " << match.sequence << "/"
+                                << match.stage << "/" << operation;
     KwComponent* base = manager->getBaseComponent(entry.first);
     if (!base) continue;
     selectActions(base->build->actions, SequenceMatch{match.sequence, match.stage, operation}, out);

@@ -69,7 +69,7 @@ std::string fetchIntoTarget(FileFetcher& fetcher, const std::string& name) {
   std::filesystem::create_directories(std::filesystem::path(copy).parent_path());
   std::error_code ec;
   std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing, ec);
-  if (ec) throw error(4, 1, 1, 2) << "Cannot copy " << path << " to " << copy << ": " << ec.message();
+  if (ec) throw error(error::CLASS_SYSTEM, 1, 1, 2) << "Cannot copy " << path << " to " << copy << ": " << ec.message();
   return copy;
 }
 
@@ -97,8 +97,9 @@ void ComponentsExamine::addExamination(const Component::examine_t& entry, int ki
       return;
   Examination e{entry[0], entry[1], entry[2], entry[3], entry[4], entry[5], context};
   list->push_back(e);
-  Log(2, true) << "Examination added: " << e.name << ", context=" << e.context << ", script=" << e.scriptPath()
-               << ", launcher=" << e.launcherPath() << ", options=" << e.options;
+  Log(Log::LEVEL_INFO, true) << "Examination added: " << e.name << ", context=" << e.context
+                             << ", script=" << e.scriptPath() << ", launcher=" << e.launcherPath()
+                             << ", options=" << e.options;
 }
 
 void ComponentsExamine::runExaminations(const std::vector<Examination>& list, std::vector<Result>& results) {
@@ -124,9 +125,9 @@ void ComponentsExamine::runExaminations(const std::vector<Examination>& list, st
       std::ostringstream out, err;
       const int status = ChildProcess::create(commandLine, nullptr, &out, &err).run(false);
       const int code = WIFEXITED(status) ? WEXITSTATUS(status) : status;
-      Log(2, true) << "Examination executed [" << commandLine << "] with code " << code << "\n Output:\n"
-                   << out.str() << "\n Error:\n"
-                   << err.str();
+      Log(Log::LEVEL_INFO, true) << "Examination executed [" << commandLine << "] with code " << code << "\n Output:\n"
+                                 << out.str() << "\n Error:\n"
+                                 << err.str();
       if (code != 0) results.push_back(Result{e.name, out.str(), err.str(), code == 2});
     } catch (const error& x) {
       const std::string shown =
@@ -142,12 +143,12 @@ void ComponentsExamine::runExaminations(const std::vector<Examination>& list, st
 bool ComponentsExamine::runList(const char* caller, const char* stepId, const std::vector<Examination>& list,
                                 std::vector<Result>& results) {
   if (list.empty()) {
-    Log(1, true) << "ComponentsExamine::" << caller << ": no components for examination";
+    Log(Log::LEVEL_NOTABLE, true) << "ComponentsExamine::" << caller << ": no components for examination";
     return false;
   }
   const std::string& title = Messages::getMessage("examine_perform");
   Progress().step(stepId, title);
-  Log(0, true) << title;
+  Log(Log::LEVEL_CONSOLE, true) << title;
   runExaminations(list, results);
   return true;
 }

@@ -14,7 +14,7 @@ std::shared_ptr<Detector> createDetector(const xmlbind::Element& element) {
   if (!element.valid()) throw xmlbind::err(0, "no element pointer");
   const std::string name = element.tag();
   if (name != "read-exec-xml-output")
-    throw error(3, 1, 1, 3) << MessageFormat("Unknown detection type '%s' has been occured") % name;
+    throw error(error::CLASS_INTERNAL, 1, 1, 3) << MessageFormat("Unknown detection type '%s' has been occured") % name;
   const std::string commandLine = xmlbind::getAttribute(element, "command-line");
   const std::string valueAttr = xmlbind::getAttribute(element, "value-attr");
   return std::make_shared<ExecXmlOutputDetector>(commandLine, valueAttr);
@@ -34,7 +34,7 @@ std::string ExecXmlOutputDetector::detect(bool& found) {
   found = false;
   std::ostringstream out;
   auto failed = [&](const std::string& why) {
-    Log(3, true) << "Execution of " << commandLine << " failed: " << why << ". Output: " << out.str();
+    Log(Log::LEVEL_DEBUG, true) << "Execution of " << commandLine << " failed: " << why << ". Output: " << out.str();
   };
   try {
     executeCommand(commandLine, false, true, &out, nullptr);

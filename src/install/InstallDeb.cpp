@@ -42,7 +42,7 @@ bool isExtension(const Package* package) { return dynamic_cast<const ExtCatalogP
 void writeReplacing(const std::string& target, const std::string& text) {
   std::string name = target + ".XXXXXX";
   const int fd = ::mkstemp(&name[0]);
-  if (fd < 0) throw error(4, 1, 1, 2) << "Cannot create " << name << ": " << std::strerror(errno);
+  if (fd < 0) throw error(error::CLASS_SYSTEM, 1, 1, 2) << "Cannot create " << name << ": " << std::strerror(errno);
   size_t done = 0;
   int code = 0;
   while (done < text.size() && !code) {
@@ -57,7 +57,7 @@ void writeReplacing(const std::string& target, const std::string& text) {
   if (!code && ::rename(name.c_str(), target.c_str()) != 0) code = errno;
   if (code) {
     ::unlink(name.c_str());
-    throw error(4, 1, 1, 2) << "Cannot write " << target << ": " << std::strerror(code);
+    throw error(error::CLASS_SYSTEM, 1, 1, 2) << "Cannot write " << target << ": " << std::strerror(code);
   }
 }
 
@@ -67,9 +67,10 @@ InstallDeb::InstallDeb(Repository* repository, ComponentManager* componentManage
                        SystemSpecificConfigurator* configurator)
     : Installer(repository, componentManager, configurator) {
   auto* apt = dynamic_cast<DebianAPTConfigurator*>(configurator);
-  if (!apt) throw error(3, 1, 1, 3) << Messages::getMessage("err_deb_initobj");
+  if (!apt) throw error(error::CLASS_INTERNAL, 1, 1, 3) << Messages::getMessage("err_deb_initobj");
   aptConfigurator = apt;
-  if (!fileops::exists("/usr/bin/apt-get")) throw error(4, 1, 1, 2) << Messages::getMessage("err_no_apt");
+  if (!fileops::exists("/usr/bin/apt-get"))
+    throw error(error::CLASS_SYSTEM, 1, 1, 2) << Messages::getMessage("err_no_apt");
 }
 
 InstallDeb::~InstallDeb() = default;
@@ -128,7 +129,7 @@ const cpkgs_t& InstallDeb::resolve() {
 
   const std::string title = Messages::getMessage("checking_deps");
   Progress().step("checking_deps", title);
-  Log(0, true) << title;
+  Log(Log::LEVEL_CONSOLE, true) << title;
   const std::string command = aptGetCommand() + " --just-print install " + packageArguments(packages, false);
   std::string collected;
   try {
@@ -137,17 +138,17 @@ const cpkgs_t& InstallDeb::resolve() {
     while (std::fgets(buffer, sizeof buffer, dryRun.handle)) {
       collected += buffer;
       const std::string line = trimWhitespace(buffer);
-      Log(3, true) << "DEBUG: output: " << line;
+      Log(Log::LEVEL_DEBUG, true) << "DEBUG: output: " << line;
       std::string action, name, version;
       if (!dryRunLine(line, action, name, version)) continue;
-      Log(3, true) << "DEBUG: resolve with apt: " << action << " " << name;
+      Log(Log::LEVEL_DEBUG, true) << "DEBUG: resolve with apt: " << action << " " << name;
       if (action == "Inst" || action == "Conf") {
         bool listed = false;
         for (const Package* p : packages) listed = listed || name == p->getName();
         if (listed) continue;
         made.push_back(std::make_unique<Package>(name, version));
         made.back()->setType(Package::TYPE_UPDATE);
-        Log(2, true) << "  add to install list " << packageText(made.back().get());
+        Log(Log::LEVEL_INFO, true) << "  add to install list " << packageText(made.back().get());
         packages.push_back(made.back().get());
       } else {
         bool listed = false;
@@ -155,7 +156,7 @@ const cpkgs_t& InstallDeb::resolve() {
           listed = listed || (isRemover(p) && name == p->getObsolete(0)->getName());
         if (listed) continue;
         Package* remover = repository->addRemoverFor(name);
-        Log(2, true) << "  add to remove list " << packageText(remover);
+        Log(Log::LEVEL_INFO, true) << "  add to remove list " << packageText(remover);
         packages.push_back(remover);
       }
     }
@@ -165,9 +166,9 @@ const cpkgs_t& InstallDeb::resolve() {
                           << "Command line: " << command << std::endl
                           << "Output:\n"
                           << collected << std::endl;
-    Log(0, true) << "---X--- `apt-get` output ---------------------\n"
-                 << collected << "\n"
-                 << "---------------------- `apt-get` output ---X---";
+    Log(Log::LEVEL_CONSOLE, true) << "---X--- `apt-get` output ---------------------\n"
+                                  << collected << "\n"
+                                  << "---------------------- `apt-get` output ---X---";
     ReportError::Line(0) << Messages::getMessage("process_collecting_error_details") << std::endl;
     for (const auto& detail : {std::make_pair("Sources list:\n", "cat /etc/apt/sources.list"),
                                std::make_pair("Installed in system packages:\n", "dpkg -l")}) {
@@ -179,16 +180,17 @@ const cpkgs_t& InstallDeb::resolve() {
       }
       ReportError::Line(-1) << out.str() << std::endl;
     }
-    throw error(5, 1, 1, 3) << Messages::getMessage("err_installation_stopped") << "\n\n"
-                            << Messages::getMessage("err_installation_stopped_apt_error") << "\n"
-                            << collected;
+    throw error(error::CLASS_DEPENDENCIES, 1, 1, 3)
+        << Messages::getMessage("err_installation_stopped") << "\n\n"
+        << Messages::getMessage("err_installation_stopped_apt_error") << "\n"
+        << collected;
   }
   return packages;
 }
 
 void InstallDeb::installPackages(const cpkgs_t& list, bool skipBuildPackages) {
   {
-    Log line(3, true);
+    Log line(Log::LEVEL_DEBUG, true);
     line << "DEBUG:  installing packages: ";
     for (const Package* p : list) line << packageText(p) << " ";
     if (list.empty()) line << "(empty)";
@@ -208,17 +210,17 @@ void InstallDeb::installPackages(const cpkgs_t& list, bool skipBuildPackages) {
       }
     }
     if (aptConfigurator->cdromInSources)
-      Log(0, true) << "\n\n" << Messages::getMessage("warn_apt_cdrom_in_source") << "\n";
+      Log(Log::LEVEL_CONSOLE, true) << "\n\n" << Messages::getMessage("warn_apt_cdrom_in_source") << "\n";
     command = aptGetCommand() + " install " + arguments;
     if (ProductsProgress* progress = ProductsProgress::instance()) progress->set_external_run();
     try {
       returnCode = executeCommand(command, true, false, &output, nullptr);
     } catch (error& e) {
-      if (!wasTerminated()) e.addLine(4, 1, 2, 2) << Messages::getMessage("err_deb_inst_exec");
+      if (!wasTerminated()) e.addLine(error::CLASS_SYSTEM, 1, 2, 2) << Messages::getMessage("err_deb_inst_exec");
       throw;
     }
-    if (returnCode != 0) throw error(6, 1, 3, 3) << Messages::getMessage("err_debinstall");
-    Log(3, true) << "DEBUG:  installed packages: " << arguments;
+    if (returnCode != 0) throw error(error::CLASS_PACKAGES, 1, 3, 3) << Messages::getMessage("err_debinstall");
+    Log(Log::LEVEL_DEBUG, true) << "DEBUG:  installed packages: " << arguments;
   } catch (const error& e) {
     if (!wasTerminated())
       ReportError::Line(-1) << "Apt failed to install packages:" << std::endl
@@ -232,7 +234,7 @@ void InstallDeb::installPackages(const cpkgs_t& list, bool skipBuildPackages) {
 }
 
 void InstallDeb::presetDebconfSelections() {
-  Log(1, true) << "Need to install java, set default selections for j2re1.4 and j2sdk1.4";
+  Log(Log::LEVEL_NOTABLE, true) << "Need to install java, set default selections for j2re1.4 and j2sdk1.4";
   writeReplacing(debconfAnswersPath,
                  "j2re1.4 j2re1.4/license boolean true\n"
                  "j2sdk1.4 j2sdk1.4/license boolean true\n"
@@ -243,10 +245,10 @@ void InstallDeb::presetDebconfSelections() {
     status = executeCommand("debconf-set-selections " + shellQuotePath(debconfAnswersPath), false, false, nullptr,
                             nullptr);
   } catch (error& e) {
-    if (!wasTerminated()) e.addLine(4, 1, 1, 2) << Messages::getMessage("err_debconf_exec");
+    if (!wasTerminated()) e.addLine(error::CLASS_SYSTEM, 1, 1, 2) << Messages::getMessage("err_debconf_exec");
     throw;
   }
-  if (status != 0) throw error(4, 1, 1, 3) << Messages::getMessage("err_deb_options");
+  if (status != 0) throw error(error::CLASS_SYSTEM, 1, 1, 3) << Messages::getMessage("err_deb_options");
   fileops::remove(debconfAnswersPath);
 }
 

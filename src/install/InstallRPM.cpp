@@ -37,7 +37,7 @@ const cpkgs_t& InstallRPM::resolve() {
   repository->getFullPackagesInfo();
   const std::string title = Messages::getMessage("searching_need_pkgs");
   Progress().step("searching_need_pkgs", title);
-  Log(0, true) << title;
+  Log(Log::LEVEL_CONSOLE, true) << title;
   std::vector<Package*> bootstrapper;
   componentManager->getBootstrapperPackagesToInstall(bootstrapper, &*repository);
   bootstrapperPackages.assign(bootstrapper.begin(), bootstrapper.end());
@@ -64,7 +64,7 @@ const cpkgs_t& InstallRPM::resolve() {
     const bool problems = !resolver.problems.empty();
     const std::string report = problems ? resolver.getDependencyReport() : std::string();
     if (problems) {
-      e.insertLine(5, 1, 1, 3);
+      e.insertLine(error::CLASS_DEPENDENCIES, 1, 1, 3);
       e.lines.front() = report;
       e.addFlag(0);
     }

@@ -63,21 +63,21 @@ void InstallUp2date::installPackages(const cpkgs_t& list, bool) {
       if (names.empty()) continue;
       command = commandPrefix + names;
       output.str(std::string());
-      Log(2, true) << "Run: " << command;
+      Log(Log::LEVEL_INFO, true) << "Run: " << command;
       try {
         code = executeCommand(command, true, false, &output, &output);
       } catch (error& e) {
-        e.addLine(4, 1, 1, 2) << Messages::getMessage("err_pkginst_up2date_exec");
+        e.addLine(error::CLASS_SYSTEM, 1, 1, 2) << Messages::getMessage("err_pkginst_up2date_exec");
         throw;
       }
       // The shell's "not found": up2date-nox could not be started at all.
       if (code == 127) {
-        error e(4, 1, 0, 3);
+        error e(error::CLASS_SYSTEM, 1, 0, 3);
         e << (formatMessage("err_exec_cmd_not_found") % commandName(command)).str();
-        e.addLine(4, 1, 1, 2) << Messages::getMessage("err_pkginst_up2date_exec");
+        e.addLine(error::CLASS_SYSTEM, 1, 1, 2) << Messages::getMessage("err_pkginst_up2date_exec");
         throw e;
       }
-      if (code != 0) throw error(6, 1, 3, 3) << Messages::getMessage("err_pkginst_up2date");
+      if (code != 0) throw error(error::CLASS_PACKAGES, 1, 3, 3) << Messages::getMessage("err_pkginst_up2date");
     }
   } catch (const error& e) {
     if (!wasTerminated()) {

@@ -84,8 +84,8 @@ const cpkgs_t& InstallYum::resolve() {
   const int status = child.run(true);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     error e = WIFEXITED(status) && WEXITSTATUS(status) == 2
-                  ? error(6, 1, 1, 2) << Messages::getMessage("err_yum_no_repos")
-                  : error(6, 1, 3, 3) << Messages::getMessage("err_pkginst_yum");
+                  ? error(error::CLASS_PACKAGES, 1, 1, 2) << Messages::getMessage("err_yum_no_repos")
+                  : error(error::CLASS_PACKAGES, 1, 3, 3) << Messages::getMessage("err_pkginst_yum");
     ReportError::Line(-1) << "Yum failed to resolve packages:" << std::endl;
     ReportError::Line(-1) << "Error: " << e.text();  // the text ends with its own line end
     ReportError::Line(-1) << "Command line: " << command << std::endl;
@@ -109,7 +109,7 @@ const cpkgs_t& InstallYum::resolve() {
     }
     if (listed) continue;
     const Package* remover = repository->addRemoverFor(name);
-    Log(2, true) << "  add to remove list " << packageText(remover);
+    Log(Log::LEVEL_INFO, true) << "  add to remove list " << packageText(remover);
     packages.push_back(remover);
   }
   return packages;
@@ -129,10 +129,10 @@ void InstallYum::installPackages(const cpkgs_t& list, bool) {
     try {
       rc = executeCommand(command, true, false, &out, nullptr);
     } catch (error& e) {
-      if (!wasTerminated()) e.addLine(4, 1, 1, 2) << Messages::getMessage("err_pkginst_yum_exec");
+      if (!wasTerminated()) e.addLine(error::CLASS_SYSTEM, 1, 1, 2) << Messages::getMessage("err_pkginst_yum_exec");
       throw;
     }
-    if (rc != 0) throw error(6, 1, 3, 3) << Messages::getMessage("err_pkginst_yum");
+    if (rc != 0) throw error(error::CLASS_PACKAGES, 1, 3, 3) << Messages::getMessage("err_pkginst_yum");
   } catch (const error& e) {
     if (!wasTerminated()) {
       ReportError::Line(-1) << "Yum failed to install packages:" << std::endl;

@@ -19,7 +19,7 @@
 Installer::Installer(Repository* repository, ComponentManager* componentManager,
                      SystemSpecificConfigurator* configurator)
     : repository(repository), componentManager(componentManager), configurator(configurator) {
-  Log(3, true) << "Installer::Installer: create ProductsProgress";
+  Log(Log::LEVEL_DEBUG, true) << "Installer::Installer: create ProductsProgress";
   productsProgress = std::make_unique<ProductsProgress>();
 }
 
@@ -40,7 +40,7 @@ bool Installer::hasKernelPackages() const {
 }
 
 void Installer::checkPackageSet(const std::vector<std::string>& holdPatterns) {
-  Log(1, true) << "Check package set before installation";
+  Log(Log::LEVEL_NOTABLE, true) << "Check package set before installation";
   std::vector<Regexp> held;
   for (const std::string& pattern : holdPatterns) held.emplace_back(pattern);
   auto isHeld = [&](const std::string& name) { return RegexList::matchesAny(held, name); };
@@ -51,23 +51,25 @@ void Installer::checkPackageSet(const std::vector<std::string>& holdPatterns) {
       if (!dynamic_cast<const DependencyLogical*>(obsolete.get())) continue;
       const std::string name = obsolete->getName();
       if (isHeld(name)) {
-        Log(1, true) << "Package " << name << " cannot be removed"
-                     << " because its name matches with one from holded packages regexpr list";
-        throw error(5, 1, 1, 1) << (formatMessage("err_rmhold") % name).str();
+        Log(Log::LEVEL_NOTABLE, true) << "Package " << name << " cannot be removed"
+                                      << " because its name matches with one from holded packages regexpr list";
+        throw error(error::CLASS_DEPENDENCIES, 1, 1, 1) << (formatMessage("err_rmhold") % name).str();
       }
     }
     const Package* installed = repository->findInstalledPackage(StringPool::intern(p->getName()));
     if (!installed) continue;
     if (checkDowngrades && *p->getVersion() < *installed->getVersion()) {
-      Log(1, true) << "Package " << packageText(p) << " is within installation list\nbut newer package "
-                   << packageText(installed) << " is already installed in system.";
-      throw error(5, 1, 1, 2) << (formatMessage("err_downgrade") % installed->getName()).str();
+      Log(Log::LEVEL_NOTABLE, true) << "Package " << packageText(p)
+                                    << " is within installation list\nbut newer package " << packageText(installed)
+                                    << " is already installed in system.";
+      throw error(error::CLASS_DEPENDENCIES, 1, 1, 2) << (formatMessage("err_downgrade") % installed->getName()).str();
     }
     if (isHeld(installed->getName()) && !(*p->getVersion() == *installed->getVersion())) {
-      Log(1, true) << "Package " << packageText(installed) << " can't be upgraded"
-                   << "  because installed package " << packageText(p)
-                   << " is holded (it's name matches with hold list regexpr).";
-      throw error(5, 1, 1, 1) << (formatMessage("err_hold_replace") % packageText(installed)).str();
+      Log(Log::LEVEL_NOTABLE, true) << "Package " << packageText(installed) << " can't be upgraded"
+                                    << "  because installed package " << packageText(p)
+                                    << " is holded (it's name matches with hold list regexpr).";
+      throw error(error::CLASS_DEPENDENCIES, 1, 1, 1)
+          << (formatMessage("err_hold_replace") % packageText(installed)).str();
     }
   }
 }
@@ -77,14 +79,14 @@ void Installer::install(bool systemOnly) {
   Progress().stage(PROGRESS_INST, 1);
   const std::string title = Messages::getMessage("installling_pkgs");
   Progress().step("install_start", title);
-  Log(0, true) << title;
+  Log(Log::LEVEL_CONSOLE, true) << title;
   const bool steps = !systemOnly || alwaysRunSteps;
   if (steps) installPrep();
   removeExtensionPackages(repository.get(), packages);
   try {
     installPackages(packages, systemOnly && !alwaysRunSteps);
   } catch (const error&) {
-    Log(3, true) << "DEBUG: Bootstrapper::performPkgsFailureActions";
+    Log(Log::LEVEL_DEBUG, true) << "DEBUG: Bootstrapper::performPkgsFailureActions";
     Bootstrapper::performPkgsFailureActions(&*componentManager);
     throw;
   }
@@ -92,20 +94,20 @@ void Installer::install(bool systemOnly) {
     installPost();
     if (!systemOnly) installExtensionPackages(repository.get(), packages);
   }
-  Log(1, true) << "Install command successfully completed";
+  Log(Log::LEVEL_NOTABLE, true) << "Install command successfully completed";
 }
 
 void Installer::installPrep() {
   if (!bootstrapperPackages.empty()) installPackages(bootstrapperPackages, false);
-  Log(3, true) << "installPrep: Perform PREP actions";
+  Log(Log::LEVEL_DEBUG, true) << "installPrep: Perform PREP actions";
   if (!Bootstrapper::performActions(&*componentManager, "prep"))
-    throw error(4, 0, 2, 2) << Messages::getMessage("err_prep_actions_failed");
+    throw error(error::CLASS_SYSTEM, 0, 2, 2) << Messages::getMessage("err_prep_actions_failed");
 }
 
 void Installer::installPost() {
-  Log(3, true) << "installPost: Perform POST actions";
+  Log(Log::LEVEL_DEBUG, true) << "installPost: Perform POST actions";
   if (!Bootstrapper::performActions(&*componentManager, "post"))
-    throw error(4, 0, 2, 2) << Messages::getMessage("err_post_actions_failed");
+    throw error(error::CLASS_SYSTEM, 0, 2, 2) << Messages::getMessage("err_post_actions_failed");
 }
 
 void Installer::downloadPackages() { repository->downloadPackages(packages); }

@@ -54,21 +54,21 @@ PkgManager::Options resolverOptions() {
 }  // namespace
 
 void Installer::installPackages(const cpkgs_t& list, bool skipBuildPackages) {
-  Log(2, true) << "Create tiny repository only with resolved list and system packages";
+  Log(Log::LEVEL_INFO, true) << "Create tiny repository only with resolved list and system packages";
   Repository tiny;
   for (const Package* p : packages)
     if (!isDummyRequirer(p)) tiny.addPackage(const_cast<Package*>(p), p->getSource());
   for (Package* p : repository->getPackages())
     if (p->getType() == Package::TYPE_SYSTEM) tiny.addPackage(p, p->getSource());
   tiny.resolveRequires();
-  if (Log::wanted(3)) {
+  if (Log::wanted(Log::LEVEL_DEBUG)) {
     std::ostringstream text;
     text << "Installer::installPackages: tiny repository following:\n"
          << "Number of packages: " << tiny.getPackages().size() << "\n";
     for (const Package* p : tiny.getPackages()) text << "  " << static_cast<char>(p->getType()) << " " << packageText(p) << "\n";
-    Log(3, true) << text.str();
+    Log(Log::LEVEL_DEBUG, true) << text.str();
   }
-  Log(3, true) << "installPackages: find non-system package to installation";
+  Log(Log::LEVEL_DEBUG, true) << "installPackages: find non-system package to installation";
   cpkgs_t installList;
   for (const Package* p : list) {
     if (p->getType() == Package::TYPE_SYSTEM || isDummyRequirer(p)) continue;
@@ -76,7 +76,7 @@ void Installer::installPackages(const cpkgs_t& list, bool skipBuildPackages) {
     if (isExtensionWork(p)) continue;
     if (skipBuildPackages && p->getType() == Package::TYPE_BUILD) continue;
     installList.push_back(p);
-    Log(3, true) << "  add to installList " << packageText(p);
+    Log(Log::LEVEL_DEBUG, true) << "  add to installList " << packageText(p);
   }
   Progress().stage(PROGRESS_INST, static_cast<int>(installList.size()));
   ProductsProgress* progress = ProductsProgress::instance();
@@ -102,7 +102,7 @@ void Installer::prepareInstallStep(cpkgs_t& installGroup, const cpkgs_t& install
   for (const Package* p : installList)
     if (p->getType() != Package::TYPE_SYSTEM) {
       installGroup.push_back(p);
-      Log(3, true) << "DEBUG: prepareInstallStep: add init package " << fileNameOf(p);
+      Log(Log::LEVEL_DEBUG, true) << "DEBUG: prepareInstallStep: add init package " << fileNameOf(p);
       break;
     }
   bool stepReady = false;
@@ -117,8 +117,9 @@ void Installer::prepareInstallStep(cpkgs_t& installGroup, const cpkgs_t& install
           if (p->getType() != Package::TYPE_SYSTEM) currPackage2 = p;
           break;
         }
-      Log(3, true) << "DEBUG: prepareInstallStep: currPackage is " << fileNameOf(currPackage);
-      if (currPackage2) Log(3, true) << "DEBUG: prepareInstallStep: currPackage2 is " << fileNameOf(currPackage2);
+      Log(Log::LEVEL_DEBUG, true) << "DEBUG: prepareInstallStep: currPackage is " << fileNameOf(currPackage);
+      if (currPackage2)
+        Log(Log::LEVEL_DEBUG, true) << "DEBUG: prepareInstallStep: currPackage2 is " << fileNameOf(currPackage2);
       cpkgs_t necessary;
       PkgManager resolver(tiny, necessary, resolverOptions());
       resolver.level = 5;
@@ -133,73 +134,79 @@ void Installer::prepareInstallStep(cpkgs_t& installGroup, const cpkgs_t& install
           if (currPackage2) resolver.findRequiredFor(currPackage2);
           break;
         } catch (const PkgManager::unhappy&) {
-          if (attempt >= 100) throw error(5, 1, 1, 3) << Messages::getMessage("err_prep_group");
-          Log(3, true) << "In prepareInstallGroup: resolver failed, will try again now";
+          if (attempt >= 100) throw error(error::CLASS_DEPENDENCIES, 1, 1, 3) << Messages::getMessage("err_prep_group");
+          Log(Log::LEVEL_DEBUG, true) << "In prepareInstallGroup: resolver failed, will try again now";
         }
       }
-      Log(3, true) << "DEBUG: prepareInstallStep: resolve results for package(s):";
+      Log(Log::LEVEL_DEBUG, true) << "DEBUG: prepareInstallStep: resolve results for package(s):";
       for (const Package* p : necessary)
-        Log(3, true) << "DEBUG: (" << static_cast<char>(p->getType()) << ") " << fileNameOf(p);
-      Log(3, true) << "DEBUG: ----  end of resolving results ---- ";
+        Log(Log::LEVEL_DEBUG, true) << "DEBUG: (" << static_cast<char>(p->getType()) << ") " << fileNameOf(p);
+      Log(Log::LEVEL_DEBUG, true) << "DEBUG: ----  end of resolving results ---- ";
       const bool onlySelf = std::all_of(necessary.begin(), necessary.end(), [&](const Package* p) {
         return p == currPackage || p == currPackage2 || p->getType() == Package::TYPE_SYSTEM;
       });
       if (onlySelf) {
-        Log(3, true) << "DEBUG: prepareInstallStep: there is no non-system packages in necessaryList,"
-                     << " push only currPackage in installGroup, set groupReady flag";
+        Log(Log::LEVEL_DEBUG, true) << "DEBUG: prepareInstallStep: there is no non-system packages in necessaryList,"
+                                    << " push only currPackage in installGroup, set groupReady flag";
         installGroup.assign(1, currPackage);
         if (currPackage2) {
           installGroup.push_back(currPackage2);
-          Log(3, true) << "DEBUG: prepareInstallStep: add currPackage2 " << packageText(currPackage2) << " to installGroup";
+          Log(Log::LEVEL_DEBUG, true) << "DEBUG: prepareInstallStep: add currPackage2 " << packageText(currPackage2)
+                                      << " to installGroup";
         }
-        Log(3, true) << "DEBUG: prepareInstallStep: groupReady = true; ( installGroup.push_back(currPackage2) )";
+        Log(Log::LEVEL_DEBUG, true)
+            << "DEBUG: prepareInstallStep: groupReady = true; ( installGroup.push_back(currPackage2) )";
         groupReady = true;
       } else {
-        Log(3, true) << "DEBUG: prepareInstallStep: nonsystem_found = true;  (type != SYSTEM)";
-        Log(3, true) << "DEBUG: prepareInstallStep: there is non-system packages in necessaryList,"
-                     << " add all non-system packages to installGroup";
+        Log(Log::LEVEL_DEBUG, true) << "DEBUG: prepareInstallStep: nonsystem_found = true;  (type != SYSTEM)";
+        Log(Log::LEVEL_DEBUG, true) << "DEBUG: prepareInstallStep: there is non-system packages in necessaryList,"
+                                    << " add all non-system packages to installGroup";
         for (const Package* p : necessary) {
           if (p->getType() == Package::TYPE_SYSTEM) continue;
           if (contains(installGroup, p)) {
-            Log(3, true) << "DEBUG: prepareInstallStep: " << packageText(p) << " is already in installGroup.";
+            Log(Log::LEVEL_DEBUG, true) << "DEBUG: prepareInstallStep: " << packageText(p)
+                                        << " is already in installGroup.";
           } else {
             installGroup.push_back(p);
-            Log(3, true) << "DEBUG: prepareInstallStep: add " << fileNameOf(p) << " to installGroup";
+            Log(Log::LEVEL_DEBUG, true) << "DEBUG: prepareInstallStep: add " << fileNameOf(p) << " to installGroup";
           }
         }
       }
     }
     if (groupReady) return;
     if (stepReady) break;
-    Log(3, true) << "DEBUG: prepareInstallStep: !groupReady && !stepready: "
-                 << "remove all except last from installGroup, set stepReady flag";
+    Log(Log::LEVEL_DEBUG, true) << "DEBUG: prepareInstallStep: !groupReady && !stepready: "
+                                << "remove all except last from installGroup, set stepReady flag";
     installGroup.erase(installGroup.begin(), installGroup.end() - 1);
-    Log(3, true) << "DEBUG: prepareInstallStep: now in installGroup only " << fileNameOf(installGroup.back());
+    Log(Log::LEVEL_DEBUG, true) << "DEBUG: prepareInstallStep: now in installGroup only "
+                                << fileNameOf(installGroup.back());
     stepReady = true;
   }
-  Log(3, true) << "DEBUG: prepareInstallStep: stepReady, set groupReady too";
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: prepareInstallStep: stepReady, set groupReady too";
 }
 
 void Installer::updateSystemRepository(const cpkgs_t& installGroup) {
-  Log(3, true) << "DEBUG: Installer::updateSystemRepository() entry:";
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: Installer::updateSystemRepository() entry:";
   for (const Package* p : installGroup)
     for (const auto& entry : repository->getObsoletedPackages(const_cast<Package*>(p))) {
       Package* obsoleted = entry.second;
       if (obsoleted->getType() != Package::TYPE_SYSTEM) continue;
-      Log(3, true) << "DEBUG: The package " << packageText(obsoleted)
-                   << " was removed from the system because it was replaced (obsoleted) with package " << packageText(p);
+      Log(Log::LEVEL_DEBUG, true) << "DEBUG: The package " << packageText(obsoleted)
+                                  << " was removed from the system because it was replaced (obsoleted) with package "
+                                  << packageText(p);
       obsoleted->setType(Package::TYPE_REMOVED);
     }
   for (const Package* p : installGroup)
     for (Package* same : repository->getPackagesByName(StringPool::intern(p->getName()))) {
       if (same->getType() != Package::TYPE_SYSTEM || !(*same->getVersion() < *p->getVersion())) continue;
-      Log(3, true) << "DEBUG: The package " << packageText(same)
-                   << " was removed from the system because it was replaced with the newer package " << packageText(p);
+      Log(Log::LEVEL_DEBUG, true) << "DEBUG: The package " << packageText(same)
+                                  << " was removed from the system because it was replaced with the newer package "
+                                  << packageText(p);
       same->setType(Package::TYPE_REMOVED);
     }
   for (const Package* p : installGroup) {
     const_cast<Package*>(p)->setType(Package::TYPE_SYSTEM);
-    Log(3, true) << "DEBUG: The package " << packageText(p) << " is now installed in the system";
+    Log(Log::LEVEL_DEBUG, true) << "DEBUG: The package " << packageText(p) << " is now installed in the system";
   }
   repository->purgeRemovedPackages();
 }

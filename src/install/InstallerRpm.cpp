@@ -37,14 +37,14 @@ void Installer::installPackages(const cpkgs_t& installGroup) {
       return;
     }
     command = std::string("rpm -e --allmatches ") + (debug ? "-v " : "");
-    Log(3, true) << "installPackages: removers found in installGroup, use 'rpm -e'";
+    Log(Log::LEVEL_DEBUG, true) << "installPackages: removers found in installGroup, use 'rpm -e'";
     const std::string name = remover->getObsolete(0)->getName();
     // Names and file names come from the catalogue and the download path: each is one quoted word.
     files = shellQuote(name);
     const std::string title = Messages::getMessage("install_remove") + name;
     Progress().step("removing", title);
     Progress().step("install_remove", title);
-    Log(0, true) << title;
+    Log(Log::LEVEL_CONSOLE, true) << title;
   } else {
     bool anyKernel = false, allKernel = true;
     for (const Package* p : installGroup) {
@@ -53,9 +53,9 @@ void Installer::installPackages(const cpkgs_t& installGroup) {
       allKernel = allKernel && kernel;
     }
     if (anyKernel) {
-      if (!allKernel) throw error(5, 1, 1, 3) << Messages::getMessage("err_kernel_depsproblem");
+      if (!allKernel) throw error(error::CLASS_DEPENDENCIES, 1, 1, 3) << Messages::getMessage("err_kernel_depsproblem");
       command = std::string("rpm -i ") + (debug ? "-v " : "");
-      Log(3, true) << "installPackages: kernel installation detected, use 'rpm -i'";
+      Log(Log::LEVEL_DEBUG, true) << "installPackages: kernel installation detected, use 'rpm -i'";
     }
     std::string title = Messages::getMessage("install_install_package");
     for (size_t i = 0; i < installGroup.size(); ++i) {
@@ -63,7 +63,7 @@ void Installer::installPackages(const cpkgs_t& installGroup) {
       title += (i ? ", " : "") + packageText(installGroup[i]);
     }
     Progress().step("install_install_package", title);
-    Log(0, true) << title;
+    Log(Log::LEVEL_CONSOLE, true) << title;
   }
 
   int rc = -1;
@@ -72,8 +72,9 @@ void Installer::installPackages(const cpkgs_t& installGroup) {
   try {
     const Package* first = installGroup.front();
     if (!dynamic_cast<const RPMPackage*>(first) && !isRemover(first)) {
-      Log(1, true) << "First package in install group is unknown type, can't install it (" << packageText(first) << ")";
-      throw error(3, 1, 1, 3) << Messages::getMessage("err_unkn_pkgtype");
+      Log(Log::LEVEL_NOTABLE, true) << "First package in install group is unknown type, can't install it ("
+                                    << packageText(first) << ")";
+      throw error(error::CLASS_INTERNAL, 1, 1, 3) << Messages::getMessage("err_unkn_pkgtype");
     }
     // A command that cannot run (or is cut short) keeps its own error, with a
     // line of ours.  rpm explains a refusal on standard error: the report
@@ -86,15 +87,15 @@ void Installer::installPackages(const cpkgs_t& installGroup) {
       try {
         return executeCommand(commandLine, true, false, &output, &output);
       } catch (error& e) {
-        if (!wasTerminated()) e.addLine(4, 1, 2, 2) << Messages::getMessage("err_inst_rpms_cmd_exec");
+        if (!wasTerminated()) e.addLine(error::CLASS_SYSTEM, 1, 2, 2) << Messages::getMessage("err_inst_rpms_cmd_exec");
         throw;
       }
     };
     rc = run(command + " --test " + files);
-    if (rc != 0) throw error(5, 1, 2, 3) << Messages::getMessage("err_installation_stopped");
+    if (rc != 0) throw error(error::CLASS_DEPENDENCIES, 1, 2, 3) << Messages::getMessage("err_installation_stopped");
     output.str("");
     rc = run(command + files);
-    if (rc != 0) throw error(4, 1, 3, 3) << Messages::getMessage("err_inst_rpms_cmd");
+    if (rc != 0) throw error(error::CLASS_SYSTEM, 1, 3, 3) << Messages::getMessage("err_inst_rpms_cmd");
   } catch (const error& e) {
     if (!wasTerminated()) {
       ReportError::Line(-1) << "Rpm failed to install packages:" << std::endl;

@@ -74,7 +74,7 @@ int runChild(const cpkgs_t& group, const std::vector<std::vector<std::string>>& 
 void Installer::installWithRpmTransaction(const cpkgs_t& installGroup) {
   const std::string title = Messages::getMessage("installing_pkglist");
   Progress().step("installing_pkglist", title);
-  Log(0, true) << title;
+  Log(Log::LEVEL_CONSOLE, true) << title;
   for (const Package* p : installGroup) ReportError::Line(0) << "package " << packageText(p) << std::endl;
 
   // Everything the child needs is prepared here: the names each remover
@@ -93,14 +93,14 @@ void Installer::installWithRpmTransaction(const cpkgs_t& installGroup) {
   const std::string readFailed = Messages::getMessage("err_rpmtrans_read");
 
   int fds[2];
-  if (::pipe(fds) != 0) throw error(4, 1, 1, 2) << systemError("err_rpmtrans_pipe", errno);
+  if (::pipe(fds) != 0) throw error(error::CLASS_SYSTEM, 1, 1, 2) << systemError("err_rpmtrans_pipe", errno);
   std::fflush(nullptr);
   const pid_t child = ::fork();
   if (child < 0) {
     const int number = errno;
     ::close(fds[0]);
     ::close(fds[1]);
-    throw error(4, 1, 1, 2) << systemError("err_rpmtrans_fork", number);
+    throw error(error::CLASS_SYSTEM, 1, 1, 2) << systemError("err_rpmtrans_fork", number);
   }
   if (child == 0) {
     ::close(fds[0]);
@@ -119,7 +119,7 @@ void Installer::installWithRpmTransaction(const cpkgs_t& installGroup) {
   if (::fcntl(fds[0], F_SETFL, O_NONBLOCK) != 0) {
     const int number = errno;
     ::close(fds[0]);
-    throw error(4, 1, 1, 2) << systemError("err_rpmtrans_noblock", number);
+    throw error(error::CLASS_SYSTEM, 1, 1, 2) << systemError("err_rpmtrans_noblock", number);
   }
   bool childExited = false;
   int status = 0;
@@ -130,7 +130,7 @@ void Installer::installWithRpmTransaction(const cpkgs_t& installGroup) {
     const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
     if (n < 0 && errno != EINTR && errno != EAGAIN) {
       ::close(fds[0]);
-      throw error(4, 1, 3, 2) << readFailed;
+      throw error(error::CLASS_SYSTEM, 1, 3, 2) << readFailed;
     }
     if (n > 0) {
       ReportError::Line(0) << std::string(buffer, static_cast<size_t>(n));
@@ -140,8 +140,8 @@ void Installer::installWithRpmTransaction(const cpkgs_t& installGroup) {
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
   }
   ::close(fds[0]);
-  if (WIFSIGNALED(status)) throw error(4, 1, 2, 2) << Messages::getMessage("err_rpmtrans_sig");
+  if (WIFSIGNALED(status)) throw error(error::CLASS_SYSTEM, 1, 2, 2) << Messages::getMessage("err_rpmtrans_sig");
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    throw error(6, 1, 3, 3) << Messages::getMessage("err_rpmtrans_failed");
-  Log(1, true) << "Installation with rpm transaction OK";
+    throw error(error::CLASS_PACKAGES, 1, 3, 3) << Messages::getMessage("err_rpmtrans_failed");
+  Log(Log::LEVEL_NOTABLE, true) << "Installation with rpm transaction OK";
 }

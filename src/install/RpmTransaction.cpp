@@ -38,12 +38,12 @@ RpmTransaction::Texts RpmTransaction::Texts::lookUp() {
 }
 
 RpmTransaction::RpmTransaction(const Texts& texts) : texts(texts) {
-  if (rpmReadConfigFiles(nullptr, nullptr) != 0) throw error(4, 1, 1, 2) << texts.readConfig;
+  if (rpmReadConfigFiles(nullptr, nullptr) != 0) throw error(error::CLASS_SYSTEM, 1, 1, 2) << texts.readConfig;
   ts = rpmtsCreate();
   rpmtsSetRootDir(ts, "");
   if (rpmtsOpenDB(ts, O_RDWR) != 0) {
     rpmtsFree(ts);
-    throw error(4, 1, 1, 2) << texts.openDb;
+    throw error(error::CLASS_SYSTEM, 1, 1, 2) << texts.openDb;
   }
 }
 
@@ -59,24 +59,25 @@ void RpmTransaction::takeProblems() {
 
 void RpmTransaction::add(Package* package) {
   if (Installer::isRemover(package))
-    throw error(3, 1, 2, 3) << "RpmTransaction::add(): pkg is dummyRemover, use 'remove()' method instead.";
+    throw error(error::CLASS_INTERNAL, 1, 2, 3)
+        << "RpmTransaction::add(): pkg is dummyRemover, use 'remove()' method instead.";
   const std::string file = package->getFileName();
   FD_t fd = Fopen(file.c_str(), "r.ufdio");
   if (!fd || Ferror(fd)) {
     if (fd) Fclose(fd);
-    throw error(4, 1, 2, 2) << filled(texts.packageOpen, file);
+    throw error(error::CLASS_SYSTEM, 1, 2, 2) << filled(texts.packageOpen, file);
   }
   Header header = nullptr;
   const rpmRC rc = rpmReadPackageFile(ts, fd, file.c_str(), &header);
   if (rc != RPMRC_OK && rc != RPMRC_NOTTRUSTED && rc != RPMRC_NOKEY) {
     Fclose(fd);
-    throw error(4, 1, 1, 2) << filled(texts.packageRead, file);
+    throw error(error::CLASS_SYSTEM, 1, 1, 2) << filled(texts.packageRead, file);
   }
   // The key is the file name: rpm's progress callback opens the file by it.
   const int added = rpmtsAddInstallElement(ts, header, package->getFileName().c_str(), 1, nullptr);
   headerFree(header);
   Fclose(fd);
-  if (added != 0) throw error(4, 1, 1, 2) << filled(texts.installAdd, file);
+  if (added != 0) throw error(error::CLASS_SYSTEM, 1, 1, 2) << filled(texts.installAdd, file);
 }
 
 void RpmTransaction::remove(const std::string& name) {
@@ -99,7 +100,7 @@ void RpmTransaction::check() {
     return;
   }
   rpmpsPrint(stderr, problems);
-  throw error(5, 1, 1, 3) << texts.check;
+  throw error(error::CLASS_DEPENDENCIES, 1, 1, 3) << texts.check;
 }
 
 void RpmTransaction::run() {
@@ -113,5 +114,5 @@ void RpmTransaction::run() {
     std::fprintf(stderr, "Error while running transaction\n");
     if (rpmpsNumProblems(problems) > 0) rpmpsPrint(stderr, problems);
   }
-  throw error(6, 1, 3, 3) << texts.run;
+  throw error(error::CLASS_PACKAGES, 1, 3, 3) << texts.run;
 }
