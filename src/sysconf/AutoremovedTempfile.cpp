@@ -11,7 +11,8 @@
 namespace {
 
 error cannotCreate(int code) {
-  return error(4, 1, 1, 2) << "Can not create temporary file to store gpg public key: " << std::strerror(code);
+  return error(error::CLASS_SYSTEM, 1, 1, 2)
+         << "Can not create temporary file to store gpg public key: " << std::strerror(code);
 }
 
 }  // namespace

@@ -67,14 +67,15 @@ std::unique_ptr<SystemSpecificConfigurator> create_system_configurator(Repositor
   if (rhn.configured && RHNChecker::isLegacyRedHat() && options.allowUp2date)
     return std::make_unique<Up2dateConfigurator>(sourceUrl, sourceManager, repository);
 
-  if (!sourceManager->useRepodata) Log(2, true) << Messages::getMessage("system_native_pkg_managers_disabled");
+  if (!sourceManager->useRepodata)
+    Log(Log::LEVEL_INFO, true) << Messages::getMessage("system_native_pkg_managers_disabled");
 
   if (yumChosen(Opsys(), *sourceManager, options.useYum)) {
     auto yum = std::make_unique<YumConfigurator>(sourceUrl, sourceManager, repository);
     try {
       yum_preparation(*yum);
     } catch (const error& e) {
-      Log(2, true) << e.text();
+      Log(Log::LEVEL_INFO, true) << e.text();
       yum_preparation(*yum);
     }
     return yum;

@@ -118,7 +118,8 @@ void DebianAPTConfigurator::doConfigureSystem() {
       major = std::stoi(majorText, &used, 10);
       if (used != majorText.size()) throw std::invalid_argument(majorText);
     } catch (const std::exception&) {
-      throw error(4, 1, 1, 2) << "The major version '" << majorText << "' of the operating system is not a number.";
+      throw error(error::CLASS_SYSTEM, 1, 1, 2)
+          << "The major version '" << majorText << "' of the operating system is not a number.";
     }
     if ((os.vendor() == "Debian" && major > 6) || (os.vendor() == "Ubuntu" && major >= 14)) addArchitecture("i386");
   }
@@ -133,7 +134,7 @@ void DebianAPTConfigurator::doReconfigureSystem() {
 }
 
 void DebianAPTConfigurator::doRestoreSystem() {
-  Log(3, true) << "~DebianAPTConfigurator: apt_conf_d_used=" << boolText(apt_conf_d_used);
+  Log(Log::LEVEL_DEBUG, true) << "~DebianAPTConfigurator: apt_conf_d_used=" << boolText(apt_conf_d_used);
   struct stat info;
   if (apt_conf_d_used && ::lstat(listFile().c_str(), &info) == 0) fileops::remove(listFile());
 }
@@ -148,7 +149,7 @@ void DebianAPTConfigurator::setHttpProxy() {
   std::string value = "http://";
   if (!proxy.user.empty()) value += proxy.user + ":" + proxy.password + "@";
   value += proxy.host + ":" + std::to_string(proxy.port);
-  if (setEnv("http_proxy", value) != 0) Log(0, true) << Messages::getMessage("err_set_proxyvar");
+  if (setEnv("http_proxy", value) != 0) Log(Log::LEVEL_CONSOLE, true) << Messages::getMessage("err_set_proxyvar");
 }
 
 void DebianAPTConfigurator::restoreOldSourcesList() {
@@ -158,8 +159,8 @@ void DebianAPTConfigurator::restoreOldSourcesList() {
   if (fileops::exists(mainList)) {
     const std::string aside = mainList + ".kw_replaced_" + timeStamp();
     fileops::rename(mainList, aside);
-    Log(1, true) << "Found " << backup << " left by an earlier run: " << mainList << " is kept as " << aside
-                 << " and the backup is put back.";
+    Log(Log::LEVEL_NOTABLE, true) << "Found " << backup << " left by an earlier run: " << mainList << " is kept as "
+                                  << aside << " and the backup is put back.";
   }
   fileops::rename(backup, mainList);
 }
@@ -175,15 +176,15 @@ void DebianAPTConfigurator::writeSourcesList() {
   std::string text = "## This is temporary appended by Kitwright for \n";
   text += "## specify source of product's packages for APT.\n";
   for (const std::string& line : lines) {
-    Log(1, true) << "add line '" << line << "' to source list";
+    Log(Log::LEVEL_NOTABLE, true) << "add line '" << line << "' to source list";
     text += line + "\n";
   }
   int code = 0;
   if (!writeWhole(listFile(), text, &code)) {
     // What was written goes with the holder's restore.
     markConfigured();
-    throw error(4, 1, 1, 2) << "Can't configure APT sources: failed to write " << listFile() << ": "
-                            << std::strerror(code);
+    throw error(error::CLASS_SYSTEM, 1, 1, 2)
+        << "Can't configure APT sources: failed to write " << listFile() << ": " << std::strerror(code);
   }
 }
 
@@ -195,14 +196,14 @@ std::string DebianAPTConfigurator::getSourceLine(const std::string& aptRepositor
     if (SourceUrl::isAbsolutePath(sourceUrl)) line += "file://";
     const size_t lastSlash = sourceUrl.rfind('/');
     std::string base = lastSlash == std::string::npos ? std::string() : sourceUrl.substr(0, lastSlash);
-    Log(3, true) << "DEBUG: getSourceLine: src 1 = " << base;
+    Log(Log::LEVEL_DEBUG, true) << "DEBUG: getSourceLine: src 1 = " << base;
     const size_t slash = aptSource.find('/');
     if (!SourceUrl::lastComponent(sourceUrl).empty() && slash != std::string::npos) {
       const size_t start = slash + 1;
       const size_t blank = aptSource.find(' ');
       const size_t end = blank == std::string::npos || blank < start ? aptSource.size() : blank;
       const std::string stopBefore = aptSource.substr(start, end - start);
-      Log(3, true) << "DEBUG: getSourceLine: variable stop_before=" << stopBefore;
+      Log(Log::LEVEL_DEBUG, true) << "DEBUG: getSourceLine: variable stop_before=" << stopBefore;
       const size_t at = base.find(stopBefore);
       if (at != std::string::npos) base.erase(at);
     }
@@ -216,7 +217,7 @@ std::string DebianAPTConfigurator::getSourceLine(const std::string& aptRepositor
     }
   } else {
     if (aptRepository.empty()) throw KW_INTERNAL_ERROR("DebianAPTConfigurator.cpp");
-    Log(2, true) << "Warning: deprecated attribute from config used: apt_repository";
+    Log(Log::LEVEL_INFO, true) << "Warning: deprecated attribute from config used: apt_repository";
     const std::string distribution = Opsys().vendor() == "Ubuntu" ? "ubuntu" : "debian";
     if (SourceUrl::isAbsolutePath(sourceUrl))
       line = "deb file://" + sourceUrl.substr(0, sourceUrl.rfind('/')) + "/" + distribution + " " + aptRepository +
@@ -224,7 +225,7 @@ std::string DebianAPTConfigurator::getSourceLine(const std::string& aptRepositor
     else
       line = "deb " + fileops::append_if_missing(sourceUrl, '/') + distribution + " " + aptRepository + "/";
   }
-  Log(2, true) << "Calculated source line is '" << line << "'";
+  Log(Log::LEVEL_INFO, true) << "Calculated source line is '" << line << "'";
   return line;
 }
 
@@ -239,40 +240,41 @@ void DebianAPTConfigurator::importKeys() {
     const auto* korvu = dynamic_cast<const SourceKorvu*>(source.get());
     if (!korvu || korvu->kind == 'u' || korvu->kind == 't') continue;
     if (!korvu->gpgCheck) {
-      Log(3, true) << "DEBUG: repository for source " << korvu->releaseId << " is not signed";
+      Log(Log::LEVEL_DEBUG, true) << "DEBUG: repository for source " << korvu->releaseId << " is not signed";
       allProductReposSigned = false;
     }
     if (!korvu->gpgKey.empty())
       keys->importKey(korvu->gpgKey);
     else if (korvu->gpgCheck)
-      Log(3, true) << "DEBUG: gpg public key for source " << korvu->releaseId
-                   << " is empty but gpgcheck is enabled: assume the key is installed in master product";
+      Log(Log::LEVEL_DEBUG, true) << "DEBUG: gpg public key for source " << korvu->releaseId
+                                  << " is empty but gpgcheck is enabled: assume the key is installed in master product";
   }
-  Log(3, true) << "DEBUG: all products repos are signed: " << boolText(allProductReposSigned);
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: all products repos are signed: " << boolText(allProductReposSigned);
 }
 
 void DebianAPTConfigurator::addArchitecture(const std::string& arch) {
-  Log(0, true) << (formatMessage("dpkg_register_new_arch") % arch).str();
+  Log(Log::LEVEL_CONSOLE, true) << (formatMessage("dpkg_register_new_arch") % arch).str();
   int status = 0;
   try {
     status = executeCommand("/usr/bin/dpkg --add-architecture " + shellQuote(arch), true, false, nullptr, nullptr);
   } catch (error& e) {
-    e.addLine(4, 2, 1, 2) << (formatMessage("err_exec_dpkg_arch_register") % arch).str();
+    e.addLine(error::CLASS_SYSTEM, 2, 1, 2) << (formatMessage("err_exec_dpkg_arch_register") % arch).str();
     throw;
   }
-  if (status != 0) throw error(4, 2, 1, 2) << (formatMessage("err_dpkg_arch_register") % arch % arch).str();
+  if (status != 0)
+    throw error(error::CLASS_SYSTEM, 2, 1, 2) << (formatMessage("err_dpkg_arch_register") % arch % arch).str();
 }
 
 void DebianAPTConfigurator::runAptGetUpdate(bool showOutput) {
-  Log(0, true) << Messages::getMessage("process_apt_get_update");
+  Log(Log::LEVEL_CONSOLE, true) << Messages::getMessage("process_apt_get_update");
   int status = 0;
   try {
     status = executeCommand("apt-get update", showOutput, false, nullptr, nullptr);
   } catch (error& e) {
-    e.addLine(4, 1, 1, 2) << Messages::getMessage("err_aptget_update_exec");
+    e.addLine(error::CLASS_SYSTEM, 1, 1, 2) << Messages::getMessage("err_aptget_update_exec");
     throw;
   }
-  if (status != 0) Log(0, true) << "Warning: there are errors in 'apt-get update'";
+  if (status != 0) Log(Log::LEVEL_CONSOLE, true) << "Warning: there are errors in 'apt-get update'";
 }
 
 void DebianAPTConfigurator::checkSourceForCurrentRelease() {
@@ -282,7 +284,8 @@ void DebianAPTConfigurator::checkSourceForCurrentRelease() {
   std::set<std::string> sections;
   {
     SystemCmd policy("apt-cache policy", SystemCmd::read, false);
-    Log(3, true) << "DEBUG: checkSourceForCurrentRelease: find source compatible with OS release " << os.version();
+    Log(Log::LEVEL_DEBUG, true) << "DEBUG: checkSourceForCurrentRelease: find source compatible with OS release "
+                                << os.version();
     char buffer[4096];
     while (std::fgets(buffer, sizeof buffer, policy.handle)) {
       std::string line(buffer);
@@ -291,7 +294,7 @@ void DebianAPTConfigurator::checkSourceForCurrentRelease() {
       boost::smatch m;
       if (!boost::regex_match(line, m, releaseLine)) continue;
       const std::string version = m[1];
-      Log(3, true) << "DEBUG: checkSourceForCurrentRelease: " << version;
+      Log(Log::LEVEL_DEBUG, true) << "DEBUG: checkSourceForCurrentRelease: " << version;
       if (os.matches(Opsys("", "", version, "", ""), true)) found = true;
       const std::string rest = m[2];
       const size_t c = rest.find("c=");
@@ -299,7 +302,7 @@ void DebianAPTConfigurator::checkSourceForCurrentRelease() {
         const size_t start = c + 2;
         const size_t end = rest.find(',', start);
         const std::string section = rest.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        Log(3, true) << "DEBUG: checkSourceForCurrentRelease: add found section '" << section << "'";
+        Log(Log::LEVEL_DEBUG, true) << "DEBUG: checkSourceForCurrentRelease: add found section '" << section << "'";
         sections.insert(section);
       }
     }
@@ -310,7 +313,8 @@ void DebianAPTConfigurator::checkSourceForCurrentRelease() {
     if (os.vendor() == "Ubuntu") wanted = {"universe", "multiverse"};
     if (os.vendor() == "Debian") wanted = {"contrib", "non-free"};
     for (const std::string& section : wanted)
-      if (!sections.count(section)) Log(0, true) << "Warning: not connected '" << section << "' repository section";
+      if (!sections.count(section))
+        Log(Log::LEVEL_CONSOLE, true) << "Warning: not connected '" << section << "' repository section";
     return;
   }
   std::string output;
@@ -327,7 +331,7 @@ void DebianAPTConfigurator::checkSourceForCurrentRelease() {
 }
 
 void DebianAPTConfigurator::prepareAvailablePackagesList(const std::vector<std::string>& names) {
-  Log(2, true) << "DebianAPTConfigurator::prepareAvailablePackagesList()";
+  Log(Log::LEVEL_INFO, true) << "DebianAPTConfigurator::prepareAvailablePackagesList()";
   for (const std::string& name : names) availablePackages[name] = nullptr;
   // One command for all names, unless one would pass the limit of one argument.
   size_t first = 0;
@@ -347,7 +351,7 @@ void DebianAPTConfigurator::queryPolicy(const std::vector<std::string>& names, s
   std::string command = "env LANG=C LC_ALL=C apt-cache policy ";
   for (size_t i = first; i < last; ++i) command += shellQuote(names[i]) + " ";
   command += "2>/dev/null";
-  Log(3, true) << "DEBUG: prepareAvailablePackagesList cmd = " << command;
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: prepareAvailablePackagesList cmd = " << command;
   static const boost::regex header("^(\\S+):");
   static const boost::regex candidateLine("Candidate: (.+)");
   try {
@@ -368,13 +372,14 @@ void DebianAPTConfigurator::queryPolicy(const std::vector<std::string>& names, s
         const Package* package = aptPackage(name, candidate);
         for (const std::string& key : {name, current}) {
           availablePackages[key] = package;
-          Log(3, true) << "prepareAvailablePackagesList package found (" << key << ") : " << packageText(package);
+          Log(Log::LEVEL_DEBUG, true) << "prepareAvailablePackagesList package found (" << key
+                                      << ") : " << packageText(package);
           if (key == current) break;
         }
       }
     }
   } catch (const error& e) {
-    Log(3, true) << "prepareAvailablePackagesList failed: " << e.text();
+    Log(Log::LEVEL_DEBUG, true) << "prepareAvailablePackagesList failed: " << e.text();
   }
 }
 
@@ -382,20 +387,21 @@ const Package* DebianAPTConfigurator::doGetAvailablePackage(const std::string& n
   const auto kept = availablePackages.find(name);
   if (kept != availablePackages.end()) {
     if (kept->second)
-      Log(3, true) << "DEBUG DebianAPTConfigurator package '" << name
-                   << "' is available from cache: " << packageText(kept->second);
+      Log(Log::LEVEL_DEBUG, true) << "DEBUG DebianAPTConfigurator package '" << name
+                                  << "' is available from cache: " << packageText(kept->second);
     else
-      Log(3, true) << "DEBUG DebianAPTConfigurator package '" << name << "' is present in cache but NULL";
+      Log(Log::LEVEL_DEBUG, true) << "DEBUG DebianAPTConfigurator package '" << name
+                                  << "' is present in cache but NULL";
     return kept->second;
   }
-  Log(3, true) << "DEBUG doGetAvailablePackage package not found in cache : " << name;
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG doGetAvailablePackage package not found in cache : " << name;
   setEnv("LC_ALL", "C");
   setEnv("LANG", "C");
   std::vector<std::string> lines;
   try {
     lines = getCommandOutput("apt-cache policy " + shellQuote(name) + " 2>/dev/null", "");
   } catch (const error&) {
-    throw error(4, 1, 1, 2) << (formatMessage("err_deb_info_apt_cache") % name).str();
+    throw error(error::CLASS_SYSTEM, 1, 1, 2) << (formatMessage("err_deb_info_apt_cache") % name).str();
   }
   static const boost::regex candidateLine("Candidate: (.+)");
   for (const std::string& line : lines) {
@@ -403,9 +409,9 @@ const Package* DebianAPTConfigurator::doGetAvailablePackage(const std::string& n
     if (!boost::regex_match(line, m, candidateLine)) continue;
     const std::string candidate = m[1];
     if (candidate == "(none)") break;
-    Log(2, true) << "Package " << name << " with version '" << candidate << "' is available from apt";
+    Log(Log::LEVEL_INFO, true) << "Package " << name << " with version '" << candidate << "' is available from apt";
     return aptPackage(name, candidate);
   }
-  Log(2, true) << "Package " << name << " not found in apt-cache";
+  Log(Log::LEVEL_INFO, true) << "Package " << name << " not found in apt-cache";
   return nullptr;
 }

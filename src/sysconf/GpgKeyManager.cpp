@@ -28,7 +28,7 @@ std::unique_ptr<GpgKeyManager> GpgKeyManager::create() {
   const Opsys os;
   if (os.isDebianFamily()) return std::make_unique<AptGpgKeyManager>();
   if (os.isRedHatFamily()) return std::make_unique<YumGpgKeyManager>();
-  throw error(1, 1, 1, 3) << "GpgKeyManager is not implemented for current OS";
+  throw error(error::CLASS_REPOSITORY, 1, 1, 3) << "GpgKeyManager is not implemented for current OS";
 }
 
 void AptGpgKeyManager::importKey(const std::string& key) { runImport("/usr/bin/apt-key add ", key); }
@@ -62,21 +62,21 @@ void removeInstalledKorvuKeys() {
   std::vector<std::string> names;
   try {
     const int status = ChildProcess::create(query, nullptr, &out, &err).run(true);
-    if (status != 0) throw error(4, 1, 1, 2) << "exit status " << status;
+    if (status != 0) throw error(error::CLASS_SYSTEM, 1, 1, 2) << "exit status " << status;
     std::istringstream lines(out.str());
     std::string line;
     while (std::getline(lines, line)) {
       const size_t blank = line.find(' ');
       if (blank == std::string::npos) {
-        Log(3, true) << "Unable to find whitespace delimeter in line: " << line;
+        Log(Log::LEVEL_DEBUG, true) << "Unable to find whitespace delimeter in line: " << line;
         continue;
       }
       if (isKorvuKeySummary(line.substr(blank + 1))) names.push_back(line.substr(0, blank));
     }
   } catch (const std::exception&) {
-    Log(2, true) << "removeInstalledKorvuKeys: " << query << "\n" << err.str();
+    Log(Log::LEVEL_INFO, true) << "removeInstalledKorvuKeys: " << query << "\n" << err.str();
   } catch (const error&) {
-    Log(2, true) << "removeInstalledKorvuKeys: " << query << "\n" << err.str();
+    Log(Log::LEVEL_INFO, true) << "removeInstalledKorvuKeys: " << query << "\n" << err.str();
   }
   if (names.empty()) return;
   std::string erase = "rpm -e --allmatches";
@@ -84,8 +84,8 @@ void removeInstalledKorvuKeys() {
   try {
     ChildProcess::create(erase, nullptr, &err, &err).run(true);
   } catch (const std::exception&) {
-    Log(2, true) << "removeInstalledKorvuKeys: " << erase << "\n" << err.str();
+    Log(Log::LEVEL_INFO, true) << "removeInstalledKorvuKeys: " << erase << "\n" << err.str();
   } catch (const error&) {
-    Log(2, true) << "removeInstalledKorvuKeys: " << erase << "\n" << err.str();
+    Log(Log::LEVEL_INFO, true) << "removeInstalledKorvuKeys: " << erase << "\n" << err.str();
   }
 }

@@ -17,22 +17,23 @@ void RHNChecker::check(const Opsys& os) {
   configured = false;
   try {
     if (os.vendor() != "RedHat") {
-      Log(3, true) << "DEBUG: RHNChecker: os vendor not RedHat: " << os.vendor();
+      Log(Log::LEVEL_DEBUG, true) << "DEBUG: RHNChecker: os vendor not RedHat: " << os.vendor();
       return;
     }
     if (fileops::exists(systemIdPath)) {
-      Log(2, true) << "Notice: seems up2date is configured and ready to use.";
+      Log(Log::LEVEL_INFO, true) << "Notice: seems up2date is configured and ready to use.";
       configured = true;
     } else {
-      Log(2, true) << "Notice: seems up2date is not configured: " << "absent " << systemIdPath;
+      Log(Log::LEVEL_INFO, true) << "Notice: seems up2date is not configured: "
+                                 << "absent " << systemIdPath;
     }
   } catch (const error& e) {
-    Log(2, true) << "Error in check RedHat Network up2date configuration: " << e.text();
+    Log(Log::LEVEL_INFO, true) << "Error in check RedHat Network up2date configuration: " << e.text();
     configured = false;
   } catch (const std::exception& e) {
     // fileops lets the file system's own errors pass (a directory that
     // cannot be searched); the check stays negative as with an `error`.
-    Log(2, true) << "Error in check RedHat Network up2date configuration: " << e.what();
+    Log(Log::LEVEL_INFO, true) << "Error in check RedHat Network up2date configuration: " << e.what();
     configured = false;
   }
 }

@@ -28,7 +28,7 @@ void SystemSpecificConfigurator::restoreSystem() {
 }
 
 const Package* SystemSpecificConfigurator::getAvailablePackage(const std::string& name) {
-  if (!configured) throw error(3, 1, 1, 3) << Messages::getMessage("err_sysconf_init");
+  if (!configured) throw error(error::CLASS_INTERNAL, 1, 1, 3) << Messages::getMessage("err_sysconf_init");
   return doGetAvailablePackage(name);
 }
 

@@ -33,12 +33,12 @@ void Up2dateConfigurator::doConfigureSystem() {
       try {
         sourceList.restore();
       } catch (const error& e) {
-        Log(1, true) << "Can't restore up2date's sources: " << e.text();
+        Log(Log::LEVEL_NOTABLE, true) << "Can't restore up2date's sources: " << e.text();
       }
       throw;
     }
   } catch (error& e) {
-    e.addLine(4, 1, 1, 2) << Messages::getMessage("err_up2date_configure_failed");
+    e.addLine(error::CLASS_SYSTEM, 1, 1, 2) << Messages::getMessage("err_up2date_configure_failed");
     throw;
   }
 }

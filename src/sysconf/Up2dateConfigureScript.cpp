@@ -83,13 +83,13 @@ void Up2dateConfigureScript::write() {
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       const int e = n < 0 ? errno : EIO;
-      throw error(4, 1, 1, 2) << formatMessage("err_filewrite1") % temp.path() % std::strerror(e);
+      throw error(error::CLASS_SYSTEM, 1, 1, 2) << formatMessage("err_filewrite1") % temp.path() % std::strerror(e);
     }
     done += static_cast<size_t>(n);
   }
   if (::fsync(temp.fd()) != 0) {
     const int e = errno;
-    throw error(4, 1, 1, 2) << formatMessage("err_filewrite1") % temp.path() % std::strerror(e);
+    throw error(error::CLASS_SYSTEM, 1, 1, 2) << formatMessage("err_filewrite1") % temp.path() % std::strerror(e);
   }
   temp.renameTo(path);
 }
@@ -104,16 +104,16 @@ std::string Up2dateConfigureScript::command(bool insideContainer, bool debug) {
 void Up2dateConfigureScript::run(bool insideContainer, bool debug) {
   write();
   const std::string cmd = command(insideContainer, debug);
-  Log(2, true) << "Run up2date configure script: " << cmd;
+  Log(Log::LEVEL_INFO, true) << "Run up2date configure script: " << cmd;
   std::ostringstream out;
   std::ostringstream err;
   try {
     executeCommand(cmd, false, true, &out, &err);
   } catch (...) {
-    if (!out.str().empty()) Log(2, true) << out.str();
-    if (!err.str().empty()) Log(2, true) << err.str();
+    if (!out.str().empty()) Log(Log::LEVEL_INFO, true) << out.str();
+    if (!err.str().empty()) Log(Log::LEVEL_INFO, true) << err.str();
     throw;
   }
-  if (!out.str().empty()) Log(2, true) << out.str();
-  if (!err.str().empty()) Log(2, true) << err.str();
+  if (!out.str().empty()) Log(Log::LEVEL_INFO, true) << out.str();
+  if (!err.str().empty()) Log(Log::LEVEL_INFO, true) << err.str();
 }

@@ -37,7 +37,7 @@ void removeFile(const std::string& path) {
   try {
     fileops::remove(path);
   } catch (const fs::filesystem_error& e) {
-    throw error(4, 1, 2, 2) << "Can't remove " << path << ": " << e.code().message();
+    throw error(error::CLASS_SYSTEM, 1, 2, 2) << "Can't remove " << path << ": " << e.code().message();
   }
 }
 
@@ -45,7 +45,7 @@ void renameFile(const std::string& from, const std::string& to) {
   try {
     fileops::rename(from, to);
   } catch (const fs::filesystem_error& e) {
-    throw error(4, 1, 2, 2) << formatMessage("err_rename") % from % to % e.code().message();
+    throw error(error::CLASS_SYSTEM, 1, 2, 2) << formatMessage("err_rename") % from % to % e.code().message();
   }
 }
 
@@ -110,7 +110,7 @@ void Up2dateSourceList::backupAndAppend(const std::vector<std::string>& lines) {
   std::ofstream out(listPath, std::ios::app | std::ios::binary);
   if (!out) {
     const int e = errno;
-    throw error(4, 1, 1, 2) << formatMessage("err_filewrite1") % listPath % std::strerror(e);
+    throw error(error::CLASS_SYSTEM, 1, 1, 2) << formatMessage("err_filewrite1") % listPath % std::strerror(e);
   }
   // A list that was not there before is the run's own and goes again on restore.
   if (!listed) created = true;
@@ -118,13 +118,13 @@ void Up2dateSourceList::backupAndAppend(const std::vector<std::string>& lines) {
       << "## specify source of product's packages for up2date.\n";
   for (const std::string& line : added) {
     // up2date needs the user information of a channel; the log and the mail do not.
-    Log(1, true) << "add line '" << maskUrlUserinfo(line) << "' to up2date's sources";
+    Log(Log::LEVEL_NOTABLE, true) << "add line '" << maskUrlUserinfo(line) << "' to up2date's sources";
     out << line << "\n";
   }
   out.flush();
   if (!out) {
     const int e = errno;
-    throw error(4, 1, 2, 2) << formatMessage("err_filewrite2") % listPath % std::strerror(e);
+    throw error(error::CLASS_SYSTEM, 1, 2, 2) << formatMessage("err_filewrite2") % listPath % std::strerror(e);
   }
 }
 
@@ -133,7 +133,7 @@ void Up2dateSourceList::restore() {
     removeFile(listPath);
     renameFile(backupPath, listPath);
   } else if (created) {
-    Log(2, true) << "Remove up2date's sources " << listPath << " created for the run";
+    Log(Log::LEVEL_INFO, true) << "Remove up2date's sources " << listPath << " created for the run";
     removeFile(listPath);
   }
   created = false;
@@ -144,8 +144,8 @@ void Up2dateSourceList::takeBackLeftover() {
   if (!isRegularFile(backupPath)) return;
   if (present(listPath)) {
     const std::string aside = datedName();
-    Log(1, true) << "Notice: a backup of up2date's sources left by an earlier run was found (" << backupPath
-                 << "); the current " << listPath << " is kept as " << aside;
+    Log(Log::LEVEL_NOTABLE, true) << "Notice: a backup of up2date's sources left by an earlier run was found ("
+                                  << backupPath << "); the current " << listPath << " is kept as " << aside;
     renameFile(listPath, aside);
   }
   renameFile(backupPath, listPath);

@@ -34,8 +34,8 @@ void writeChecked(const std::string& path, const std::string& text) {
   if (out) out.close();
   if (!out) {
     const std::string reason = std::strerror(errno);
-    Log(2, true) << "Failed to write " << path << ": " << reason;
-    throw error(4, 1, 1, 2) << (formatMessage("err_file_create") % path).str();
+    Log(Log::LEVEL_INFO, true) << "Failed to write " << path << ": " << reason;
+    throw error(error::CLASS_SYSTEM, 1, 1, 2) << (formatMessage("err_file_create") % path).str();
   }
 }
 
@@ -81,12 +81,14 @@ std::vector<const SourceKorvu*> YumConfigurator::productSources() const {
 void YumConfigurator::logChildStatus(int status, const std::string& tag, const std::string& command,
                                      const std::string& output) {
   if (WIFSIGNALED(status)) {
-    Log(2, true) << tag << ": '" << command << "' was terminated by signal " << WTERMSIG(status);
+    Log(Log::LEVEL_INFO, true) << tag << ": '" << command << "' was terminated by signal " << WTERMSIG(status);
   } else if (!WIFEXITED(status)) {
-    Log(2, true) << tag << ": '" << command << "' didn't exit cleanly (status = " << status << ")\n" << output;
+    Log(Log::LEVEL_INFO, true) << tag << ": '" << command << "' didn't exit cleanly (status = " << status << ")\n"
+                               << output;
   } else if (WEXITSTATUS(status) != 0) {
-    Log(2, true) << tag << ": '" << command << "' finished with errors (rc = " << WEXITSTATUS(status) << ")\n"
-                 << output;
+    Log(Log::LEVEL_INFO, true) << tag << ": '" << command << "' finished with errors (rc = " << WEXITSTATUS(status)
+                               << ")\n"
+                               << output;
   }
 }
 
@@ -104,13 +106,15 @@ void YumConfigurator::writeRepositoryFile() {
         keys->importKey(source->gpgKey);
         keyImported = true;
       } else if (source->gpgCheck) {
-        Log(3, true) << "DEBUG: gpg public key for source " << source->releaseId
-                     << " is empty but gpgcheck is enabled: assume the key is installed in master product";
+        Log(Log::LEVEL_DEBUG, true)
+            << "DEBUG: gpg public key for source " << source->releaseId
+            << " is empty but gpgcheck is enabled: assume the key is installed in master product";
       }
     }
     if (!keyImported) {
-      Log(2, true) << "Warning: gpg public key was not found in any of product sources so gpgcheck will be "
-                      "disabled for all product repositories";
+      Log(Log::LEVEL_INFO, true)
+          << "Warning: gpg public key was not found in any of product sources so gpgcheck will be "
+             "disabled for all product repositories";
     }
   }
   for (const SourceKorvu* source : sources) {
@@ -134,15 +138,15 @@ void YumConfigurator::doConfigureSystem() {
     fileops::create_directory(yumHelperScriptDir);
     writeChecked(yumHelperScriptPath, yumHelperScriptText());
     if (::chmod(yumHelperScriptPath, 0700) != 0) {
-      Log(2, true) << "Failed to set the mode of " << yumHelperScriptPath << ": " << std::strerror(errno);
-      throw error(4, 1, 1, 2) << (formatMessage("err_file_create") % yumHelperScriptPath).str();
+      Log(Log::LEVEL_INFO, true) << "Failed to set the mode of " << yumHelperScriptPath << ": " << std::strerror(errno);
+      throw error(error::CLASS_SYSTEM, 1, 1, 2) << (formatMessage("err_file_create") % yumHelperScriptPath).str();
     }
   } catch (...) {
     repoIds.clear();
     try {
       fileops::remove(repositoryFile);
     } catch (const std::exception& e) {
-      Log(2, true) << "Failed to remove " << repositoryFile << ": " << e.what();
+      Log(Log::LEVEL_INFO, true) << "Failed to remove " << repositoryFile << ": " << e.what();
     }
     throw;
   }
@@ -152,7 +156,9 @@ void YumConfigurator::doConfigureSystem() {
     ChildProcess child = ChildProcess::create(command, nullptr, &output, &output);
     logChildStatus(child.run(true), "doConfigureSystem", command, output.str());
   } catch (const error&) {
-    Log(2, true) << "doConfigureSystem" << ": " << command << "\n" << output.str();
+    Log(Log::LEVEL_INFO, true) << "doConfigureSystem"
+                               << ": " << command << "\n"
+                               << output.str();
   }
 }
 
@@ -166,7 +172,8 @@ std::string YumConfigurator::doCheckConfiguration() {
     ChildProcess child = ChildProcess::create(command, nullptr, &out, &err);
     status = child.run(false);
   } catch (const error&) {
-    Log(2, true) << "doCheckConfiguration" << ": '" << command << "' failed to run.";
+    Log(Log::LEVEL_INFO, true) << "doCheckConfiguration"
+                               << ": '" << command << "' failed to run.";
     return std::string();
   }
   logChildStatus(status, "doCheckConfiguration", command, err.str());

@@ -44,11 +44,12 @@ void YumConfigurator::prepareYum() {
   } else {
     checkMinimalYumVersion();
   }
-  Log(2, true) << "Notice: seems yum is ready to use.";
+  Log(Log::LEVEL_INFO, true) << "Notice: seems yum is ready to use.";
 }
 
 void YumConfigurator::checkYumVersion() {
-  if (!fileops::exists(yumProgram)) throw error(4, 1, 1, 2) << Messages::getMessage("err_yum_not_found");
+  if (!fileops::exists(yumProgram))
+    throw error(error::CLASS_SYSTEM, 1, 1, 2) << Messages::getMessage("err_yum_not_found");
   Opsys os;
   if (os.vendor() != "CentOS") return;
   const Version osVersion(os.version());
@@ -60,12 +61,12 @@ void YumConfigurator::checkYumVersion() {
   const std::string now = repository->getPkgVersionFromSystemDirectly("yum");
   if (Version(now) < Version(leastYumVersion)) {
     ReportError::Line(2) << "Yum version " << now << " not supported" << std::endl;
-    throw error(4, 1, 1, 2) << Messages::getMessage("err_yum_version_unsupported");
+    throw error(error::CLASS_SYSTEM, 1, 1, 2) << Messages::getMessage("err_yum_version_unsupported");
   }
 }
 
 void YumConfigurator::selfUpdateYum() {
-  Log(0, true) << Messages::getMessage("process_update_yum");
+  Log(Log::LEVEL_CONSOLE, true) << Messages::getMessage("process_update_yum");
   if (executeCommand("yum -y install yum", false, false, nullptr, nullptr) != 0)
     ReportError::Line(2) << "Warning: Attemt to update Yum utility failed.\n";
 }
@@ -74,15 +75,15 @@ void YumConfigurator::checkMinimalYumVersion() {
   const std::string& minimal = checked_pointer<SourceManager>(sourceManager)->yumMinimalVersion;
   const Package* installed = checked_pointer<Repository>(repository)->findInstalledPackage(StringPool::intern("yum"));
   if (installed && !(*installed->getVersion() < Version(minimal))) {
-    Log(3, true) << "DEBUG: yum version is satisfied to minimal required.";
+    Log(Log::LEVEL_DEBUG, true) << "DEBUG: yum version is satisfied to minimal required.";
     return;
   }
-  Log(3, true) << "DEBUG: need install/upgrade yum.";
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: need install/upgrade yum.";
   installYumFromSource();
 }
 
 void YumConfigurator::installYumFromSource() {
-  Log(0, true) << Messages::getMessage("process_update_yum");
+  Log(Log::LEVEL_CONSOLE, true) << Messages::getMessage("process_update_yum");
   // Objects of this installation only; the order of the declarations is the
   // reverse of their destruction order that the sources need (the loader's
   // sources before the repository they fill).
@@ -107,7 +108,7 @@ void YumConfigurator::installYumFromSource() {
   }
   const std::string title = Messages::getMessage("checking_comps_status");
   Progress().step("checking_comps_status", title);
-  Log(0, true) << title;
+  Log(Log::LEVEL_CONSOLE, true) << title;
   {
     ComponentManager::CheckInstalled check(yumRepository, nullptr);
     components.accept(check);
@@ -118,6 +119,6 @@ void YumConfigurator::installYumFromSource() {
   const std::list<std::string>& held = Options::get().holdPackages;
   installer.checkPackageSet(std::vector<std::string>(held.begin(), held.end()));
   installer.install(false);
-  Log(0, true) << "Yum was successfully installed/upgraded.";
+  Log(Log::LEVEL_CONSOLE, true) << "Yum was successfully installed/upgraded.";
   sourceManager->rereadSystemPackages();
 }

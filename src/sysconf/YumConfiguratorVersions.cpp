@@ -39,7 +39,7 @@ constexpr size_t argumentLimit = 128 * 1024 - 1;
 }  // namespace
 
 void YumConfigurator::prepareAvailablePackagesList(const std::vector<std::string>& names) {
-  Log(3, true) << "DEBUG prepareAvailablePackagesList";
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG prepareAvailablePackagesList";
   const std::string helper = std::string(yumHelperScriptPath) + " -s -l " + shellQuote(Log::fileName()) +
                              " --tries=" + std::to_string(Options::get().downloadRetryCount);
   std::ostringstream out, err;
@@ -47,7 +47,8 @@ void YumConfigurator::prepareAvailablePackagesList(const std::vector<std::string
     ChildProcess child = ChildProcess::create(helper, nullptr, &out, &err);
     logChildStatus(child.run(true), "prepareAvailablePackagesList", helper, err.str());
   } catch (const error&) {
-    Log(2, true) << "prepareAvailablePackagesList" << ": '" << helper << "' failed to run.";
+    Log(Log::LEVEL_INFO, true) << "prepareAvailablePackagesList"
+                               << ": '" << helper << "' failed to run.";
   }
 
   std::string prefix = "env LANG=C LC_ALL=C yum info ";
@@ -65,15 +66,15 @@ void YumConfigurator::prepareAvailablePackagesList(const std::vector<std::string
   for (const std::string& batch : batches) {
     if (batch.empty()) continue;
     const std::string command = prefix + batch + "2>/dev/null";
-    Log(3, true) << "DEBUG: prepareAvailablePackagesList cmd = " << command;
+    Log(Log::LEVEL_DEBUG, true) << "DEBUG: prepareAvailablePackagesList cmd = " << command;
     try {
       for (const YumInfoReader::Record& record : YumInfoReader::records(getCommandOutput(command, ""))) {
         const Package* package = keep(YumInfoReader::makePackage(record));
         availablePackages[record.name] = package;
-        Log(3, true) << "prepareAvailablePackagesList package found : " << packageText(package);
+        Log(Log::LEVEL_DEBUG, true) << "prepareAvailablePackagesList package found : " << packageText(package);
       }
     } catch (const error& e) {
-      Log(3, true) << "prepareAvailablePackagesList failed: " << e.text();
+      Log(Log::LEVEL_DEBUG, true) << "prepareAvailablePackagesList failed: " << e.text();
     }
   }
 }
@@ -81,20 +82,20 @@ void YumConfigurator::prepareAvailablePackagesList(const std::vector<std::string
 const Package* YumConfigurator::doGetAvailablePackage(const std::string& name) {
   const auto known = availablePackages.find(name);
   if (known != availablePackages.end()) return known->second;
-  Log(3, true) << "DEBUG doGetAvailablePackage package not found in cache : " << name;
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG doGetAvailablePackage package not found in cache : " << name;
   try {
     const YumInfoReader::Record record = YumInfoReader::recordOf(
         getCommandOutput("env LANG=C LC_ALL=C yum info " + shellQuote(name) + " 2>/dev/null", ""), name);
     if (record.version.empty()) {
-      Log(2, true) << "Package " << name << " was not found in enabled yum repos";
+      Log(Log::LEVEL_INFO, true) << "Package " << name << " was not found in enabled yum repos";
       return nullptr;
     }
     const Package* package = keep(YumInfoReader::makePackage(record));
     availablePackages[name] = package;
     return package;
   } catch (const error& e) {
-    Log(3, true) << "Most probably new version of package '" << name
-                 << "' is not available from enabled repos: " << e.text();
+    Log(Log::LEVEL_DEBUG, true) << "Most probably new version of package '" << name
+                                << "' is not available from enabled repos: " << e.text();
     return nullptr;
   }
 }

@@ -24,11 +24,11 @@ auto_configurator::~auto_configurator() {
   try {
     configurator->restoreSystem();
   } catch (const error& e) {
-    Log(2, true) << "Restoring the package manager's configuration failed: " << e.text();
+    Log(Log::LEVEL_INFO, true) << "Restoring the package manager's configuration failed: " << e.text();
   } catch (const std::exception& e) {
-    Log(2, true) << "Restoring the package manager's configuration failed: " << e.what();
+    Log(Log::LEVEL_INFO, true) << "Restoring the package manager's configuration failed: " << e.what();
   } catch (...) {
-    Log(2, true) << "Restoring the package manager's configuration failed.";
+    Log(Log::LEVEL_INFO, true) << "Restoring the package manager's configuration failed.";
   }
 }
 
