@@ -89,37 +89,41 @@ void applyProductRequest(BuildManager& catalogue, ComponentManager& components, 
   const std::string installed = catalogue.getInstalledVersion(productId);
   const std::string selected = catalogue.getSelectedReleaseVersion(productId);
   auto alreadyInstalled = [&] {
-    return error(2, 1, 1, 1) << (formatMessage("err_prod_ver_already_installed") % installed % productId);
+    return error(error::CLASS_USER, 1, 1, 1)
+           << (formatMessage("err_prod_ver_already_installed") % installed % productId);
   };
   if (options.commandKind == 1 && !installed.empty()) throw alreadyInstalled();
   if (options.commandKind == 3) {
-    if (installed.empty()) throw error(2, 1, 1, 1) << (formatMessage("err_prod_nocurrent") % productId);
+    if (installed.empty()) throw error(error::CLASS_USER, 1, 1, 1) << (formatMessage("err_prod_nocurrent") % productId);
     if (installed == selected) throw alreadyInstalled();
   }
-  Log(3, true) << "Determining components selection from command line options for product '" << productId << "'";
+  Log(Log::LEVEL_DEBUG, true) << "Determining components selection from command line options for product '" << productId
+                              << "'";
   switch (request.action) {
     case Options::PA_INSTALL_EVERYTHING:
-      Log(3, true) << "All components selected to install";
+      Log(Log::LEVEL_DEBUG, true) << "All components selected to install";
       components.setRequestForNodes(components.topNodes.begin(), components.topNodes.end(), REQ_INSTALL, "", false);
       break;
     case Options::PA_REMOVE_EVERYTHING:
-      Log(3, true) << "All components selected to remove";
+      Log(Log::LEVEL_DEBUG, true) << "All components selected to remove";
       components.setRequestForNodes(components.topNodes.begin(), components.topNodes.end(), REQ_REMOVE, "", false);
       break;
     case Options::PA_UPGRADE_INSTALLED: {
-      Log(3, true) << "The following components selected for upgrade: " << quotedNames(request.componentClasses);
+      Log(Log::LEVEL_DEBUG, true) << "The following components selected for upgrade: "
+                                  << quotedNames(request.componentClasses);
       ComponentManager::MarkComponentsForUpgrade upgrade(asVector(request.componentClasses));
       components.accept(upgrade);
       upgrade.apply(components);
       break;
     }
     case Options::PA_INSTALL_TYPE: {
-      if (!installed.empty()) throw error(2, 1, 1, 1) << Messages::getMessage("err_no_inst_types");
-      Log(3, true) << "Components from preset '" << request.installationType << "' are selected";
+      if (!installed.empty()) throw error(error::CLASS_USER, 1, 1, 1) << Messages::getMessage("err_no_inst_types");
+      Log(Log::LEVEL_DEBUG, true) << "Components from preset '" << request.installationType << "' are selected";
       const InstallationType& type =
           components.instTypes.getProduct(productId).getInstallationType(request.installationType);
       if (type.kind == InstallationType::CUSTOM && options.command.empty())
-        throw error(2, 1, 1, 1) << Messages::getMessage("err_custom_installation_in_non_interactive_mode");
+        throw error(error::CLASS_USER, 1, 1, 1)
+            << Messages::getMessage("err_custom_installation_in_non_interactive_mode");
       select_components_by_installation_type(&components, type.name, productId);
       if (!request.installComponents.empty() || !request.removeComponents.empty()) {
         markNames(components, productId, request.installComponents, REQ_INSTALL);
@@ -131,13 +135,13 @@ void applyProductRequest(BuildManager& catalogue, ComponentManager& components, 
       break;
     }
     case Options::PA_COMPONENTS:
-      Log(3, true) << "Components selected for installation: " << quotedNames(request.installComponents);
+      Log(Log::LEVEL_DEBUG, true) << "Components selected for installation: " << quotedNames(request.installComponents);
       markNames(components, productId, request.installComponents, REQ_INSTALL);
-      Log(3, true) << "Components selected for remove: " << quotedNames(request.removeComponents);
+      Log(Log::LEVEL_DEBUG, true) << "Components selected for remove: " << quotedNames(request.removeComponents);
       markNames(components, productId, request.removeComponents, REQ_REMOVE);
       break;
     default:
-      throw error(2, 1, 1, 2) << Messages::getMessage("err_no_command");
+      throw error(error::CLASS_USER, 1, 1, 2) << Messages::getMessage("err_no_command");
   }
 }
 
@@ -157,7 +161,7 @@ void showDiskSpace(const std::map<std::string, uint64_t>& required) {
   }
   std::ostringstream page;
   diskSpacePage(required, page);
-  Log(1, true) << page.str();
+  Log(Log::LEVEL_NOTABLE, true) << page.str();
 }
 
 // Runs a step that may find the catalogue demanding another program
@@ -196,8 +200,8 @@ void forget_sysconf_warning() { kept_sysconf_warning().reset(); }
 
 void select_components_by_installation_type(ComponentManager* components, const std::string& typeName,
                                             const std::string& productId) {
-  Log(2, true) << "Select components by installation type: product = " << productId
-               << ", installation type = " << typeName;
+  Log(Log::LEVEL_INFO, true) << "Select components by installation type: product = " << productId
+                             << ", installation type = " << typeName;
   const ProductInstTypes& product = components->instTypes.getProduct(productId);
   const InstallationType& type = product.getInstallationType(typeName);
   if (type.kind == InstallationType::FULL) {
@@ -255,7 +259,7 @@ void work_noninteractive() {
   try {
     checkHostname();
   } catch (const error& e) {
-    Log(0, true) << (formatMessage("ignored_hostname_chk") % e.text()).str();
+    Log(Log::LEVEL_CONSOLE, true) << (formatMessage("ignored_hostname_chk") % e.text()).str();
     setEnv("KORVU_DISABLE_HOSTNAME_CHECKING", "1");
   }
 
@@ -286,7 +290,8 @@ void work_noninteractive() {
     catalogue->removeNotActualReleases();
     catalogue->cropReleasesByTags(options.releaseTiers, options.releaseIds);
   }
-  if (options.releaseSelectors.empty()) throw error(2, 1, 1, 2) << Messages::getMessage("releases_no_selected");
+  if (options.releaseSelectors.empty())
+    throw error(error::CLASS_USER, 1, 1, 2) << Messages::getMessage("releases_no_selected");
 
   try {
     select_releases_from_options(catalogue.get());
@@ -305,8 +310,8 @@ void work_noninteractive() {
   {
     ReleasesCompatibilityChecker compatibility(*catalogue, repository);
     catalogue->accept(compatibility);
-    if (compatibility.isWarning()) Log(0, true) << "Warning: " << compatibility.warningText();
-    if (compatibility.isError()) throw error(2, 1, 1, 1) << compatibility.errorText();
+    if (compatibility.isWarning()) Log(Log::LEVEL_CONSOLE, true) << "Warning: " << compatibility.warningText();
+    if (compatibility.isError()) throw error(error::CLASS_USER, 1, 1, 1) << compatibility.errorText();
   }
 
   ComponentManager components;
@@ -357,8 +362,9 @@ void work_noninteractive() {
 
   ComponentsExamine examine(&components, &fetcher);
   if (!options.skipComponentsCheck && !examine.doPreExamineAndCheckForCriticalIssues())
-    throw error(6, 1, 1, 3) << Messages::getMessage("examine_unpassed") << "\n"
-                            << ComponentsExamine::formatResults(ExamineResultFormatter(), examine.preResults);
+    throw error(error::CLASS_PACKAGES, 1, 1, 3)
+        << Messages::getMessage("examine_unpassed") << "\n"
+        << ComponentsExamine::formatResults(ExamineResultFormatter(), examine.preResults);
 
   params.prepareLoad();
   params.load();
@@ -390,17 +396,17 @@ void work_noninteractive() {
   if (packages.empty()) {
     if (microUpdates.installPatches(installer.get(), &repository)) return;
     if (anyReleaseCurrent(*catalogue)) {
-      Log(0, true) << Messages::getMessage("components_allready_installed");
+      Log(Log::LEVEL_CONSOLE, true) << Messages::getMessage("components_allready_installed");
       return;
     }
     const std::string text = Messages::getMessage("err_no_installed_product");
-    Log(0, true) << text;
+    Log(Log::LEVEL_CONSOLE, true) << text;
     // The refusal needs its document like every other failure.
     Reporter(1, text, error(error::CLASS_USER, 1, 1, 2).className()).put(std::cout);
     exit_with_error();
   }
   if (options.disableMajorUpdates) {
-    Log(0, true) << Messages::getMessage("major_updates_skipped");
+    Log(Log::LEVEL_CONSOLE, true) << Messages::getMessage("major_updates_skipped");
     return;
   }
 
@@ -410,7 +416,7 @@ void work_noninteractive() {
     for (const Package* p : packages) resolved.push_back(const_cast<Package*>(p));
     const std::vector<std::string> added = components.needAlsoInstall(resolved);
     if (!added.empty()) {
-      Log line(0, true);
+      Log line(Log::LEVEL_CONSOLE, true);
       line << Messages::getMessage("added_comps_by_deps");
       for (const std::string& name : added) line << " '" << name << "'";
     }
@@ -418,11 +424,11 @@ void work_noninteractive() {
     if (!removed.empty()) {
       std::string text;
       for (const KwComponent* c : removed) text += (text.empty() ? "" : ", ") + c->description + " (" + c->name + ")";
-      Log(0, true) << Messages::getMessage("removed_comps_by_deps") << text;
+      Log(Log::LEVEL_CONSOLE, true) << Messages::getMessage("removed_comps_by_deps") << text;
     }
   }
   if (installer->hasKernelPackages() && !options.allowKernelInstall)
-    throw error(5, 1, 1, 2) << Messages::getMessage("err_kern_inst");
+    throw error(error::CLASS_DEPENDENCIES, 1, 1, 2) << Messages::getMessage("err_kern_inst");
 
   if (options.checkDiskSpace) {
     const std::map<std::string, uint64_t> required = required_disk_space(*installer, components, true);

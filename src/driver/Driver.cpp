@@ -69,12 +69,12 @@ bool proxyExported = false;
 // An error that leaves the start-up or the work mode: logged unless it asks
 // not to be, then its result document.
 [[noreturn]] void commonErrorHandler(const error& e, const std::string& errorClass) {
-  if (!e.flags.count(error::FLAG_ALREADY_LOGGED)) Log(1, true) << "Error: " << e.report();
+  if (!e.flags.count(error::FLAG_ALREADY_LOGGED)) Log(Log::LEVEL_NOTABLE, true) << "Error: " << e.report();
   reportAndExit(Reporter(1, e.report(), errorClass.c_str()));
 }
 
 [[noreturn]] void optionsFailure(const std::exception& e) {
-  Log(1, true) << "Options parsing error: " << e.what();
+  Log(Log::LEVEL_NOTABLE, true) << "Options parsing error: " << e.what();
   const std::string first = Options::argc > 1 && Options::argv[1] ? Options::argv[1] : "";
   reportAndExit(Reporter(1, std::string(e.what()) + "\n" + (formatMessage("err_opt_parse_add") % first).str(), ""));
 }
@@ -151,7 +151,7 @@ void dispatchWorkMode(const Options& options) {
       }
       break;
     case Options::WM_MIRROR:
-      Log(0, true) << Messages::getMessage("mirroring_mode_is_deprecated");
+      Log(Log::LEVEL_CONSOLE, true) << Messages::getMessage("mirroring_mode_is_deprecated");
       work_mirror();
       break;
     case Options::WM_WEB:
@@ -165,7 +165,7 @@ void dispatchWorkMode(const Options& options) {
       break;
     }
     default:
-      throw error(3, 1, 1, 3) << "Unknown work mode " << options.workMode << ".";
+      throw error(error::CLASS_INTERNAL, 1, 1, 3) << "Unknown work mode " << options.workMode << ".";
   }
 }
 
@@ -185,7 +185,7 @@ void dispatchWorkMode(const Options& options) {
     commonErrorHandler(e, e.className());
   } catch (const xmlbind::err& e) {
     log_selinux_status();
-    Log(1, true) << "An error occurred while parsing XML data: " << e.text;
+    Log(Log::LEVEL_NOTABLE, true) << "An error occurred while parsing XML data: " << e.text;
     reportAndExit(Reporter(1, e.text, ""));
   } catch (const PkgManager::unhappy&) {
     log_selinux_status();
@@ -195,11 +195,11 @@ void dispatchWorkMode(const Options& options) {
     reportAndExit(Reporter(1, "Unexpected 'NeedSelfUpgrade' exception caught", ""));
   } catch (const std::exception& e) {
     log_selinux_status();
-    Log(1, true) << e.what();
+    Log(Log::LEVEL_NOTABLE, true) << e.what();
     reportAndExit(Reporter(1, "Unexpected '" + typeName(typeid(e)) + "' caught: " + e.what(), ""));
   } catch (...) {
     log_selinux_status();
-    Log(1, true) << "Unexpected exception caught";
+    Log(Log::LEVEL_NOTABLE, true) << "Unexpected exception caught";
     reportAndExit(Reporter(1, "Unexpected exception caught", ""));
   }
 }
@@ -222,19 +222,19 @@ void send_notification(bool success) {
         std::string(success ? "The Panel was successfully updated at " : "Failed to update the Panel at ") +
         hostFqdn();
     sendMail(address, subject, Log::summaryText() + "\n\n---\n" + Messages::getMessage("Kitwright") + ".");
-    Log(1, true) << "A message was sent to " << address;
+    Log(Log::LEVEL_NOTABLE, true) << "A message was sent to " << address;
   } catch (const error& e) {
     // The run's end is decided; a mail that cannot go out must not turn it
     // into another failure with a second document.
-    Log(0, true) << "Warning: " << Messages::getMessage("err_send_mail") << " " << e.text();
+    Log(Log::LEVEL_CONSOLE, true) << "Warning: " << Messages::getMessage("err_send_mail") << " " << e.text();
   } catch (const std::exception& e) {
-    Log(0, true) << "Warning: " << Messages::getMessage("err_send_mail") << " " << e.what();
+    Log(Log::LEVEL_CONSOLE, true) << "Warning: " << Messages::getMessage("err_send_mail") << " " << e.what();
   }
 }
 
 void exit_with_success() {
   send_notification(true);
-  Log(3, true) << "Exit with success";
+  Log(Log::LEVEL_DEBUG, true) << "Exit with success";
   press_enter_to_exit();
   throw SystemExit{0};
 }
@@ -242,7 +242,7 @@ void exit_with_success() {
 void exit_with_error() {
   send_notification(false);
   if (Reporter::xmlOutput) throw SystemExit{0};
-  Log(3, true) << "Exit with error";
+  Log(Log::LEVEL_DEBUG, true) << "Exit with error";
   press_enter_to_exit();
   throw SystemExit{1};
 }
@@ -272,7 +272,7 @@ void init_log(std::time_t startTime) {
   std::error_code ec;
   if (!fs::is_directory(directory, ec)) {
     if (!fs::create_directories(directory, ec))
-      throw error(2, 1, 1, 3) << "Unable to create directory: " << directory;
+      throw error(error::CLASS_USER, 1, 1, 3) << "Unable to create directory: " << directory;
   }
   fs::permissions(directory, fs::perms::owner_all, fs::perm_options::replace, ec);
 
@@ -296,7 +296,7 @@ void init_log(std::time_t startTime) {
   if (!fs::exists(fs::symlink_status(inTmp, ec))) {
     std::error_code linkError;
     fs::create_symlink(path, inTmp, linkError);
-    if (linkError) Log(0, true) << "Unable to create compatibility symlink in /tmp for : " << path;
+    if (linkError) Log(Log::LEVEL_CONSOLE, true) << "Unable to create compatibility symlink in /tmp for : " << path;
   }
   Log::open(path, Options::get().truncateLog);
 }
@@ -356,7 +356,7 @@ void makeWebSecret() {
     ssize_t n = ::getrandom(bytes, sizeof bytes, 0);
     if (n < 0) {
       if (errno == EINTR) continue;
-      throw error(4, 1, 1, 2) << "Unable to get random bytes: " << std::strerror(errno);
+      throw error(error::CLASS_SYSTEM, 1, 1, 2) << "Unable to get random bytes: " << std::strerror(errno);
     }
     for (ssize_t i = 0; i < n && secret.size() < 20; ++i)
       if (bytes[i] < 234) secret += static_cast<char>('a' + bytes[i] % 26);
@@ -370,12 +370,12 @@ void run(int argc, char** argv) {
   Options::argv = argv;
   const std::time_t startTime = std::time(nullptr);
   ReportError::set_version_line(buildVersion(), buildTime(), buildRevision());
-  Log(1, false) << startBanner(argc, argv, startTime) << "\n";
+  Log(Log::LEVEL_NOTABLE, false) << startBanner(argc, argv, startTime) << "\n";
   ::umask(022);
 
   if (::getuid() != 0 || ::geteuid() != 0) {
     const std::string text = Messages::getMessage("err_not_root");
-    Log(0, true) << text;
+    Log(Log::LEVEL_CONSOLE, true) << text;
     // The settings decide the document's form; a faulty command line is not
     // the news here.
     try {
@@ -396,8 +396,8 @@ void run(int argc, char** argv) {
     }
     init_log(startTime);
     if (options.debug) {
-      Log(2, true) << "Debug mode is switched on: All output will be written to the log file.";
-      Log::fileLevel = 3;
+      Log(Log::LEVEL_INFO, true) << "Debug mode is switched on: All output will be written to the log file.";
+      Log::fileLevel = Log::LEVEL_DEBUG;
     }
     if (!options.disableSelfUpgrade) SelfUpgrade::upgrade_from_cache();
     // The run's operating system is fixed here, after every override of the
@@ -450,16 +450,17 @@ void run(int argc, char** argv) {
       reportAndExit(Reporter(2, Messages::getMessage("status_locked_by_another"), ""));
     }
   } catch (error& e) {
-    e.addLine(4, 1, 1, 2) << Messages::getMessage("err_chk_exclusive");
+    e.addLine(error::CLASS_SYSTEM, 1, 1, 2) << Messages::getMessage("err_chk_exclusive");
     commonErrorHandler(e, "");
   }
 
   if (options.isDaemonRequested()) {
     Reporter(0, "Installation started", "").put(std::cout);
     std::cout.flush();
-    Log(2, true) << "Installer was successfully started. The packages are being installed in the background mode.";
+    Log(Log::LEVEL_INFO, true)
+        << "Installer was successfully started. The packages are being installed in the background mode.";
     if (::daemon(0, 0) != 0) {
-      Log(0, true) << "Error: unable to continue in the background: " << std::strerror(errno);
+      Log(Log::LEVEL_CONSOLE, true) << "Error: unable to continue in the background: " << std::strerror(errno);
       throw SystemExit{1};
     }
   }

@@ -37,10 +37,10 @@ bool environmentSet(const char* name) {
   return v && *v;
 }
 
-error userError(const char* key) { return error(2, 1, 1, 2) << Messages::getMessage(key); }
+error userError(const char* key) { return error(error::CLASS_USER, 1, 1, 2) << Messages::getMessage(key); }
 
 error clashError(const std::string& option, const std::string& earlier) {
-  return error(2, 1, 1, 2) << formatMessage("err_cmd_override") % option % earlier;
+  return error(error::CLASS_USER, 1, 1, 2) << formatMessage("err_cmd_override") % option % earlier;
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ Options::Options(int argc, char** argv) {
   try {
     readRcFile();
   } catch (error& e) {
-    e.addLine(2, 1, 1, 2) << Messages::getMessage("err_rc_syntax");
+    e.addLine(error::CLASS_USER, 1, 1, 2) << Messages::getMessage("err_rc_syntax");
     throw;
   }
   readEnvironment();
@@ -177,13 +177,13 @@ void Options::checkConsistency() {
   if (showOptions && queryCommand != QC_COMPONENTS) throw userError("err_opt_show_options_wo_components");
   if (workMode == WM_WEB) {
     if (!sslCert.empty()) {
-      if (!fileops::exists(sslCert)) throw error(2, 2, 1, 2) << formatMessage("err_misfile") % sslCert;
+      if (!fileops::exists(sslCert)) throw error(error::CLASS_USER, 2, 1, 2) << formatMessage("err_misfile") % sslCert;
     } else if (!withoutSsl) {
       try {
         SelfSignedCertificate certificate;
         sslCert = certificate.getPath();
       } catch (error& e) {
-        e.addLine(2, 2, 1, 2) << Messages::getMessage("err_ssl_strong_recomended");
+        e.addLine(error::CLASS_USER, 2, 1, 2) << Messages::getMessage("err_ssl_strong_recomended");
         throw;
       }
     }
@@ -196,7 +196,7 @@ bool Options::isProdIDSelected(const std::string& productId) const {
   bool found = false;
   for (const ReleaseSelector& s : releaseSelectors)
     if (s.productId == productId) found = true;
-  Log(3, true) << "Options::isProdIDSelected: " << productId << " " << (found ? "true" : "false");
+  Log(Log::LEVEL_DEBUG, true) << "Options::isProdIDSelected: " << productId << " " << (found ? "true" : "false");
   return found;
 }
 

@@ -79,7 +79,7 @@ handler_t handlerOf(const std::string& word) {
 }
 
 error unknownCommand(const std::string& word) {
-  return error(2, 1, 1, 2) << formatMessage("err_opt_unknown_command") % word;
+  return error(error::CLASS_USER, 1, 1, 2) << formatMessage("err_opt_unknown_command") % word;
 }
 
 po::typed_value<std::vector<std::string>>* listValue(const char* name) {
@@ -152,9 +152,8 @@ po::options_description Options::downloadOptions(bool full) {
   g.add_options()("source", po::value<std::string>()->notifier([this](const std::string& s) { source = SourceUrl(s); }),
                   text("usage_opt_source").c_str())("target", po::value<std::string>(&target),
                                                     text("usage_opt_target").c_str())(
-      "tries",
-      po::value<int>(&downloadRetryCount)->default_value(downloadRetryCount)->notifier([](int tries) {
-        if (tries <= 0) throw error(2, 1, 1, 2) << formatMessage("err_retry_arg") % "--tries";
+      "tries", po::value<int>(&downloadRetryCount)->default_value(downloadRetryCount)->notifier([](int tries) {
+        if (tries <= 0) throw error(error::CLASS_USER, 1, 1, 2) << formatMessage("err_retry_arg") % "--tries";
       }),
       text("usage_opt_tries").c_str());
   if (full) g.add_options()("ext-catalog-url", po::value<std::string>(&extCatalogUrl), text("usage_opt_ext").c_str());

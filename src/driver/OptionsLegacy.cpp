@@ -139,7 +139,7 @@ void Options::setUserInteractionMode(const std::string& option, const std::strin
   else if (value == "webUI")
     workMode = WM_WEB;
   else
-    throw error(3, 1, 1, 2) << "Invalid argument for option --" << option << "=" << value;
+    throw error(error::CLASS_INTERNAL, 1, 1, 2) << "Invalid argument for option --" << option << "=" << value;
   interactionModeGiven = true;
 }
 
@@ -158,7 +158,7 @@ void Options::parseLegacyOptions(int argc, char** argv) {
     int index = -1;
     const int code = getopt_long(argc, args.data(), "hv", kLongOptions, &index);
     if (code == -1) break;
-    if (code == '?' || code == ':') throw error(2, 1, 1, 2) << Messages::getMessage("err_unkn_option");
+    if (code == '?' || code == ':') throw error(error::CLASS_USER, 1, 1, 2) << Messages::getMessage("err_unkn_option");
     const std::string name = index >= 0 ? kLongOptions[index].name : code == 'h' ? "help" : "version";
     const std::string arg = optarg ? optarg : "";
     auto currentSelector = [&]() { addReleaseSelector(name, RS_CURRENT, productId, ""); };
@@ -200,7 +200,7 @@ void Options::parseLegacyOptions(int argc, char** argv) {
       case O_SHOW_ADDITIONAL_SOURCES: setWorkMode(name, WM_SOURCES); break;
       case O_MIRROR_OS:
         setWorkMode(name, WM_MIRROR);
-        if (lastReleaseId.empty()) throw error(2, 1, 1, 2) << Messages::getMessage("err_mirror_order");
+        if (lastReleaseId.empty()) throw error(error::CLASS_USER, 1, 1, 2) << Messages::getMessage("err_mirror_order");
         mirrorBuilds.emplace_back(lastReleaseId, arg);
         break;
       case O_INSTALLATION_TYPE:
@@ -271,7 +271,7 @@ void Options::parseLegacyOptions(int argc, char** argv) {
       case O_NO_CVSUP:
       case O_SUPFILE_OR_URL: {
         const std::string warning = (formatMessage("warn_deprecated_option") % name).str();
-        Log(1, true) << warning;
+        Log(Log::LEVEL_NOTABLE, true) << warning;
         break;
       }
       case O_CVSUP_HOST: cvsupHost = arg; break;
@@ -284,8 +284,9 @@ void Options::parseLegacyOptions(int argc, char** argv) {
       case O_SERVICE_MODE: {
         const char* secret = std::getenv("WEB_SECRET");
         if (secret && *secret)
-          Log(2, true) << "DEBUG: ignore option --service-mode because environment variable " << "WEB_SECRET"
-                       << " is already set.";
+          Log(Log::LEVEL_INFO, true) << "DEBUG: ignore option --service-mode because environment variable "
+                                     << "WEB_SECRET"
+                                     << " is already set.";
         else
           setWorkMode(name, WM_SERVICE);
         std::string page;
@@ -303,7 +304,7 @@ void Options::parseLegacyOptions(int argc, char** argv) {
       case O_SKIP_PATCH: skipPatch = true; break;
       case O_DOWNLOAD_RETRY_COUNT:
         if (!options_detail::parseRetryCount(arg, downloadRetryCount))
-          throw error(2, 1, 1, 2) << formatMessage("err_retry_arg") % "--download-retry-count";
+          throw error(error::CLASS_USER, 1, 1, 2) << formatMessage("err_retry_arg") % "--download-retry-count";
         break;
       case O_SKIP_GPG_CHECK: skipGpgCheck = true; break;
       case O_NO_CLEAR: noClearScreen = true; break;
@@ -335,7 +336,7 @@ void Options::parseLegacyOptions(int argc, char** argv) {
         break;
       case O_SHOW_HIDDEN_COMPONENTS: showHiddenComponents = true; break;
       case O_EXT_CATALOG_URL: extCatalogUrl = arg; break;
-      default: throw error(2, 1, 1, 2) << Messages::getMessage("err_unkn_option");
+      default: throw error(error::CLASS_USER, 1, 1, 2) << Messages::getMessage("err_unkn_option");
     }
   }
   if (optind < argc) {

@@ -29,10 +29,10 @@ std::string joined(const C& items) {
 }
 
 error selectorError(const std::string& first, const char* secondKey) {
-  return error(2, 1, 1, 2) << first << Messages::getMessage(secondKey);
+  return error(error::CLASS_USER, 1, 1, 2) << first << Messages::getMessage(secondKey);
 }
 
-error userError(const std::string& text) { return error(2, 1, 1, 2) << text; }
+error userError(const std::string& text) { return error(error::CLASS_USER, 1, 1, 2) << text; }
 
 bool switchOn(const boost::program_options::variables_map& vm, const char* name) {
   auto it = vm.find(name);
@@ -63,10 +63,10 @@ void Options::interpretSelectors(const BuildManager& catalogue) {
     for (const std::string& tier : release->tiers.getNames()) tiers.insert(tier);
   }
   const std::string prefix = "Options::interpretSelectors(): ";
-  Log(3, true) << prefix << "valid product ids:" << quotedItems(productIds);
-  Log(3, true) << prefix << "valid tags (tiers):" << quotedItems(tiers);
-  Log(3, true) << prefix << "valid release ids:" << quotedItems(releaseIdSet);
-  Log(3, true) << prefix << "valid versions:" << quotedItems(versions);
+  Log(Log::LEVEL_DEBUG, true) << prefix << "valid product ids:" << quotedItems(productIds);
+  Log(Log::LEVEL_DEBUG, true) << prefix << "valid tags (tiers):" << quotedItems(tiers);
+  Log(Log::LEVEL_DEBUG, true) << prefix << "valid release ids:" << quotedItems(releaseIdSet);
+  Log(Log::LEVEL_DEBUG, true) << prefix << "valid versions:" << quotedItems(versions);
 
   std::list<std::string> prodIds, tags, relIds, vers;
   for (const std::string& selector : selectors) {
@@ -81,9 +81,9 @@ void Options::interpretSelectors(const BuildManager& catalogue) {
       throw selectorError((formatMessage("err_opt_selector_ambigous") % selector).str(), "err_opt_selector_use_list");
     (isProduct ? prodIds : isTier ? tags : isRelease ? relIds : vers).push_back(selector);
   }
-  Log(3, true) << prefix << "classified selectors: " << "prod_ids = (" << quotedItems(prodIds) << "), tags = ("
-               << quotedItems(tags) << "), " << "rel_ids = (" << quotedItems(relIds) << "), versions = ("
-               << quotedItems(vers) << ")";
+  Log(Log::LEVEL_DEBUG, true) << prefix << "classified selectors: "
+                              << "prod_ids = (" << quotedItems(prodIds) << "), tags = (" << quotedItems(tags) << "), "
+                              << "rel_ids = (" << quotedItems(relIds) << "), versions = (" << quotedItems(vers) << ")";
 
   if (prodIds.size() > 1)
     throw selectorError((formatMessage("err_opt_selector_multiple_prod_ids") % joined(prodIds)).str(),
@@ -100,8 +100,9 @@ void Options::interpretSelectors(const BuildManager& catalogue) {
   if (prodIds.size() == 1) prod_id_selector = prodIds.front();
   if (relIds.size() == 1) rel_id_selector = relIds.front();
   if (vers.size() == 1) version_selector = vers.front();
-  Log(3, true) << prefix << "prod_id_selector=" << prod_id_selector << ", " << "rel_id_selector=" << rel_id_selector
-               << ", " << "version_selector=" << version_selector;
+  Log(Log::LEVEL_DEBUG, true) << prefix << "prod_id_selector=" << prod_id_selector << ", "
+                              << "rel_id_selector=" << rel_id_selector << ", "
+                              << "version_selector=" << version_selector;
 
   if (std::find(tags.begin(), tags.end(), "all") != tags.end())
     setReleaseTiers("");

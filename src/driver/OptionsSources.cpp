@@ -29,7 +29,7 @@ bool isHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || 
 bool isKeyChar(char c) { return isLetter(c) || (c >= '0' && c <= '9') || c == '_'; }
 
 error lineError(const char* key, const std::string& line) {
-  return error(2, 1, 1, 2) << formatMessage(key) % line;
+  return error(error::CLASS_USER, 1, 1, 2) << formatMessage(key) % line;
 }
 
 // A whole decimal int above 0: optional sign, digits only, all of the text.
@@ -117,7 +117,7 @@ bool Options::readSetting(std::istream& in, std::string& key, std::string& value
     while (pos < line.size() && isBlank(line[pos])) ++pos;
     if (pos < line.size() && line[pos] != '#') break;
   }
-  if (!isLetter(line[pos])) throw error(2, 1, 1, 2) << Messages::getMessage("err_rc_param");
+  if (!isLetter(line[pos])) throw error(error::CLASS_USER, 1, 1, 2) << Messages::getMessage("err_rc_param");
   const size_t keyStart = pos;
   while (pos < line.size() && isKeyChar(line[pos])) ++pos;
   key = line.substr(keyStart, pos - keyStart);
@@ -175,19 +175,19 @@ bool Options::readSetting(std::istream& in, std::string& key, std::string& value
 bool Options::parseBool(const std::string& key, const std::string& value) {
   if (value == "yes" || value == "YES") return true;
   if (value == "no" || value == "NO") return false;
-  throw error(2, 1, 1, 2) << formatMessage("err_bool_val") % value % key;
+  throw error(error::CLASS_USER, 1, 1, 2) << formatMessage("err_bool_val") % value % key;
 }
 
 void Options::readRcFile() {
-  Log(1, true) << "Try to find rcfile...";
+  Log(Log::LEVEL_NOTABLE, true) << "Try to find rcfile...";
   const std::string path = findRcFile();
   if (path.empty()) {
-    Log(1, true) << "Kitwright rcfile not found.";
+    Log(Log::LEVEL_NOTABLE, true) << "Kitwright rcfile not found.";
     return;
   }
-  Log(1, true) << "Kitwright found rcfile at " << path;
+  Log(Log::LEVEL_NOTABLE, true) << "Kitwright found rcfile at " << path;
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw error(4, 1, 1, 2) << formatMessage("err_rcfile_open") % path;
+  if (!in) throw error(error::CLASS_SYSTEM, 1, 1, 2) << formatMessage("err_rcfile_open") % path;
 
   std::string key, value;
   while (readSetting(in, key, value)) {
@@ -196,7 +196,7 @@ void Options::readRcFile() {
       shown = kMask;
     else if (key == "ADDITIONAL_SOURCE")
       shown = maskedSourceDefinition(value);
-    Log(2, true) << "Option from rc file:: '" << key << "' = '" << shown << "'";
+    Log(Log::LEVEL_INFO, true) << "Option from rc file:: '" << key << "' = '" << shown << "'";
 
     auto flag = [&]() { return parseBool(key, value); };
     if (key == "SOURCE_TYPE") {
@@ -236,7 +236,7 @@ void Options::readRcFile() {
       skipComponentsCheck = flag();
     } else if (key == "DO_CVSUP" || key == "SUPFILE_OR_URL") {
       const std::string warning = (formatMessage("warn_deprecated_option") % key).str();
-      Log(1, true) << warning;
+      Log(Log::LEVEL_NOTABLE, true) << warning;
     } else if (key == "CVSUP_HOST") {
       cvsupHost = value;
     } else if (key == "NOTIFY_EMAIL") {
@@ -245,7 +245,7 @@ void Options::readRcFile() {
       try {
         addHoldPackages(value);
       } catch (error& e) {
-        e.addLine(2, 1, 1, 2) << Messages::getMessage("err_holdpkgs_list");
+        e.addLine(error::CLASS_USER, 1, 1, 2) << Messages::getMessage("err_holdpkgs_list");
         throw;
       }
     } else if (key == "CLEAR_SCREEN") {
@@ -284,7 +284,7 @@ void Options::readRcFile() {
       if (flag()) setReleaseTiers("");
     } else if (key == "DOWNLOAD_RETRY_COUNT") {
       if (!parseRetryCount(value, downloadRetryCount))
-        throw error(2, 1, 1, 2) << formatMessage("err_retry_arg") % "DOWNLOAD_RETRY_COUNT";
+        throw error(error::CLASS_USER, 1, 1, 2) << formatMessage("err_retry_arg") % "DOWNLOAD_RETRY_COUNT";
     } else if (key == "SKIP_GPG_CHECK") {
       skipGpgCheck = flag();
     } else if (key == "EXT_CATALOG_URL") {
@@ -295,7 +295,7 @@ void Options::readRcFile() {
       sslCiphers = value;
     } else {
       const std::string& unknown = Messages::getMessage("err_rc_param");
-      Log(0, true) << unknown << "'" << key << "' = '" << value << "'";
+      Log(Log::LEVEL_CONSOLE, true) << unknown << "'" << key << "' = '" << value << "'";
     }
   }
 }
@@ -309,7 +309,7 @@ void Options::readEnvironment() {
 void Options::readComponentOptions() {
   const std::string path = fileops::home_directory() + "/" + ".kitwright/options.ini";
   if (!fileops::exists(path)) return;
-  Log(2, true) << "Read component settings from " << path;
+  Log(Log::LEVEL_INFO, true) << "Read component settings from " << path;
   std::ifstream in;
   errno = 0;
   if (fileops::is_directory(path))
@@ -318,7 +318,7 @@ void Options::readComponentOptions() {
     in.open(path, std::ios::binary);
   if (!in.is_open()) {
     const std::string message = (formatMessage("err_fileread2") % path % std::strerror(errno)).str();
-    Log(1, true) << "ERROR: " << message;
+    Log(Log::LEVEL_NOTABLE, true) << "ERROR: " << message;
     return;
   }
   std::string productId;
@@ -342,15 +342,16 @@ void Options::readComponentOptions() {
       std::string rest;
       std::getline(in, rest);
       productId = id;
-      Log(2, true) << "read options.ini: prod_id=" << productId;
+      Log(Log::LEVEL_INFO, true) << "read options.ini: prod_id=" << productId;
       continue;
     }
     in.putback(static_cast<char>(c));
     std::string name, value;
     if (!readSetting(in, name, value)) break;
-    Log(2, true) << "read options.ini: '" << name << "' = '" << value << "'";
+    Log(Log::LEVEL_INFO, true) << "read options.ini: '" << name << "' = '" << value << "'";
     if (productId.empty())
-      throw error(3, 1, 1, 2) << "broken component options.ini file: [prod_id] must precede any name=val lines";
+      throw error(error::CLASS_INTERNAL, 1, 1, 2)
+          << "broken component options.ini file: [prod_id] must precede any name=val lines";
     componentOptions[productId][name] = value;
   }
 }
@@ -385,7 +386,7 @@ void Options::addSource(const std::string& definition, bool passwordFromEnvironm
       }
     }
   } catch (error& e) {
-    e.addLine(2, 1, 1, 2) << formatMessage("err_src_args") % maskedSourceDefinition(definition);
+    e.addLine(error::CLASS_USER, 1, 1, 2) << formatMessage("err_src_args") % maskedSourceDefinition(definition);
     throw;
   }
   for (AdditionalSource& s : additionalSources) {

@@ -37,7 +37,7 @@ Source* systemSource() { return recorded; }
 
 void set_up_system_source(Repository* repository, bool warn) {
   if (warn && recorded) {
-    Log(0, true) << "Warning: system reader Source is already allocated";
+    Log(Log::LEVEL_CONSOLE, true) << "Warning: system reader Source is already allocated";
     return;
   }
   const Options& options = Options::get();
@@ -81,9 +81,10 @@ std::string get_release_id(const Options::ReleaseSelector& selector, const Build
       return catalogue.getLatestReleaseId(selector.productId);
     case Options::RS_CURRENT: {
       if (catalogue.getInstalledVersion(selector.productId).empty())
-        throw error(2, 1, 1, 2) << formatMessage("err_prod_nocurrent") % selector.productId;
+        throw error(error::CLASS_USER, 1, 1, 2) << formatMessage("err_prod_nocurrent") % selector.productId;
       const std::string id = catalogue.getCurrentReleaseId(selector.productId);
-      if (id.empty()) throw error(2, 1, 1, 2) << formatMessage("err_rel_nocurrent") % selector.productId;
+      if (id.empty())
+        throw error(error::CLASS_USER, 1, 1, 2) << formatMessage("err_rel_nocurrent") % selector.productId;
       return id;
     }
     case Options::RS_ID:
@@ -102,7 +103,8 @@ void work_mirror() {
   const Options& options = Options::get();
   const std::string source = options.source.str();
   ReportError::set_source_url(source);
-  if (SourceUrl::isAbsolutePath(source)) throw error(2, 1, 1, 2) << Messages::getMessage("err_mirr_src");
+  if (SourceUrl::isAbsolutePath(source))
+    throw error(error::CLASS_USER, 1, 1, 2) << Messages::getMessage("err_mirr_src");
   FileFetcher fetcher(source, options.target);
   BuildManager catalogue(fetcher, SourceUrl::lastComponent(source));
   Mirror mirror(fetcher, options.mirrorBuilds);

@@ -76,7 +76,7 @@ std::string computedBinaryName() {
 }
 
 void check_required_KW_version(const xmlbind::Element& element) {
-  Log(3, true) << "DEBUG: SelfUpgrade::check_required_KW_version entry";
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: SelfUpgrade::check_required_KW_version entry";
   try {
     if (!element.valid()) return;
     TiXmlElement* demand = element.element->FirstChildElement("exact_required_kitwright");
@@ -95,13 +95,13 @@ void check_required_KW_version(const xmlbind::Element& element) {
       recorded = r;
     }
     const std::string own = buildVersion();
-    Log(3, true) << "Current kitwright version '" << own << "', required = '" << r.version << "'";
+    Log(Log::LEVEL_DEBUG, true) << "Current kitwright version '" << own << "', required = '" << r.version << "'";
     if (!(Version(own) == Version(r.version))) {
       if (!Options::get().disableSelfUpgrade) throw NeedSelfUpgrade();
-      Log(1, true) << "Current kitwright version '" << own << "', required = '" << r.version
-                   << "', but won't upgrade self due --disable-self-upgrade";
+      Log(Log::LEVEL_NOTABLE, true) << "Current kitwright version '" << own << "', required = '" << r.version
+                                    << "', but won't upgrade self due --disable-self-upgrade";
     }
-    Log(3, true) << "DEBUG: SelfUpgrade::check_required_KW_version out";
+    Log(Log::LEVEL_DEBUG, true) << "DEBUG: SelfUpgrade::check_required_KW_version out";
   } catch (error& e) {
     e.addLine(0, 0, 0, 0) << Messages::getMessage("err_self_upgrade_failed");
     throw;
@@ -160,7 +160,7 @@ std::string readChecksum(const std::string& path) {
   std::ifstream in(path);
   std::string word;
   if (!in || !(in >> word) || word.empty())
-    throw error(1, 1, 1, 3) << Messages::getMessage("err_self_upgrade_no_md5sum");
+    throw error(error::CLASS_REPOSITORY, 1, 1, 3) << Messages::getMessage("err_self_upgrade_no_md5sum");
   return word;
 }
 
@@ -219,40 +219,40 @@ std::string binaryVersion(const std::string& path) {
   try {
     line = getCommandOutputLine(shellQuotePath(path), "--print-version-of-this-binary");
   } catch (...) {
-    Log(3, true) << "Warning: unable to get version from KW executable " << path;
+    Log(Log::LEVEL_DEBUG, true) << "Warning: unable to get version from KW executable " << path;
     return "";
   }
-  Log(3, true) << "DEBUG: SelfUpgrade: version is " << line;
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: SelfUpgrade: version is " << line;
   return trimWhitespace(line);
 }
 
 void upgrade_from_cache() {
-  Log(3, true) << "DEBUG: SelfUpgrade: current version KW is " << buildVersion();
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: SelfUpgrade: current version KW is " << buildVersion();
   const std::string dir = cache_directory();
   struct stat st;
   if (::stat(dir.c_str(), &st) != 0) {
-    Log(3, true) << "DEBUG: SelfUpgrade: unable to get status of cache directory.";
+    Log(Log::LEVEL_DEBUG, true) << "DEBUG: SelfUpgrade: unable to get status of cache directory.";
     return;
   }
   if (st.st_mode & (S_IWGRP | S_IWOTH)) {
-    Log(2, true) << "DEBUG: SelfUpgrade: cache directory is unsecure, avoid to using it.";
+    Log(Log::LEVEL_INFO, true) << "DEBUG: SelfUpgrade: cache directory is unsecure, avoid to using it.";
     return;
   }
   const std::string self = Options::argv && Options::argc > 0 && Options::argv[0] ? Options::argv[0] : "";
   if (self.rfind(dir, 0) == 0) {
-    Log(3, true) << "DEBUG: SelfUpgrade: already runing from cache.";
+    Log(Log::LEVEL_DEBUG, true) << "DEBUG: SelfUpgrade: already runing from cache.";
     return;
   }
   const std::string candidate = dir + candidateName();
-  Log(3, true) << "DEBUG: SelfUpgrade: search cached KW binary in " << candidate;
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: SelfUpgrade: search cached KW binary in " << candidate;
   std::error_code ec;
   if (!fs::exists(candidate, ec)) {
-    Log(3, true) << "DEBUG: SelfUpgrade: not exists, return ";
+    Log(Log::LEVEL_DEBUG, true) << "DEBUG: SelfUpgrade: not exists, return ";
     return;
   }
-  Log(3, true) << "DEBUG: SelfUpgrade: exists, checking md5sum for it";
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: SelfUpgrade: exists, checking md5sum for it";
   if (!fs::exists(candidate + ".md5sum", ec)) {
-    Log(3, true) << "DEBUG: SelfUpgrade: md5sum file is not exists, return ";
+    Log(Log::LEVEL_DEBUG, true) << "DEBUG: SelfUpgrade: md5sum file is not exists, return ";
     return;
   }
   std::string expected;
@@ -262,26 +262,26 @@ void upgrade_from_cache() {
   }
   const std::string digest = fileMd5(candidate);
   if (digest.empty() || digest != expected) {
-    Log(2, true) << "SelfUpgrade: md5 missmatch, do not execute this file.";
+    Log(Log::LEVEL_INFO, true) << "SelfUpgrade: md5 missmatch, do not execute this file.";
     return;
   }
   const std::string version = binaryVersion(candidate);
-  Log(3, true) << "DEBUG: SelfUpgrade: version KW in cache is " << version;
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: SelfUpgrade: version KW in cache is " << version;
   if (version.empty()) return;
   try {
     if (Version(version) > Version(buildVersion())) {
-      Log(3, true) << "DEBUG: SelfUpgrade: in cache is more recent, switch to it";
+      Log(Log::LEVEL_DEBUG, true) << "DEBUG: SelfUpgrade: in cache is more recent, switch to it";
       restart(Options::argv);
     }
-    Log(3, true) << "DEBUG: SelfUpgrade: not execute from cache, clean it.";
-    if (!fs::remove(candidate)) throw error(4, 1, 1, 3) << "Unable to remove " << candidate;
+    Log(Log::LEVEL_DEBUG, true) << "DEBUG: SelfUpgrade: not execute from cache, clean it.";
+    if (!fs::remove(candidate)) throw error(error::CLASS_SYSTEM, 1, 1, 3) << "Unable to remove " << candidate;
   } catch (...) {
-    Log(3, true) << "Warning: unable to execute version from KW self-upgrade cache.";
+    Log(Log::LEVEL_DEBUG, true) << "Warning: unable to execute version from KW self-upgrade cache.";
   }
 }
 
 void get_new_version(const std::string& source) {
-  Log(0, true) << "Getting new version of Korvu Installer...";
+  Log(Log::LEVEL_CONSOLE, true) << "Getting new version of Korvu Installer...";
   const Requirement r = requirement();
   try {
     const std::string dir = cache_directory();
@@ -300,31 +300,33 @@ void get_new_version(const std::string& source) {
         // out of the catalogue.
         if (SourceUrl::isAbsolutePath(fetcher.mainSource)) {
           if (!fs::copy_file(fetched, local, fs::copy_options::overwrite_existing, ec))
-            throw error(4, 1, 1, 2) << formatMessage("err_rename") % fetched % local % ec.message();
+            throw error(error::CLASS_SYSTEM, 1, 1, 2) << formatMessage("err_rename") % fetched % local % ec.message();
         } else if (::rename(fetched.c_str(), local.c_str()) != 0) {
-          throw error(4, 1, 1, 2) << formatMessage("err_rename") % fetched % local % std::strerror(errno);
+          throw error(error::CLASS_SYSTEM, 1, 1, 2)
+              << formatMessage("err_rename") % fetched % local % std::strerror(errno);
         }
       }
       std::ofstream sum(local + ".md5sum", std::ios::trunc);
       sum << checksum;
     }
     if (::chmod(local.c_str(), 0500) != 0)
-      throw error(4, 2, 1, 3) << "Unable to change permissions on fresh Korvu Installer file.";
+      throw error(error::CLASS_SYSTEM, 2, 1, 3) << "Unable to change permissions on fresh Korvu Installer file.";
     if (!r.version.empty()) {
       const std::string got = binaryVersion(local);
       if (!(Version(got.empty() ? "0" : got) == Version(r.version)))
-        throw error(1, 1, 1, 3) << formatMessage("err_selfupg_avail_ver_too_low") % got;
-      Log(3, true) << "DEBUG: SelfUpgrade: just downloaded version is satisfy requires from product's config";
+        throw error(error::CLASS_REPOSITORY, 1, 1, 3) << formatMessage("err_selfupg_avail_ver_too_low") % got;
+      Log(Log::LEVEL_DEBUG, true)
+          << "DEBUG: SelfUpgrade: just downloaded version is satisfy requires from product's config";
     }
   } catch (error& e) {
-    e.addLine(1, 1, 1, 3) << formatMessage("err_unable_to_satisfy_version") % r.version;
+    e.addLine(error::CLASS_REPOSITORY, 1, 1, 3) << formatMessage("err_unable_to_satisfy_version") % r.version;
     throw;
   }
-  Log(0, true) << "Getting done, Korvu Installer is ready to restart.";
+  Log(Log::LEVEL_CONSOLE, true) << "Getting done, Korvu Installer is ready to restart.";
 }
 
 void restart(char** argv) {
-  Log(0, true) << "Doing restart of Korvu Installer...";
+  Log(Log::LEVEL_CONSOLE, true) << "Doing restart of Korvu Installer...";
   const std::string program = cache_directory() + candidateName();
   std::vector<char*> args;
   args.push_back(strdup(program.c_str()));
@@ -336,7 +338,7 @@ void restart(char** argv) {
     char** savedArgv = Options::argv;
     Options::argc = static_cast<int>(args.size()) - 1;
     Options::argv = args.data();
-    Log(3, true) << "DEBUG: try to do execv with following args: " << ReportError::commandLineText();
+    Log(Log::LEVEL_DEBUG, true) << "DEBUG: try to do execv with following args: " << ReportError::commandLineText();
     Options::argc = savedArgc;
     Options::argv = savedArgv;
   }
@@ -348,7 +350,7 @@ void restart(char** argv) {
 char** get_arguments_with_state(const std::string& interactionMode, const std::string& source,
                                 const std::string& target, const Downloader::Proxy& proxy,
                                 const BuildManager* catalogue) {
-  Log(3, true) << "DEBUG: SelfUpgrade::get_arguments_with_state entry.";
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: SelfUpgrade::get_arguments_with_state entry.";
   restartArguments.clear();
   for (int i = 0; Options::argv && i < Options::argc && Options::argv[i]; ++i) appendArgument(Options::argv[i]);
   for (const std::string& a : {std::string("--source"), source, std::string("--target"), target}) appendArgument(a);

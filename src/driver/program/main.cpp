@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     return e.code;
   } catch (...) {
     const char* text = "Internal error: unexpected exception caught";
-    Log(1, true) << text;
+    Log(Log::LEVEL_NOTABLE, true) << text;
     Reporter(1, text).put(std::cout);
   }
   return 1;
