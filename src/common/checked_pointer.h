@@ -8,7 +8,7 @@
 namespace checked_pointer_detail {
 // The null-access error names the accessor by its fixed place in this header.
 inline error nullAccess(int line) {
-  error e(3, 1, 0, 3);
+  error e(error::CLASS_INTERNAL, 1, 0, 3);
   e << "Try of use NULL pointer: " << "../common/checked_pointer" << ":" << line;
   return e;
 }

@@ -32,11 +32,11 @@ void detachFromCgroups(const std::string& root) {
   try {
     std::vector<std::string> files = cgroupTaskFiles(root);
     if (files.empty()) return;
-    Log(3, true) << "DEBUG: detaching from current cgroups (systemd, cpu, cpuacct)";
+    Log(Log::LEVEL_DEBUG, true) << "DEBUG: detaching from current cgroups (systemd, cpu, cpuacct)";
     for (const std::string& f : files) {
       if (!joinCgroup(f.c_str()))
-        Log(2, true) << "Warning: Failed to attach to cgroup " << f
-                     << ", installer might be unexpectedly killed later by the system";
+        Log(Log::LEVEL_INFO, true) << "Warning: Failed to attach to cgroup " << f
+                                   << ", installer might be unexpectedly killed later by the system";
     }
   } catch (...) {
     // leaving the groups is best effort; the run goes on

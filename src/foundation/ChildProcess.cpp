@@ -61,13 +61,14 @@ class ChildProcess::Impl {
 
 ChildProcess::Impl::Impl(const std::string& command, std::istream* in, std::ostream* out, std::ostream* err)
     : in_(in), out_(out), err_(err) {
-  Log(3, true) << "Impl" << ": " << command;
+  Log(Log::LEVEL_DEBUG, true) << "Impl"
+                              << ": " << command;
   try {
     input_.reset(new Pipe);
     output_.reset(new Pipe);
     error_.reset(new Pipe);
   } catch (const error&) {
-    throw error(4, 1, 0, 2) << Messages::getMessage("err_exec_pipefail");
+    throw error(error::CLASS_SYSTEM, 1, 0, 2) << Messages::getMessage("err_exec_pipefail");
   }
 
   ShellLaunch launch(command, "sh", true);
@@ -75,8 +76,8 @@ ChildProcess::Impl::Impl(const std::string& command, std::istream* in, std::ostr
   int childIn = input_->out(), childOut = output_->in(), childErr = error_->in();
   pid_t pid = fork();
   if (pid < 0) {
-    Log(1, true) << Messages::getMessage("err_exec_forkfail") << " (" << strerror(errno) << ").";
-    throw error(4, 1, 0, 2) << Messages::getMessage("err_exec_forkfail");
+    Log(Log::LEVEL_NOTABLE, true) << Messages::getMessage("err_exec_forkfail") << " (" << strerror(errno) << ").";
+    throw error(error::CLASS_SYSTEM, 1, 0, 2) << Messages::getMessage("err_exec_forkfail");
   }
   if (pid == 0) {
     setpgid(0, 0);
@@ -96,7 +97,7 @@ ChildProcess::Impl::~Impl() {
   closeQuietly(*output_, false);
   closeQuietly(*error_, false);
   try {
-    Log(2, true) << "Stopping unfinished child process " << pid_;
+    Log(Log::LEVEL_INFO, true) << "Stopping unfinished child process " << pid_;
   } catch (...) {
   }
   signalCommand(pid_, SIGTERM);
@@ -158,7 +159,7 @@ void ChildProcess::Impl::readOutput(Pipe& pipe, std::ostream* stream, bool echo)
   ssize_t n = ::read(pipe.out(), buf, sizeof buf);
   if (n > 0) {
     if (stream) stream->write(buf, n);
-    if (echo) Log(0, false) << std::string(buf, static_cast<size_t>(n));
+    if (echo) Log(Log::LEVEL_CONSOLE, false) << std::string(buf, static_cast<size_t>(n));
     return;
   }
   if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
@@ -206,7 +207,8 @@ int ChildProcess::Impl::run(bool echo) {
 
     if (!ended) {
       if (killOnCancel && takeTerminationRequest()) {
-        Log(3, true) << "DEBUG: send SIGTERM to child process because Vellacore Installer was canceled by user.";
+        Log(Log::LEVEL_DEBUG, true)
+            << "DEBUG: send SIGTERM to child process because Vellacore Installer was canceled by user.";
         signalCommand(pid_, SIGTERM);
       }
       pid_t w = waitpid(pid_, &status, WNOHANG);
@@ -224,7 +226,7 @@ int ChildProcess::Impl::run(bool echo) {
     }
   }
   if (output_->outOpen() || error_->outOpen())
-    Log(3, true) << "DEBUG: output of the child process still open after it ended; no longer read.";
+    Log(Log::LEVEL_DEBUG, true) << "DEBUG: output of the child process still open after it ended; no longer read.";
   closeQuietly(*output_, false);
   closeQuietly(*error_, false);
   return status;

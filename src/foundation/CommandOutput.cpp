@@ -18,7 +18,7 @@
 
 std::vector<std::string> getCommandOutput(const std::string& command, const std::string& arguments) {
   const std::string line = arguments.empty() ? command : command + " " + arguments;
-  Log(3, true) << "Get output from command '" << line << "'";
+  Log(Log::LEVEL_DEBUG, true) << "Get output from command '" << line << "'";
 
   // Like popen, but the child gets the default SIGPIPE back and inherits no
   // other command's pipe.
@@ -41,13 +41,13 @@ std::vector<std::string> getCommandOutput(const std::string& command, const std:
       if (stream) pipe->releaseOut();
     }
     if (!stream) {
-      Log(2, true) << "popen() error: " << strerror(errno);
+      Log(Log::LEVEL_INFO, true) << "popen() error: " << strerror(errno);
       if (pid > 0) {
         pipe.reset();
         while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
         }
       }
-      throw error(4, 2, 2, 2) << "Can't execute '" << commandName(line) << "'";
+      throw error(error::CLASS_SYSTEM, 2, 2, 2) << "Can't execute '" << commandName(line) << "'";
     }
   }
 
@@ -63,9 +63,10 @@ std::vector<std::string> getCommandOutput(const std::string& command, const std:
   }
   if (w < 0 || status != 0) {
     int result = w < 0 ? -1 : status;
-    if (errno) Log(2, true) << "pclose() error: " << strerror(errno);
-    Log(3, true) << "Execution of '" << commandName(line) << "' via popen() failed - pclose() returned " << result;
-    throw error(4, 2, 2, 2) << "Error in execution of '" << commandName(line) << "'";
+    if (errno) Log(Log::LEVEL_INFO, true) << "pclose() error: " << strerror(errno);
+    Log(Log::LEVEL_DEBUG, true) << "Execution of '" << commandName(line) << "' via popen() failed - pclose() returned "
+                                << result;
+    throw error(error::CLASS_SYSTEM, 2, 2, 2) << "Error in execution of '" << commandName(line) << "'";
   }
   return lines;
 }

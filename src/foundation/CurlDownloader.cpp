@@ -29,7 +29,7 @@ long CurlDownloader::lowSpeedTime = 300;
 
 CurlDownloader::CurlDownloader(const std::string& target, const std::string& relative) : Downloader(target, relative) {
   handle = curl_easy_init();
-  if (!handle) throw error(4, 1, 1, 2) << Messages::getMessage("err_curl_init");
+  if (!handle) throw error(error::CLASS_SYSTEM, 1, 1, 2) << Messages::getMessage("err_curl_init");
   state = READY;
 }
 
@@ -118,7 +118,7 @@ void CurlDownloader::rewind(FILE* target) {
   // keep the bytes of the longer one before it.
   if (std::fflush(target) != 0 || ::ftruncate(fileno(target), 0) != 0) {
     int err = errno;
-    throw error(4, 1, 1, 2) << formatMessage("err_filewrite2") % targetFile % std::strerror(err);
+    throw error(error::CLASS_SYSTEM, 1, 1, 2) << formatMessage("err_filewrite2") % targetFile % std::strerror(err);
   }
   std::rewind(target);
   curl_easy_setopt(handle, CURLOPT_RESUME_FROM, 0L);
@@ -126,18 +126,20 @@ void CurlDownloader::rewind(FILE* target) {
 
 void CurlDownloader::save() {
   if (state != READY) return;
-  if (sources.empty()) throw error(3, 1, 1, 3) << Messages::getMessage("err_srcs_empty");
+  if (sources.empty()) throw error(error::CLASS_INTERNAL, 1, 1, 3) << Messages::getMessage("err_srcs_empty");
   const std::string url = sources.front() + encodePath(relativeUrl);
-  Log(3, true) << "CurlDownloader: save url '" << maskUrlUserinfo(url) << "' to file '" << targetFile << "'";
+  Log(Log::LEVEL_DEBUG, true) << "CurlDownloader: save url '" << maskUrlUserinfo(url) << "' to file '" << targetFile
+                              << "'";
 
   // The target is made afresh: a file left by an earlier run, or a symbolic
   // link that someone planted on its name, is removed, and the new file is
   // created exclusively ("x"), so that a link planted meanwhile makes the
   // open fail instead of being followed.
   if (::unlink(targetFile.c_str()) != 0 && errno != ENOENT)
-    Log(3, true) << "CurlDownloader: cannot remove " << targetFile << ": " << std::strerror(errno);
+    Log(Log::LEVEL_DEBUG, true) << "CurlDownloader: cannot remove " << targetFile << ": " << std::strerror(errno);
   StdioFile file(targetFile, "wbx");
-  if (setOptions(file.get(), url) != 0) throw error(3, 1, 1, 3) << Messages::getMessage("err_curl_setup");
+  if (setOptions(file.get(), url) != 0)
+    throw error(error::CLASS_INTERNAL, 1, 1, 3) << Messages::getMessage("err_curl_setup");
 
   bool statusUnread = false;
   long status = 0;
@@ -159,7 +161,7 @@ void CurlDownloader::save() {
       return;
     }
     state = FAILED;
-    if (rc == CURLE_WRITE_ERROR) throw error(4, 1, 1, 2) << Messages::getMessage("err_no_space2");
+    if (rc == CURLE_WRITE_ERROR) throw error(error::CLASS_SYSTEM, 1, 1, 2) << Messages::getMessage("err_no_space2");
     reason = errorText[0] ? errorText : curl_easy_strerror(rc);
     if (url.compare(0, 4, "http") == 0) {
       statusUnread = curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status) != CURLE_OK;
@@ -178,6 +180,6 @@ void CurlDownloader::save() {
     retryProgress->text.clear();
     retryProgress->notify();
   }
-  if (statusUnread) throw error(4, 1, 1, 2) << formatMessage("err_pkg_dwnld") % url % reason;
-  throw http_error(1, 2, 1, 2, url, status) << formatMessage("err_pkg_dwnld") % url % reason;
+  if (statusUnread) throw error(error::CLASS_SYSTEM, 1, 1, 2) << formatMessage("err_pkg_dwnld") % url % reason;
+  throw http_error(error::CLASS_REPOSITORY, 2, 1, 2, url, status) << formatMessage("err_pkg_dwnld") % url % reason;
 }

@@ -34,7 +34,7 @@ bool measure(const std::string& path, Measure& m) {
   struct stat st;
   struct statvfs vfs;
   if (::stat(at.c_str(), &st) != 0 || ::statvfs(at.c_str(), &vfs) != 0) {
-    Log(0, true) << Messages::getMessage("err_get_free_space") << std::strerror(errno);
+    Log(Log::LEVEL_CONSOLE, true) << Messages::getMessage("err_get_free_space") << std::strerror(errno);
     return false;
   }
   uint64_t unit = vfs.f_frsize ? vfs.f_frsize : vfs.f_bsize;

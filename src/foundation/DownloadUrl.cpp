@@ -41,7 +41,7 @@ DownloadUrl::DownloadUrl(const std::string& url) {
   }
   if (rc == CURLE_OK) return;
   body.clear();
-  if (rc == CURLE_WRITE_ERROR) throw error(4, 1, 1, 2) << Messages::getMessage("err_no_space2");
+  if (rc == CURLE_WRITE_ERROR) throw error(error::CLASS_SYSTEM, 1, 1, 2) << Messages::getMessage("err_no_space2");
   std::string reason = errorText[0] ? errorText : curl_easy_strerror(rc);
-  throw error(4, 1, 1, 2) << formatMessage("err_pkg_dwnld") % url % reason;
+  throw error(error::CLASS_SYSTEM, 1, 1, 2) << formatMessage("err_pkg_dwnld") % url % reason;
 }

@@ -44,7 +44,7 @@ Downloader::Downloader(const std::string& target, const std::string& relative)
   try {
     fileops::create_directory(dir);
   } catch (error& e) {
-    e.addLine(4, 1, 1, 2) << formatMessage("err_download_mkdir") % dir;
+    e.addLine(error::CLASS_SYSTEM, 1, 1, 2) << formatMessage("err_download_mkdir") % dir;
     throw;
   }
 }

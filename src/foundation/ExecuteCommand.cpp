@@ -22,12 +22,13 @@ int executeCommand(const std::string& command, bool echo, bool check, std::ostre
   checkTerminationSignal();
 
   if (WIFSIGNALED(status)) {
-    Log(1, true) << Messages::getMessage("err_exec_signal") << " (" << WTERMSIG(status) << ")";
-    throw error(4, 2, 0, 2) << Messages::getMessage("err_exec_signal");
+    Log(Log::LEVEL_NOTABLE, true) << Messages::getMessage("err_exec_signal") << " (" << WTERMSIG(status) << ")";
+    throw error(error::CLASS_SYSTEM, 2, 0, 2) << Messages::getMessage("err_exec_signal");
   }
   int code = WIFEXITED(status) ? WEXITSTATUS(status) : 255;
-  if (code == 255) throw error(4, 1, 0, 3) << Messages::getMessage("err_exec_execfail");
-  if (check && code == 127) throw error(4, 1, 0, 3) << (formatMessage("err_exec_cmd_not_found") % commandName(command));
+  if (code == 255) throw error(error::CLASS_SYSTEM, 1, 0, 3) << Messages::getMessage("err_exec_execfail");
+  if (check && code == 127)
+    throw error(error::CLASS_SYSTEM, 1, 0, 3) << (formatMessage("err_exec_cmd_not_found") % commandName(command));
   if (check && code != 0)
     throw error(0, 0, 0, 0) << (boost::format("Command (%s) exited with non-zero status (%s).") %
                                 commandName(command) % code);

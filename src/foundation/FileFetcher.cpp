@@ -47,13 +47,15 @@ FileFetcher& FileFetcher::operator=(const FileFetcher& other) {
 }
 
 void FileFetcher::logCreated() const {
-  Log(2, true) << "FileFetcher new object: " << "target_dir=" << targetDir << ", " << "main_source_url=" << maskUrlUserinfo(sources.front());
+  Log(Log::LEVEL_INFO, true) << "FileFetcher new object: "
+                             << "target_dir=" << targetDir << ", "
+                             << "main_source_url=" << maskUrlUserinfo(sources.front());
 }
 
 void FileFetcher::setSubdirOffset(const std::string& subdir) {
   if (subdir.empty()) return;
   subdirOffset = fileops::append_if_missing(subdirOffset + subdir, '/');
-  Log(3, true) << "FileFetcher: current subdirs offset is " << subdirOffset;
+  Log(Log::LEVEL_DEBUG, true) << "FileFetcher: current subdirs offset is " << subdirOffset;
 }
 
 void FileFetcher::setProgressRenderer(const ProgressCounterPtr& files) { renderer->observeFiles(files); }
@@ -83,7 +85,7 @@ std::string FileFetcher::safeLocalName(const std::string& name) {
 }
 
 std::string FileFetcher::getFile(const std::string& name, const std::string& md5, const std::string& localName) {
-  Log(2, true) << "FileFetcher: get file (" << subdirOffset << ")/" << name;
+  Log(Log::LEVEL_INFO, true) << "FileFetcher: get file (" << subdirOffset << ")/" << name;
   const std::string relative = subdirOffset + name;
   std::string result = targetDir + safeLocalName(localName.empty() ? relative : localName);
   std::string fetched;
@@ -94,7 +96,7 @@ std::string FileFetcher::getFile(const std::string& name, const std::string& md5
   } else {
     DownloadProgressRenderer::DownloadScope scope(renderer, relative);
     if (!md5.empty()) {
-      Log(3, true) << "FileFetcher: calculate md5sum of " << result;
+      Log(Log::LEVEL_DEBUG, true) << "FileFetcher: calculate md5sum of " << result;
       if (fileMd5(result) == md5) {
         scope.alreadyInPlace = true;
         return result;
@@ -105,7 +107,7 @@ std::string FileFetcher::getFile(const std::string& name, const std::string& md5
     renderer->observeDownload(downloader->byteProgress, downloader->retryProgress);
     for (const std::string& s : sources) downloader->addSource(s);
     if (!user.empty()) {
-      Log(3, true) << "FileFetcher: set auth for downloader: user=" << user;
+      Log(Log::LEVEL_DEBUG, true) << "FileFetcher: set auth for downloader: user=" << user;
       downloader->setAuth(user, password);
     }
     try {
@@ -117,12 +119,12 @@ std::string FileFetcher::getFile(const std::string& name, const std::string& md5
     }
   }
 
-  if (!fileops::is_file(fetched)) throw error(4, 2, 1, 1) << formatMessage("err_misfile") % fetched;
+  if (!fileops::is_file(fetched)) throw error(error::CLASS_SYSTEM, 2, 1, 1) << formatMessage("err_misfile") % fetched;
   if (!md5.empty()) {
     std::string digest = fileMd5(fetched);
     if (digest.empty() || digest != md5) {
-      Log(2, true) << "MD5 mismatch: " << digest;
-      throw error(4, 1, 1, 2) << formatMessage("err_mk5check") % fetched;
+      Log(Log::LEVEL_INFO, true) << "MD5 mismatch: " << digest;
+      throw error(error::CLASS_SYSTEM, 1, 1, 2) << formatMessage("err_mk5check") % fetched;
     }
   }
   if (fetched == result) return result;
@@ -132,7 +134,7 @@ std::string FileFetcher::getFile(const std::string& name, const std::string& md5
   if (::rename(fetched.c_str(), result.c_str()) != 0) {
     const int err = errno;
     ::unlink(fetched.c_str());
-    throw error(4, 1, 1, 2) << formatMessage("err_rename") % fetched % result % std::strerror(err);
+    throw error(error::CLASS_SYSTEM, 1, 1, 2) << formatMessage("err_rename") % fetched % result % std::strerror(err);
   }
   return result;
 }

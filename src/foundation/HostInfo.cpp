@@ -40,7 +40,7 @@ struct Descriptor {
   }
 };
 
-error interfaceError() { return error(4, 1, 1, 3); }
+error interfaceError() { return error(error::CLASS_SYSTEM, 1, 1, 3); }
 
 std::string dotted(uint32_t networkOrder) {
   char text[INET_ADDRSTRLEN] = {};
@@ -95,7 +95,7 @@ void checkHostname() {
   errno = 0;
   std::string ip = addressText(first);
   if (ip.empty()) throw error() << "Can not extract IP address. Error: " << systemError(errno);
-  Log(3, true) << "Checking hostname: '" << host << "' is resolved to " << ip;
+  Log(Log::LEVEL_DEBUG, true) << "Checking hostname: '" << host << "' is resolved to " << ip;
 
   int fd = ::socket(first->ai_family, first->ai_socktype | SOCK_CLOEXEC, first->ai_protocol);
   if (fd < 0) throw error() << "Can't create socket: " << systemError(errno);
@@ -107,17 +107,18 @@ void checkHostname() {
     if (code != EADDRINUSE)
       throw error() << "Can't bind to socket: " << systemError(code) << "\n"
                     << "(hostname='" << host << "', " << "ip=" << ip << ")";
-    Log(3, true) << "Checking hostname: port " << kCheckPort << " is in use on " << ip << ", the address is local";
+    Log(Log::LEVEL_DEBUG, true) << "Checking hostname: port " << kCheckPort << " is in use on " << ip
+                                << ", the address is local";
   } else if (::close(fd) != 0) {
     throw error() << "Can't close socket: " << systemError(errno);
   }
-  Log(1, true) << "Checking hostname is sucessfull.";
+  Log(Log::LEVEL_NOTABLE, true) << "Checking hostname is sucessfull.";
 }
 
 std::string resolveFqdn() {
   char host[65] = {};
   if (gethostname(host, sizeof host - 1) != 0) {
-    Log(2, true) << "Unable to get hostname: " << systemError(errno);
+    Log(Log::LEVEL_INFO, true) << "Unable to get hostname: " << systemError(errno);
     return std::string();
   }
   addrinfo hints{};
@@ -127,16 +128,16 @@ std::string resolveFqdn() {
   AddrInfoList result;
   int rc = getaddrinfo(host, nullptr, &hints, &result.head);
   if (rc != 0) {
-    Log(2, true) << "Unable to resolve fqdn: " << gai_strerror(rc);
+    Log(Log::LEVEL_INFO, true) << "Unable to resolve fqdn: " << gai_strerror(rc);
     return std::string();
   }
   if (!result.head) {
-    Log(2, true) << "Unable to resolve fqdn";
+    Log(Log::LEVEL_INFO, true) << "Unable to resolve fqdn";
     return std::string();
   }
   const char* canonical = result.head->ai_canonname;
   if (canonical && std::strchr(canonical, '.')) return canonical;
-  Log(2, true) << "Canonname is not correct fqdn";
+  Log(Log::LEVEL_INFO, true) << "Canonname is not correct fqdn";
   return std::string();
 }
 
@@ -147,7 +148,7 @@ std::string hostFqdn() {
     std::string address = hostAddress();
     if (!address.empty()) return address;
   } catch (const error& e) {
-    Log(2, true) << "Unable to find the host's address: " << e.text();
+    Log(Log::LEVEL_INFO, true) << "Unable to find the host's address: " << e.text();
   }
   return plainHostName();
 }

@@ -34,7 +34,7 @@ const int forkHandlers = ::pthread_atfork([] { stateMutex.lock(); }, [] { stateM
 std::string systemText(int err) { return std::strerror(err); }
 
 error lockFileError(const std::string& reason) {
-  return error(4, 1, 1, 2) << (formatMessage("err_lock_file") % kLockPath % reason);
+  return error(error::CLASS_SYSTEM, 1, 1, 2) << (formatMessage("err_lock_file") % kLockPath % reason);
 }
 
 // Opens the lock file when it is not open; stateMutex is held.  /tmp is
@@ -60,7 +60,7 @@ void openLockFile() {
 }
 
 void checkLockNumber(unsigned n) {
-  if (n > 2) throw error(3, 1, 1, 3) << formatMessage("err_bad_semnum");
+  if (n > 2) throw error(error::CLASS_INTERNAL, 1, 1, 3) << formatMessage("err_bad_semnum");
 }
 
 struct flock byteLock(short type, unsigned n) {
@@ -97,8 +97,9 @@ InstallerLock::InstallerLock(unsigned n, bool wait) : n_(n) {
     std::lock_guard<std::mutex> g(stateMutex);
     --useCount;
   }
-  if (!wait && (err == EAGAIN || err == EACCES)) throw error(4, 2, 1, 1) << formatMessage("err_lock_locked");
-  throw error(4, 2, 1, 2) << (formatMessage("err_lock_failed") % kLockPath % systemText(err));
+  if (!wait && (err == EAGAIN || err == EACCES))
+    throw error(error::CLASS_SYSTEM, 2, 1, 1) << formatMessage("err_lock_locked");
+  throw error(error::CLASS_SYSTEM, 2, 1, 2) << (formatMessage("err_lock_failed") % kLockPath % systemText(err));
 }
 
 InstallerLock::~InstallerLock() noexcept(false) {
@@ -119,12 +120,13 @@ InstallerLock::~InstallerLock() noexcept(false) {
   g.unlock();
 
   if (unlockErr != 0) {
-    unwind_.raiseOrLog(error(4, 1, 1, 2) << (formatMessage("err_unlock_failed") % kLockPath % systemText(unlockErr)));
+    unwind_.raiseOrLog(error(error::CLASS_SYSTEM, 1, 1, 2)
+                       << (formatMessage("err_unlock_failed") % kLockPath % systemText(unlockErr)));
   }
   if (closeErr != 0) {
     std::string text = (formatMessage("err_lock_shutdown") % kLockPath).str();
-    Log(1, true) << text << systemText(closeErr);
-    unwind_.raiseOrLog(error(4, 1, 1, 1) << text);
+    Log(Log::LEVEL_NOTABLE, true) << text << systemText(closeErr);
+    unwind_.raiseOrLog(error(error::CLASS_SYSTEM, 1, 1, 1) << text);
   }
 }
 
@@ -134,7 +136,7 @@ int InstallerLock::isLockedByOther(unsigned n) {
   openLockFile();
   struct flock fl = byteLock(F_WRLCK, n);
   if (::fcntl(lockFd, F_GETLK, &fl) != 0) {
-    throw error(4, 2, 1, 2) << (formatMessage("err_lock_test") % kLockPath % systemText(errno));
+    throw error(error::CLASS_SYSTEM, 2, 1, 2) << (formatMessage("err_lock_test") % kLockPath % systemText(errno));
   }
   return fl.l_type == F_UNLCK ? 0 : static_cast<int>(fl.l_pid);
 }

@@ -83,10 +83,10 @@ const bool noticesTakenAtStart = (takeCatalogueNotices(), true);
 
 }  // namespace
 
-int Log::consoleLevel = 0;
-int Log::fileLevel = 2;
-int Log::summaryLevel = 1;
-int Log::consoleBufferLevel = 0;
+int Log::consoleLevel = Log::LEVEL_CONSOLE;
+int Log::fileLevel = Log::LEVEL_INFO;
+int Log::summaryLevel = Log::LEVEL_NOTABLE;
+int Log::consoleBufferLevel = Log::LEVEL_CONSOLE;
 bool Log::inPlaceConsole = false;
 int Log::nestingDepth = 0;
 

@@ -33,7 +33,8 @@ void sendMail(const std::string& address, const std::string& subject, const std:
   const std::string sent = body.substr(0, body.find('\0'));
   const std::string command = "mail -s " + shellQuote(subjectArg) + " " + shellQuote(addressArg);
   if (addressArg.empty() || addressArg[0] == '-') {
-    Log(1, true) << Messages::getMessage("err_send_mail") << " Invalid mail address: '" << addressArg << "'";
+    Log(Log::LEVEL_NOTABLE, true) << Messages::getMessage("err_send_mail") << " Invalid mail address: '" << addressArg
+                                  << "'";
     return;
   }
 
@@ -99,5 +100,6 @@ void sendMail(const std::string& address, const std::string& subject, const std:
     reportNotStarted(command, body, std::strerror(execErr));
     return;
   }
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) Log(1, true) << Messages::getMessage("err_send_mail");
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    Log(Log::LEVEL_NOTABLE, true) << Messages::getMessage("err_send_mail");
 }

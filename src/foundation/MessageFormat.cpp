@@ -15,12 +15,12 @@ MessageFormat::MessageFormat(const std::string& text) : text_(text) {
 
 std::string MessageFormat::str() const {
   if (!valid_) {
-    Log(1, true) << "Warning: malformed message text '" << text_ << "', shown unfilled";
+    Log(Log::LEVEL_NOTABLE, true) << "Warning: malformed message text '" << text_ << "', shown unfilled";
     return text_;
   }
   if (fed_ != format_.expected_args()) {
-    Log(1, true) << "Warning: message text '" << text_ << "' takes " << format_.expected_args() << " arguments, "
-                 << fed_ << " given";
+    Log(Log::LEVEL_NOTABLE, true) << "Warning: message text '" << text_ << "' takes " << format_.expected_args()
+                                  << " arguments, " << fed_ << " given";
   }
   try {
     return format_.str();

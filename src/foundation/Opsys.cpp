@@ -143,8 +143,8 @@ Opsys::opsys_detect::opsys_detect(const std::string& root) {
   applyOverride(arch, overrideArch);
   applyOverride(environment, overrideEnvironment);
 
-  Log(2, 1) << "Got OS name " << name << ", vendor " << vendor << ", version " << version << ", arch " << arch
-            << ", environment " << environment;
+  Log(Log::LEVEL_INFO, 1) << "Got OS name " << name << ", vendor " << vendor << ", version " << version << ", arch "
+                          << arch << ", environment " << environment;
 }
 
 Opsys::Opsys() {

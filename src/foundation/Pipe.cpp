@@ -24,7 +24,8 @@ int aboveStandardStreams(int fd) {
 
 Pipe::Pipe() {
   int fds[2];
-  if (pipe2(fds, O_CLOEXEC) != 0) throw error(4, 2, 1, 1) << "Pipe: Can't create pipe: " << strerror(errno);
+  if (pipe2(fds, O_CLOEXEC) != 0)
+    throw error(error::CLASS_SYSTEM, 2, 1, 1) << "Pipe: Can't create pipe: " << strerror(errno);
   out_ = aboveStandardStreams(fds[0]);
   int moveError = out_ < 0 ? errno : 0;
   in_ = aboveStandardStreams(fds[1]);
@@ -32,7 +33,7 @@ Pipe::Pipe() {
   if (moveError) {
     if (out_ >= 0) ::close(out_);
     if (in_ >= 0) ::close(in_);
-    throw error(4, 2, 1, 1) << "Pipe: Can't create pipe: " << strerror(moveError);
+    throw error(error::CLASS_SYSTEM, 2, 1, 1) << "Pipe: Can't create pipe: " << strerror(moveError);
   }
 }
 
@@ -42,12 +43,12 @@ Pipe::~Pipe() {
 }
 
 int Pipe::in() const {
-  if (in_ == -1) throw error(3, 2, 1, 3) << "Pipe: in() end is already closed";
+  if (in_ == -1) throw error(error::CLASS_INTERNAL, 2, 1, 3) << "Pipe: in() end is already closed";
   return in_;
 }
 
 int Pipe::out() const {
-  if (out_ == -1) throw error(3, 2, 1, 3) << "Pipe: out() end is already closed";
+  if (out_ == -1) throw error(error::CLASS_INTERNAL, 2, 1, 3) << "Pipe: out() end is already closed";
   return out_;
 }
 
@@ -67,6 +68,6 @@ void Pipe::closeEnd(int& fd, const char* which) {
   fd = -1;
   // On Linux the descriptor is gone even when close reports EINTR.
   if (::close(closing) != 0 && errno != EINTR)
-    throw error(4, 2, 1, 1) << "Pipe: " << static_cast<const void*>(this) << which << closing << ":"
-                            << strerror(errno);
+    throw error(error::CLASS_SYSTEM, 2, 1, 1)
+        << "Pipe: " << static_cast<const void*>(this) << which << closing << ":" << strerror(errno);
 }

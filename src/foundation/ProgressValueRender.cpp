@@ -69,13 +69,13 @@ void PatchingProgressRenderer::render() {
   if (!observed || observed->text.empty()) return;
   try {
     std::string line = (boost::format(observed->text) % observed->value % observed->maximum).str();
-    Log(0, 3) << line;
+    Log(Log::LEVEL_CONSOLE, 3) << line;
   } catch (const std::exception& e) {
-    Log(3, true) << "Exception occured during logging progress information: " << e.what();
+    Log(Log::LEVEL_DEBUG, true) << "Exception occured during logging progress information: " << e.what();
   }
   if (observed->maximum != 0 && observed->value >= observed->maximum) {
-    Log(0, 3) << Messages::getMessage("mu_all_done");
-    Log(0, true);
+    Log(Log::LEVEL_CONSOLE, 3) << Messages::getMessage("mu_all_done");
+    Log(Log::LEVEL_CONSOLE, true);
   }
 }
 
@@ -137,7 +137,7 @@ void DownloadProgressRenderer::render(const std::string& status) {
     }
   }
 
-  if (!quiet) Log(0, 2) << line;
+  if (!quiet) Log(Log::LEVEL_CONSOLE, 2) << line;
   if (lastState != previous) {
     int level = (Log::consoleInPlaceAllowed() || quiet) ? 1 : 0;
     Log(level, 1) << line;
@@ -151,10 +151,10 @@ void DownloadProgressRenderer::finish(bool alreadyInPlace) {
     return;
   }
   if (fileCount->maximum == 0) {
-    if (Log::consoleInPlaceAllowed()) Log(0, 1);
+    if (Log::consoleInPlaceAllowed()) Log(Log::LEVEL_CONSOLE, 1);
   } else if (lastState == FINAL && fileCount->value >= fileCount->maximum) {
-    Log(0, 3) << Messages::getMessage("download_all_done");
-    Log(0, 1);
+    Log(Log::LEVEL_CONSOLE, 3) << Messages::getMessage("download_all_done");
+    Log(Log::LEVEL_CONSOLE, 1);
   }
   lastState = NOTHING;
 }

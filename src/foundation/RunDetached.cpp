@@ -17,14 +17,14 @@
 #include "messages/Messages.h"
 
 void runDetached(const std::string& command, const std::string* input, const std::string& cgroupRoot) {
-  Log(2, true) << "Execute command " << command;
+  Log(Log::LEVEL_INFO, true) << "Execute command " << command;
 
   std::unique_ptr<Pipe> pipe;
   if (input) {
     try {
       pipe.reset(new Pipe);
     } catch (const error&) {
-      throw error(4, 1, 0, 2) << Messages::getMessage("err_exec_pipefail");
+      throw error(error::CLASS_SYSTEM, 1, 0, 2) << Messages::getMessage("err_exec_pipefail");
     }
   }
   // Everything the children need is made here: after fork they may not allocate.
@@ -37,8 +37,8 @@ void runDetached(const std::string& command, const std::string* input, const std
 
   pid_t pid = fork();
   if (pid < 0) {
-    Log(1, true) << Messages::getMessage("err_exec_forkfail") << " (" << strerror(errno) << ").";
-    throw error(4, 1, 0, 2) << Messages::getMessage("err_exec_forkfail");
+    Log(Log::LEVEL_NOTABLE, true) << Messages::getMessage("err_exec_forkfail") << " (" << strerror(errno) << ").";
+    throw error(error::CLASS_SYSTEM, 1, 0, 2) << Messages::getMessage("err_exec_forkfail");
   }
   if (pid == 0) {
     // Read-write, so that a command writing to its standard streams does not fail.

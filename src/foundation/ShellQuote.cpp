@@ -4,7 +4,7 @@
 
 std::string shellQuote(const std::string& value) {
   if (value.find('\0') != std::string::npos)
-    throw error(3, 2, 1, 3) << "A command argument contains a NUL byte";
+    throw error(error::CLASS_INTERNAL, 2, 1, 3) << "A command argument contains a NUL byte";
   std::string quoted;
   quoted.reserve(value.size() + 2);
   quoted += '\'';

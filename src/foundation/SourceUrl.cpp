@@ -21,29 +21,31 @@ std::string currentDirectory() {
 }  // namespace
 
 SourceUrl::SourceUrl(const std::string& location) : url_(location) {
-  Log(2, true) << "SourceUrl: original source url is " << maskUrlUserinfo(location);
+  Log(Log::LEVEL_INFO, true) << "SourceUrl: original source url is " << maskUrlUserinfo(location);
   if (url_.empty()) return;
   if (startsWith(url_, "file://")) {
     url_.erase(0, 7);
-    Log(3, true) << "DEBUG: SourceUrl: process as local source, 'file://' proto specified.";
+    Log(Log::LEVEL_DEBUG, true) << "DEBUG: SourceUrl: process as local source, 'file://' proto specified.";
     normaliseLocal(url_);
   } else if (startsWith(url_, "http://") || startsWith(url_, "ftp://")) {
-    Log(3, true) << "DEBUG: SourceUrl: process as network source, 'http://' or 'ftp://' proto specified.";
+    Log(Log::LEVEL_DEBUG, true)
+        << "DEBUG: SourceUrl: process as network source, 'http://' or 'ftp://' proto specified.";
     normaliseNetwork(url_);
   } else if (url_[0] == '/') {
-    Log(3, true) << "DEBUG: SourceUrl: process as local, '/' at begin is unix path.";
+    Log(Log::LEVEL_DEBUG, true) << "DEBUG: SourceUrl: process as local, '/' at begin is unix path.";
     normaliseLocal(url_);
   } else if (url_.size() > 2 && url_[1] == ':' && url_[2] == '\\') {
-    Log(3, true) << "DEBUG: SourceUrl: process as local, <drive> letter and ':\\' at begin, seems windows path.";
+    Log(Log::LEVEL_DEBUG, true)
+        << "DEBUG: SourceUrl: process as local, <drive> letter and ':\\' at begin, seems windows path.";
     normaliseLocal(url_);
   } else if (fileops::exists(url_)) {
-    Log(3, true) << "DEBUG: SourceUrl: process as local because 'url' exist in filesystem.";
+    Log(Log::LEVEL_DEBUG, true) << "DEBUG: SourceUrl: process as local because 'url' exist in filesystem.";
     normaliseLocal(url_);
   } else {
-    Log(3, true) << "DEBUG: SourceUrl: process as network with hope on success.";
+    Log(Log::LEVEL_DEBUG, true) << "DEBUG: SourceUrl: process as network with hope on success.";
     normaliseNetwork(url_);
   }
-  Log(2, true) << "SourceUrl: fixed url is " << maskUrlUserinfo(url_);
+  Log(Log::LEVEL_INFO, true) << "SourceUrl: fixed url is " << maskUrlUserinfo(url_);
 }
 
 bool SourceUrl::isAbsolutePath(const std::string& text) { return !text.empty() && text[0] == '/'; }

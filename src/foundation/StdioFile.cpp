@@ -12,7 +12,7 @@ StdioFile::StdioFile(const std::string& path, const char* mode)
   file_ = std::fopen(path.c_str(), withCloexec.c_str());
   if (!file_) {
     int err = errno;
-    error e(4, 1, 1, 2);
+    error e(error::CLASS_SYSTEM, 1, 1, 2);
     e << (formatMessage(writing_ ? "err_filewrite1" : "err_fileread1") % path % std::strerror(err));
     throw e;
   }
@@ -21,7 +21,7 @@ StdioFile::StdioFile(const std::string& path, const char* mode)
 StdioFile::~StdioFile() noexcept(false) {
   if (std::fclose(file_) == 0) return;
   int err = errno;
-  error e(4, 1, 1, 2);
+  error e(error::CLASS_SYSTEM, 1, 1, 2);
   e << (formatMessage(writing_ ? "err_filewrite2" : "err_fileread2") % path_ % std::strerror(err));
   unwind_.raiseOrLog(e);
 }

@@ -29,12 +29,12 @@ long long nowMs() {
 SystemCmd::SystemCmd(const std::string& command, open_mode_t mode, bool checkStatus)
     : command_(command), checkStatus_(checkStatus) {
   KW_CHECK(mode == read, "SystemCmd");
-  Log(2, true) << "kitwright: read output of " << command_;
+  Log(Log::LEVEL_INFO, true) << "kitwright: read output of " << command_;
 
   ShellLaunch launch(command_, "sh", true);
   launch.setFailureText(Messages::getMessage("err_exec_systemfail") + " (", ").\n");
   pid_t pid = fork();
-  if (pid < 0) throw error(4, 2, 1, 1) << Messages::getMessage("err_exec_forkfail");
+  if (pid < 0) throw error(error::CLASS_SYSTEM, 2, 1, 1) << Messages::getMessage("err_exec_forkfail");
   if (pid == 0) launch.execChild(-1, output_.in(), errors_.in(), 127);
   pid_ = pid;
 
@@ -46,7 +46,7 @@ SystemCmd::SystemCmd(const std::string& command, open_mode_t mode, bool checkSta
     output_.closeOut();
     errors_.closeOut();
     waitChild();  // the command sees a closed pipe and ends; no zombie is left
-    throw error(4, 2, 1, 1) << "SystemCmd: Can't create FILE from FD: " << strerror(saved);
+    throw error(error::CLASS_SYSTEM, 2, 1, 1) << "SystemCmd: Can't create FILE from FD: " << strerror(saved);
   }
   output_.releaseOut();  // the stream owns it now
   logger_ = std::thread(StderrLogger, errors_.releaseOut(), &drainUntilMs_);
@@ -62,7 +62,7 @@ int SystemCmd::waitChild() {
 }
 
 SystemCmd::~SystemCmd() noexcept(false) {
-  Log(3, true) << "SystemCmd::~SystemCmd() entry";
+  Log(Log::LEVEL_DEBUG, true) << "SystemCmd::~SystemCmd() entry";
   if (handle) {
     fclose(handle);
     handle = nullptr;
@@ -71,9 +71,10 @@ SystemCmd::~SystemCmd() noexcept(false) {
   int code = waitChild();
   drainUntilMs_.store(nowMs() + kStderrGraceMs);
   if (logger_.joinable()) logger_.join();
-  Log(3, true) << "SystemCmd::~SystemCmd() out";
+  Log(Log::LEVEL_DEBUG, true) << "SystemCmd::~SystemCmd() out";
   if (checkStatus_ && code != 0)
-    unwind_.raiseOrLog(error(4, 2, 2, 2) << "kitwright: Error in execution of " << commandName(command_));
+    unwind_.raiseOrLog(error(error::CLASS_SYSTEM, 2, 2, 2)
+                       << "kitwright: Error in execution of " << commandName(command_));
 }
 
 void SystemCmd::StderrLogger(int fd, const std::atomic<long long>* drainUntilMs) {
@@ -93,7 +94,7 @@ void SystemCmd::StderrLogger(int fd, const std::atomic<long long>* drainUntilMs)
     ssize_t n = ::read(fd, buf, sizeof buf);
     if (n > 0) {
       try {
-        Log(0, false) << std::string(buf, static_cast<size_t>(n));
+        Log(Log::LEVEL_CONSOLE, false) << std::string(buf, static_cast<size_t>(n));
       } catch (...) {
         // a chunk that cannot be logged is dropped; the pipe is still drained
       }

@@ -46,7 +46,7 @@ void checkTerminationSignal() {
   }
   int signalNumber = signalOf(word);
   {
-    Log line(2, true);
+    Log line(Log::LEVEL_INFO, true);
     line << "\n" << Messages::getMessage("Kitwright");
     if (signalNumber != 0)
       line << " process has received termination signal and stopped working (signal number " << signalNumber
@@ -54,7 +54,7 @@ void checkTerminationSignal() {
     else
       line << " process has received termination signal and stopped working.";
   }
-  throw error(2, 2, 2, 1) << Messages::getMessage("user_canceled");
+  throw error(error::CLASS_USER, 2, 2, 1) << Messages::getMessage("user_canceled");
 }
 
 bool wasTerminated() { return stateOf(request.load()) == TERM_REPORTED; }

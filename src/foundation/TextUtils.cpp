@@ -15,7 +15,7 @@
 bool parseBool(const std::string& text) {
   if (text == "true" || text == "1" || text == "yes" || text == "on") return true;
   if (!text.empty() && text != "false" && text != "0" && text != "no" && text != "off")
-    Log(2, true) << "Converting to boolean: '" << text << "' has been converted to 'false'";
+    Log(Log::LEVEL_INFO, true) << "Converting to boolean: '" << text << "' has been converted to 'false'";
   return false;
 }
 

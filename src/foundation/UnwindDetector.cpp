@@ -5,5 +5,5 @@
 void UnwindDetector::logInstead(const error& e) {
   std::string text = e.text();
   if (!text.empty() && text.back() == '\n') text.pop_back();
-  Log(1, true) << "Error: " << text;
+  Log(Log::LEVEL_NOTABLE, true) << "Error: " << text;
 }

@@ -5,7 +5,7 @@
 // a member, made when the object is built:
 //
 //   ~StdioFile() noexcept(false) {
-//     if (::fclose(f) != 0) unwind.raiseOrLog(error(4, 1, 1, 2) << ...);
+//     if (::fclose(f) != 0) unwind.raiseOrLog(error(error::CLASS_SYSTEM, 1, 1, 2) << ...);
 //   }
 
 #include <exception>

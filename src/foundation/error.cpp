@@ -48,7 +48,7 @@ std::string error::text() const {
 
 std::string error::report() const {
   std::string out = text();
-  if (errorClass == 2) return out;
+  if (errorClass == CLASS_USER) return out;
   switch (systemState) {
     case 1: out += msg.getMessage("error_sys_stable"); break;
     case 2: out += msg.getMessage("error_sys_unsure"); break;

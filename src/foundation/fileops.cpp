@@ -25,7 +25,7 @@ namespace {
 // system, support may help; one line made of an optional tag and the text of
 // the key filled with the path and the system's reason.
 error ioError(const char* tag, const char* key, const std::string& path, int err) {
-  error e(4, 2, 1, 2);
+  error e(error::CLASS_SYSTEM, 2, 1, 2);
   e << tag << (formatMessage(key) % path % std::strerror(err));
   return e;
 }
@@ -104,7 +104,7 @@ int openTemporaryBeside(const std::string& target, std::string& name) {
 }  // namespace
 
 bool exists(const std::string& path) {
-  Log log(3, true);
+  Log log(Log::LEVEL_DEBUG, true);
   log << "fileops::exists: " << path;
   if (isRemote(path)) {
     log << "no (not local)";
@@ -125,7 +125,7 @@ bool is_directory(const std::string& path) {
   try {
     return fs::is_directory(fs::status(path));
   } catch (const fs::filesystem_error& e) {
-    Log(3, true) << e.what();
+    Log(Log::LEVEL_DEBUG, true) << e.what();
     return false;
   }
 }
@@ -140,7 +140,7 @@ std::time_t last_write_time(const std::string& path) {
 uint64_t file_size(const std::string& path) { return fs::file_size(path); }
 
 bool create_directory(const std::string& path) {
-  Log(3, true) << "fileops::create_directory(" << path << ")";
+  Log(Log::LEVEL_DEBUG, true) << "fileops::create_directory(" << path << ")";
   if (exists(path)) return false;
   for (size_t i = 1; i <= path.size(); ++i) {
     if (i < path.size() && path[i] != '/') continue;
@@ -151,9 +151,9 @@ bool create_directory(const std::string& path) {
       int err = errno;
       // Another process may have made it meanwhile.
       if (err == EEXIST && ::stat(prefix.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) continue;
-      Log(1, true) << "Can't create directory " << path << ": error in create " << prefix << ": "
-                   << std::strerror(err);
-      error e(4, 1, 1, 2);
+      Log(Log::LEVEL_NOTABLE, true) << "Can't create directory " << path << ": error in create " << prefix << ": "
+                                    << std::strerror(err);
+      error e(error::CLASS_SYSTEM, 1, 1, 2);
       e << (formatMessage("err_mkdir") % path % std::strerror(err));
       throw e;
     }
@@ -162,24 +162,24 @@ bool create_directory(const std::string& path) {
 }
 
 void remove(const std::string& path) {
-  Log(3, true) << "fileops::remove(" << path << ")";
+  Log(Log::LEVEL_DEBUG, true) << "fileops::remove(" << path << ")";
   fs::remove(path);
 }
 
 void rename(const std::string& from, const std::string& to) {
-  Log(3, true) << "fileops::rename(" << from << ", " << to << ")";
+  Log(Log::LEVEL_DEBUG, true) << "fileops::rename(" << from << ", " << to << ")";
   fs::rename(from, to);
 }
 
 void copy_file(const std::string& source, const std::string& target) {
-  Log(3, true) << "fileops::copy_file(" << source << ", " << target << ")";
+  Log(Log::LEVEL_DEBUG, true) << "fileops::copy_file(" << source << ", " << target << ")";
   if (!exists(source)) {
-    error e(4, 1, 1, 2);
+    error e(error::CLASS_SYSTEM, 1, 1, 2);
     e << (formatMessage("err_copy1") % source);
     throw e;
   }
   if (is_directory(source)) {
-    error e(4, 1, 1, 2);
+    error e(error::CLASS_SYSTEM, 1, 1, 2);
     e << (formatMessage("err_copy2") % source % target);
     throw e;
   }
@@ -188,7 +188,7 @@ void copy_file(const std::string& source, const std::string& target) {
   if (is_directory(target)) {
     remove(target);
     if (exists(target)) {
-      error e(4, 1, 1, 2);
+      error e(error::CLASS_SYSTEM, 1, 1, 2);
       e << (formatMessage("err_copy3") % source % target);
       throw e;
     }
@@ -207,7 +207,7 @@ void copy_file(const std::string& source, const std::string& target) {
     copyDescriptors(in, source, out, target);  // errors name the real target
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
       int err = errno;
-      error e(4, 1, 1, 2);
+      error e(error::CLASS_SYSTEM, 1, 1, 2);
       e << (formatMessage("err_copy3") % source % target) << " (" << std::strerror(err) << ")";
       throw e;
     }
@@ -259,7 +259,7 @@ std::string home_directory() {
   if (!cached.empty()) return cached;
 
   uid_t uid = ::geteuid();
-  Log(3, true) << "DEBUG: get_home_dir: myUID=" << uid;
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: get_home_dir: myUID=" << uid;
 
   // Reentrant lookups: the user database's iteration state is process-wide.
   std::string result;
@@ -270,25 +270,25 @@ std::string home_directory() {
   struct passwd* hit = nullptr;
   int rc = ::getpwuid_r(uid, &entry, &buffer[0], buffer.size(), &hit);
   {
-    Log log(3, true);
+    Log log(Log::LEVEL_DEBUG, true);
     log << "DEBUG: get_home_dir: myPWD=" << (hit ? "found" : "0");
     if (!hit) log << "\nDEBUG: get_home_dir: Can't get getpwuid: " << std::strerror(rc ? rc : ENOENT);
   }
   if (hit && hit->pw_dir) {
     found = true;
     result = std::string(hit->pw_dir).substr(0, 4095);
-    Log(3, true) << "DEBUG: get_home_dir: passwdLine not NULL, get value " << result;
+    Log(Log::LEVEL_DEBUG, true) << "DEBUG: get_home_dir: passwdLine not NULL, get value " << result;
   }
   if (!found) {
     if (exists("/root")) {
       result = "/root";
-      Log(3, true) << "DEBUG: get_home_dir: passwdLine is NULL, return /root";
+      Log(Log::LEVEL_DEBUG, true) << "DEBUG: get_home_dir: passwdLine is NULL, return /root";
     } else {
       result = "/";
-      Log(3, true) << "DEBUG: get_home_dir: passwdLine is NULL, return /";
+      Log(Log::LEVEL_DEBUG, true) << "DEBUG: get_home_dir: passwdLine is NULL, return /";
     }
   }
-  Log(3, true) << "DEBUG: get_home_dir: return " << result;
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: get_home_dir: return " << result;
   if (!result.empty()) cached = result;
   return result;
 }
