@@ -227,7 +227,7 @@ Wizard::Step Wizard::welcome() {
     try {
       checkHostname();
     } catch (const error& e) {
-      Log(1, true) << "Hostname check failed: " << e.text();
+      Log(Log::LEVEL_NOTABLE, true) << "Hostname check failed: " << e.text();
       if (ask(maker.makeYesNoDefaultNo(msg("hostname_check_failed") + "\n" + msg("question_continue"))) !=
           DIALOG_YES)
         return END;
@@ -279,7 +279,7 @@ Wizard::Step Wizard::releasesPage() {
   }
   if (ids != releaseIds) prepared = 1;
   releaseIds = ids;
-  Log(2, true) << "Product page: selected releases:" << quotedList(ids);
+  Log(Log::LEVEL_INFO, true) << "Product page: selected releases:" << quotedList(ids);
   report_selected_versions(*catalogue);
   prepared = 2;
   page = 3;
@@ -360,7 +360,8 @@ Wizard::Step Wizard::installationTypes() {
   productIds = get_not_upgraded_product_ids(catalogue.get());
   for (const auto& choice : typeChoices) {
     const std::string& productId = choice.first;
-    Log(2, true) << "Installation types page: product: " << productId << ", installation type: " << choice.second;
+    Log(Log::LEVEL_INFO, true) << "Installation types page: product: " << productId
+                               << ", installation type: " << choice.second;
     components->setRequestForNodes(components->topNodes.begin(), components->topNodes.end(), REQ_LEAVE, productId,
                                    false);
     select_components_by_installation_type(components.get(), choice.second, productId);
@@ -407,7 +408,7 @@ Wizard::Step Wizard::componentsPage() {
 Wizard::Step Wizard::consequences() {
   const Options& opts = Options::get();
   selection = components->getSelection();
-  Log(2, true) << "The following components were selected:" << quotedList(selection);
+  Log(Log::LEVEL_INFO, true) << "The following components were selected:" << quotedList(selection);
   {
     LazyAddonProcessor lazy(repository.get(), fetcher.get(), sources.get(), configurator.get());
     components->accept(lazy);
@@ -443,10 +444,10 @@ Wizard::Step Wizard::consequences() {
     result = ask(maker.makeYesNoDefaultNo(msg("warning_old_patch_is_not_reinstalled") + "\n" +
                                           msg("confirm_reinstallation_of_old_patch")));
     if (result == DIALOG_YES) {
-      Log(3, true) << "DEBUG: old patch reinstallation is confirmed";
+      Log(Log::LEVEL_DEBUG, true) << "DEBUG: old patch reinstallation is confirmed";
       microUpdates->setForceReinstall(true);
     } else {
-      Log(3, true) << "DEBUG: old patch reinstallation is cancelled";
+      Log(Log::LEVEL_DEBUG, true) << "DEBUG: old patch reinstallation is cancelled";
     }
   }
   installer->checkPackageSet(std::vector<std::string>(opts.holdPackages.begin(), opts.holdPackages.end()));
@@ -502,13 +503,13 @@ Wizard::Step Wizard::diskSpace() {
 
 Wizard::Step Wizard::componentSettings() {
   if (params->countComponentsWithParams() == 0) {
-    Log(3, true) << "DEBUG: Skipping the component options page because no components need to be set up";
+    Log(Log::LEVEL_DEBUG, true) << "DEBUG: Skipping the component options page because no components need to be set up";
     return TAIL;
   }
-  Log(2, true) << "Custom configuration page: create";
+  Log(Log::LEVEL_INFO, true) << "Custom configuration page: create";
   options.reset(maker.makeOptions(*params, *repository));
   result = options->run();
-  Log(2, true) << "Custom configuration page: close";
+  Log(Log::LEVEL_INFO, true) << "Custom configuration page: close";
   return TAIL;
 }
 
@@ -528,9 +529,9 @@ void Wizard::install() {
   try {
     fileops::remove(kSystemPackagesCache);
   } catch (const std::exception& e) {
-    Log(1, true) << "Warning: unable to remove " << kSystemPackagesCache << ": " << e.what();
+    Log(Log::LEVEL_NOTABLE, true) << "Warning: unable to remove " << kSystemPackagesCache << ": " << e.what();
   } catch (const error& e) {
-    Log(1, true) << "Warning: unable to remove " << kSystemPackagesCache << ": " << e.text();
+    Log(Log::LEVEL_NOTABLE, true) << "Warning: unable to remove " << kSystemPackagesCache << ": " << e.text();
   }
 }
 
@@ -538,10 +539,10 @@ void Wizard::finishWithoutInstallation() {
   TimeReport patchesReport;
   const auto started = std::chrono::steady_clock::now();
   if (!microUpdates->installPatches(installer.get(), repository.get())) {
-    Log(0, true) << msg("components_allready_installed");
+    Log(Log::LEVEL_CONSOLE, true) << msg("components_allready_installed");
   } else {
     patchesReport.report(*catalogue, nullptr, true);
-    Log(0, true) << msg("install_ok");
+    Log(Log::LEVEL_CONSOLE, true) << msg("install_ok");
   }
   log_installation_time(started);
 }

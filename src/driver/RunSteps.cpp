@@ -98,12 +98,12 @@ void install_and_patch(Installer& installer, BuildManager& catalogue, ComponentM
     if (microUpdates.installPatches(&installer, &repository)) timeReport.report(catalogue, nullptr, true);
   }
   log_installation_time(started);
-  Log(0, true) << Messages::getMessage("install_ok");
+  Log(Log::LEVEL_CONSOLE, true) << Messages::getMessage("install_ok");
 }
 
 void log_installation_time(std::chrono::steady_clock::time_point started) {
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  Log(2, true) << Messages::getMessage("Kitwright") << ": installation time " << seconds << " sec.";
+  Log(Log::LEVEL_INFO, true) << Messages::getMessage("Kitwright") << ": installation time " << seconds << " sec.";
 }
 
 void report_run_failure(const error& e) {

@@ -78,7 +78,7 @@ const cpkgs_t& InstallYum::resolve() {
   NameSet install, remove;
   splitPackages(packages, install, remove);
   const std::string command = helperCommand("-s", install, remove);
-  Log(2, true) << "Run: " << command;
+  Log(Log::LEVEL_INFO, true) << "Run: " << command;
   std::ostringstream out, err;
   ChildProcess child = ChildProcess::create(command, nullptr, &out, &err);
   const int status = child.run(true);
@@ -123,7 +123,7 @@ void InstallYum::installPackages(const cpkgs_t& list, bool) {
   std::ostringstream out;
   try {
     command = helperCommand("-p", install, remove);
-    Log(2, true) << "Run: " << command;
+    Log(Log::LEVEL_INFO, true) << "Run: " << command;
     if (ProductsProgress* progress = ProductsProgress::instance()) progress->set_external_run();
     int rc;
     try {

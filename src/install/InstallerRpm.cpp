@@ -83,7 +83,7 @@ void Installer::installPackages(const cpkgs_t& installGroup) {
       commandLine = line;
       // The log shows each rpm command; file names under a source with user
       // information would carry it, so that part is masked.
-      Log(2, true) << "Run: " << maskUrlUserinfo(commandLine);
+      Log(Log::LEVEL_INFO, true) << "Run: " << maskUrlUserinfo(commandLine);
       try {
         return executeCommand(commandLine, true, false, &output, &output);
       } catch (error& e) {
