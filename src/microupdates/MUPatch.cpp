@@ -16,27 +16,20 @@ std::string MUPatch::name() const { return productId + "-" + productVersion + "~
 
 std::ostream& MUPatch::print(std::ostream& out) const { return out << name(); }
 
-void MUPatch::check() {
+void MUPatch::eachItem(void (MUEntity::*pass)(), const char* passName) {
   for (const MUEntityPtr& item : items) {
     try {
-      item->check();
+      ((*item).*pass)();
     } catch (error& e) {
-      e.addLine(0, 0, 0, 0) << "error during check patch " << *this;
+      e.addLine(0, 0, 0, 0) << "error during " << passName << " patch " << *this;
       throw;
     }
   }
 }
 
-void MUPatch::prepare() {
-  for (const MUEntityPtr& item : items) {
-    try {
-      item->prepare();
-    } catch (error& e) {
-      e.addLine(0, 0, 0, 0) << "error during prepare patch " << *this;
-      throw;
-    }
-  }
-}
+void MUPatch::check() { eachItem(&MUEntity::check, "check"); }
+
+void MUPatch::prepare() { eachItem(&MUEntity::prepare, "prepare"); }
 
 void MUPatch::apply() {
   int applied = 0;

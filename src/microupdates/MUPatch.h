@@ -42,6 +42,9 @@ class MUPatch {
   std::ostream& print(std::ostream& out) const;
 
  private:
+  // Runs the pass on every item; an item's error gets a line naming the pass
+  // and the patch, and ends it.
+  void eachItem(void (MUEntity::*pass)(), const char* passName);
   void finalize();
 
   std::string productId;
