@@ -54,15 +54,18 @@ bool loginFreshSession(WebSession*& session) {
 }
 
 void renderLogin(RequestArg* arg, bool failed, const TemplateVars& vars) {
-  const TemplateBytes t = loginTemplate(failed);
-  send_html_chunk(arg, t.data, t.size, vars);
+  TemplateVars page = vars;
+  page["login_failed"] = failed ? "true" : "";
+  page.emplace("csrf_token", "");  // shown only after a failed attempt
+  const TemplateBytes t = loginTemplate();
+  send_html_chunk(arg, t.data, t.size, page);
   arg->flags |= embhttp::END_OF_OUTPUT;
 }
 
 }  // namespace
 
-TemplateBytes loginTemplate(bool failed) {
-  const EmbeddedFile* f = findEmbeddedFile(failed ? "templates/login_failed.html" : "templates/login.html");
+TemplateBytes loginTemplate() {
+  const EmbeddedFile* f = findEmbeddedFile("templates/login.html");
   return f ? TemplateBytes{f->begin, f->size()} : TemplateBytes{"", 0};
 }
 

@@ -23,9 +23,10 @@ void buildLanguageSelector(std::string& out, bool submitOnChange);
 bool setWebLocale(const std::string& name);
 void applyLocaleParameter(RequestArg* arg);
 
-// The stored login templates, for tests.
+// The stored login template, for tests.  "login_failed" set gives the form
+// after a failed attempt: the error block and the form token, no password.
 struct TemplateBytes {
   const char* data;
   size_t size;
 };
-TemplateBytes loginTemplate(bool failed);
+TemplateBytes loginTemplate();
