@@ -9,6 +9,7 @@
 #include <chrono>
 #include <fstream>
 #include <memory>
+#include <regex>
 #include <string>
 #include <thread>
 
@@ -111,4 +112,25 @@ class Server {
   std::unique_ptr<test_support::Process> backend_, server_;
 };
 
+// The one-time secret the tests start the server with.
+constexpr char kSecret[] = "abcdefghijklmnopqrst";
+
+// Logs in with the one-time secret; the logged-in session's id.
+inline std::string loginBySecret(const Server& s) {
+  const Http first = s.fetch("/");
+  const Http in = s.fetch(std::string("/?secret=") + kSecret, Server::cookie(first.cookieId()));
+  EXPECT_EQ(in.code, 303) << in.head;
+  return in.cookieId();
+}
+
+// The form token in a page, "" when it has none.
+inline std::string csrfToken(const std::string& body) {
+  std::smatch m;
+  return std::regex_search(body, m, std::regex("name=\"csrf_token\" value=\"([0-9a-f-]{36})\"")) ? m[1].str() : "";
+}
+
 }  // namespace webpages
+
+// The server's fixed port and socket need a private namespace.
+#define NEED_NAMESPACE() \
+  if (!test_support::inPrivateNamespace()) GTEST_SKIP() << "needs root for private namespaces"

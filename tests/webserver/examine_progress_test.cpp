@@ -17,26 +17,15 @@ KW_ISOLATED_TEST_MAIN(test_support::Isolation::full());
 namespace {
 
 using webpages::Http;
+using webpages::csrfToken;
+using webpages::kSecret;
+using webpages::loginBySecret;
 using webpages::Server;
-
-const char kSecret[] = "abcdefghijklmnopqrst";
-
-#define NEED_NAMESPACE() \
-  if (!test_support::inPrivateNamespace()) GTEST_SKIP() << "needs root for private namespaces"
-
-std::string login(const Server& s) {
-  return s.fetch(std::string("/?secret=") + kSecret, Server::cookie(s.fetch("/").cookieId())).cookieId();
-}
-
-std::string token(const std::string& body) {
-  std::smatch m;
-  return std::regex_search(body, m, std::regex("name=\"csrf_token\" value=\"([0-9a-f-]{36})\"")) ? m[1].str() : "";
-}
 
 TEST(ExaminePage, ProblemsAndTheConfirmation) {
   NEED_NAMESPACE();
   Server s(true, kSecret);
-  const std::string id = login(s);
+  const std::string id = loginBySecret(s);
   s.answer("get_pre_examine",
            "<kitwright status=\"ok\"><examine><warnings><warning name=\"disk &lt;space&gt;\"><error>Too little room&#x0A;"
            "see https://korvu.example/disk?a=1&amp;b=2</error><output>hidden output</output></warning>"
@@ -54,7 +43,7 @@ TEST(ExaminePage, ProblemsAndTheConfirmation) {
             std::string::npos)
       << page.body;
   EXPECT_EQ(page.body.find("error-description"), std::string::npos);
-  const std::string t = token(page.body);
+  const std::string t = csrfToken(page.body);
   ASSERT_EQ(t.size(), 36u);
 
   const struct {
@@ -91,7 +80,7 @@ TEST(ExaminePage, ProblemsAndTheConfirmation) {
 TEST(InstallProgressPage, RowsConsoleAndTheOkButton) {
   NEED_NAMESPACE();
   Server s(true, kSecret);
-  const std::string id = login(s);
+  const std::string id = loginBySecret(s);
   auto product = [](const std::string& id, const std::string& progress) {
     return "<product id=\"" + id + "\" name=\"N" + id + "\" action=\"install\" version=\"1.0\" codename=\"C\">" +
            progress + "</product>";

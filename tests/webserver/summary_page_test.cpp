@@ -17,9 +17,9 @@ KW_ISOLATED_TEST_MAIN(test_support::Isolation::full());
 namespace {
 
 using webpages::Http;
+using webpages::kSecret;
+using webpages::loginBySecret;
 using webpages::Server;
-
-const char kSecret[] = "abcdefghijklmnopqrst";
 
 std::string products(const std::string& inner) {
   return "<kitwright status=\"ok\"><products>" + inner + "</products></kitwright>";
@@ -33,9 +33,9 @@ struct Case {
 };
 
 TEST(SummaryPage, RowsAndTools) {
-  if (!test_support::inPrivateNamespace()) GTEST_SKIP() << "needs root for private namespaces";
+  NEED_NAMESPACE();
   Server s(true, kSecret);
-  const std::string id = s.fetch(std::string("/?secret=") + kSecret, Server::cookie(s.fetch("/").cookieId())).cookieId();
+  const std::string id = loginBySecret(s);
   const std::string iuOn = "tools-item install_upgrade_product\"><a href=\"iup.html\">";
   const std::string iuOff = "tools-item install_upgrade_product disabled\">";
   const std::string acOn = "tools-item add_remove_components\"><a href=\"add_components.html\">";

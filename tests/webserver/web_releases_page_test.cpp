@@ -17,21 +17,10 @@ KW_ISOLATED_TEST_MAIN(test_support::Isolation::full());
 namespace {
 
 using webpages::Http;
+using webpages::csrfToken;
+using webpages::kSecret;
+using webpages::loginBySecret;
 using webpages::Server;
-
-const char kSecret[] = "abcdefghijklmnopqrst";
-
-#define NEED_NAMESPACE() \
-  if (!test_support::inPrivateNamespace()) GTEST_SKIP() << "needs root for private namespaces"
-
-std::string login(const Server& s) {
-  return s.fetch(std::string("/?secret=") + kSecret, Server::cookie(s.fetch("/").cookieId())).cookieId();
-}
-
-std::string token(const std::string& body) {
-  std::smatch m;
-  return std::regex_search(body, m, std::regex("name=\"csrf_token\" value=\"([0-9a-f-]{36})\"")) ? m[1].str() : "";
-}
 
 std::string list(const std::string& products) {
   return "<kitwright status=\"ok\"><products>" + products + "</products></kitwright>";
@@ -40,7 +29,7 @@ std::string list(const std::string& products) {
 TEST(WebReleasesPage, RowsAndDefaults) {
   NEED_NAMESPACE();
   Server s(true, kSecret);
-  const std::string id = login(s);
+  const std::string id = loginBySecret(s);
   const struct {
     const char* name;
     std::string answer;
@@ -103,8 +92,8 @@ TEST(WebReleasesPage, RowsAndDefaults) {
 TEST(WebReleasesPage, PostedSelections) {
   NEED_NAMESPACE();
   Server s(true, kSecret);
-  const std::string id = login(s);
-  const std::string t = token(s.fetch("/iup.html", Server::cookie(id)).body);
+  const std::string id = loginBySecret(s);
+  const std::string t = csrfToken(s.fetch("/iup.html", Server::cookie(id)).body);
   ASSERT_EQ(t.size(), 36u);
   s.answer("product_selection", "<kitwright status=\"ok\"/>");
   s.answer("installation_type_selection", "<kitwright status=\"ok\"/>");

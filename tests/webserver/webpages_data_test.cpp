@@ -19,23 +19,13 @@ KW_ISOLATED_TEST_MAIN(test_support::Isolation::full());
 namespace {
 
 using webpages::Http;
+using webpages::kSecret;
+using webpages::loginBySecret;
 using webpages::Server;
 
-#define NEED_NAMESPACE() \
-  if (!test_support::inPrivateNamespace()) GTEST_SKIP() << "needs root for private namespaces"
-
-const char kSecret[] = "abcdefghijklmnopqrst";
-
-std::string loginBySecret(const Server& s) {
-  const Http first = s.fetch("/");
-  return s.fetch(std::string("/?secret=") + kSecret, Server::cookie(first.cookieId())).cookieId();
-}
-
-std::string csrfToken(const Server& s, const std::string& id) {
-  const Http page = s.fetch("/summary.html", Server::cookie(id));
-  std::smatch m;
-  if (!std::regex_search(page.body, m, std::regex("name=\"csrf_token\" value=\"([0-9a-f-]{36})\""))) return "";
-  return m[1];
+// The form token of the summary page.
+std::string summaryToken(const Server& s, const std::string& id) {
+  return webpages::csrfToken(s.fetch("/summary.html", Server::cookie(id)).body);
 }
 
 std::string embedded(const char* name) {
@@ -170,7 +160,7 @@ TEST(WebPagesData, LogClearAndCancel) {
   }
   EXPECT_EQ(s.recorded(), "");
   const std::string id = loginBySecret(s);
-  const std::string token = csrfToken(s, id);
+  const std::string token = summaryToken(s, id);
   ASSERT_EQ(token.size(), 36u);
 
   s.answer("get_log", "<kitwright status=\"ok\"><log>line one\nline two</log></kitwright>");

@@ -22,20 +22,9 @@ KW_ISOLATED_TEST_MAIN(test_support::Isolation::full());
 namespace {
 
 using webpages::Http;
+using webpages::kSecret;
+using webpages::loginBySecret;
 using webpages::Server;
-
-#define NEED_NAMESPACE() \
-  if (!test_support::inPrivateNamespace()) GTEST_SKIP() << "needs root for private namespaces"
-
-const char kSecret[] = "abcdefghijklmnopqrst";
-
-// Logs in with the one-time secret; the logged-in session's id.
-std::string loginBySecret(const Server& s) {
-  const Http first = s.fetch("/");
-  const Http in = s.fetch(std::string("/?secret=") + kSecret, Server::cookie(first.cookieId()));
-  EXPECT_EQ(in.code, 303) << in.head;
-  return in.cookieId();
-}
 
 TEST(WebServerArguments, Table) {
   const struct {
