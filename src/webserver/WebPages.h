@@ -48,6 +48,12 @@ std::string joinStrings(const std::vector<std::string>& parts, const std::string
 void examinePage(RequestArg* arg);
 void postExamineAnswer(RequestArg* arg, std::string& answerText);
 void sendPreExamineAnswer(bool ignore, std::string& answerText);
+// "/cp.html": the components' settings; its POST handler sends the values.
+void componentSettingsPage(RequestArg* arg);
+void postComponentSettings(RequestArg* arg, std::string& answerText);
+// "/preferences.html": source, target, proxy and language; its POST handler sends them.
+void preferencesPage(RequestArg* arg);
+void postPreferences(RequestArg* arg, std::string& answerText);
 // "/install_progress.html"
 void installProgressPage(RequestArg* arg);
 // "/percentage.html": the progress of every product and the new console text, as JSON.

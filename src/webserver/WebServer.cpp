@@ -47,14 +47,14 @@ const struct {
   PageHandler handler;
 } kPages[] = {
     {"/summary.html", summaryPage},
-    {"/preferences.html", nullptr},
+    {"/preferences.html", preferencesPage},
     {"/iup.html", releasesPageMode0},
     {"/installation_types.html", releasesPageMode1},
     {"/select_components.html", selectComponentsPage},
     {"/examine.html", examinePage},
     {"/update_components.html", updateComponentsPage},
     {"/add_components.html", addComponentsPage},
-    {"/cp.html", nullptr},
+    {"/cp.html", componentSettingsPage},
     {"/install_progress.html", installProgressPage},
     {"/percentage.html", progressDeltaPage},
     {"/clear.html", clearPage},
