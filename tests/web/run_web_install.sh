@@ -1,0 +1,46 @@
+#!/bin/bash
+# The web installation end to end: inside one throwaway root, root gets a
+# test password, the installer runs in web mode on the sample catalogue
+# (its own certificate, no browser of its own) and node --test drives
+# Debian's chromium through it (tests/web/e2e/web_install.test.js).
+#
+#   tests/web/run_web_install.sh BUILD_DIR
+# Screenshots go to BUILD_DIR/web-install-artifacts with the installer's log.
+# Exits 77 (skipped) when not root or when playwright-core is not installed.
+set -u
+build=$(cd "${1:?usage: run_web_install.sh BUILD_DIR}" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+if [ "$(id -u)" != 0 ]; then
+  echo "web installation test skipped: it needs root for the throwaway root" >&2
+  exit 77
+fi
+if [ ! -f "$here/node_modules/playwright-core/package.json" ]; then
+  echo "web installation test skipped: run scripts/test.sh (or 'npm ci' in tests/web) to install playwright-core" >&2
+  exit 77
+fi
+artifacts=$build/web-install-artifacts
+rm -rf "$artifacts"
+mkdir -p "$artifacts"
+exec "$build/bin/debroot.sh" run --bind "$artifacts:$artifacts" -- /bin/bash -c '
+set -u
+here=$1 build=$2 artifacts=$3
+rootpw=kw-root-$RANDOM$RANDOM
+echo "root:$rootpw" | chpasswd
+export KW_TEST_ROOT_PASSWORD=$rootpw KW_WEB_ARTIFACTS=$artifacts HOME=/root KW_SAMPLE_SOURCE=$build/samples/catalogue/
+"$build/bin/kitwright" --web-interface --source "$KW_SAMPLE_SOURCE" --disable-browser \
+  >"$artifacts/kitwright.out" 2>"$artifacts/kitwright.err" &
+kw=$!
+for i in $(seq 300); do
+  (exec 3<>/dev/tcp/127.0.0.1/8447) 2>/dev/null && break
+  kill -0 $kw 2>/dev/null || break
+  sleep 0.1
+done
+cd "$here"
+node --test --test-concurrency=1 e2e/web_install.test.js
+rc=$?
+python3 "$here/../webui/kwclient.py" exit >/dev/null 2>&1
+for i in $(seq 50); do kill -0 $kw 2>/dev/null || break; sleep 0.1; done
+kill -9 $kw 2>/dev/null
+cp /var/log/korvu/install/kitwright3.log "$artifacts/" 2>/dev/null
+exit $rc
+' bash "$here" "$build" "$artifacts"
