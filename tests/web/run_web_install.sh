@@ -26,7 +26,13 @@ set -u
 here=$1 build=$2 artifacts=$3
 rootpw=kw-root-$RANDOM$RANDOM
 echo "root:$rootpw" | chpasswd
-export KW_TEST_ROOT_PASSWORD=$rootpw KW_WEB_ARTIFACTS=$artifacts HOME=/root KW_SAMPLE_SOURCE=$build/samples/catalogue/
+export KW_TEST_ROOT_PASSWORD=$rootpw KW_WEB_ARTIFACTS=$artifacts HOME=/root KW_SAMPLE_SOURCE=/tmp/kw-sample/
+# A copy of the sample whose extras also ask a boolean with a nested text setting.
+cp -r "$build/samples/catalogue" /tmp/kw-sample
+for f in /tmp/kw-sample/demo-*/deb12.inf3; do
+  sed -i "s|\(<setting id=\"demo_greeting\"[^>]*/>\)|\1<setting id=\"demo_web\" type=\"boolean\" default-value=\"true\"><name>Serve the demo page</name><setting id=\"demo_web_title\" type=\"string\" default-value=\"Korvu demo\"><name>Page title</name></setting></setting>|" "$f"
+done
+grep -q demo_web_title /tmp/kw-sample/demo-1.1/deb12.inf3 || { echo "the sample copy lacks the boolean setting" >&2; exit 1; }
 "$build/bin/kitwright" --web-interface --source "$KW_SAMPLE_SOURCE" --disable-browser \
   >"$artifacts/kitwright.out" 2>"$artifacts/kitwright.err" &
 kw=$!
