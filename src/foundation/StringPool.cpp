@@ -21,6 +21,9 @@ struct Pool {
   // is one word: the text's address (user space addresses fit in 48 bits)
   // above sixteen more bits of its hash, which spare most comparisons.
   using Slot = uint64_t;  // 0: free
+  // Every block of texts, held where a leak checker sees it (the slots hide
+  // their addresses).
+  std::vector<char*> blocks;
   std::vector<Slot> slots = std::vector<Slot>(size_t(1) << 16);
   size_t used = 0;
 
@@ -66,11 +69,13 @@ struct Pool {
       // (The current block stays in use for the texts that follow.)
       char* own = static_cast<char*>(std::malloc(n));
       if (!own) throw std::bad_alloc();
+      blocks.push_back(own);
       return own;
     }
     if (left < n) {
       char* block = static_cast<char*>(std::malloc(kBlockSize));
       if (!block) throw std::bad_alloc();
+      blocks.push_back(block);
       cursor = block;  // the rest of the old block is abandoned
       left = kBlockSize;
     }
