@@ -321,6 +321,7 @@ void work_noninteractive() {
   std::vector<ProductInf3FileGuardPtr> guards;
   withSelfUpgrade([&] {
     BuildLoader loader(&repository, &components, &fetcher, &sources, &params, &microUpdates, &guards);
+    loader.standaloneQuillmarkSelected = catalogue->isProductSelected("quillmark");
     catalogue->accept(loader);
     loader.commit();
   });
