@@ -17,9 +17,17 @@ namespace {
 std::mutex segmentMutex;
 
 // A fork while another thread holds the segment guard would leave the
-// child's copy of the mutex locked for good: the fork waits for it.
-const int forkHandlers = ::pthread_atfork([] { segmentMutex.lock(); }, [] { segmentMutex.unlock(); },
-                                          [] { segmentMutex.unlock(); });
+// child's copy of the mutex locked for good: the fork waits for it.  The
+// handlers are registered on first use, after the installer lock's own
+// (made when the program starts); a fork runs the later ones first, so it
+// takes the segment guard before the lock's state guard, in the order the
+// constructor below takes them.
+std::mutex& segmentGuard() {
+  static const int forkHandlers = ::pthread_atfork([] { segmentMutex.lock(); }, [] { segmentMutex.unlock(); },
+                                                   [] { segmentMutex.unlock(); });
+  (void)forkHandlers;
+  return segmentMutex;
+}
 
 // Made the first time the segment cannot be had; lives until the process ends.
 StatusShmData* privateBlock = nullptr;
@@ -49,7 +57,7 @@ bool checkOwner(int id, std::string& why) {
 
 }  // namespace
 
-StatusShm::StatusShm() : threadLock_(segmentMutex), lock_(InstallerLock::STATUS_SEGMENT, true) {
+StatusShm::StatusShm() : threadLock_(segmentGuard()), lock_(InstallerLock::STATUS_SEGMENT, true) {
   std::string why;
   int id = ::shmget(StatusShmData::kKey, StatusShmData::kSize, IPC_CREAT | 0600);
   if (id == -1) {
