@@ -133,10 +133,12 @@ void renderInstallTypeScript(const std::vector<ReleaseEntry>& list, TemplateVars
       choose += "\t\t\tinstTypes.options[instTypes.options.length] = new Option('" + jsQuoted(n) + "', '" +
                 jsQuoted(n) + "');\n";
     choose += "\t\tbreak;\n";
+    // The description is the catalogue's plain text: it is shown as text,
+    // never parsed as markup (a description is not trusted to be harmless).
     std::string& desc = vars["install_type_desc_set"];
     for (size_t k = 0; k < r.typeNames.size(); ++k)
       desc += "\t\tcase '" + jsQuoted(r.id + "_" + r.typeNames[k]) +
-              "':\n\t\t\tdocument.getElementById(prodId + '_itypes_desc').innerHTML = '" +
+              "':\n\t\t\tdocument.getElementById(prodId + '_itypes_desc').textContent = '" +
               jsQuoted(r.typeDescriptions[k]) + "';\n\t\tbreak;\n";
   }
 }

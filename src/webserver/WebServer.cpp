@@ -17,6 +17,8 @@
 
 std::string webSecret;
 
+const char kDefaultWebCiphers[] = "ECDHE+AESGCM:ECDHE+CHACHA20:!aNULL";
+
 namespace {
 
 // Addresses of pages that this version does not serve yet: behind the gate,
@@ -92,7 +94,7 @@ std::vector<std::string> webServerArguments(int port, const std::string& certifi
   args.push_back(std::to_string(port) + "s");
   args.insert(args.end(), {"-ssl_cert", certificate});
   if (!protocols.empty()) args.insert(args.end(), {"-ssl_protocols", protocols});
-  if (!ciphers.empty()) args.insert(args.end(), {"-ssl_ciphers", ciphers});
+  args.insert(args.end(), {"-ssl_ciphers", ciphers.empty() ? kDefaultWebCiphers : ciphers});
   return args;
 }
 

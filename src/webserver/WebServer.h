@@ -16,8 +16,13 @@ extern std::string webSecret;
 int runWebServer(int port, const std::string& certificate, const std::string& protocols, const std::string& ciphers,
                  const volatile char* stop);
 
+// The TLS 1.2 suites offered when no list is configured: forward secrecy
+// (ECDHE) and authenticated encryption only.  TLS 1.3 keeps its own suites.
+extern const char kDefaultWebCiphers[];
+
 // The server's argument vector: "kitwright", "-ports", PORT or PORTs with the
-// certificate, "-ssl_cert" PATH, "-ssl_protocols" P, "-ssl_ciphers" C.
+// certificate, "-ssl_cert" PATH, "-ssl_protocols" P, "-ssl_ciphers" C (the
+// configured list, else kDefaultWebCiphers).
 std::vector<std::string> webServerArguments(int port, const std::string& certificate, const std::string& protocols,
                                             const std::string& ciphers);
 // Binds the pages, the static files and, last, the 404 answer of every other address.

@@ -18,6 +18,27 @@ struct Binding {
 
 bool overflowed = false;
 
+// Every answer forbids other sites to show it in a frame: a page of the
+// logged-in installer under someone else's page could be clicked blind.
+const char kNoFraming[] = "X-Frame-Options: DENY\r\nContent-Security-Policy: frame-ancestors 'none'\r\n";
+
+// Puts the anti-framing headers after the status line of the answer the page
+// wrote; false when they do not fit into the response space.
+bool addNoFramingHeaders(RequestArg* arg) {
+  char* out = arg->out.buf;
+  const size_t used = static_cast<size_t>(arg->out.num_bytes);
+  static const char kStatus[] = "HTTP/1.";
+  if (used < sizeof kStatus - 1 || std::memcmp(out, kStatus, sizeof kStatus - 1) != 0) return true;
+  const char* lineEnd = static_cast<const char*>(memmem(out, used, "\r\n", 2));
+  if (lineEnd == nullptr) return true;
+  const size_t at = static_cast<size_t>(lineEnd - out) + 2, extra = sizeof kNoFraming - 1;
+  if (used + extra > static_cast<size_t>(arg->out.len)) return false;
+  std::memmove(out + at + extra, out + at, used - at);
+  std::memcpy(out + at, kNoFraming, extra);
+  arg->out.num_bytes += static_cast<int>(extra);
+  return true;
+}
+
 // Every bound page runs through here: the page sees its own user data, and an
 // answer that did not fit into the response space is never served cut: the
 // written bytes are dropped and a 500 page goes out instead.
@@ -28,14 +49,15 @@ void callPage(RequestArg* arg) {
   overflowed = false;
   binding->handler(arg);
   arg->user_data = const_cast<Binding*>(binding);
-  if (!overflowed) return;
+  if (!overflowed && addNoFramingHeaders(arg)) return;
   overflowed = false;
   const char* uri = getRequestEnv(arg, "REQUEST_URI");
   Log(Log::LEVEL_CONSOLE, true) << "Error: the answer to " << (uri ? uri : "?")
                                 << " does not fit into the response space of " << arg->out.len << " bytes";
   arg->out.num_bytes = 0;
   static const char page[] =
-      "HTTP/1.1 500 Internal Server Error\r\nContent-Type: text/html\r\n\r\n\r\n"
+      "HTTP/1.1 500 Internal Server Error\r\nX-Frame-Options: DENY\r\n"
+      "Content-Security-Policy: frame-ancestors 'none'\r\nContent-Type: text/html\r\n\r\n\r\n"
       "<!DOCTYPE html><html>\r\n<head>\r\n  <meta charset=\"utf-8\">\r\n"
       "  <title>500 Internal Server Error</title>\r\n</head>\r\n<body>\r\n"
       "Internal error occured:<br>\r\nThe answer is too large.<br>\r\n<hr>\r\n</body></html>\r\n";

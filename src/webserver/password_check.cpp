@@ -1,11 +1,13 @@
 #include "webserver/password_check.h"
 
+#include <arpa/inet.h>
 #include <pwd.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <map>
 #include <vector>
 
 #include "foundation/Log.h"
@@ -24,7 +26,32 @@ int64_t monotonicMicroseconds() {
 // PAM_FAIL_DELAY instead of being slept on the one serving thread.
 int64_t lastDelay = 0;
 int64_t pendingDelay = 0;
-int64_t blockedUntil = 0;
+
+// The delay runs per client: a guesser slows only itself, and cannot keep the
+// administrator out by failing now and then from elsewhere.  An IPv6 client
+// counts by its /64, which one host usually has whole.
+std::map<std::string, int64_t> blockedUntil;
+constexpr size_t kMaxDelayedClients = 4096;
+
+std::string clientKey(const char* address) {
+  if (address == nullptr) return "";
+  in6_addr a6;
+  if (::inet_pton(AF_INET6, address, &a6) != 1) return address;
+  std::memset(a6.s6_addr + 8, 0, 8);
+  char text[INET6_ADDRSTRLEN];
+  return ::inet_ntop(AF_INET6, &a6, text, sizeof text) ? std::string(text) + "/64" : address;
+}
+
+void delayClient(const std::string& key, int64_t now, int64_t until) {
+  for (auto it = blockedUntil.begin(); it != blockedUntil.end();) it = it->second <= now ? blockedUntil.erase(it) : ++it;
+  if (blockedUntil.size() >= kMaxDelayedClients && blockedUntil.count(key) == 0) {
+    auto soonest = blockedUntil.begin();
+    for (auto it = blockedUntil.begin(); it != blockedUntil.end(); ++it)
+      if (it->second < soonest->second) soonest = it;
+    blockedUntil.erase(soonest);
+  }
+  if (until > now) blockedUntil[key] = until;
+}
 
 extern "C" void recordFailDelay(int status, unsigned delay, void*) {
   if (status != PAM_SUCCESS) pendingDelay = delay;
@@ -116,9 +143,11 @@ extern "C" int pamConversation(int count, const struct pam_message** messages, s
 
 bool checkPassword(const char* user, const char* password, const char* clientAddress) {
   const int64_t now = passwordCheckClock();
-  if (now < blockedUntil) {
-    Log(2, true) << "DEBUG: pam_authenticate not called: the delay after a failed login runs until "
-                 << (blockedUntil - now) / 1000 << " ms from now";
+  const std::string client = clientKey(clientAddress);
+  const auto blocked = blockedUntil.find(client);
+  if (blocked != blockedUntil.end() && now < blocked->second) {
+    Log(2, true) << "DEBUG: pam_authenticate not called: the delay after a failed login from this client runs until "
+                 << (blocked->second - now) / 1000 << " ms from now";
     return false;
   }
   const std::string service = chooseService();
@@ -135,7 +164,8 @@ bool checkPassword(const char* user, const char* password, const char* clientAdd
     Log(2, true) << "DEBUG: pam_authenticate failed. facility=" << service << ": " << pam.status << " - "
                  << pam_strerror(pam.handle, pam.status);
     lastDelay = pendingDelay;
-    blockedUntil = passwordCheckClock() + pendingDelay;
+    const int64_t failedAt = passwordCheckClock();
+    delayClient(client, failedAt, failedAt + pendingDelay);
   } else {
     // An expired or locked account must not log in on its password alone.
     const int account = pam_acct_mgmt(pam.handle, 0);

@@ -1,9 +1,11 @@
 // The login page in Debian's chromium: the password of the user the process
 // runs as (root, given a test password in the throwaway root), a wrong
-// password, another user's right password, the language selector and the
-// one-time secret.
+// password, another user's right password, the language selector, the
+// one-time secret, and a guesser on another address that must not hold up
+// the right login.
 'use strict';
 const assert = require('node:assert/strict');
+const https = require('node:https');
 const { test, before, after } = require('node:test');
 const { Stack, origin } = require('./harness');
 
@@ -46,6 +48,40 @@ test('root with its password reaches the summary under a new session', async () 
   await done();
 });
 
+// A login form posted from another client address (the whole of 127/8 is
+// this host's): the answer's status and page.
+function postLogin(localAddress, password) {
+  const body = new URLSearchParams({ login: 'root', password, login_locale: 'en_US' }).toString();
+  return new Promise((resolve, reject) => {
+    const req = https.request(origin + '/', {
+      method: 'POST', localAddress, rejectUnauthorized: false, agent: false,
+      headers: { 'Content-Type': 'application/x-www-form-urlencoded', 'Content-Length': Buffer.byteLength(body) },
+    }, (res) => {
+      let text = '';
+      res.on('data', (d) => { text += d; });
+      res.on('end', () => resolve({ status: res.statusCode, text }));
+    });
+    req.on('error', reject);
+    req.end(body);
+  });
+}
+
+test('a guesser elsewhere is slowed, the administrator is not', async () => {
+  const { page, shot, done } = await stack.page('login-guesser');
+  await page.goto(origin + '/');
+  await fill(page, 'root', rootPassword);
+  const wrong = await postLogin('127.0.0.2', rootPassword + 'x');
+  assert.match(wrong.text, /Unable to log you in/);
+  // Within the delay after its failure the guesser is refused even the right password ...
+  const right = await postLogin('127.0.0.2', rootPassword);
+  assert.match(right.text, /Unable to log you in/);
+  assert.doesNotMatch(right.text, /summary\.html/);
+  // ... while the browser on another address logs in at once.
+  await Promise.all([page.waitForURL(origin + '/summary.html', { timeout: 5000 }), page.click('#submitter')]);
+  await shot('summary');
+  await done();
+});
+
 for (const c of [
   { name: 'wrong password', login: 'root', password: () => rootPassword + 'x' },
   { name: 'another user with its right password', login: 'kwother', password: () => otherPassword },
@@ -83,6 +119,20 @@ test('choosing German shows the plain form in German without the password', asyn
   await Promise.all([page.waitForLoadState('load'), page.selectOption('select[name=login_locale]', 'en_US')]);
   await page.waitForSelector('label[for=password]:has-text("Password")');
   await done();
+});
+
+test('another site cannot show the pages in a frame', async () => {
+  // Its own profile: the refused frame is reported as a console error.
+  const context = await stack.browser.newContext({ ignoreHTTPSErrors: true });
+  const page = await context.newPage();
+  for (const address of ['/', '/css/style.css', '/nonexistent']) {
+    await page.setContent(`<iframe id="f" src="${origin}${address}"></iframe>`, { waitUntil: 'load' });
+    const frame = page.frames().find((f) => f !== page.mainFrame());
+    assert.ok(frame);
+    assert.notEqual(frame.url(), origin + address, address);
+    assert.equal(await frame.$('#submitter'), null);
+  }
+  await context.close();
 });
 
 test('the one-time secret logs in once', async () => {

@@ -44,13 +44,18 @@ struct Http {
 
 class Server {
  public:
-  // tls: a test certificate; secret: WEB_SECRET ("" unset).
-  explicit Server(bool tls = true, const std::string& secret = "", bool withBackend = true) : tls_(tls) {
+  // tls: a test certificate; secret: WEB_SECRET ("" unset); key: the
+  // certificate's key as openssl req -newkey takes it (the web mode makes RSA
+  // keys); serverArgs: more arguments of kw-webpages.
+  explicit Server(bool tls = true, const std::string& secret = "", bool withBackend = true,
+                  const std::string& key = "ec -pkeyopt ec_paramgen_curve:prime256v1",
+                  const std::vector<std::string>& serverArgs = {})
+      : tls_(tls) {
     ::system(("cp " + std::string(KW_TEST_DATA) + "/web/*.xml " + answers_.path()).c_str());
     if (withBackend) startBackend();
     if (tls) {
       const auto r = test_support::runTool(
-          "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 -subj /CN=localhost "
+          "openssl req -x509 -newkey " + key + " -nodes -days 2 -subj /CN=localhost "
           "-keyout " + dir_.file("key.pem") + " -out " + dir_.file("cert.pem") + " && cat " + dir_.file("cert.pem") +
           " " + dir_.file("key.pem") + " > " + dir_.file("server.pem"));
       if (r.status != 0) throw std::runtime_error("openssl: " + r.out);
@@ -61,6 +66,7 @@ class Server {
       ::setenv("WEB_SECRET", secret.c_str(), 1);
     std::vector<std::string> argv{std::string(KW_BIN_DIR) + "/kw-webpages"};
     if (tls) argv.insert(argv.end(), {"--cert", dir_.file("server.pem")});
+    argv.insert(argv.end(), serverArgs.begin(), serverArgs.end());
     test_support::ProcessSetup setup;
     setup.pipeOutput = false;
     setup.errorFile = dir_.file("server.err");

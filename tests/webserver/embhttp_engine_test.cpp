@@ -260,7 +260,8 @@ TEST(EmbhttpEngine, TenThousandPipelinedRequestsInOrder) {
 TEST(EmbhttpEngine, ManyClientsAndBursts) {
   raiseFileLimit();
   TempDir dir;
-  Server s({}, {"-ports", "0"}, dir.path());
+  // The whole table from one address: no cap on one client's share here.
+  Server s({"--client-limit", "0"}, {"-ports", "0"}, dir.path());
   auto r = runTool(kPython + " " + kPeer + " load " + std::to_string(s.port()) + " 1000 20");
   EXPECT_EQ(r.out, "ok 20000\n");
 
@@ -270,6 +271,22 @@ TEST(EmbhttpEngine, ManyClientsAndBursts) {
   size_t busy = 0;
   for (size_t p = 0; (p = err.find(", too busy\n", p)) != std::string::npos; ++p) ++busy;
   EXPECT_EQ(busy, 76u);
+  EXPECT_EQ(exchange(s.port(), "GET /x HTTP/1.0\r\n\r\n").bytes.rfind("HTTP/1.1 404", 0), 0u);
+}
+
+// One client holds at most its share of the connection table; the others,
+// and the client itself once its connections end, are served.
+TEST(EmbhttpEngine, OneClientsShareOfTheTable) {
+  raiseFileLimit();
+  TempDir dir;
+  Server s({}, {"-ports", "0"}, dir.path());
+  auto r = runTool(kPython + " " + kPeer + " burst " + std::to_string(s.port()) + " 100");
+  EXPECT_EQ(r.out, "32 68\n");
+  const std::string err = s.err();
+  size_t refused = 0;
+  for (size_t p = 0; (p = err.find("127.0.0.1 holds too many connections, discarding socket", p)) != std::string::npos; ++p)
+    ++refused;
+  EXPECT_EQ(refused, 68u);
   EXPECT_EQ(exchange(s.port(), "GET /x HTTP/1.0\r\n\r\n").bytes.rfind("HTTP/1.1 404", 0), 0u);
 }
 
@@ -298,7 +315,8 @@ TEST(EmbhttpEngine, RunningOutOfDescriptorsDoesNotSpin) {
 
 TEST(EmbhttpEngine, SlowAndStalledClientsAreDropped) {
   TempDir dir;
-  Server s({"--head-timeout", "3", "--stall-timeout", "3"}, {"-ports", "0"}, dir.path());
+  // Attackers and the client that must still be served share 127.0.0.1: no cap on one address's share.
+  Server s({"--head-timeout", "3", "--stall-timeout", "3", "--client-limit", "0"}, {"-ports", "0"}, dir.path());
   const std::string url = "http://127.0.0.1:" + std::to_string(s.port());
   const long before = s.cpuTicks();
   const std::string common = " -c 200 -r 200 -l 9 -i 1 -p 3 2>&1 >/dev/null";

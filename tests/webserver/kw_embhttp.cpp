@@ -1,4 +1,5 @@
-// kw-embhttp [--catch-all] [--head-timeout S] [--stall-timeout S] [--nonce-lifetime S] -- SERVER-ARGS...
+// kw-embhttp [--catch-all] [--head-timeout S] [--stall-timeout S] [--nonce-lifetime S] [--client-limit N] --
+//            SERVER-ARGS...
 // Runs the embedded HTTP server the way the web server process does (SIGPIPE
 // ignored, children reaped) on SERVER-ARGS, with test pages:
 //   /echo      the request's environment and some headers
@@ -152,8 +153,10 @@ int main(int argc, char** argv) {
       stall_timeout = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--nonce-lifetime") == 0 && i + 1 < argc) {
       nonce_lifetime = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--client-limit") == 0 && i + 1 < argc) {
+      client_limit = std::atoi(argv[++i]);
     } else {
-      std::fprintf(stderr, "usage: kw-embhttp [--catch-all] [--head-timeout S] [--stall-timeout S] [--nonce-lifetime S] -- "
+      std::fprintf(stderr, "usage: kw-embhttp [--catch-all] [--head-timeout S] [--stall-timeout S] [--nonce-lifetime S] [--client-limit N] -- "
                    "SERVER-ARGS...\n");
       return 2;
     }

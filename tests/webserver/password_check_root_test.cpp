@@ -102,6 +102,29 @@ TEST_F(RootPassword, CommonAuthWithFailDelay) {
   EXPECT_EQ(log().find(kRootPassword), std::string::npos);
 }
 
+// A failure delays only the client that failed (an IPv6 client by its /64):
+// wrong guesses from one address cannot keep the right password out elsewhere.
+TEST_F(RootPassword, FailDelayHoldsOnlyTheFailingClient) {
+  if (::access("/etc/pam.d/common-auth", F_OK) != 0 || ::access("/etc/pam.d/system-auth", F_OK) == 0)
+    GTEST_SKIP() << "a Debian system's common-auth is needed";
+  EXPECT_FALSE(checkPassword("root", "wrong-password", "192.0.2.7"));
+  EXPECT_FALSE(checkPassword("root", "wrong-password", "2001:db8:1:2::5"));
+  ASSERT_GE(recordedFailDelay(), 1000000);
+  fakeMicroseconds += recordedFailDelay() / 2;
+  const struct {
+    const char* client;
+    bool answer;
+  } cases[] = {
+      {"192.0.2.7", false},        {"127.0.0.1", true},          {"192.0.2.8", true}, {nullptr, true},
+      {"2001:db8:1:2:ff::9", false}, {"2001:db8:1:3::5", true}, {"::ffff:192.0.2.9", true},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(checkPassword("root", kRootPassword, c.client), c.answer) << (c.client ? c.client : "no address");
+  fakeMicroseconds += recordedFailDelay();
+  EXPECT_TRUE(checkPassword("root", kRootPassword, "192.0.2.7"));
+  EXPECT_TRUE(checkPassword("root", kRootPassword, "2001:db8:1:2::5"));
+}
+
 TEST_F(RootPassword, ServiceChoice) {
   test_support::writeFile("/etc/pam.d/system-auth", "auth required pam_deny.so\n");
   EXPECT_FALSE(checkPassword("root", kRootPassword));

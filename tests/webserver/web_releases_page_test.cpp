@@ -75,9 +75,9 @@ TEST(WebReleasesPage, RowsAndDefaults) {
        "/iup.html",
        {"disabled=\"\" value=\"k\"", "<label>1</label>", "hidden=\"\" >", "id=\"itypes_k\"", "id=\"preview_k\"",
         "id=\"k_itypes_desc\">Install the most used components", "<strong>K &lt;b&gt;&amp;&apos;&quot;</strong>",
-        "new Option('Fu\\x27ll', 'Fu\\x27ll')", "innerHTML = 'It\\x27s \\x22all\\x22 \\x3cb\\x3e';",
+        "new Option('Fu\\x27ll', 'Fu\\x27ll')", "textContent = 'It\\x27s \\x22all\\x22 \\x3cb\\x3e';",
         "\tsetInstallationTypes('k');"},
-       {"<b>", "nodesc"}},
+       {"<b>", "nodesc", "innerHTML"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,14 +1,24 @@
 // The web server process as a browser meets it, with curl: static files,
 // addresses that are not served, the login page and its cookie, the one-time
 // secret, the session gate (form tokens, the language parameter, the removed
-// "unit" parameter) and plain HTTP without a certificate.  kw-webpages runs on
+// "unit" parameter), the anti-framing headers, the TLS suites, one client's
+// idle connections and plain HTTP without a certificate.  kw-webpages runs on
 // its fixed port and asks the fake back end on the fixed socket, so the tests
 // run in private namespaces (root only; otherwise they skip).
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "support/IsolatedMain.h"
 #include "webserver/EmbeddedFiles.h"
@@ -33,8 +43,12 @@ TEST(WebServerArguments, Table) {
     const char* ciphers;
     std::vector<std::string> args;
   } cases[] = {
-      {"/c.pem", "", "", {"kitwright", "-ports", "8447s", "-ssl_cert", "/c.pem"}},
-      {"/c.pem", "TLSv1.2", "", {"kitwright", "-ports", "8447s", "-ssl_cert", "/c.pem", "-ssl_protocols", "TLSv1.2"}},
+      {"/c.pem", "", "", {"kitwright", "-ports", "8447s", "-ssl_cert", "/c.pem", "-ssl_ciphers", kDefaultWebCiphers}},
+      {"/c.pem",
+       "TLSv1.2",
+       "",
+       {"kitwright", "-ports", "8447s", "-ssl_cert", "/c.pem", "-ssl_protocols", "TLSv1.2", "-ssl_ciphers",
+        kDefaultWebCiphers}},
       {"/c.pem", "", "HIGH", {"kitwright", "-ports", "8447s", "-ssl_cert", "/c.pem", "-ssl_ciphers", "HIGH"}},
       {"/c.pem", "TLSv1.2", "HIGH",
        {"kitwright", "-ports", "8447s", "-ssl_cert", "/c.pem", "-ssl_protocols", "TLSv1.2", "-ssl_ciphers", "HIGH"}},
@@ -96,6 +110,125 @@ TEST(WebPages, FirstRequestGetsTheLoginPageAndASessionCookie) {
   EXPECT_EQ(other.code, 200);
   EXPECT_NE(other.cookieId(), "aaaaaaaaaaaaaaaaaaaaaaaa");
   EXPECT_EQ(other.cookieId().size(), 24u);
+}
+
+// Another site must not show the installer's pages in a frame: every kind of
+// answer forbids it, once.
+TEST(WebPages, EveryAnswerForbidsFraming) {
+  NEED_NAMESPACE();
+  Server s(true, kSecret);
+  const std::string id = loginBySecret(s);
+  const struct {
+    const char* name;
+    std::string path, extra;
+    int code;
+  } cases[] = {
+      {"login page", "/", "", 200},
+      {"failed login", "/", "--data 'login=nobody&password=wrong'", 200},
+      {"static file", "/css/style.css", "", 200},
+      {"image", "/images/ok.png", "", 200},
+      {"not bound", "/nonexistent", "", 404},
+      {"logged-in page", "/summary.html", Server::cookie(id), 200},
+      {"redirect", "/", Server::cookie(id), 303},
+      {"form without its token", "/preferences.html", Server::cookie(id) + " --data 'x=1'", 403},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Http h = s.fetch(c.path, c.extra);
+    EXPECT_EQ(h.code, c.code) << h.head;
+    EXPECT_EQ(h.header("X-Frame-Options"), "DENY") << h.head;
+    EXPECT_EQ(h.header("Content-Security-Policy"), "frame-ancestors 'none'") << h.head;
+    size_t count = 0;
+    for (size_t at = h.head.find("X-Frame-Options"); at != std::string::npos; at = h.head.find("X-Frame-Options", at + 1))
+      ++count;
+    EXPECT_EQ(count, 1u) << h.head;
+    EXPECT_EQ(h.head.rfind("HTTP/1.1 ", 0), 0u) << h.head;
+  }
+}
+
+// TLS 1.2 offers only suites with forward secrecy and authenticated
+// encryption unless a list is configured; TLS 1.3 keeps its own suites.  The
+// certificate has an RSA key, as the web mode's own has.
+TEST(WebPages, TlsSuites) {
+  NEED_NAMESPACE();
+  const auto handshake = [](const std::string& options) {
+    const auto r = test_support::runShell(
+        "timeout 10 openssl s_client -connect 127.0.0.1:8447 " + options + " </dev/null 2>&1", false);
+    std::smatch m;
+    return std::regex_search(r.out, m, std::regex(", Cipher is ([^\\s]+)")) ? m[1].str() : "no answer: " + r.out;
+  };
+  const struct {
+    const char* options;
+    const char* cipher;  // the suite agreed, "(NONE)" when refused
+  } defaults[] = {
+      {"-tls1_2 -cipher AES256-GCM-SHA384", "(NONE)"},
+      {"-tls1_2 -cipher AES128-SHA", "(NONE)"},
+      {"-tls1_2 -cipher ECDHE-RSA-AES256-SHA", "(NONE)"},
+      {"-tls1_2 -cipher ECDHE-RSA-AES128-SHA256", "(NONE)"},
+      {"-tls1_2 -cipher DHE-RSA-AES256-GCM-SHA384", "(NONE)"},
+      {"-tls1_2 -cipher CAMELLIA", "(NONE)"},
+      {"-tls1_2 -cipher ARIA", "(NONE)"},
+      {"-tls1_2 -cipher ALL:!ECDHE:!aNULL", "(NONE)"},
+      {"-tls1_2 -cipher ECDHE-RSA-AES128-GCM-SHA256", "ECDHE-RSA-AES128-GCM-SHA256"},
+      {"-tls1_2 -cipher ECDHE-RSA-AES256-GCM-SHA384", "ECDHE-RSA-AES256-GCM-SHA384"},
+      {"-tls1_2 -cipher ECDHE-RSA-CHACHA20-POLY1305", "ECDHE-RSA-CHACHA20-POLY1305"},
+      {"-tls1_3 -ciphersuites TLS_AES_128_GCM_SHA256", "TLS_AES_128_GCM_SHA256"},
+      {"-tls1_3 -ciphersuites TLS_CHACHA20_POLY1305_SHA256", "TLS_CHACHA20_POLY1305_SHA256"},
+  };
+  {
+    Server s(true, "", false, "rsa:2048");
+    for (const auto& c : defaults) EXPECT_EQ(handshake(c.options), c.cipher) << c.options;
+  }
+  // A configured list wins.
+  Server s(true, "", false, "rsa:2048", {"--ssl-ciphers", "AES256-GCM-SHA384"});
+  EXPECT_EQ(handshake("-tls1_2 -cipher AES256-GCM-SHA384"), "AES256-GCM-SHA384");
+  EXPECT_EQ(handshake("-tls1_2 -cipher ECDHE-RSA-AES128-GCM-SHA256"), "(NONE)");
+}
+
+// One client's idle connections neither fill the connection table nor hold
+// their slots for long: another client is served at once, a connection that
+// never sent a byte is closed after a few seconds, and then the client itself
+// is served again.
+TEST(WebPages, IdleConnectionsOfOneClient) {
+  NEED_NAMESPACE();
+  rlimit rl;
+  ::getrlimit(RLIMIT_NOFILE, &rl);
+  rl.rlim_cur = rl.rlim_max;
+  ::setrlimit(RLIMIT_NOFILE, &rl);
+  Server s;
+  sockaddr_in to{};
+  to.sin_family = AF_INET;
+  to.sin_port = htons(8447);
+  to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  std::vector<pollfd> idle;
+  for (int i = 0; i < 1100; ++i) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0) << i;
+    idle.push_back(pollfd{fd, POLLIN, 0});
+  }
+  const auto start = std::chrono::steady_clock::now();
+  const Http other = s.fetch("/", "--interface 127.0.0.2");
+  EXPECT_EQ(other.code, 200) << "another client is refused while one client's idle connections are open";
+  // Every idle connection ends (end of stream or reset) well before the head's 30 seconds.
+  size_t open = idle.size();
+  while (open > 0 && std::chrono::steady_clock::now() - start < std::chrono::seconds(25)) {
+    ::poll(idle.data(), idle.size(), 500);
+    for (pollfd& p : idle) {
+      if (p.fd < 0 || p.revents == 0) continue;
+      char byte;
+      if (::recv(p.fd, &byte, 1, MSG_DONTWAIT) > 0) continue;
+      ::close(p.fd);
+      p.fd = -1;
+      --open;
+    }
+  }
+  const auto took = std::chrono::steady_clock::now() - start;
+  for (const pollfd& p : idle)
+    if (p.fd >= 0) ::close(p.fd);
+  EXPECT_EQ(open, 0u);
+  EXPECT_LT(took, std::chrono::seconds(15));
+  EXPECT_EQ(s.fetch("/").code, 200);
 }
 
 TEST(WebPages, PlainHttpWithoutCertificate) {

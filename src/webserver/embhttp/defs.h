@@ -2,6 +2,7 @@
 // Records and helpers shared by the units of the embedded HTTP server.
 
 #include <dirent.h>
+#include <pthread.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -194,6 +195,8 @@ struct conn {
   time_t client_moved;      // last time bytes came from or went to the client
   big_int_t post_seen;      // body bytes read when the page callback was last called
   big_int_t body_taken;     // body bytes of the current request taken out of the rem buffer
+  int heard_from;           // the client has sent a byte (of its TLS handshake, on a TLS port)
+  int peer_counted;         // counted among its client's connections
   int must_close;           // close after the current answer
   int rem_eof;              // the client has closed its sending side
   int called_once;          // the page callback has been called for this request
@@ -248,6 +251,14 @@ struct ssi_func {
   void* user_data;
 };
 
+// Live connections of one client: its IPv4 address (as an IPv4-mapped IPv6
+// address) or the /64 of its IPv6 address; a slot with count 0 is free.
+struct peer_count {
+  uint8_t key[16];
+  int count;
+};
+enum { PEER_SLOTS = 2048 };
+
 enum { NUM_OPTIONS = 26 };
 
 // Option indexes.
@@ -296,6 +307,8 @@ struct embhttp_ctx {
   int num_conns;  // connections of all workers
   int inetd_pending;
   int live_threads;  // worker threads not yet ended (stopped ones included)
+  pthread_mutex_t peers_lock;  // guards peers: workers add and end connections on their own threads
+  peer_count peers[PEER_SLOTS];
 };
 
 // Limits against hostile clients.
@@ -303,6 +316,13 @@ enum { MAX_CONNECTIONS = 1024, MAX_FD = 16383 };
 extern int head_timeout;    // seconds for a complete head, from the start or the previous answer
 extern int stall_timeout;   // seconds without progress while the client owes bytes or does not read
 extern int idle_timeout;    // seconds without any progress otherwise
+extern int quiet_timeout;   // seconds for a new connection's first byte (of its TLS handshake on a TLS port)
+extern int client_limit;    // connections one client may hold at once; 0: no limit but the table's
+
+// One client's share of the connection table: counts a new connection of the
+// peer, false (nothing counted) when it already holds client_limit of them.
+bool count_peer(embhttp_ctx* ctx, const usa* peer);
+void uncount_peer(embhttp_ctx* ctx, const usa* peer);
 
 // ---- text and system-call helpers ----
 int format_bounded(char* buf, size_t size, const char* fmt, ...) __attribute__((format(printf, 3, 4)));

@@ -1,5 +1,6 @@
 // Moving bytes between a connection's channels and buffers, and the end of an answer.
 
+#include <openssl/bio.h>
 #include <openssl/ssl.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -15,6 +16,10 @@ namespace embhttp {
 int head_timeout = 30;
 int stall_timeout = 60;
 int idle_timeout = 3600;
+// A browser sends at once; a connection that stays silent only holds a slot.
+int quiet_timeout = 10;
+// Far below the table (MAX_CONNECTIONS), far above what a browser opens.
+int client_limit = 32;
 
 void stop_stream(stream* s) {
   if (s->io_class != nullptr && s->io_class->close != nullptr) s->io_class->close(s);
@@ -86,12 +91,24 @@ void destroy_connection(conn* c) {
   std::free(c->request);
   std::free(c->uri);
   ll_del(&c->link);
+  if (c->peer_counted) uncount_peer(c->ctx, &c->peer);
   c->w->num_conns--;
   __atomic_sub_fetch(&c->ctx->num_conns, 1, __ATOMIC_RELAXED);
   ::munmap(c, sizeof(conn) + 2 * IO_BUF_SIZE);
 }
 
 namespace {
+
+// The first byte from the client ends the short wait for it: from then on the
+// head has the whole head_timeout from the connection's start.
+void note_first_byte(conn* c) {
+  if (c->heard_from) return;
+  bool heard = c->rem.io.total > 0;
+  if (!heard && c->rem.io_class == &io_ssl) heard = BIO_number_read(SSL_get_rbio(c->rem.chan.ssl.ssl)) > 0;
+  if (!heard) return;
+  c->heard_from = 1;
+  c->head_deadline = c->started + head_timeout;
+}
 
 bool wants_close(const conn* c) {
   const vec& v = c->hdrs.connection;
@@ -162,6 +179,7 @@ bool step(conn* c, bool remote_ready, bool local_ready, bool* answered) {
     write_stream(&c->rem, &c->loc);
   if (io_data_len(&c->loc.io) > 0 && c->rem.io_class != nullptr) write_stream(&c->loc, &c->rem);
 
+  note_first_byte(c);
   const bool waiting_for_head = !(c->rem.flags & F_HEADERS_READ) && !(c->loc.flags & F_CLOSED);
   const bool owes_body = (c->rem.flags & F_HEADERS_READ) && c->rem.content_len > c->rem.io.total && !c->rem_eof;
   const bool not_reading = io_data_len(&c->loc.io) > 0;

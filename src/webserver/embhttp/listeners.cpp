@@ -160,16 +160,27 @@ void add_socket(worker* w, int sock, int is_ssl) {
     ::close(sock);
     return;
   }
+  // Counted here, on the worker's own thread, under the table's lock: the
+  // accepting thread hands sockets over faster than workers take them.
+  if (!count_peer(ctx, &sa)) {
+    char addr[64];
+    log_error(LOG_WRITE, nullptr, "%s holds too many connections, discarding socket %d", peer_text(&sa, addr, sizeof addr),
+              sock);
+    ::close(sock);
+    return;
+  }
   SSL* ssl = nullptr;
   if (is_ssl) {
     ssl = SSL_new(ctx->ssl_ctx);
     if (ssl == nullptr) {
       fail("add_socket: SSL_new: %s", last_error_text());
+      uncount_peer(ctx, &sa);
       ::close(sock);
       return;
     }
     if (SSL_set_fd(ssl, sock) != 1) {
       fail("add_socket: SSL_set_fd: %s", last_error_text());
+      uncount_peer(ctx, &sa);
       ::close(sock);
       SSL_free(ssl);
       return;
@@ -181,6 +192,7 @@ void add_socket(worker* w, int sock, int is_ssl) {
   auto* c = block == MAP_FAILED ? nullptr : static_cast<conn*>(block);
   if (c == nullptr) {
     if (ssl) SSL_free(ssl);
+    uncount_peer(ctx, &sa);
     ::close(sock);
     fail("add_socket: calloc: %s", last_error_text());
     return;
@@ -190,9 +202,10 @@ void add_socket(worker* w, int sock, int is_ssl) {
   c->loc.c = c;
   c->rem.c = c;
   c->peer = sa;
+  c->peer_counted = 1;
   c->started = current_time;
   c->expires = current_time + idle_timeout;
-  c->head_deadline = current_time + head_timeout;
+  c->head_deadline = current_time + (quiet_timeout < head_timeout ? quiet_timeout : head_timeout);
   c->client_moved = current_time;
   usa local;
   local.len = sizeof local.u;
@@ -217,6 +230,54 @@ void add_socket(worker* w, int sock, int is_ssl) {
   w->num_conns++;
   __atomic_add_fetch(&ctx->num_conns, 1, __ATOMIC_RELAXED);
   if (is_ssl) ssl_handshake(&c->rem);
+}
+
+namespace {
+
+void peer_key(const usa* a, uint8_t key[16]) {
+  std::memset(key, 0, 16);
+  uint32_t v4;
+  if (peer_ipv4(a, &v4)) {
+    key[10] = key[11] = 0xff;
+    for (int i = 0; i < 4; ++i) key[12 + i] = static_cast<uint8_t>(v4 >> (24 - 8 * i));
+  } else if (a->u.sa.sa_family == AF_INET6) {
+    std::memcpy(key, a->u.sin6.sin6_addr.s6_addr, 8);  // one host usually has the whole /64
+  }
+}
+
+peer_count* find_peer(embhttp_ctx* ctx, const uint8_t key[16]) {
+  for (peer_count& p : ctx->peers)
+    if (p.count > 0 && std::memcmp(p.key, key, 16) == 0) return &p;
+  return nullptr;
+}
+
+}  // namespace
+
+bool count_peer(embhttp_ctx* ctx, const usa* peer) {
+  uint8_t key[16];
+  peer_key(peer, key);
+  pthread_mutex_lock(&ctx->peers_lock);
+  peer_count* p = find_peer(ctx, key);
+  if (p == nullptr) {
+    for (peer_count& free_slot : ctx->peers) {
+      if (free_slot.count != 0) continue;
+      p = &free_slot;
+      std::memcpy(p->key, key, 16);
+      break;
+    }
+  }
+  const bool counted = p != nullptr && (client_limit <= 0 || p->count < client_limit);
+  if (counted) ++p->count;
+  pthread_mutex_unlock(&ctx->peers_lock);
+  return counted;
+}
+
+void uncount_peer(embhttp_ctx* ctx, const usa* peer) {
+  uint8_t key[16];
+  peer_key(peer, key);
+  pthread_mutex_lock(&ctx->peers_lock);
+  if (peer_count* p = find_peer(ctx, key)) --p->count;
+  pthread_mutex_unlock(&ctx->peers_lock);
 }
 
 void stop_worker_thread(worker* w) {

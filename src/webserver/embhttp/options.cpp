@@ -187,6 +187,7 @@ embhttp_ctx* new_context() {
   ll_init(&ctx->ssi_functions);
   ll_init(&ctx->listeners);
   ll_init(&ctx->workers);
+  pthread_mutex_init(&ctx->peers_lock, nullptr);
   for (const option_row* o = option_table; o->name != nullptr; ++o)
     if (o->default_value != nullptr) ctx->options[o->index] = dup_string(o->default_value);
   return ctx;
