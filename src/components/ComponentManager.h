@@ -199,6 +199,9 @@ class ComponentManager {
   // Adds the builds' non-zero disk-space needs (KiB, as the build descriptions give
   // them) for directories not yet in the map.
   void getDiskSpaceRequirements(std::map<std::string, int64_t>& space) const;
+  // The builds' positive needs per directory in KiB, the unit the disk-space
+  // page takes: what the command line, the wizard and the web mode report.
+  std::map<std::string, uint64_t> requiredDiskSpaceKb() const;
 
   // After package resolution: the not-selected components whose product
   // packages the resolved list brings (names, sorted), and the installed

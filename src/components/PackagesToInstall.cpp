@@ -256,3 +256,12 @@ void ComponentManager::getDiskSpaceRequirements(std::map<std::string, int64_t>& 
   for (const auto& entry : diskSpace)
     if (entry.second != 0) space.emplace(entry.first, entry.second);
 }
+
+std::map<std::string, uint64_t> ComponentManager::requiredDiskSpaceKb() const {
+  std::map<std::string, int64_t> needs;
+  getDiskSpaceRequirements(needs);
+  std::map<std::string, uint64_t> required;
+  for (const auto& need : needs)
+    if (need.second > 0) required[need.first] = static_cast<uint64_t>(need.second);
+  return required;
+}

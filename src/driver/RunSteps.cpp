@@ -67,10 +67,7 @@ std::map<std::string, uint64_t> required_disk_space(const Installer& installer, 
   if (!SourceUrl::isAbsolutePath(options.source) && installer.downloadSizeKb != 0)
     required[options.target] = installer.downloadSizeKb;
   if (!withBuildNeeds) return required;
-  std::map<std::string, int64_t> needs;
-  components.getDiskSpaceRequirements(needs);
-  for (const auto& need : needs)  // kilobytes, as the build descriptions give them
-    if (need.second > 0 && !required.count(need.first)) required[need.first] = static_cast<uint64_t>(need.second);
+  for (const auto& need : components.requiredDiskSpaceKb()) required.insert(need);
   return required;
 }
 

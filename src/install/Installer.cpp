@@ -7,6 +7,7 @@
 #include "foundation/StringPool.h"
 #include "foundation/error.h"
 #include "install/Bootstrapper.h"
+#include "install/PackageDownloadProgress.h"
 #include "messages/Messages.h"
 #include "packages/DependencyLogical.h"
 #include "packages/ExtensionVersion.h"
@@ -110,4 +111,4 @@ void Installer::installPost() {
     throw error(error::CLASS_SYSTEM, 0, 2, 2) << Messages::getMessage("err_post_actions_failed");
 }
 
-void Installer::downloadPackages() { repository->downloadPackages(packages); }
+void Installer::downloadPackages() { repository->downloadPackages(packages, packageDownloadProgress()); }

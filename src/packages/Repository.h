@@ -90,13 +90,15 @@ class Repository {
 
   // What downloadPackages reports: how many packages it will fetch, then the
   // name of each before and after its download.  Empty functions are skipped.
+  // The installers pass packageDownloadProgress(): the status segment and
+  // the products' progress learn of the downloads only through it.
   struct DownloadReport {
     std::function<void(int count)> started;
     std::function<void(const std::string& name)> fetching;
     std::function<void(const std::string& name)> fetched;
   };
   // Fetches the packages whose source downloads them.
-  void downloadPackages(cpkgs_t& packages, const DownloadReport& report = DownloadReport());
+  void downloadPackages(cpkgs_t& packages, const DownloadReport& report);
 
   // Sources enter and leave the repository's list of sources here.
   void attachSource(Source* source) { sources.insert(source); }

@@ -1058,11 +1058,7 @@ void Backend::step11() {
     ReportError::set_selection(catalogue.get(), components.get());
     Progress().stage(PROGRESS_RESOLV, 3);
     if (options.checkDiskSpace) {
-      std::map<std::string, int64_t> needs;
-      components->getDiskSpaceRequirements(needs);
-      std::map<std::string, uint64_t> required;
-      for (const auto& n : needs)
-        if (n.second > 0) required[n.first] = static_cast<uint64_t>(n.second) * 1024;
+      const std::map<std::string, uint64_t> required = components->requiredDiskSpaceKb();
       if (!required.empty()) {
         std::ostringstream page;
         diskSpacePage(required, page);

@@ -56,6 +56,28 @@ time.sleep(120)' >"$out/lock.out" &
 keep_log() { cp /var/log/korvu/install/kitwright3.log "$out/${1:-log}" 2>/dev/null; }
 )SH";
 
+// Waits until something listens on 127.0.0.1:PORT inside the root.
+inline std::string awaitPort(const std::string& p) {
+  return "for i in $(seq 100); do python3 -c 'import socket; socket.create_connection((\"127.0.0.1\", " + p +
+         "))' 2>/dev/null && break; sleep 0.1; done\n";
+}
+
+// As `serve`, but every file whose name ends in SUFFIX is answered only
+// after SECONDS: a download of such files is long enough to be watched.
+inline std::string serveSlowly(const std::string& dir, int port, const std::string& suffix, double seconds) {
+  const std::string p = std::to_string(port);
+  return "(cd " + dir + " && exec python3 -c 'import http.server, time\n"
+         "class Slow(http.server.SimpleHTTPRequestHandler):\n"
+         "    def do_GET(self):\n"
+         "        if self.path.endswith(\"" + suffix + "\"): time.sleep(" + std::to_string(seconds) + ")\n"
+         "        super().do_GET()\n"
+         "http.server.ThreadingHTTPServer((\"127.0.0.1\", " + p + "), Slow).serve_forever()' >/dev/null 2>&1) &\n" +
+         awaitPort(p);
+}
+
+// An empty rpm database of the root's own.
+const char* const kRpmDb = "mount -t tmpfs none /root/.rpmdb && rpm --initdb\n";
+
 struct Scene {
   test_support::TempDir dir;
   int status = -1;

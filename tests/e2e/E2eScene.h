@@ -16,8 +16,11 @@
 
 namespace e2e {
 
+using program_test::awaitPort;
+using program_test::kRpmDb;
 using program_test::kSample;
 using program_test::Scene;
+using program_test::serveSlowly;
 using program_test::wellFormed;
 using program_test::xpath;
 
@@ -36,14 +39,26 @@ true
 // Serves DIR over HTTP on 127.0.0.1:PORT inside the root and waits for it.
 inline std::string serve(const std::string& dir, int port) {
   const std::string p = std::to_string(port);
-  return "python3 -m http.server " + p + " --bind 127.0.0.1 --directory " + dir +
-         " >/dev/null 2>&1 &\n"
-         "for i in $(seq 100); do python3 -c 'import socket; socket.create_connection((\"127.0.0.1\", " + p +
-         "))' 2>/dev/null && break; sleep 0.1; done\n";
+  return "python3 -m http.server " + p + " --bind 127.0.0.1 --directory " + dir + " >/dev/null 2>&1 &\n" +
+         awaitPort(p);
 }
 
-// An empty rpm database of the root's own.
-const char* const kRpmDb = "mount -t tmpfs none /root/.rpmdb && rpm --initdb\n";
+// `kwt NAME ARGS` runs the program as `kw` does and also keeps each line of
+// its standard error with the seconds since the start when it came
+// (NAME.times: "SECONDS LINE").
+const char* const kTimed = R"SH(
+kwt() {
+  local n=$1; shift
+  { "$KW" "$@" 2>&1 >"$out/$n.out"; echo $? >"$out/$n.rc"; } | python3 -c 'import sys, time
+start = time.monotonic()
+with open(sys.argv[1], "wb") as plain, open(sys.argv[2], "wb") as timed:
+    for line in iter(sys.stdin.buffer.readline, b""):
+        plain.write(line)
+        plain.flush()
+        timed.write(b"%.3f " % (time.monotonic() - start) + line)' "$out/$n.err" "$out/$n.times"
+}
+)SH";
+
 // The packages of the root's rpm database, "NAME-VERSION" sorted.
 inline std::string rpmQa(const std::string& name) {
   return "rpm -qa --qf '%{NAME}-%{VERSION}\\n' 2>/dev/null | sort >$out/" + name + ".qa\n";
@@ -82,6 +97,15 @@ struct E2eScene : Scene {
     if (!times.empty()) {
       EXPECT_TRUE(wellFormed(times)) << times;
     }
+  }
+
+  // The seconds at which the first line of a timed run (`kwt`) holding TEXT
+  // came (-1 for none).
+  double cameAt(const std::string& run, const std::string& text) const {
+    std::istringstream in(file(run + ".times"));
+    for (std::string line; std::getline(in, line);)
+      if (line.find(text) != std::string::npos) return std::stod(line.substr(0, line.find(' ')));
+    return -1;
   }
 
   // The lines of a run's standard error that hold one of MARKS, in order.

@@ -12,6 +12,7 @@ namespace {
 
 using e2e::E2eScene;
 using e2e::kSample;
+using e2e::kTimed;
 using e2e::xpath;
 
 class DebianRoad : public ::testing::Test {
@@ -31,29 +32,6 @@ std::string keep(const std::string& name) {
 }
 const char* const kBefore = "ls /etc/apt/sources.list.d >$out/before.lists\n";
 const char* const kKey = "apt-key list 2>/dev/null | grep -c 'Korvu demo signing key' >$out/key.count\n";
-
-// `kwt NAME ARGS` runs the program as `kw` does and also keeps each line of
-// its standard error with the seconds since the start when it came
-// (NAME.times: "SECONDS LINE").
-const char* const kTimed = R"SH(
-kwt() {
-  local n=$1; shift
-  { "$KW" "$@" 2>&1 >"$out/$n.out"; echo $? >"$out/$n.rc"; } | python3 -c 'import sys, time
-start = time.monotonic()
-with open(sys.argv[1], "wb") as plain, open(sys.argv[2], "wb") as timed:
-    for line in iter(sys.stdin.buffer.readline, b""):
-        plain.write(line)
-        timed.write(b"%.3f " % (time.monotonic() - start) + line)' "$out/$n.err" "$out/$n.times"
-}
-)SH";
-
-// The seconds at which the first line of a timed run holding TEXT came (-1 for none).
-double cameAt(const E2eScene& s, const std::string& run, const std::string& text) {
-  std::istringstream in(s.file(run + ".times"));
-  for (std::string line; std::getline(in, line);)
-    if (line.find(text) != std::string::npos) return std::stod(line.substr(0, line.find(' ')));
-  return -1;
-}
 
 // Credentials the runs are given: they must never reach the log.
 const std::string kSecret = "E2eSecret9";
@@ -101,8 +79,8 @@ TEST_F(DebianRoad, InstallFromTheLocalCatalogueThenList) {
                                        "The changes were applied successfully."};
   EXPECT_EQ(s.stages("install", order), order) << s.story({"install"});
   // The stage lines came while the run went on, not all at its end ...
-  const double synchronizing = cameAt(s, "install", order[1]);
-  const double applied = cameAt(s, "install", order.back());
+  const double synchronizing = s.cameAt("install", order[1]);
+  const double applied = s.cameAt("install", order.back());
   EXPECT_GE(synchronizing, 0) << s.file("install.times");
   EXPECT_GT(applied - synchronizing, 0.2) << s.file("install.times");
   // ... and standard output holds only the result: the disk-space page.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "E2eScene.h"
 
@@ -60,6 +61,8 @@ TEST_F(RpmRoad, InstallListUpgradeUpdateAddAndRemove) {
   EXPECT_EQ(s.file("install.qa"), "korvu-demo-base-1.0.0\nkorvu-demo-extras-1.0.0\nkorvu-demo-lib-1.0.0\n");
   EXPECT_EQ(s.file("markers"), "prep demo-1.0\npost demo-1.0\npatch 1\n");
   EXPECT_EQ(s.file("patched"), "korvu-demo-base 1.0.0 patch 1\n");
+  // The disk-space page gives the build's 10M for /opt in megabytes.
+  EXPECT_NE(s.out("install").find("/opt: 10.00 Mb.\n"), std::string::npos) << s.out("install");
   const std::vector<std::string> order{"Checking for installed packages",
                                        "Detecting installed product components.",
                                        "Launching component checkers",
@@ -196,6 +199,52 @@ TEST_F(RpmRoad, CatalogueOverHttp) {
   EXPECT_EQ(s.file("install.qa"), "korvu-demo-base-1.1.0\nkorvu-demo-extras-1.1.0\nkorvu-demo-lib-1.1.0\n");
   EXPECT_EQ(s.file("markers"), "prep demo-1.1\npost demo-1.1\n");
   EXPECT_EQ(s.file("program.log").find("HttpSecret3"), std::string::npos) << s.file("program.log");
+  s.expectCleanEnd({"install"});
+}
+
+TEST_F(RpmRoad, DownloadStageAndPackageStepsAsTheyHappen) {
+  // Each package takes a second to come over HTTP; meanwhile the status
+  // query is asked again and again, and standard error is timed line by line.
+  E2eScene s(std::string(kRpmDb) + e2e::kTimed + e2e::serveSlowly(kSample, 8089, ".rpm", 1) +
+             "kwt install install korvu demo-1.1 --source http://127.0.0.1:8089/" + kC7 + " &\n"
+             "run=$!\n"
+             "while [ ! -e $out/install.rc ]; do\n"
+             "  $KW --query-status 2>/dev/null | grep -E '^(Overall progress|Current step)' >>$out/status.log\n"
+             "  sleep 0.1\n"
+             "done\n"
+             "wait $run\n" +
+             rpmQa("install"));
+  ASSERT_EQ(s.status, 0) << s.story({"install"});
+  ASSERT_EQ(s.rc("install"), 0) << s.story({"install"});
+  EXPECT_EQ(s.file("install.qa"), "korvu-demo-base-1.1.0\nkorvu-demo-extras-1.1.0\nkorvu-demo-lib-1.1.0\n");
+
+  // Standard error: each package's download, then the installation.
+  const std::string rpms = "Downloading file rpm/demo-1.1/korvu-demo-";
+  const std::string done = "-1.1.0-1.noarch.rpm: 100% was finished.";
+  const std::vector<std::string> order{rpms + "base" + done,
+                                       rpms + "lib" + done,
+                                       rpms + "extras" + done,
+                                       "Installing packages",
+                                       "Installing the package korvu-demo-lib-1.1.0",
+                                       "Installing the package korvu-demo-base-1.1.0",
+                                       "Installing the package korvu-demo-extras-1.1.0",
+                                       "The changes were applied successfully."};
+  EXPECT_EQ(s.stages("install", order), order) << s.story({"install"});
+  // ... each line as it happened: the first download's start a second before
+  // its end, the installation three seconds after it.
+  const double started = s.cameAt("install", rpms + "base-1.1.0-1.noarch.rpm: 0%");
+  EXPECT_GE(started, 0) << s.file("install.times");
+  EXPECT_GT(s.cameAt("install", order[0]) - started, 0.8) << s.file("install.times");
+  EXPECT_GT(s.cameAt("install", order[3]) - started, 2.4) << s.file("install.times");
+
+  // The status segment went through the download stage, one step per
+  // package, before the installation stage.
+  const std::vector<std::string> download{"Overall progress: 3/4: - Downloading packages",
+                                          "Current step: 1/3: - Downloading file korvu-demo-base",
+                                          "Current step: 2/3: - Downloading file korvu-demo-lib",
+                                          "Current step: 3/3: - Downloading file korvu-demo-extras",
+                                          "Overall progress: 4/4: - Applying changes to the system"};
+  EXPECT_TRUE(inOrder(s.file("status.log"), download)) << s.file("status.log");
   s.expectCleanEnd({"install"});
 }
 

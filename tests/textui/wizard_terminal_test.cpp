@@ -108,6 +108,9 @@ TEST_F(WizardTerminal, TypicalInstallationThroughEveryPage) {
   scene.answer(kReleases, "");
   scene.answer("[Y/n]: ", "n");  // no problem reports
   scene.answer(kTypes, "", 1, 60);
+  // The disk-space page: the build's 10M for /opt, in megabytes.
+  ASSERT_TRUE(scene.pane().waitCount(kAction, 1));
+  EXPECT_NE(scene.pane().screen().find("/opt: 10.00 Mb."), std::string::npos) << scene.pane().screen();
   scene.answer(kAction, "");      // disk space
   scene.answer(kAction, "", 2);   // settings: asked one by one
   scene.answer("[Hello from Korvu demo]: ", "");

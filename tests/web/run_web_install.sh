@@ -2,13 +2,18 @@
 # The web installation end to end: inside one throwaway root, root gets a
 # test password, the installer runs in web mode on the sample catalogue
 # (its own certificate, no browser of its own) and node --test drives
-# Debian's chromium through it (tests/web/e2e/web_install.test.js).
+# Debian's chromium through it (tests/web/e2e/web_install.test.js).  With
+# "rpm" the installer takes the sample's CentOS 7 build instead, over HTTP
+# with each package served a second and a half late, into an rpm database of
+# the root's own (tests/web/e2e/web_install_rpm.test.js).
 #
-#   tests/web/run_web_install.sh BUILD_DIR
-# Screenshots go to BUILD_DIR/web-install-artifacts with the installer's log.
+#   tests/web/run_web_install.sh BUILD_DIR [rpm]
+# Screenshots go to BUILD_DIR/web-install-artifacts (web-install-rpm-artifacts)
+# with the installer's log.
 # Exits 77 (skipped) when not root or when playwright-core is not installed.
 set -u
-build=$(cd "${1:?usage: run_web_install.sh BUILD_DIR}" && pwd)
+build=$(cd "${1:?usage: run_web_install.sh BUILD_DIR [rpm]}" && pwd)
+road=${2:-deb}
 here=$(cd "$(dirname "$0")" && pwd)
 if [ "$(id -u)" != 0 ]; then
   echo "web installation test skipped: it needs root for the throwaway root" >&2
@@ -19,11 +24,12 @@ if [ ! -f "$here/node_modules/playwright-core/package.json" ]; then
   exit 77
 fi
 artifacts=$build/web-install-artifacts
+[ "$road" = rpm ] && artifacts=$build/web-install-rpm-artifacts
 rm -rf "$artifacts"
 mkdir -p "$artifacts"
 exec "$build/bin/debroot.sh" run --bind "$artifacts:$artifacts" -- /bin/bash -c '
 set -u
-here=$1 build=$2 artifacts=$3
+here=$1 build=$2 artifacts=$3 road=$4
 rootpw=kw-root-$RANDOM$RANDOM
 echo "root:$rootpw" | chpasswd
 export KW_TEST_ROOT_PASSWORD=$rootpw KW_WEB_ARTIFACTS=$artifacts HOME=/root KW_SAMPLE_SOURCE=/tmp/kw-sample/
@@ -33,7 +39,22 @@ for f in /tmp/kw-sample/demo-*/deb12.inf3; do
   sed -i "s|\(<setting id=\"demo_greeting\"[^>]*/>\)|\1<setting id=\"demo_web\" type=\"boolean\" default-value=\"true\"><name>Serve the demo page</name><setting id=\"demo_web_title\" type=\"string\" default-value=\"Korvu demo\"><name>Page title</name></setting></setting>|" "$f"
 done
 grep -q demo_web_title /tmp/kw-sample/demo-1.1/deb12.inf3 || { echo "the sample copy lacks the boolean setting" >&2; exit 1; }
-"$build/bin/kitwright" --web-interface --source "$KW_SAMPLE_SOURCE" --disable-browser \
+args=(--web-interface --disable-browser)
+tests=e2e/web_install.test.js
+if [ "$road" = rpm ]; then
+  mount -t tmpfs none /root/.rpmdb && rpm --initdb || exit 1
+  (cd /tmp/kw-sample && exec python3 -c "import http.server, time
+class Slow(http.server.SimpleHTTPRequestHandler):
+    def do_GET(self):
+        if self.path.endswith(\".rpm\"): time.sleep(1.5)
+        super().do_GET()
+http.server.ThreadingHTTPServer((\"127.0.0.1\", 8089), Slow).serve_forever()" >/dev/null 2>&1) &
+  for i in $(seq 100); do (exec 3<>/dev/tcp/127.0.0.1/8089) 2>/dev/null && break; sleep 0.1; done
+  KW_SAMPLE_SOURCE=http://127.0.0.1:8089/
+  args+=(--override-os-vendor CentOS --override-os-version 7)
+  tests=e2e/web_install_rpm.test.js
+fi
+"$build/bin/kitwright" "${args[@]}" --source "$KW_SAMPLE_SOURCE" \
   >"$artifacts/kitwright.out" 2>"$artifacts/kitwright.err" &
 kw=$!
 for i in $(seq 300); do
@@ -42,11 +63,11 @@ for i in $(seq 300); do
   sleep 0.1
 done
 cd "$here"
-node --test --test-concurrency=1 e2e/web_install.test.js
+node --test --test-concurrency=1 $tests
 rc=$?
 python3 "$here/../webui/kwclient.py" exit >/dev/null 2>&1
 for i in $(seq 50); do kill -0 $kw 2>/dev/null || break; sleep 0.1; done
 kill -9 $kw 2>/dev/null
 cp /var/log/korvu/install/kitwright3.log "$artifacts/" 2>/dev/null
 exit $rc
-' bash "$here" "$build" "$artifacts"
+' bash "$here" "$build" "$artifacts" "$road"

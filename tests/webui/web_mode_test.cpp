@@ -2,7 +2,11 @@
 // its local socket by tests/webui/kwclient.py.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "driver/ProgramInRoot.h"
 #include "messages/Messages.h"
@@ -393,6 +397,76 @@ keep_log
   if (!host.empty() && host.back() == '\n') host.pop_back();
   // One argument, only with DISPLAY: the second run opened nothing.
   EXPECT_EQ("1\nhttp://" + host + ":8447/\n", scene.file("xdg.out"));
+}
+
+// The rpm road in the web mode: the sample over HTTP, each package a second
+// in coming, installed into the root's own rpm database while get_progress
+// is asked again and again.  The product's progress goes from waiting
+// through its downloaded and installed packages to completed; the log
+// gives the builds' disk space in megabytes.
+TEST(WebMode, RpmInstallationProgressMovesWithThePackages) {
+  if (!program_test::canRunScenes()) GTEST_SKIP() << "needs root for the throwaway root";
+  Scene scene(std::string(program_test::kRpmDb) + program_test::serveSlowly("\"$SAMPLE\"", 8089, ".rpm", 1) +
+              "SAMPLE=http://127.0.0.1:8089/\n" +
+              prelude("", "--disable-browser --override-os-vendor CentOS --override-os-version 7") + R"SH(
+cat >"$out/prod.xml" <<'X'
+<products><product id="korvu" release_id="demo-1.1" /></products>
+X
+cat >"$out/type.xml" <<'X'
+<products><product id="korvu" release_id="demo-1.1" installation_type="Typical" /></products>
+X
+cat >"$out/params.xml" <<'X'
+<products><product id="korvu"><settings><setting id="demo_greeting" value="Hello rpm" /></settings></product></products>
+X
+ask ping ping --wait 20
+ask products product_selection --body "$out/prod.xml"
+ask types installation_type_selection --body "$out/type.xml"
+ask start set_component_params --body "$out/params.xml"
+for i in $(seq 600); do
+  "$C" get_progress >"$out/progress.xml" 2>/dev/null
+  grep -o '<progress [^>]*>' "$out/progress.xml" >>"$out/progress.log"
+  grep -q 'status="\(completed\|failed\)"' "$out/progress.xml" && break
+  sleep 0.1
+done
+ask exit exit
+wait $KWPID; echo $? >"$out/kw.rc"
+rpm -qa --qf '%{NAME}-%{VERSION}\n' 2>/dev/null | sort >"$out/rpm.qa"
+keep_log
+)SH");
+  ASSERT_EQ(0, scene.status) << scene.trace;
+  EXPECT_EQ("ok", status(scene.out("start"))) << scene.out("start") << scene.file("kw.err");
+  EXPECT_EQ("korvu-demo-base-1.1.0\nkorvu-demo-extras-1.1.0\nkorvu-demo-lib-1.1.0\n", scene.file("rpm.qa"))
+      << scene.file("kw.err");
+  // The distinct states in the order they came: three packages of three
+  // steps each, one step when a package is downloaded, two more when
+  // installed.  The downloads take seconds, the installation an instant.
+  std::vector<std::string> seen;
+  std::istringstream answers(scene.file("progress.log"));
+  const std::regex attr("(status|percentage)=\"([^\"]*)\"");
+  for (std::string line; std::getline(answers, line);) {
+    std::string state, percent;
+    for (std::sregex_iterator m(line.begin(), line.end(), attr), end; m != end; ++m)
+      ((*m)[1] == "status" ? state : percent) = (*m)[2];
+    const std::string shown = state + " " + percent;
+    if (seen.empty() || seen.back() != shown) seen.push_back(shown);
+  }
+  ASSERT_FALSE(seen.empty()) << scene.file("kw.err");
+  EXPECT_EQ("waiting 0", seen.front()) << scene.file("progress.log");
+  EXPECT_EQ("completed", seen.back().substr(0, 9)) << scene.file("progress.log");
+  for (const char* downloaded : {"in_progress 11", "in_progress 22"})
+    EXPECT_NE(std::find(seen.begin(), seen.end(), downloaded), seen.end()) << downloaded << "\n"
+                                                                            << scene.file("progress.log");
+  int last = 0;
+  for (const std::string& shown : seen) {
+    const int percent = std::stoi(shown.substr(shown.find(' ') + 1));
+    EXPECT_GE(percent, last) << scene.file("progress.log");
+    last = percent;
+  }
+  // The build's 10M for /opt, in megabytes.
+  const std::string log = scene.file("log");
+  EXPECT_NE(std::string::npos, log.find("/opt: 10.00 Mb.")) << log;
+  EXPECT_EQ(std::string::npos, log.find("10240.00")) << log;
+  EXPECT_EQ("0\n", scene.file("kw.rc"));
 }
 
 }  // namespace

@@ -3,17 +3,14 @@
 // Debian's chromium.  Login as root, the summary, the releases (korvu, the
 // "Custom" type with the component preview), the components (docs ticked),
 // the settings (the boolean unchecked, its dependant switched off: accepted),
-// the progress until OK; then dpkg shows base, lib and docs installed.  Every
-// page leaves a screenshot in KW_WEB_ARTIFACTS; a page or console error fails.
+// the progress ("In progress..." while apt runs) until OK; then dpkg shows
+// base, lib and docs installed.  Every page leaves a screenshot in
+// KW_WEB_ARTIFACTS; a page or console error fails.
 'use strict';
 const assert = require('node:assert/strict');
 const { execFileSync } = require('node:child_process');
-const path = require('node:path');
 const { test } = require('node:test');
-const { chromium } = require('playwright-core');
-
-const origin = 'https://127.0.0.1:8447';
-const artifacts = process.env.KW_WEB_ARTIFACTS;
+const { origin, openSession, login, watchProgress } = require('./session');
 
 function installed(pkg) {
   try {
@@ -24,28 +21,11 @@ function installed(pkg) {
 }
 
 test('install korvu through the web interface', { timeout: 240000 }, async () => {
-  const browser = await chromium.launch({
-    executablePath: '/usr/bin/chromium',
-    args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync'],
-  });
-  const errors = [];
+  const { browser, context, page, errors, shot } = await openSession('install');
   try {
-    const context = await browser.newContext({ ignoreHTTPSErrors: true });
-    const page = await context.newPage();
-    page.on('pageerror', (e) => errors.push('page error: ' + e.message));
-    page.on('console', (m) => {
-      if (m.type() === 'error') errors.push('console error: ' + m.text() + ' at ' + JSON.stringify(m.location()));
-    });
-    let shots = 0;
-    const shot = (label) => page.screenshot({ path: path.join(artifacts, `install-${++shots}-${label}.png`), fullPage: true });
     const pathOf = () => new URL(page.url()).pathname;
 
-    await page.goto(origin + '/');
-    await shot('login');
-    await page.fill('input[name=login]', 'root');
-    await page.fill('input[name=password]', process.env.KW_TEST_ROOT_PASSWORD);
-    await Promise.all([page.waitForURL(origin + '/summary.html'), page.click('#submitter')]);
+    await login(page);
     await shot('summary');
 
     // The preferences: the source given on the command line is locked; a save keeps it.
@@ -104,7 +84,11 @@ test('install korvu through the web interface', { timeout: 240000 }, async () =>
     await Promise.all([page.waitForURL(origin + '/install_progress.html'), page.click('#submitParams')]);
 
     await shot('progress');
-    await page.waitForSelector('#successor', { state: 'visible', timeout: 180000 });
+    // apt installs the packages in one run that is not followed package by
+    // package: the product shows "In progress..." until it is done.
+    const shown = await watchProgress(page, 'korvu');
+    assert.deepEqual(shown.filter((s) => s !== 'waiting'), ['started', 'completed'], shown.join(', '));
+    await page.waitForSelector('#successor', { state: 'visible' });
     assert.equal(await page.isVisible('#error_note'), false, 'the installation reported errors');
     await shot('finished');
     await Promise.all([page.waitForURL(/\/summary\.html/), page.click('#successor input[type=submit]')]);

@@ -1,0 +1,44 @@
+// The web installation on the rpm road (run_web_install.sh with "rpm"): the
+// sample's CentOS 7 build over HTTP, each package a while in coming, into the
+// root's own rpm database.  The progress page's gauge for the product grows
+// as the packages are downloaded and installed, and ends completed.
+'use strict';
+const assert = require('node:assert/strict');
+const { execFileSync } = require('node:child_process');
+const { test } = require('node:test');
+const { origin, openSession, login, watchProgress } = require('./session');
+
+test('the progress page follows an rpm installation', { timeout: 240000 }, async () => {
+  const { browser, context, page, errors, shot } = await openSession('rpm');
+  let shown;
+  try {
+    await login(page);
+    await Promise.all([page.waitForURL(origin + '/iup.html'), page.click('li.install_upgrade_product a')]);
+    await page.check('#checker_korvu');
+    await Promise.all([page.waitForURL(origin + '/installation_types.html'), page.click('#submitProds')]);
+    await Promise.all([page.waitForNavigation(), page.click('#submitProds')]);
+    if (new URL(page.url()).pathname === '/examine.html') {
+      if (await page.$('#strong_yes')) await page.check('#strong_yes');
+      await Promise.all([page.waitForNavigation(), page.click('#submitter')]);
+    }
+    assert.equal(new URL(page.url()).pathname, '/cp.html');
+    await Promise.all([page.waitForURL(origin + '/install_progress.html'), page.click('#submitParams')]);
+    await shot('progress');
+    shown = await watchProgress(page, 'korvu');
+    await shot('finished');
+    assert.equal(await page.isVisible('#error_note'), false, 'the installation reported errors');
+    await context.close();
+  } finally {
+    await browser.close();
+  }
+  assert.deepEqual(errors, [], 'the pages reported errors');
+  // The gauge showed at least two fillings between empty and full, each
+  // fuller than the one before, and the product ended completed.
+  const widths = shown.filter((s) => s.startsWith('in_progress ')).map((s) => parseInt(s.split(' ')[1], 10));
+  assert.ok(widths.filter((w) => w > 0 && w < 100).length >= 2, shown.join(', '));
+  for (let k = 1; k < widths.length; k++) assert.ok(widths[k] > widths[k - 1], shown.join(', '));
+  assert.equal(shown[shown.length - 1], 'completed', shown.join(', '));
+  const packages = execFileSync('rpm', ['-qa', '--qf', '%{NAME}\\n'], { encoding: 'utf8' }).split('\n').sort();
+  for (const pkg of ['korvu-demo-base', 'korvu-demo-extras', 'korvu-demo-lib'])
+    assert.ok(packages.includes(pkg), pkg + ' is installed: ' + packages.join(' '));
+});
