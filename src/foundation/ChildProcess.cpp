@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <ostream>
 
 #include "foundation/Log.h"
+#include "foundation/MessageFormat.h"
 #include "foundation/Pipe.h"
 #include "foundation/PipeWrite.h"
 #include "foundation/ShellLaunch.h"
@@ -40,7 +42,8 @@ void signalCommand(pid_t pid, int sig) {
 
 class ChildProcess::Impl {
  public:
-  Impl(const std::string& command, std::istream* in, std::ostream* out, std::ostream* err);
+  Impl(const std::string& command, std::istream* in, std::ostream* out, std::ostream* err,
+       const std::string& workingDirectory);
   ~Impl();
   int run(bool echo);
   bool killOnCancel = false;
@@ -59,10 +62,14 @@ class ChildProcess::Impl {
   size_t pendingPos_ = 0;
 };
 
-ChildProcess::Impl::Impl(const std::string& command, std::istream* in, std::ostream* out, std::ostream* err)
+ChildProcess::Impl::Impl(const std::string& command, std::istream* in, std::ostream* out, std::ostream* err,
+                         const std::string& workingDirectory)
     : in_(in), out_(out), err_(err) {
   Log(Log::LEVEL_DEBUG, true) << "Impl"
                               << ": " << command;
+  struct stat info;
+  if (!workingDirectory.empty() && (::stat(workingDirectory.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)))
+    throw error(error::CLASS_SYSTEM, 1, 1, 2) << formatMessage("err_open_missingdir") % workingDirectory;
   try {
     input_.reset(new Pipe);
     output_.reset(new Pipe);
@@ -73,6 +80,7 @@ ChildProcess::Impl::Impl(const std::string& command, std::istream* in, std::ostr
 
   ShellLaunch launch(command, "sh", true);
   launch.setFailureText("execl: ", "\n");
+  launch.setWorkingDirectory(workingDirectory);
   int childIn = input_->out(), childOut = output_->in(), childErr = error_->in();
   pid_t pid = fork();
   if (pid < 0) {
@@ -238,8 +246,8 @@ ChildProcess& ChildProcess::operator=(ChildProcess&&) noexcept = default;
 ChildProcess::~ChildProcess() = default;
 
 ChildProcess ChildProcess::create(const std::string& command, std::istream* in, std::ostream* out,
-                                  std::ostream* err) {
-  return ChildProcess(std::make_unique<Impl>(command, in, out, err));
+                                  std::ostream* err, const std::string& workingDirectory) {
+  return ChildProcess(std::make_unique<Impl>(command, in, out, err, workingDirectory));
 }
 
 void ChildProcess::setKillOnCancel(bool kill) { impl_->killOnCancel = kill; }

@@ -12,8 +12,11 @@
 class ChildProcess {
  public:
   // Starts the command; the streams are not owned and must outlive run().
-  // A null input stream gives the command an empty standard input.
-  static ChildProcess create(const std::string& command, std::istream* in, std::ostream* out, std::ostream* err);
+  // A null input stream gives the command an empty standard input.  A
+  // working directory that is not empty is the command's own; one that is
+  // not a directory is refused (err_open_missingdir) before anything starts.
+  static ChildProcess create(const std::string& command, std::istream* in, std::ostream* out, std::ostream* err,
+                             const std::string& workingDirectory = std::string());
 
   ChildProcess(ChildProcess&&) noexcept;
   ChildProcess& operator=(ChildProcess&&) noexcept;

@@ -71,6 +71,15 @@ void ShellLaunch::execChild(int stdinFd, int stdoutFd, int stderrFd, int failCod
   sigemptyset(&none);
   sigprocmask(SIG_SETMASK, &none, nullptr);
 
+  if (!workingDirectory_.empty() && chdir(workingDirectory_.c_str()) != 0) {
+    const char* reason = strerrordesc_np(errno);
+    childWriteError("chdir: ");
+    childWriteError(workingDirectory_.c_str());
+    childWriteError(": ");
+    childWriteError(reason ? reason : "unknown error");
+    childWriteError("\n");
+    _exit(failCode);
+  }
   execve("/bin/sh", argv_.data(), ownEnv_ ? envp_.data() : environ);
 
   const char* reason = strerrordesc_np(errno);  // static text: no locale, no allocation

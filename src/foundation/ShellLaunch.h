@@ -17,11 +17,15 @@ class ShellLaunch {
   // The text written to the child's standard error when exec fails:
   // prefix, the reason, suffix.
   void setFailureText(const std::string& prefix, const std::string& suffix);
+  // The directory the command starts in (empty: the caller's).
+  void setWorkingDirectory(const std::string& directory) { workingDirectory_ = directory; }
 
   // Child side only: places the descriptors onto 0, 1 and 2 (-1 leaves that
   // stream as it is; a source must be 3 or above, or already the target),
-  // gives SIGPIPE its default disposition back, clears the signal mask and
-  // executes the shell.  On failure: the failure text, then _exit(failCode).
+  // gives SIGPIPE its default disposition back, clears the signal mask,
+  // enters the working directory and executes the shell.  On failure: the
+  // failure text ("chdir: " and the reason for the directory), then
+  // _exit(failCode).
   [[noreturn]] void execChild(int stdinFd, int stdoutFd, int stderrFd, int failCode) const noexcept;
 
  private:
@@ -32,6 +36,7 @@ class ShellLaunch {
   bool ownEnv_;
   std::string failPrefix_;
   std::string failSuffix_;
+  std::string workingDirectory_;
 };
 
 // Child side: writes text to descriptor 2 with raw writes (async-signal-safe).

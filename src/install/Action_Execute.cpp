@@ -28,11 +28,11 @@ int Action_Execute::execute() {
                                   "', context='" + context + "', arch='" + arch + "'";
   const std::time_t start = std::time(nullptr);
   // The program is one path and is quoted as one word; the command line is
-  // the description's own shell text.
-  std::string command = shellQuote(prog) + " " + line;
-  if (!dir.empty()) command = "cd " + shellQuote(dir) + " && " + command;
+  // the description's own shell text.  The working directory is the child's
+  // own: one that does not exist is the error of its start.
+  const std::string command = shellQuote(prog) + " " + line;
   std::ostringstream out, err;
-  ChildProcess child = ChildProcess::create(command, nullptr, &out, &err);
+  ChildProcess child = ChildProcess::create(command, nullptr, &out, &err, dir);
   const int result = child.run(false);
   std::string output = out.str();
   if (!err.str().empty()) output += "\nSTDERR:" + err.str();

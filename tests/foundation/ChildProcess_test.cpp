@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <atomic>
@@ -67,6 +68,26 @@ TEST_F(ChildProcessTest, ExitStatusTable) {
       EXPECT_NE(log.text().find(Messages::getMessage("err_exec_signal") + " (9)"), std::string::npos);
     }
   }
+}
+
+TEST_F(ChildProcessTest, WorkingDirectoryIsTheCommandsOwnAndMustBeADirectory) {
+  TempDir dir;
+  const std::string odd = dir.file("a b;$(x)");
+  ASSERT_EQ(::mkdir(odd.c_str(), 0755), 0);
+  std::ostringstream out, err;
+  ASSERT_EQ(ChildProcess::create("pwd", nullptr, &out, &err, odd).run(false), 0);
+  EXPECT_EQ(out.str(), odd + "\n");
+  dir.write("file", "");
+  for (const std::string& bad : {dir.file("gone"), dir.file("file")}) {
+    SCOPED_TRACE(bad);
+    try {
+      ChildProcess::create("touch " + dir.file("ran"), nullptr, &out, &err, bad);
+      ADD_FAILURE() << "started";
+    } catch (const error& e) {
+      EXPECT_EQ(e.text(), (formatMessage("err_open_missingdir") % bad).str() + "\n");
+    }
+  }
+  EXPECT_NE(::access(dir.file("ran").c_str(), F_OK), 0);
 }
 
 TEST_F(ChildProcessTest, OutputsLandInTheirStreams) {

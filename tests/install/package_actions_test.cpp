@@ -89,6 +89,25 @@ TEST(PackageActions, ExecuteResolvesPropertiesCollectsStderrAndUsesTheDirectory)
   EXPECT_NE(log.text().find("Package action: Execute, package: demo, exec time: "), std::string::npos);
 }
 
+TEST(PackageActions, MissingWorkingDirectoryIsAClearErrorAndRunsNothing) {
+  // The directory is the child's own working directory: one that does not
+  // exist stops the step before anything runs, with a text that names it.
+  test_support::TempDir dir;
+  const std::string marker = dir.file("marker");
+  Package package("demo", "1.0");
+  package.setProperty("home", dir.file("gone"));
+  auto p = parse("<actions sequence='install'><execute program='/bin/sh' command-line=\"-c 'touch " + marker +
+                     "'\" working-dir='[home]'/></actions>",
+                 &package);
+  LogCapture log;
+  EXPECT_EQ(p->action->execute(), -1);
+  EXPECT_FALSE(std::filesystem::exists(marker));
+  EXPECT_NE(log.text().find("Error occured while performing action 'execute': The directory " + dir.file("gone") +
+                            " was not found."),
+            std::string::npos)
+      << log.text();
+}
+
 TEST(PackageActions, ProgramIsOneWord) {
   test_support::TempDir dir;
   const std::string marker = dir.file("marker");
