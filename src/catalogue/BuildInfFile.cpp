@@ -14,6 +14,7 @@
 #include "foundation/ValueLists.h"
 #include "foundation/XmlCursor.h"
 #include "foundation/error.h"
+#include "install/ActionsSequence.h"
 #include "messages/Messages.h"
 #include "packages/ExtCatalogPackage.h"
 
@@ -516,6 +517,15 @@ void BuildInfFile::readExtCatalog(const xmlbind::Element& root) {
       extension->setCode(code);
       extension->setDisplayName(item.name);
       extension->setDownloadUrl(item.downloadUrl);
+      // The template's sequences, made for this package once its code,
+      // name and address can be referred to.
+      for (TiXmlElement* child = element->FirstChildElement("actions"); child;
+           child = child->NextSiblingElement("actions")) {
+        std::shared_ptr<ActionsSequence> actions(
+            static_cast<ActionsSequence*>(createAction(xmlbind::Element(child), package.get())));
+        package->addAction(actions.get());
+        ext_catalog_actions.push_back(actions);
+      }
       ext_catalog_packages.push_back(std::move(package));
       if (item.name.empty()) continue;
       for (auto c = candidates.begin(); c != candidates.end(); ++c) {

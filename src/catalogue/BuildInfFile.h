@@ -22,6 +22,8 @@
 #include "foundation/xmlbind.h"
 #include "packages/Package.h"
 
+class ActionsSequence;
+
 class BuildInfFile {
  public:
   typedef std::map<std::string, std::string> port_options_t;
@@ -154,6 +156,9 @@ class BuildInfFile {
   element_t bootstrapper;
   std::vector<examine_t> examines;
   packages_t ext_catalog_packages;  // type 'e'
+  // The action sequences of the extension packages ("actions" elements of
+  // the package template), owned here for as long as the packages use them.
+  std::vector<std::shared_ptr<ActionsSequence>> ext_catalog_actions;
 
  private:
   void read(const xmlbind::Element& root);

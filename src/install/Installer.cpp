@@ -10,7 +10,6 @@
 #include "install/PackageDownloadProgress.h"
 #include "messages/Messages.h"
 #include "packages/DependencyLogical.h"
-#include "packages/ExtensionVersion.h"
 #include "packages/PackageText.h"
 #include "packages/Repository.h"
 #include "progress/ProductsProgress.h"
@@ -83,7 +82,7 @@ void Installer::install(bool systemOnly) {
   Log(Log::LEVEL_CONSOLE, true) << title;
   const bool steps = !systemOnly || alwaysRunSteps;
   if (steps) installPrep();
-  removeExtensionPackages(repository.get(), packages);
+  removeExtensions(packages);
   try {
     installPackages(packages, systemOnly && !alwaysRunSteps);
   } catch (const error&) {
@@ -93,7 +92,7 @@ void Installer::install(bool systemOnly) {
   }
   if (steps) {
     installPost();
-    if (!systemOnly) installExtensionPackages(repository.get(), packages);
+    if (!systemOnly) installExtensions(packages);
   }
   Log(Log::LEVEL_NOTABLE, true) << "Install command successfully completed";
 }

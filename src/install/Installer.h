@@ -59,6 +59,25 @@ class Installer {
   // Runs the group as one rpm transaction in a child process.
   void installWithRpmTransaction(const cpkgs_t& installGroup);
 
+  // Runs the package's first action sequence of that name (none: nothing);
+  // a failure is an error naming the package, the code and the sequence.
+  void runPackageAction(const Package* package, const std::string& sequence);
+  // The package's "remove" sequence.
+  void runPackageRemoveAction(const Package* package);
+  // The sequence an installation of the package runs: "install" (none of
+  // its name installed), "update" (the same version), "upgrade" (an older
+  // one) or "nothing" (a newer one).
+  std::string getChangeKind(const Package* package);
+  // One line telling what the package's installation (or, for an installed
+  // package, its removal) changes.
+  std::string getChangeDescription(const Package* package);
+  // The extension packages that the list's removers remove: each one's
+  // "remove" sequence, then the extension tool.
+  void removeExtensions(const cpkgs_t& list);
+  // The list's extension packages to install: the extension tool, then
+  // each one's sequence of its change kind.
+  void installExtensions(const cpkgs_t& list);
+
   // An extension package, or a remover of an installed one: the extension
   // tool installs and removes them, the group loop leaves them out.
   bool isExtensionWork(const Package* package);

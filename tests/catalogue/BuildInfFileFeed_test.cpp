@@ -9,6 +9,7 @@
 #include "driver/SelfUpgrade.h"
 #include "foundation/LogCapture.h"
 #include "foundation/error.h"
+#include "install/ActionsSequence.h"
 #include "packages/ExtCatalogPackage.h"
 
 namespace {
@@ -32,6 +33,8 @@ class BuildInfFileFeedTest : public ::testing::Test {
     std::string text = fixtureText(fixture);
     const size_t p = text.find("@FEED@");
     if (p != std::string::npos) text.replace(p, 6, feedUrl);
+    const size_t m = text.find("@MARKER@");
+    if (m != std::string::npos) text.replace(m, 8, dir.file("marker"));
     const std::string path = dir.file("b.inf3");
     test_support::writeFile(path, text);
     return path;
@@ -130,6 +133,26 @@ TEST_F(BuildInfFileFeedTest, ConfiguredAddressWinsOverTheAttribute) {
   EXPECT_EQ(b.ext_catalog_packages.size(), 3u);
   BuildInfFile noUrl(std::string(KW_TEST_DATA) + "/builddesc/errors/ext-catalog-without-url.inf3", "x.inf3");
   EXPECT_EQ(noUrl.ext_catalog_packages.size(), 0u);  // without a release version the feed is never asked
+}
+
+TEST_F(BuildInfFileFeedTest, TemplateActionsBecomeEachPackagesOwnSequences) {
+  // The template's "actions" elements are made into sequences for every
+  // extension package, referring to that package's own properties.
+  FeedServer server;
+  BuildInfFile b(withFeed(server.feed("f.json", kFeed), "ext-actions.inf3"), "b.inf3");
+  ASSERT_EQ(b.ext_catalog_packages.size(), 3u);
+  EXPECT_EQ(b.ext_catalog_actions.size(), 6u);
+  std::string displayed;
+  for (const auto& package : b.ext_catalog_packages) {
+    const std::vector<ActionsSequence*>& actions = package->getActions();
+    ASSERT_EQ(actions.size(), 2u);
+    EXPECT_EQ(actions[0]->getSequence(), "install");
+    EXPECT_EQ(actions[1]->getSequence(), "remove");
+    displayed += actions[0]->displayName + "|";
+    EXPECT_EQ(actions[0]->execute(), 0);
+  }
+  EXPECT_EQ(displayed, "Setting up Ext A|Setting up Ext B|Setting up |");
+  EXPECT_EQ(test_support::readFile(dir.file("marker")), "a\nb\nq\n");
 }
 
 }  // namespace

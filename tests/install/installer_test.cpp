@@ -23,6 +23,7 @@
 #include "foundation/ShellQuote.h"
 #include "foundation/StringPool.h"
 #include "foundation/error.h"
+#include "install/ActionsSequence.h"
 #include "install/Bootstrapper.h"
 #include "install/InstallRPM.h"
 #include "install/Installer.h"
@@ -137,6 +138,107 @@ TEST_F(InstallerTest, FlowInOrder) {
   EXPECT_EQ(ran(),
             "download\nprep\next --uninstall old\ngroup lib\ngroup app\npost\n"
             "ext --upgrade-url https://dl/new.zip\n");
+}
+
+// Package action sequences as an extension package's description carries
+// them: "actions" elements whose steps append to the marker.
+struct Sequences {
+  std::vector<std::unique_ptr<Action>> owned;
+  void add(Package* package, const std::string& xml) {
+    TiXmlDocument doc;
+    doc.Parse(xml.c_str());
+    owned.emplace_back(createAction(xmlbind::Element(doc.RootElement()), package));
+    package->addAction(static_cast<ActionsSequence*>(owned.back().get()));
+  }
+};
+
+std::string sequence(const std::string& name, const std::string& command, const std::string& extra = "") {
+  return "<actions sequence='" + name + "'" + extra + "><execute program='/bin/sh' command-line=\"-c '" + command +
+         "'\"/></actions>";
+}
+
+TEST_F(InstallerTest, ExtensionPackagesRunTheirSequencesAroundTheTool) {
+  // The removed extension's "remove" sequence runs before the tool removes
+  // it; an installed one runs the sequence of its change after the tool.
+  tree(act("prep", "prep") + act("post", "post"));
+  RecordingInstaller installer(&pk.repository, &manager, marker());
+  Sequences seq;
+  auto extension = [&](const std::string& code, const std::string& version, char type) {
+    auto* p = new ExtCatalogPackage("ext-" + code, version);
+    p->setCode(code);
+    p->setDownloadUrl("https://dl/" + code + ".zip");
+    p->setType(type);
+    pk.owned.emplace_back(p);
+    if (type == Package::TYPE_SYSTEM) pk.repository.addPackage(p, nullptr);
+    return p;
+  };
+  ExtCatalogPackage* oldExt = extension("old", "1.0", Package::TYPE_SYSTEM);
+  seq.add(oldExt, sequence("remove", "echo remove [EXT_CODE] >> " + marker()));
+  seq.add(oldExt, sequence("install", "echo wrong >> " + marker()));
+  ExtCatalogPackage* newExt = extension("new", "1.0", Package::TYPE_EXTENSION);
+  seq.add(newExt, sequence("upgrade", "echo wrong >> " + marker()));
+  seq.add(newExt, sequence("install", "echo install [EXT_CODE] >> " + marker(), " displayname='Set up [EXT_CODE]'"));
+  extension("seo", "1.0", Package::TYPE_SYSTEM);
+  ExtCatalogPackage* seo = extension("seo", "2.0", Package::TYPE_EXTENSION);
+  seq.add(seo, sequence("upgrade", "echo upgrade [EXT_CODE] >> " + marker()));
+  installer.packages = {pk.rpm("app", "1.0-1", 'b'), pk.remover("ext-old"), newExt, seo};
+  LogCapture log;
+  installer.install(false);
+  EXPECT_EQ(ran(),
+            "download\nprep\nremove old\next --uninstall old\ngroup app\npost\n"
+            "ext --upgrade-url https://dl/new.zip\next --upgrade-url https://dl/seo.zip\n"
+            "install new\nupgrade seo\n");
+  const std::string text = log.text();
+  EXPECT_NE(text.find("DEBUG: The package ext-old-1.0 will be removed from the system."), std::string::npos) << text;
+  EXPECT_NE(text.find("Uninstall of package: ext-old, Version 1.0"), std::string::npos) << text;
+  EXPECT_NE(text.find("Installation of package: ext-new, Version 1.0"), std::string::npos) << text;
+  EXPECT_NE(text.find("Upgrade of package: ext-seo, from 1.0 to 2.0"), std::string::npos) << text;
+  EXPECT_NE(text.find("Set up new"), std::string::npos) << text;
+}
+
+TEST_F(InstallerTest, ChangeKindsAndDescriptions) {
+  RecordingInstaller installer(&pk.repository, &manager, marker());
+  pk.rpm("tool", "2.0-1", Package::TYPE_SYSTEM);
+  struct Row {
+    const char* name;
+    const char* version;
+    char type;
+    const char* kind;
+    const char* description;
+  } rows[] = {
+      {"fresh", "1.0-1", 'b', "install", "Installation of package: fresh, Version 1.0-1"},
+      {"tool", "2.0-1", 'b', "update", "Update of package: tool, Version 2.0-1"},
+      {"tool", "3.0-1", 'b', "upgrade", "Upgrade of package: tool, from 2.0-1 to 3.0-1"},
+      {"tool", "1.0-1", 'b', "nothing", "nothing"},
+      {"tool", "2.0-1", 's', "update", "Uninstall of package: tool, Version 2.0-1"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.name) + " " + row.version + " " + row.type);
+    RPMPackage package(row.name, row.version);
+    package.setType(row.type);
+    EXPECT_EQ(installer.getChangeKind(&package), row.kind);
+    EXPECT_EQ(installer.getChangeDescription(&package), row.description);
+  }
+}
+
+TEST_F(InstallerTest, PackageActionRunsTheFirstSequenceOfItsNameAndFailsWithItsCode) {
+  RecordingInstaller installer(&pk.repository, &manager, marker());
+  Sequences seq;
+  Package package("demo", "1.0");
+  seq.add(&package, sequence("install", "echo first >> " + marker()));
+  seq.add(&package, sequence("install", "echo second >> " + marker()));
+  seq.add(&package, sequence("remove", "exit 3", " displayname='Cleaning up'"));
+  installer.runPackageAction(&package, "install");
+  installer.runPackageAction(&package, "nosuch");
+  EXPECT_EQ(ran(), "first\n");
+  try {
+    installer.runPackageRemoveAction(&package);
+    ADD_FAILURE() << "no error";
+  } catch (const error& e) {
+    EXPECT_EQ(e.text(), "The installation of the package 'demo' failed with code 768. (remove: Cleaning up)\n");
+    EXPECT_EQ(std::vector<int>({e.errorClass, e.reportAgain, e.systemState, e.supportNeed}),
+              std::vector<int>({3, 1, 1, 3}));
+  }
 }
 
 TEST_F(InstallerTest, SystemOnlySkipsStepsAndProductPackages) {
