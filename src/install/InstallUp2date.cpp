@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "components/ComponentManager.h"
+#include "foundation/StringPool.h"
 #include "foundation/CommandName.h"
 #include "foundation/ExecuteCommand.h"
 #include "foundation/Log.h"
@@ -11,6 +12,8 @@
 #include "foundation/TerminationRequest.h"
 #include "foundation/error.h"
 #include "messages/Messages.h"
+#include "packages/ExtCatalogPackage.h"
+#include "packages/Repository.h"
 #include "progress/ProductsProgress.h"
 #include "progress/Progress.h"
 #include "progress/ReportError.h"
@@ -21,9 +24,14 @@ bool InstallUp2date::isUpdateName(const std::string& name) {
   return name.rfind("zoq-updates", 0) == 0 || name.rfind("zoq-hotfix", 0) == 0;
 }
 
+bool InstallUp2date::isChannelPackage(const Package* package) {
+  return package->getType() != Package::TYPE_DUMMY && !dynamic_cast<const ExtCatalogPackage*>(package);
+}
+
 std::string InstallUp2date::packageNames(const cpkgs_t& list, int group) {
   std::string names;
   for (const Package* p : list) {
+    if (!isChannelPackage(p)) continue;
     const std::string name = p->getName();
     if (group == 1 && isUpdateName(name)) continue;
     if (group == 2 && !isUpdateName(name)) continue;
@@ -44,24 +52,45 @@ const cpkgs_t& InstallUp2date::resolve() {
   return packages;
 }
 
+cpkgs_t InstallUp2date::removals(const cpkgs_t& list) {
+  cpkgs_t found;
+  for (const Package* p : list) {
+    if (!isRemover(p)) continue;
+    const Package* installed = repository->findInstalledPackage(StringPool::intern(p->getObsolete(0)->getName()));
+    if (installed && !dynamic_cast<const ExtCatalogPackage*>(installed)) found.push_back(p);
+  }
+  return found;
+}
+
 void InstallUp2date::install(bool systemOnly) {
   Progress().stage(PROGRESS_INST, 1);
   Progress().step("install", Messages::getMessage("installling_pkgs"));
   installPrep();
+  removeExtensions(packages);
   installPackages(packages, systemOnly);
   installPost();
+  if (!systemOnly) installExtensions(packages);
 }
 
 void InstallUp2date::installPackages(const cpkgs_t& list, bool) {
+  // up2date only installs: what the list removes goes through rpm first, in
+  // one step, so that a package that conflicts with one to come is gone
+  // before up2date installs that one.  The names are taken before: the
+  // removal marks the run's repository.
+  const std::string names[] = {packageNames(list, 1), packageNames(list, 2)};
+  const cpkgs_t removed = removals(list);
+  if (!removed.empty()) {
+    Installer::installPackages(removed);
+    updateSystemRepository(removed);
+  }
   if (ProductsProgress* progress = ProductsProgress::instance()) progress->set_external_run();
   std::string command;
   int code = 0;
   std::ostringstream output;
   try {
-    for (int group = 1; group <= 2; ++group) {
-      const std::string names = packageNames(list, group);
-      if (names.empty()) continue;
-      command = commandPrefix + names;
+    for (const std::string& group : names) {
+      if (group.empty()) continue;
+      command = commandPrefix + group;
       output.str(std::string());
       Log(Log::LEVEL_INFO, true) << "Run: " << command;
       try {

@@ -3,7 +3,8 @@
 // server (operating-system overrides), through the up2date stand-in.  The
 // recorded calls of up2date-nox are the exact command lines, up2date's
 // source list is back as it was afterwards, and without the registration or
-// with up2date not allowed the run takes the rpm road instead.
+// with up2date not allowed the run takes the rpm road instead.  Removed
+// components go through rpm, never to up2date-nox by the removers' names.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,14 +20,20 @@ const std::vector<std::string> kKept{"kitwright_up2date_configure.py"};
 
 const std::string kStandIn = std::string(KW_SOURCE_DIR) + "/tests/sysconf/up2date";
 
+// An empty rpm database and the stand-in, registered or not, with up2date's
+// own source list.
+std::string freshStandIn(bool registered) {
+  return "mount -t tmpfs none /root/.rpmdb && rpm --initdb\n"
+         "rm -rf /etc/sysconfig/rhn /var/lib/up2date-standin /root/.kitwrightrc\n" +
+         kStandIn + "/install.sh / networkconfig" + (registered ? " registered" : "") + "\n" +
+         "printf 'up2date default\\n' > /etc/sysconfig/rhn/sources\n";
+}
+
 // Installs the stand-in (registered or not), runs the installation as NAME
 // (with further OPTIONS) and keeps what it left in files named after the run.
 std::string installRun(const std::string& name, bool registered, const std::string& extra = "",
                        const std::string& source = "$SAMPLE", const std::string& options = "") {
-  return "mount -t tmpfs none /root/.rpmdb && rpm --initdb\n"
-         "rm -rf /etc/sysconfig/rhn /var/lib/up2date-standin /root/.kitwrightrc\n" +
-         kStandIn + "/install.sh / networkconfig" + (registered ? " registered" : "") + "\n" +
-         "printf 'up2date default\\n' > /etc/sysconfig/rhn/sources\n" + extra +
+  return freshStandIn(registered) + extra +
          "kw " + name +
          " --source " + source + " --select-product-id korvu --select-release-id demo-1.1 --installation-type Typical"
          " --override-os-vendor RedHat --override-os-version el4 --no-daemon" + options + "\n"
@@ -106,6 +113,41 @@ TEST_F(Up2dateRoad, CatalogueOverHttpGivesYumChannels) {
       << scene.file("http.log");
   EXPECT_EQ(scene.file("program.log").find("ChannelSecret5"), std::string::npos) << scene.file("program.log");
   scene.expectCleanEnd({"http"}, kKept);
+}
+
+TEST_F(Up2dateRoad, RemovedComponentsGoThroughRpmNotUp2date) {
+  // No channel has the program's removers: a component removed on the
+  // up2date road has its package erased with rpm, before up2date-nox gets
+  // the packages to install; a run that only removes does not call up2date-nox.
+  const std::string os = " --source $SAMPLE --override-os-vendor RedHat --override-os-version el4";
+  E2eScene scene(freshStandIn(true) +
+                 "kw install install korvu demo-1.1 --components base,extras" + os + "\n" +
+                 e2e::rpmQa("install") +
+                 "rm -f /var/lib/up2date-standin/calls\n"
+                 "kw swap --select-product-id korvu --select-release-current --install-component docs"
+                 " --remove-component extras --no-daemon" + os + "\n" + e2e::rpmQa("swap") +
+                 "mv /var/lib/up2date-standin/calls $out/swap.calls 2>/dev/null\n"
+                 "keep_log swap.log\n"
+                 "kw remove remove korvu --components docs" + os + "\n" + e2e::rpmQa("remove") +
+                 "cp /var/lib/up2date-standin/calls $out/remove.calls 2>/dev/null\n"
+                 "rpm -qa 2>/dev/null | xargs -r rpm -e --nodeps 2>/dev/null; umount /root/.rpmdb\n");
+  const std::vector<std::string> runs{"install", "swap", "remove"};
+  ASSERT_EQ(scene.status, 0) << scene.story(runs);
+  ASSERT_EQ(scene.rc("install"), 0) << scene.story(runs);
+  ASSERT_EQ(scene.file("install.qa"), "korvu-demo-base-1.1.0\nkorvu-demo-extras-1.1.0\nkorvu-demo-lib-1.1.0\n");
+
+  EXPECT_EQ(scene.rc("swap"), 0) << scene.story(runs);
+  EXPECT_EQ(scene.file("swap.qa"), "korvu-demo-base-1.1.0\nkorvu-demo-docs-1.1.0\nkorvu-demo-lib-1.1.0\n");
+  EXPECT_EQ(scene.file("swap.calls"), "[\"--nosig\", \"korvu-demo-docs\"]\n");
+  const std::string log = scene.file("swap.log");
+  const size_t erase = log.find("Run: rpm -e --allmatches 'korvu-demo-extras'");
+  EXPECT_NE(erase, std::string::npos) << log;
+  EXPECT_LT(erase, log.find("Run: up2date-nox --nosig 'korvu-demo-docs' \n")) << log;
+
+  EXPECT_EQ(scene.rc("remove"), 0) << scene.story(runs);
+  EXPECT_EQ(scene.file("remove.qa"), "korvu-demo-base-1.1.0\nkorvu-demo-lib-1.1.0\n");
+  EXPECT_EQ(scene.file("remove.calls"), "");
+  scene.expectCleanEnd(runs, kKept);
 }
 
 }  // namespace

@@ -15,9 +15,12 @@
 
 #include "components/ComponentManager.h"
 #include "components/TreeFixture.h"
+#include "foundation/StringPool.h"
 #include "foundation/error.h"
 #include "install/Bootstrapper.h"
 #include "messages/Messages.h"
+#include "packages/ExtCatalogPackage.h"
+#include "packages/ExtensionVersion.h"
 #include "packages/RPMPackage.h"
 #include "packages/Repository.h"
 #include "progress/ReportError.h"
@@ -44,7 +47,10 @@ class InstallUp2dateTest : public ::testing::Test {
     ::setenv("PATH", (dir.path() + ":" + oldPath).c_str(), 1);
     ReportError::bufferText();
   }
-  void TearDown() override { ::setenv("PATH", oldPath.c_str(), 1); }
+  void TearDown() override {
+    ::setenv("PATH", oldPath.c_str(), 1);
+    extensionToolPath = "/usr/local/zoq/bin/extension";
+  }
 
   std::string marker() const { return dir.file("marker"); }
   std::string ran() const { return test_support::readFile(marker()); }
@@ -182,6 +188,60 @@ TEST_F(InstallUp2dateTest, SequenceAndResolve) {
   // Steps run whatever systemOnly says; nothing is downloaded.
   installer.install(true);
   EXPECT_EQ(ran(), "prep\n[--nosig][korvu-base]\n[--nosig][zoq-updates-1]\npost\n");
+}
+
+TEST_F(InstallUp2dateTest, RemoversGoThroughRpmAndExtensionsThroughTheirTool) {
+  // No channel offers the program's removers or the extension catalogue's
+  // packages: an installed rpm package that a remover names goes with rpm
+  // before up2date runs; the extension tool removes and installs the
+  // extension packages (after "post"); up2date gets the channels' packages only.
+  test_support::writeFile(dir.file("rpm"), "#!/bin/sh\necho \"rpm $*\" >> '" + marker() + "'\n");
+  test_support::writeFile(dir.file("ext"), "#!/bin/sh\necho \"ext $1 $2\" >> '" + marker() + "'\n");
+  ::chmod(dir.file("rpm").c_str(), 0755);
+  ::chmod(dir.file("ext").c_str(), 0755);
+  extensionToolPath = dir.file("ext");
+  BuildPtr build = treefixture::makeBuild("korvu");
+  TiXmlDocument doc;
+  doc.Parse(("<b><action sequence='post' exec-cmd='echo post >> " + marker() + "'/></b>").c_str());
+  Bootstrapper::parseActions(*doc.RootElement(), "korvu-1", build->actions);
+  manager.topNodes.push_back(treefixture::makeComponent(build, "base", KwComponent::NOT_INSTALLED, REQ_INSTALL));
+  auto installed = [&](Package* p) {
+    p->setType(Package::TYPE_SYSTEM);
+    owned.emplace_back(p);
+    repository.addPackage(p, nullptr);
+  };
+  auto* oldTool = new RPMPackage("old-tool", "1.0-1");
+  oldTool->addProvide("old-tool = 1.0-1");
+  installed(oldTool);
+  auto* oldExt = new ExtCatalogPackage("ext-old", "1.0");
+  oldExt->setCode("old");
+  installed(oldExt);
+  auto* newExt = new ExtCatalogPackage("ext-new", "1.0");
+  newExt->setCode("new");
+  newExt->setDownloadUrl("https://dl/new.zip");
+  newExt->setType(Package::TYPE_EXTENSION);
+  owned.emplace_back(newExt);
+
+  {
+    InstallUp2date installer(&repository, &manager, nullptr);
+    installer.packages = list({"korvu-base", "zoq-hotfix-1"});
+    for (const char* name : {"old-tool", "ext-old", "never-installed"})
+      installer.packages.push_back(repository.addRemoverFor(name));
+    installer.packages.push_back(newExt);
+    installer.install(false);
+    EXPECT_EQ(ran(),
+              "ext --uninstall old\n"
+              "rpm -e --allmatches --test old-tool\nrpm -e --allmatches old-tool\n"
+              "[--nosig][korvu-base]\n[--nosig][zoq-hotfix-1]\npost\next --upgrade-url https://dl/new.zip\n");
+    // The rpm package is gone from the run's picture of the system.
+    EXPECT_EQ(repository.findInstalledPackage(StringPool::intern("old-tool")), nullptr);
+  }
+  // Installing the system only leaves the extension packages alone.
+  std::filesystem::remove(marker());
+  InstallUp2date systemOnly(&repository, &manager, nullptr);
+  systemOnly.packages = {newExt};
+  systemOnly.install(true);
+  EXPECT_EQ(ran(), "post\n");
 }
 
 }  // namespace
