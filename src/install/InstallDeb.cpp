@@ -6,7 +6,10 @@
 #include <boost/regex.hpp>
 #include <cerrno>
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "components/ComponentManager.h"
@@ -170,22 +173,58 @@ const cpkgs_t& InstallDeb::resolve() {
                                   << collected << "\n"
                                   << "---------------------- `apt-get` output ---X---";
     ReportError::Line(0) << Messages::getMessage("process_collecting_error_details") << std::endl;
-    for (const auto& detail : {std::make_pair("Sources list:\n", "cat /etc/apt/sources.list"),
-                               std::make_pair("Installed in system packages:\n", "dpkg -l")}) {
-      ReportError::Line(1) << detail.first;
-      std::ostringstream out;
-      try {
-        executeCommand(detail.second, false, false, &out, nullptr);
-      } catch (const error&) {
-      }
-      ReportError::Line(-1) << out.str() << std::endl;
+    ReportError::Line(1) << "Sources list:\n";
+    ReportError::Line(-1) << sourcesText() << std::endl;
+    ReportError::Line(1) << "Installed in system packages:\n";
+    std::ostringstream installed;
+    try {
+      executeCommand("dpkg -l", false, false, &installed, nullptr);
+    } catch (const error&) {
     }
+    ReportError::Line(-1) << installed.str() << std::endl;
     throw error(error::CLASS_DEPENDENCIES, 1, 1, 3)
         << Messages::getMessage("err_installation_stopped") << "\n\n"
         << Messages::getMessage("err_installation_stopped_apt_error") << "\n"
         << collected;
   }
   return packages;
+}
+
+namespace {
+
+// One file as the sources text shows it: a heading with its path, then its text.
+void appendSourceFile(std::string& text, const std::string& path) {
+  text += "--- " + path + "\n";
+  std::ifstream in(path);
+  std::ostringstream content;
+  if (in) content << in.rdbuf();
+  if (!in || in.bad()) {
+    text += "(cannot be read: " + std::string(std::strerror(errno)) + ")\n";
+    return;
+  }
+  text += content.str();
+  if (!text.empty() && text.back() != '\n') text += '\n';
+}
+
+}  // namespace
+
+std::string InstallDeb::sourcesText() {
+  std::string text;
+  std::error_code ec;
+  if (std::filesystem::exists(DebianAPTConfigurator::mainList, ec))
+    appendSourceFile(text, DebianAPTConfigurator::mainList);
+  // apt reads the directory's one-line ".list" files and its deb822
+  // ".sources" files, in the order of their names.
+  std::vector<std::string> parts;
+  for (std::filesystem::directory_iterator it(DebianAPTConfigurator::listDirectory, ec), end; !ec && it != end;
+       it.increment(ec)) {
+    const std::filesystem::path& path = it->path();
+    const std::string extension = path.extension().string();
+    if ((extension == ".list" || extension == ".sources") && it->is_regular_file(ec)) parts.push_back(path.string());
+  }
+  std::sort(parts.begin(), parts.end());
+  for (const std::string& path : parts) appendSourceFile(text, path);
+  return text.empty() ? "(no sources)\n" : text;
 }
 
 void InstallDeb::installPackages(const cpkgs_t& list, bool skipBuildPackages) {

@@ -34,6 +34,10 @@ class InstallDeb : public Installer {
   // A line of apt-get's dry run: its action (Inst, Conf, Remv, Purg), the
   // package name and the version; false for other lines.
   static bool dryRunLine(const std::string& line, std::string& action, std::string& name, std::string& version);
+  // What apt reads of its sources, for the failure report: the main list
+  // and each ".list" and ".sources" file of the list directory, in name
+  // order, each under a line "--- " and its path.
+  static std::string sourcesText();
   // Loads the licence answers into debconf.
   void presetDebconfSelections();
 

@@ -244,6 +244,46 @@ TEST_F(DebianRoad, BrokenComponentFailsRollsBackAndIsTriedAgain) {
   s.expectCleanEnd(runs);
 }
 
+TEST_F(DebianRoad, FailedResolutionReportsWhatAptReads) {
+  // A build asking for a release no source offers makes apt-get's dry run
+  // fail.  The error report shows the sources as apt reads them: the main
+  // list, then the directory's one-line and deb822 files (the run's own list
+  // among them) in name order, each under its path; a file of another kind
+  // there is not apt's and is left out.
+  E2eScene s(std::string("rm -rf /srv/cat && cp -r \"$SAMPLE\" /srv/cat\n"
+                         "sed -i -e 's|os_release_name=\"bookworm\"|os_release_name=\"nosuch\"|' "
+                         "-e 's|<build |<build send_feedback=\"yes\" |' /srv/cat/*/deb12.inf3\n"
+                         "printf '# main list\\n# deb file:/srv/none bookworm main\\n' >/etc/apt/sources.list\n"
+                         "printf 'Types: deb\\nURIs: file:/srv/none\\nSuites: bookworm\\nComponents: main\\n"
+                         "Enabled: no\\n' >/etc/apt/sources.list.d/extra.sources\n"
+                         "echo 'not a source' >/etc/apt/sources.list.d/notes.txt\n"
+                         "kw fail install korvu demo-1.0 --source /srv/cat/\n"
+                         "for i in $(seq 50); do ls /var/spool/kitwright/error-reports/* >/dev/null 2>&1 && break; "
+                         "sleep 0.1; done\n"
+                         "cat /var/spool/kitwright/error-reports/* >$out/report 2>/dev/null\n"));
+  const std::vector<std::string> runs{"fail"};
+  ASSERT_EQ(s.status, 0) << s.story(runs);
+  EXPECT_EQ(s.rc("fail"), 1) << s.story(runs);
+  const std::string report = s.file("report");
+  EXPECT_NE(report.find("Apt failed to resolve packages:"), std::string::npos) << report;
+  EXPECT_NE(report.find("Sources list:\n"
+                        "--- /etc/apt/sources.list\n# main list\n# deb file:/srv/none bookworm main\n"
+                        "--- /etc/apt/sources.list.d/50tn_kitwright.list\n"
+                        "## This is temporary appended by Kitwright for \n"
+                        "## specify source of product's packages for APT.\n"
+                        "deb file:///srv/cat/demo-1.0/debian bookworm main\n"
+                        "deb file:///srv/cat/addon/addon/debian bookworm main\n"
+                        "--- /etc/apt/sources.list.d/extra.sources\n"
+                        "Types: deb\nURIs: file:/srv/none\nSuites: bookworm\nComponents: main\nEnabled: no\n"
+                        "--- /etc/apt/sources.list.d/release.list\n"
+                        "deb [trusted=yes] file:/srv/kw-release bookworm main\n"),
+            std::string::npos)
+      << report;
+  EXPECT_EQ(report.find("not a source"), std::string::npos) << report;
+  EXPECT_NE(report.find("Installed in system packages:\n"), std::string::npos) << report;
+  s.expectCleanEnd(runs);
+}
+
 TEST_F(DebianRoad, MirrorOfTheServedCatalogueIsASource) {
   // The mirror copies demo-1.0's Debian build from the served catalogue (the
   // address carries user information, which the log must not show); the
