@@ -150,4 +150,76 @@ TEST_F(Up2dateRoad, RemovedComponentsGoThroughRpmNotUp2date) {
   scene.expectCleanEnd(runs, kKept);
 }
 
+TEST_F(Up2dateRoad, ExtensionPackagesRunTheirActionsAroundTheExtensionTool) {
+  // A build description whose extension catalogue template carries action
+  // sequences: the extension package of a selected component goes to the
+  // extension tool (never to up2date-nox), then its "install" sequence runs
+  // in its working directory; removing the package runs its "remove"
+  // sequence before the tool uninstalls it.
+  const std::string os = " --source /srv/cat/ --override-os-vendor RedHat --override-os-version el4";
+  const std::string ext = R"SH(
+mkdir -p /usr/local/zoq/bin /srv/feed /srv/ext-home
+cat >/usr/local/zoq/bin/extension <<'TOOL'
+#!/bin/sh
+echo "$*" >>/var/lib/ext-calls
+case "$1" in
+  --get-xml-info) [ -f /var/lib/ext-installed ] || exit 1; echo '<info fullVersion="1.0-1"/>' ;;
+  --upgrade-url) touch /var/lib/ext-installed ;;
+  --uninstall) rm -f /var/lib/ext-installed ;;
+esac
+TOOL
+chmod 0755 /usr/local/zoq/bin/extension
+echo '[{"code":"seo","name":"SEO toolkit","version":"1.0","release":"1","download_url":"http://dl/seo.zip"}]' \
+  >/srv/feed/feed.json
+rm -rf /srv/cat && cp -r "$SAMPLE" /srv/cat
+python3 - /srv/cat/rpm/demo-1.1-el4.inf3 <<'PY'
+import sys
+path = sys.argv[1]
+text = open(path).read()
+component = ('  <component name="seo" description="">\n'
+             '    <keypackages><keypackage name="ext-seo"/></keypackages>\n  </component>\n')
+catalogue = ('  <ext_catalog url="http://127.0.0.1:8089/feed.json">\n'
+             '    <package name="template" file="" version="0" release="0" arch="noarch">\n'
+             '      <actions sequence="install" displayname="Setting up [EXT_DISPLAY_NAME]">\n'
+             '        <execute program="/bin/sh" working-dir="/srv/ext-home"'
+             ' command-line="-c \'echo install [EXT_CODE] in $PWD &gt;&gt; /var/lib/ext-actions\'"/>\n'
+             '      </actions>\n'
+             '      <actions sequence="remove">\n'
+             '        <execute program="/bin/sh" command-line="-c \'echo remove [EXT_CODE] &gt;&gt; /var/lib/ext-actions\'"/>\n'
+             '      </actions>\n'
+             '    </package>\n  </ext_catalog>\n')
+text = text.replace('  <installation_types>', component + '  <installation_types>', 1)
+text = text.replace('</build>', catalogue + '</build>', 1)
+open(path, 'w').write(text)
+PY
+)SH";
+  E2eScene scene(freshStandIn(true) + ext + e2e::serve("/srv/feed", 8089) +
+                 "kw install install korvu demo-1.1 --components base,seo" + os + "\n" + e2e::rpmQa("install") +
+                 "cp /var/lib/ext-calls $out/install.ext 2>/dev/null\n"
+                 "cp /var/lib/ext-actions $out/install.actions 2>/dev/null\n"
+                 "mv /var/lib/up2date-standin/calls $out/install.calls 2>/dev/null\n"
+                 "rm -f /var/lib/ext-calls\n"
+                 "kw remove --select-product-id korvu --select-release-current --remove-package ext-seo --no-daemon" +
+                 os + "\n"
+                 "cp /var/lib/ext-calls $out/remove.ext 2>/dev/null\n"
+                 "cp /var/lib/ext-actions $out/remove.actions 2>/dev/null\n"
+                 "cp /var/lib/up2date-standin/calls $out/remove.calls 2>/dev/null\n"
+                 "rpm -qa 2>/dev/null | xargs -r rpm -e --nodeps 2>/dev/null; umount /root/.rpmdb\n");
+  const std::vector<std::string> runs{"install", "remove"};
+  ASSERT_EQ(scene.status, 0) << scene.story(runs);
+
+  EXPECT_EQ(scene.rc("install"), 0) << scene.story(runs);
+  EXPECT_EQ(scene.file("install.qa"), "korvu-demo-base-1.1.0\nkorvu-demo-lib-1.1.0\n");
+  EXPECT_EQ(scene.file("install.calls"), "[\"--nosig\", \"korvu-demo-base\", \"korvu-demo-lib\"]\n");
+  EXPECT_EQ(scene.file("install.ext"), "--get-xml-info seo\n--upgrade-url http://dl/seo.zip\n");
+  EXPECT_EQ(scene.file("install.actions"), "install seo in /srv/ext-home\n");
+  EXPECT_NE(scene.err("install").find("Setting up SEO toolkit"), std::string::npos) << scene.story(runs);
+
+  EXPECT_EQ(scene.rc("remove"), 0) << scene.story(runs);
+  EXPECT_EQ(scene.file("remove.ext"), "--get-xml-info seo\n--uninstall seo\n");
+  EXPECT_EQ(scene.file("remove.actions"), "install seo in /srv/ext-home\nremove seo\n");
+  EXPECT_EQ(scene.file("remove.calls"), "");
+  scene.expectCleanEnd(runs, kKept);
+}
+
 }  // namespace
