@@ -1,6 +1,5 @@
 #include "webserver/password_check.h"
 
-#include <arpa/inet.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -27,21 +26,12 @@ int64_t monotonicMicroseconds() {
 int64_t lastDelay = 0;
 int64_t pendingDelay = 0;
 
-// The delay runs per client: a guesser slows only itself, and cannot keep the
-// administrator out by failing now and then from elsewhere.  An IPv6 client
-// counts by its /64, which one host usually has whole.
+// The delay runs per client address: a guesser slows only itself, and
+// cannot keep the administrator out by failing now and then from elsewhere.
 std::map<std::string, int64_t> blockedUntil;
 constexpr size_t kMaxDelayedClients = 4096;
 
-std::string clientKey(const char* address) {
-  if (address == nullptr) return "";
-  in6_addr a6;
-  if (::inet_pton(AF_INET6, address, &a6) != 1) return address;
-  std::memset(a6.s6_addr + 8, 0, 8);
-  char text[INET6_ADDRSTRLEN];
-  return ::inet_ntop(AF_INET6, &a6, text, sizeof text) ? std::string(text) + "/64" : address;
-}
-
+// Delays that ran out are dropped; a full table gives up the one that ends soonest.
 void delayClient(const std::string& key, int64_t now, int64_t until) {
   for (auto it = blockedUntil.begin(); it != blockedUntil.end();) it = it->second <= now ? blockedUntil.erase(it) : ++it;
   if (blockedUntil.size() >= kMaxDelayedClients && blockedUntil.count(key) == 0) {
@@ -143,7 +133,7 @@ extern "C" int pamConversation(int count, const struct pam_message** messages, s
 
 bool checkPassword(const char* user, const char* password, const char* clientAddress) {
   const int64_t now = passwordCheckClock();
-  const std::string client = clientKey(clientAddress);
+  const std::string client = clientAddress != nullptr ? clientAddress : "";
   const auto blocked = blockedUntil.find(client);
   if (blocked != blockedUntil.end() && now < blocked->second) {
     Log(2, true) << "DEBUG: pam_authenticate not called: the delay after a failed login from this client runs until "

@@ -18,8 +18,8 @@ bool isCurrentUser(const char* name);
 // log in now (an expired password still logs in, with a notice).  The client's
 // address, when given, is passed to PAM as the remote host.  After a failure
 // the delay that PAM asked for is not slept: until it has run out every check
-// from the same client (its address; an IPv6 address by its /64) answers false
-// without asking PAM.  Other clients are not held up.
+// from the same client address answers false without asking PAM.  Other
+// clients are not held up.
 bool checkPassword(const char* user, const char* password, const char* clientAddress = nullptr);
 
 // One PAM transaction: started by the constructor, ended by end() or, when an

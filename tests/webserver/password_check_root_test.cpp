@@ -102,7 +102,7 @@ TEST_F(RootPassword, CommonAuthWithFailDelay) {
   EXPECT_EQ(log().find(kRootPassword), std::string::npos);
 }
 
-// A failure delays only the client that failed (an IPv6 client by its /64):
+// A failure delays only the client address that failed:
 // wrong guesses from one address cannot keep the right password out elsewhere.
 TEST_F(RootPassword, FailDelayHoldsOnlyTheFailingClient) {
   if (::access("/etc/pam.d/common-auth", F_OK) != 0 || ::access("/etc/pam.d/system-auth", F_OK) == 0)
@@ -116,7 +116,7 @@ TEST_F(RootPassword, FailDelayHoldsOnlyTheFailingClient) {
     bool answer;
   } cases[] = {
       {"192.0.2.7", false},        {"127.0.0.1", true},          {"192.0.2.8", true}, {nullptr, true},
-      {"2001:db8:1:2:ff::9", false}, {"2001:db8:1:3::5", true}, {"::ffff:192.0.2.9", true},
+      {"2001:db8:1:2::5", false},  {"2001:db8:1:2::6", true},   {"::1", true},
   };
   for (const auto& c : cases)
     EXPECT_EQ(checkPassword("root", kRootPassword, c.client), c.answer) << (c.client ? c.client : "no address");

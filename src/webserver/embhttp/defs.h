@@ -251,8 +251,8 @@ struct ssi_func {
   void* user_data;
 };
 
-// Live connections of one client: its IPv4 address (as an IPv4-mapped IPv6
-// address) or the /64 of its IPv6 address; a slot with count 0 is free.
+// Live connections of one client address (an IPv4 address as its IPv4-mapped
+// IPv6 form); a slot with count 0 is free.
 struct peer_count {
   uint8_t key[16];
   int count;

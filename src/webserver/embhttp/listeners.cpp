@@ -241,7 +241,7 @@ void peer_key(const usa* a, uint8_t key[16]) {
     key[10] = key[11] = 0xff;
     for (int i = 0; i < 4; ++i) key[12 + i] = static_cast<uint8_t>(v4 >> (24 - 8 * i));
   } else if (a->u.sa.sa_family == AF_INET6) {
-    std::memcpy(key, a->u.sin6.sin6_addr.s6_addr, 8);  // one host usually has the whole /64
+    std::memcpy(key, a->u.sin6.sin6_addr.s6_addr, 16);
   }
 }
 
