@@ -130,6 +130,19 @@ else()
   set(KW_TEST_TIMEOUT 600)
 endif()
 
+# The compile settings every test program shares, so that all of them can use
+# one precompiled GoogleTest header (kw_test_pch in tests/CMakeLists.txt).
+# Test code is built with -Og: it compiles in about half the time of -O2, and
+# the modules under test keep the build's own optimisation.
+function(kw_test_compile_settings target)
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_compile_definitions(${target} PRIVATE
+    KW_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
+    KW_BIN_DIR="${CMAKE_BINARY_DIR}/bin"
+    KW_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-Og>)
+endfunction()
+
 # kw_tests([PREFIX text] [MODULES module...] [LIBS lib...]): one GoogleTest executable per
 # test source, named after it, linked to the test-support library, to the
 # modules the test includes (directly or through the test headers it
@@ -145,11 +158,8 @@ function(kw_tests)
     list(REMOVE_DUPLICATES used)
     list(TRANSFORM used PREPEND kw_ OUTPUT_VARIABLE module)
     target_link_libraries(${n} PRIVATE ${module} ${ARG_LIBS} kw_test_support GTest::gtest GTest::gtest_main)
-    target_include_directories(${n} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-    target_compile_definitions(${n} PRIVATE
-      KW_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
-      KW_BIN_DIR="${CMAKE_BINARY_DIR}/bin"
-      KW_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    kw_test_compile_settings(${n})
+    target_precompile_headers(${n} REUSE_FROM kw_test_pch)
     # PREFIX goes before every test name (ctest -R selects a module's tests).
     gtest_discover_tests(${n} TEST_PREFIX "${ARG_PREFIX}" DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${KW_TEST_TIMEOUT})
   endforeach()
