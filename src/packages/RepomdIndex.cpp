@@ -33,8 +33,8 @@ RepomdIndex::RepomdIndex(const std::string& localPath) {
 }
 
 const RepomdIndex::Entry* RepomdIndex::find(const std::string& type) const {
-  for (const Entry& entry : entries)
-    if (entry.type == type) return &entry;
+  for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry)
+    if (entry->type == type) return &*entry;
   return nullptr;
 }
 

@@ -19,7 +19,8 @@ class RepomdIndex {
   // Reads the index file; the XML binding's errors pass through.
   explicit RepomdIndex(const std::string& localPath);
 
-  // The first entry of that type; null when none.
+  // The entry in force for that type: the last one the index names (a later
+  // entry replaces an earlier one); null when none.
   const Entry* find(const std::string& type) const;
   // Whether the file's digest is the entry's checksum (false for an entry
   // without one, an unknown checksum type or an unreadable file).

@@ -79,15 +79,13 @@ SourceRepodata::SourceRepodata(Repository* repository, const std::string& url, c
   Log(3, true) << "DEBUG: new SourceRepodata: " << static_cast<const void*>(this) << ", target_dir=" << localDirectory;
 
   const RepomdIndex index(fetcher.getFile("repodata/repomd.xml", "", ""));
-  for (const RepomdIndex::Entry& entry : index.entries) {
-    if (entry.type == "primary" && primaryPath.empty()) {
-      primaryPath = entry.href;
-      primaryEntry = entry;
-    }
-    if (entry.type == "filelists" && filelistsPath.empty()) {
-      filelistsPath = entry.href;
-      filelistsEntry = entry;
-    }
+  if (const RepomdIndex::Entry* entry = index.find("primary")) {
+    primaryPath = entry->href;
+    primaryEntry = *entry;
+  }
+  if (const RepomdIndex::Entry* entry = index.find("filelists")) {
+    filelistsPath = entry->href;
+    filelistsEntry = *entry;
   }
 }
 

@@ -187,6 +187,47 @@ TEST_F(SourceRepodataTest, EscapingHrefsAreRefused) {
   }
 }
 
+// An index that names a document type twice means its later entry: here an
+// older primary/filelists pair (the repository with alpha alone) stands
+// first, ahead of the current pair.  Either order of the two pairs is read
+// by the type's last entry.
+TEST_F(SourceRepodataTest, LaterIndexEntryOfATypeReplacesAnEarlierOne) {
+  const std::string old = dir / "old-repo";
+  ASSERT_EQ(sh("rm -rf " + q(old) + " && mkdir -p " + q(old + "/Packages") + " && cp " + q(repo) +
+               "/Packages/alpha-* " + q(old + "/Packages/") + " && createrepo_c --quiet " + q(old) +
+               " >/dev/null 2>&1"),
+            0);
+  struct Case {
+    bool staleFirst;
+    size_t packages;
+  } cases[] = {{true, 2u}, {false, 1u}};
+  for (const Case& c : cases) {
+    SetUp();
+    // The old documents move in under new names; their entries go before
+    // (or after) the current ones.
+    ASSERT_EQ(sh("cd " + q(repo) + " && python3 - " + q(old) + (c.staleFirst ? " first" : " last") + R"PY( <<'EOF'
+import re, shutil, sys
+old, where = sys.argv[1], sys.argv[2]
+entries = []
+for m in re.finditer(r'<data type="(primary|filelists)">.*?</data>', open(old + "/repodata/repomd.xml").read(), re.S):
+    href = re.search(r'href="repodata/([^"]+)"', m.group(0)).group(1)
+    shutil.copy(old + "/repodata/" + href, "repodata/old-" + href)
+    entries.append(m.group(0).replace('href="repodata/', 'href="repodata/old-'))
+text = open("repodata/repomd.xml").read()
+at = text.index("<data ") if where == "first" else text.index("</repomd>")
+open("repodata/repomd.xml", "w").write(text[:at] + "\n".join(entries) + "\n" + text[at:])
+EOF
+)PY"),
+              0);
+    srcfix::HttpServer server(repo);
+    Repository repository;
+    SourceRepodata source(&repository, server.url(), "", "", dir / "local");
+    source.getFull();
+    EXPECT_EQ(repository.getPackages().size(), c.packages) << (c.staleFirst ? "old entries first" : "old entries last");
+    EXPECT_EQ(byName(repository, "beta") != nullptr, c.packages == 2u);
+  }
+}
+
 TEST_F(SourceRepodataTest, BadDependencyFlagsAndNumbers) {
   struct Case {
     const char* sed;
