@@ -126,9 +126,13 @@ void Installer::prepareInstallStep(cpkgs_t& installGroup, const cpkgs_t& install
       ++groupResolverRuns;
       resolver.os_arch = Opsys().arch();
       resolver.addRequestedPackages(installList);
+      // One resolver serves every try: what a failed try black-listed stays
+      // black, so the next try looks for another way.  Each try starts from
+      // an empty list, and so from no resolved requires either (a require
+      // met by a package of the failed try is met no longer).
       for (int attempt = 1;; ++attempt) {
         necessary.clear();
-        resolver.blackList.clear();
+        resolver.resolvedDependencies.clear();
         try {
           resolver.findRequiredFor(currPackage);
           if (currPackage2) resolver.findRequiredFor(currPackage2);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "E2eScene.h"
+#include "messages/Messages.h"
 
 namespace {
 
@@ -187,6 +188,81 @@ TEST_F(RpmRoad, BrokenComponentFailsAndKeepsTheRest) {
 
   EXPECT_EQ(s.file("after.qa"), "korvu-demo-base-1.0.0\nkorvu-demo-extras-1.0.0\nkorvu-demo-lib-1.0.0\n");
   s.expectCleanEnd(runs);
+}
+
+// A copy of the sample catalogue in /srv/rcat whose demo-1.0 docs component
+// also lists the packages built by `extra_rpm`, with the header list and the
+// build description made to match.
+const char* const kExtraPackages = R"SH(
+rm -rf /srv/rcat && cp -r "$SAMPLE" /srv/rcat
+mkdir -p /root/rb
+extra_rpm() {  # extra_rpm NAME SPEC-LINES: a noarch NAME-1.0-1 built into /root/rb/RPMS/noarch
+  printf 'Name: %s\nVersion: 1.0\nRelease: 1\nSummary: t\nLicense: MIT\nBuildArch: noarch\n%b\n%%description\nt\n%%files\n' \
+    "$1" "$2" >/root/rb/$1.spec
+  rpmbuild -bb --quiet --define "_topdir /root/rb" /root/rb/$1.spec >/dev/null 2>&1 || exit 98
+}
+extra_component() {  # extra_component NAME...: the packages join demo-1.0's docs component
+  local dir=/srv/rcat/rpm/demo-1.0 n p
+  for n in "$@"; do cp /root/rb/RPMS/noarch/$n-1.0-1.noarch.rpm $dir/; done
+  qf='N:%{NAME}\nE:%{EPOCH}\nV:%{VERSION}\nL:%{RELEASE}\nA:%{ARCH}\nB:%{BUILDTIME}\n'
+  qf+='[R:%{REQUIRENAME} %{REQUIREFLAGS:depflags} %{REQUIREVERSION}\n]'
+  qf+='[P:%{PROVIDENAME} %{PROVIDEFLAGS:depflags} %{PROVIDEVERSION}\n]'
+  qf+='[C:%{CONFLICTNAME} %{CONFLICTFLAGS:depflags} %{CONFLICTVERSION}\n]'
+  qf+='[O:%{OBSOLETENAME} %{OBSOLETEFLAGS:depflags} %{OBSOLETEVERSION}\n]'
+  for p in $dir/*.rpm; do
+    echo "F:$(basename $p)"; echo "s:$(stat -c %s $p)"; echo "M:$(md5sum $p | cut -d' ' -f1)"
+    rpm -qp --nosignature --qf "$qf" $p 2>/dev/null; printf 'X:\n\n'
+  done | gzip -9n >$dir/headers.gz
+  python3 - $dir /srv/rcat/rpm/demo-1.0-c7.inf3 "$@" <<'PY'
+import hashlib, os, subprocess, sys
+dir, inf, names = sys.argv[1], sys.argv[2], sys.argv[3:]
+lines = []
+for n in names:
+    f = n + "-1.0-1.noarch.rpm"
+    data = open(os.path.join(dir, f), "rb").read()
+    built = subprocess.run(["rpm", "-qp", "--nosignature", "--qf", "%{BUILDTIME}", os.path.join(dir, f)],
+                           capture_output=True, text=True).stdout
+    lines.append('    <package name="%s" file="%s" version="1.0" release="1" arch="noarch" md5="%s" size="%d" buildtime="%s"/>'
+                 % (n, f, hashlib.md5(data).hexdigest(), len(data), built))
+text = open(inf).read()
+at = text.index("\n", text.index('file="korvu-demo-docs-'))
+open(inf, "w").write(text[:at + 1] + "\n".join(lines) + "\n" + text[at + 1:])
+PY
+}
+)SH";
+
+// The install steps: korvu-demo-app needs "demo-aux", which only
+// korvu-demo-aux offers, and "demo-cap", which the installed
+// korvu-demo-oldcap offers in a higher version than korvu-demo-newcap, the
+// package that replaces it.  korvu-demo-aux conflicts with korvu-demo-oldcap.
+// The step of korvu-demo-app first takes the higher "demo-cap", finds it
+// clashing with korvu-demo-aux and gives it up; its second try takes
+// korvu-demo-newcap, and the three are installed in an order rpm accepts.
+TEST_F(RpmRoad, AnInstallStepTriesAgainWithoutWhatItGaveUp) {
+  E2eScene s(std::string(kRpmDb) + kExtraPackages + R"SH(
+extra_rpm korvu-demo-oldcap 'Provides: demo-cap = 2'
+extra_rpm korvu-demo-app 'Requires: demo-aux\nRequires: demo-cap'
+extra_rpm korvu-demo-aux 'Provides: demo-aux\nConflicts: korvu-demo-oldcap'
+extra_rpm korvu-demo-newcap 'Provides: demo-cap = 1\nObsoletes: korvu-demo-oldcap'
+rpm -i /root/rb/RPMS/noarch/korvu-demo-oldcap-1.0-1.noarch.rpm
+extra_component korvu-demo-app korvu-demo-aux korvu-demo-newcap
+kw retry install korvu demo-1.0 --components docs --source /srv/rcat/ --override-os-vendor CentOS --override-os-version 7
+)SH" + rpmQa("retry"));
+  ASSERT_EQ(s.status, 0) << s.story({"retry"});
+  EXPECT_EQ(s.rc("retry"), 0) << s.story({"retry"});
+  EXPECT_EQ(s.file("retry.qa"), "korvu-demo-app-1.0\nkorvu-demo-aux-1.0\nkorvu-demo-docs-1.0.0\nkorvu-demo-newcap-1.0\n")
+      << s.story({"retry"});
+  // The step of korvu-demo-app gave korvu-demo-oldcap up (after korvu-demo-docs
+  // was installed in a step of its own); then the replacement went first.
+  const std::string log = s.file("program.log");
+  EXPECT_TRUE(inOrder(log, {"Installing the package korvu-demo-docs-1.0.0-1.noarch\n",
+                            "appendBlackPackage: throw unhappy exception\n",
+                            "Installing the package korvu-demo-newcap-1.0-1.noarch\n",
+                            "Installing the package korvu-demo-aux-1.0-1.noarch\n",
+                            "Installing the package korvu-demo-app-1.0-1.noarch\n"}))
+      << log;
+  EXPECT_EQ(log.find(Messages::getMessage("err_prep_group")), std::string::npos) << log;
+  s.expectCleanEnd({"retry"});
 }
 
 TEST_F(RpmRoad, CatalogueOverHttp) {
