@@ -48,20 +48,31 @@ std::unique_ptr<Package> makePackage(const xmlbind::Element& element, char type)
   return package;
 }
 
-// The leading decimal number of a disk-space value ("300M", also "1G"), or
-// false when the value does not begin with one or it is out of range.
-bool leadingMegabytes(const std::string& value, int64_t& megabytes) {
+// A disk-space value in KiB: a decimal number with the unit K, M or G right
+// after it (either case), or a bare number of megabytes; blanks around it are
+// allowed.  False for anything else ("1T", "1.5G", "10 MB", "big") and for a
+// size out of range.
+bool diskSpaceKb(const std::string& value, int64_t& kilobytes) {
   const char* start = value.c_str();
   while (*start == ' ' || *start == '\t') ++start;
   const char* digits = start + ((*start == '-' || *start == '+') ? 1 : 0);
   if (*digits < '0' || *digits > '9') return false;
   errno = 0;
   char* end = nullptr;
-  long long n = std::strtoll(start, &end, 10);
-  if (errno == ERANGE || n > std::numeric_limits<int64_t>::max() / 1024 ||
-      n < std::numeric_limits<int64_t>::min() / 1024)
+  const long long n = std::strtoll(start, &end, 10);
+  if (errno == ERANGE) return false;
+  int64_t scale = 1024;
+  switch (*end) {
+    case 'K': case 'k': scale = 1; ++end; break;
+    case 'M': case 'm': ++end; break;
+    case 'G': case 'g': scale = 1024 * 1024; ++end; break;
+    default: break;
+  }
+  while (*end == ' ' || *end == '\t') ++end;
+  if (*end != '\0') return false;
+  if (n > std::numeric_limits<int64_t>::max() / scale || n < std::numeric_limits<int64_t>::min() / scale)
     return false;
-  megabytes = n;
+  kilobytes = n * scale;
   return true;
 }
 
@@ -349,13 +360,13 @@ void BuildInfFile::readDiskspace(const xmlbind::Element& root) {
   eachChild(space, "directory_use", [&](const xmlbind::Element& e) {
     const std::string path = requiredAttribute(e, "path");
     const std::string value = requiredAttribute(e, "value");
-    int64_t megabytes = 0;
-    if (!leadingMegabytes(value, megabytes)) {
+    int64_t kilobytes = 0;
+    if (!diskSpaceKb(value, kilobytes)) {
       Log(Log::LEVEL_NOTABLE, true) << "Warning: the disk space needed in " << path
                                     << " is not a number of megabytes: '" << value << "'; the entry is ignored";
       return;
     }
-    diskspace[path] = megabytes * 1024;
+    diskspace[path] = kilobytes;
   });
 }
 

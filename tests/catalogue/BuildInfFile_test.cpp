@@ -88,8 +88,8 @@ TEST_F(BuildInfFileTest, DebDescriptionReadsFieldByField) {
   EXPECT_EQ(b.removable_packages, (Strings{"rm-a", "rm-b"}));
   EXPECT_EQ(b.force_remove_packages, (Strings{"force-a", ""}));
   EXPECT_EQ(b.preferred_packages, Strings{"pref-a"});
-  // 300M replaces the earlier /usr entry; 1G reads its number; "lots" is skipped.
-  EXPECT_EQ(b.diskspace, (std::map<std::string, int64_t>{{"/usr", 300 * 1024}, {"/opt", 1024}}));
+  // 300M replaces the earlier /usr entry; 1G is a gibibyte; "lots" is skipped.
+  EXPECT_EQ(b.diskspace, (std::map<std::string, int64_t>{{"/usr", 300 * 1024}, {"/opt", 1024 * 1024}}));
   EXPECT_NE(log.text().find("/var is not a number of megabytes: 'lots'"), std::string::npos);
 
   // "empty" has only bootstrapper packages: dropped; the nested one is no component.

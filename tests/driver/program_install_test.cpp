@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "ProgramInRoot.h"
@@ -234,6 +235,53 @@ kw file install korvu demo-1.0 $src $os
   EXPECT_EQ(plain.find('\b'), std::string::npos) << plain;
   EXPECT_NE(plain.find("\nExecuting     (1 of 2) mkdir -p /var/lib/korvu-demo"), std::string::npos) << plain;
   EXPECT_NE(plain.find("\nPatching file (2 of 2) /opt/korvu-demo/base/VERSION\n"), std::string::npos) << plain;
+}
+
+// The build description's disk-space need in K, M or G (a bare number is in
+// megabytes), as the disk-space page before the installation shows it; a
+// value in another form is left out with a warning in the log.  The copy's
+// "prep" action fails, so nothing is installed and every run gets as far.
+TEST_F(ProgramInstall, DiskSpaceNeedsOfTheBuildDescriptionInTheirUnits) {
+  struct Case {
+    const char* value;
+    double megabytes;  // 0: no need shown
+  } cases[] = {{"1G", 1024.0}, {"2g", 2048.0}, {"512K", 0.5}, {"300", 300.0}, {"10M", 10.0},
+               {"1T", 0},      {"1.5G", 0},    {"10 MB", 0}};
+  std::string script = std::string(kRpmRoute) + R"SH(
+rm -rf /tmp/cat && cp -r "$SAMPLE" /tmp/cat
+sed -i 's|<action sequence="prep" exec-cmd="[^"]*"|<action sequence="prep" exec-cmd="exit 3"|' /tmp/cat/rpm/demo-1.0-c7.inf3
+need() {  # need RUN VALUE
+  sed -i "s|<directory_use path=\"/opt\" value=\"[^\"]*\"/>|<directory_use path=\"/opt\" value=\"$2\"/>|" \
+    /tmp/cat/rpm/demo-1.0-c7.inf3
+  kw "$1" install korvu demo-1.0 --source /tmp/cat/ $os
+}
+)SH";
+  for (size_t i = 0; i < std::size(cases); ++i)
+    script += "need need" + std::to_string(i) + " '" + cases[i].value + "'\n";
+  script += "rpm -qa | wc -l >$out/count\nkeep_log\n";
+  Scene scene(script);
+  ASSERT_EQ(scene.status, 0) << scene.trace;
+  const std::string log = scene.file("log");
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.value);
+    const std::string out = scene.out("need" + std::to_string(i));
+    EXPECT_EQ(scene.rc("need" + std::to_string(i)), 1) << out;
+    EXPECT_NE(out.find(text("err_prep_actions_failed").substr(0, 30)), std::string::npos) << out;
+    const std::string warning =
+        std::string("is not a number of megabytes: '") + c.value + "'; the entry is ignored";
+    if (c.megabytes > 0) {
+      EXPECT_EQ(out.rfind(text("diskspace_page_required_in_dirs"), 0), 0u) << out;
+      EXPECT_NE(out.find((formatMessage("diskspace_page_dir_required") % "/opt" % c.megabytes).str()),
+                std::string::npos)
+          << out;
+      EXPECT_EQ(log.find(warning), std::string::npos) << log;
+    } else {
+      EXPECT_EQ(out.find(text("diskspace_page_required_in_dirs")), std::string::npos) << out;
+      EXPECT_NE(log.find("Warning: the disk space needed in /opt " + warning), std::string::npos) << log;
+    }
+  }
+  EXPECT_EQ(scene.file("count"), "0\n");
 }
 
 TEST_F(ProgramInstall, XmlOutputRunsInTheBackgroundAndStandardOutputHoldsOneDocument) {
