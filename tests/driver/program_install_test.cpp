@@ -316,7 +316,7 @@ keep_log
 
 TEST_F(ProgramInstall, TheRunsEnvironmentAndItsTermination) {
   Scene scene(std::string(kRpmRoute) + R"SH(
-copy_catalogue 'echo h=$KORVU_DISABLE_HOSTNAME_CHECKING p=$HTTP_PROXY f=$FTP_PROXY a=$HTTP_PROXY_AUTH &gt;/tmp/hn; if [ -e /tmp/sleepy ]; then touch /tmp/asleep; sleep 30; fi'
+copy_catalogue 'echo h=$KORVU_DISABLE_HOSTNAME_CHECKING p=$HTTP_PROXY f=$FTP_PROXY a=$HTTP_PROXY_AUTH v=$KITWRIGHT_VERSION &gt;/tmp/hn; if [ -e /tmp/sleepy ]; then touch /tmp/asleep; sleep 30; fi'
 src="--source /tmp/cat/"
 # A host name that resolves nowhere: the check fails, the run goes on.
 hostname kw-nowhere.invalid
@@ -349,11 +349,11 @@ reports >$out/int.reports
 )SH");
   ASSERT_EQ(scene.status, 0) << scene.trace;
   EXPECT_EQ(scene.rc("nohost"), 0) << scene.out("nohost") << scene.err("nohost");
-  EXPECT_EQ(scene.file("hn"), "h=1 p= f= a=\n");
+  EXPECT_EQ(scene.file("hn"), "h=1 p= f= a= v=3.18.12\n");
   EXPECT_EQ(scene.rc("proxy"), 0) << scene.out("proxy");
-  EXPECT_EQ(scene.file("proxy.env"), "h=1 p=127.0.0.1:3128 f=127.0.0.1:3128 a=bob:pw\n");
+  EXPECT_EQ(scene.file("proxy.env"), "h=1 p=127.0.0.1:3128 f=127.0.0.1:3128 a=bob:pw v=3.18.12\n");
   EXPECT_EQ(scene.rc("userproxy"), 0) << scene.out("userproxy");
-  EXPECT_EQ(scene.file("userproxy.env"), "h=1 p=http://users-proxy:1 f= a=\n");
+  EXPECT_EQ(scene.file("userproxy.env"), "h=1 p=http://users-proxy:1 f= a= v=3.18.12\n");
   EXPECT_NE(scene.err("nohost").find(text("ignored_hostname_chk").substr(0, 20)), std::string::npos);
 
   EXPECT_EQ(scene.rc("broken"), 1) << scene.out("broken");

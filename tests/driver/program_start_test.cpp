@@ -71,12 +71,13 @@ TEST_F(ProgramStart, BannerAndTheRunsOperatingSystem) {
 TEST_F(ProgramStart, AnswersWithoutTheLog) {
   auto binary = kitwright("--print-version-of-this-binary");
   EXPECT_EQ(binary.status, 0);
-  EXPECT_EQ(binary.out, std::string(buildVersion()) + "\n");
+  // The program's identity, which self-upgrade and the peers compare.
+  EXPECT_EQ(binary.out, "3.18.12\n");
   EXPECT_FALSE(fs::exists("/var/log/korvu"));
 
   auto version = kitwright("version");
   EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out.rfind(Messages::getMessage("Kitwright") + " " + buildVersion() + " (built on ", 0), 0u)
+  EXPECT_EQ(version.out.rfind(Messages::getMessage("Kitwright") + " 3.18.12 (built on ", 0), 0u)
       << version.out;
   EXPECT_TRUE(fs::is_regular_file(kLog));
 }

@@ -91,8 +91,9 @@ keep_log
 TEST_F(SelfUpgradeRun, AtStartUpTheNewestCachedVersionWins) {
   Scene scene(std::string(kStandIn) + R"SH(
 mkdir -p -m 0700 $cache
-standin $cache/${name}_9.0.1 9.0.1
-standin $cache/${name}_9.0.20 9.0.20
+# Newer than this program (3.18.12), compared as versions, not as texts.
+standin $cache/${name}_3.18.13 3.18.13
+standin $cache/${name}_3.18.20 3.18.20
 kw newest --version $os --debug
 head -n1 /tmp/standin.argv >$out/newest
 rm -f /tmp/standin.argv
@@ -109,11 +110,17 @@ cp "$KW" $cache/${name}_9.0.0
 $cache/${name}_9.0.0 --version $os >$out/fromcache.out 2>/dev/null; echo $? >$out/fromcache.rc
 [ -e /tmp/standin.argv ] && touch $out/fromcache-ran
 # A checksum that does not match: the file stays and is not run.
-rm -f $cache/${name}_9.0.0 $cache/${name}_9.0.1*
-echo 0123456789abcdef0123456789abcdef >$cache/${name}_9.0.20.md5sum
+rm -f $cache/${name}_9.0.0 $cache/${name}_3.18.13*
+echo 0123456789abcdef0123456789abcdef >$cache/${name}_3.18.20.md5sum
 kw badsum --version $os
 [ -e /tmp/standin.argv ] && touch $out/badsum-ran
-[ -e $cache/${name}_9.0.20 ] && touch $out/badsum-kept
+[ -e $cache/${name}_3.18.20 ] && touch $out/badsum-kept
+# An older version whose text sorts after this program's: not run, not touched.
+rm -f $cache/*
+standin $cache/${name}_3.18.9 3.18.9
+kw older --version $os
+[ -e /tmp/standin.argv ] && touch $out/older-ran
+ls $cache >$out/older.left
 # A cached version not newer than this program: deleted, this one runs on.
 rm -f $cache/*
 standin $cache/${name}_$($KW --print-version-of-this-binary) $($KW --print-version-of-this-binary)
@@ -122,12 +129,15 @@ ls $cache >$out/left
 )SH");
   ASSERT_EQ(scene.status, 0) << scene.trace;
   EXPECT_EQ(scene.out("newest"), "standin-ran\n");
-  EXPECT_EQ(scene.file("newest"), "/var/cache/vellacore_installer/vellacore_installer_CentOS_7_x86_64_9.0.20\n");
-  for (const char* row : {"unsafe", "disabled", "badsum", "equal"}) {
+  EXPECT_EQ(scene.file("newest"), "/var/cache/vellacore_installer/vellacore_installer_CentOS_7_x86_64_3.18.20\n");
+  for (const char* row : {"unsafe", "disabled", "badsum", "older", "equal"}) {
     SCOPED_TRACE(row);
     EXPECT_EQ(scene.rc(row), 0);
-    EXPECT_NE(scene.out(row).find(std::string(buildVersion()) + " (built on "), std::string::npos) << scene.out(row);
+    EXPECT_NE(scene.out(row).find(" 3.18.12 (built on "), std::string::npos) << scene.out(row);
   }
+  EXPECT_FALSE(std::filesystem::exists(scene.dir.file("older-ran")));
+  EXPECT_EQ(scene.file("older.left"),
+            "vellacore_installer_CentOS_7_x86_64_3.18.9\nvellacore_installer_CentOS_7_x86_64_3.18.9.md5sum\n");
   EXPECT_FALSE(std::filesystem::exists(scene.dir.file("unsafe-ran")));
   EXPECT_FALSE(std::filesystem::exists(scene.dir.file("disabled-ran")));
   EXPECT_EQ(scene.file("fromcache.rc"), "0\n");
