@@ -74,12 +74,53 @@ Release::UpdateMode Release::getUpdateMode() const {
   return updateMode;
 }
 
+namespace {
+
+// The packages of a key name that tell the product's installed version: an
+// installed one, and one that came with a build or an update when the
+// system's package database has that very version installed.  The states are
+// computed again after an installation, while the builds' packages are still
+// in the repository and only the rpm installer marks what it installed; a key
+// package that was loaded but not installed must not make the product read as
+// installed.  The database is asked once per name, and only when a package of
+// that name is not marked installed.
+class InstalledKeyPackage : public Package::Predicate {
+ public:
+  InstalledKeyPackage(Repository& repository, const std::string& name) : repository(repository), name(name) {}
+
+  bool accepts(const Package& package) const override {
+    switch (package.getType()) {
+      case Package::TYPE_SYSTEM:
+        return true;
+      case Package::TYPE_DUMMY:
+      case Package::TYPE_REMOVED:
+        return false;
+      default:
+        break;
+    }
+    if (!asked) {
+      installed = repository.getPkgVersionFromSystemDirectly(name);
+      asked = true;
+    }
+    const Version* version = package.getVersion();
+    return !installed.empty() && version && (installed == version->version || installed == version->getEpochVersion());
+  }
+
+ private:
+  Repository& repository;
+  const std::string name;
+  mutable bool asked = false;
+  mutable std::string installed;
+};
+
+}  // namespace
+
 std::string Release::calculate_current_release(Repository* repository) const {
   KW_CHECK(repository && product && !product->keypackages().empty() && !product->keypackages().front().empty(),
            "Release.cpp");
   for (const Product::keypackages_group_t& group : product->keypackages()) {
     for (const std::string& name : group) {
-      if (const Package* package = repository->findLatestPackage(name))
+      if (const Package* package = repository->findLatestPackage(name, InstalledKeyPackage(*repository, name)))
         if (package->getVersion()) return package->getVersion()->getEpochVersion();
     }
   }

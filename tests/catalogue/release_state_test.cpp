@@ -13,6 +13,7 @@
 #include "driver/Options.h"
 #include "foundation/LogCapture.h"
 #include "foundation/error.h"
+#include "packages/Source.h"
 
 namespace {
 
@@ -31,6 +32,26 @@ std::string stateName(const Release& r) {
   return "ACTUAL " + r.getUpdateModeName();
 }
 
+// The installed system's source as far as the release state asks it: the
+// version its package database has installed of a name.
+class PackageDatabase : public Source {
+ public:
+  PackageDatabase(Repository* repository, std::map<std::string, std::string> installed)
+      : Source(repository), installed(std::move(installed)) {}
+  bool isSystemSource() const override { return true; }
+  std::string getPkgVersionFromSystemDirectly(const std::string& name) override {
+    const auto found = installed.find(name);
+    return found == installed.end() ? "" : found->second;
+  }
+
+ protected:
+  void doGetBrief() override {}
+  void doGetFull() override {}
+
+ private:
+  const std::map<std::string, std::string> installed;
+};
+
 TEST(ReleaseState, Table) {
   catfix::machine();
   struct Case {
@@ -39,25 +60,33 @@ TEST(ReleaseState, Table) {
     std::vector<std::string> catalogue;  // type 'b', the catalogue's own packages
     bool buildHere;
     std::string state, installedVersion, logged;
+    std::map<std::string, std::string> database;  // what the system's package database has installed
   } cases[] = {
-      {"nothing installed", {}, {}, true, "ACTUAL install", "", "Release r no previously installed"},
-      {"same version", {"k1 12.0-3"}, {}, true, "ACTUAL up2date", "12.0", "Release r is currently installed"},
-      {"lower, above the floor", {"k1 11.0"}, {}, true, "ACTUAL update", "11.0", "Release r is actual"},
-      {"equal to the floor", {"k1 10.0"}, {}, true, "ACTUAL update", "10.0", "Release r is actual"},
+      {"nothing installed", {}, {}, true, "ACTUAL install", "", "Release r no previously installed", {}},
+      {"same version", {"k1 12.0-3"}, {}, true, "ACTUAL up2date", "12.0", "Release r is currently installed", {}},
+      {"lower, above the floor", {"k1 11.0"}, {}, true, "ACTUAL update", "11.0", "Release r is actual", {}},
+      {"equal to the floor", {"k1 10.0"}, {}, true, "ACTUAL update", "10.0", "Release r is actual", {}},
       {"below the floor", {"k1 9.9"}, {}, true, "NOT_ACTUAL", "9.9",
-       "Release r not fit because too new: upgrade are allowed only begins from 10.0 version"},
-      {"higher", {"k1 13.0"}, {}, true, "NOT_ACTUAL", "13.0", "Release r too old: 13.0 is installed."},
+       "Release r not fit because too new: upgrade are allowed only begins from 10.0 version", {}},
+      {"higher", {"k1 13.0"}, {}, true, "NOT_ACTUAL", "13.0", "Release r too old: 13.0 is installed.", {}},
       {"higher, no build here: still too old", {"k1 13.0"}, {}, false, "NOT_ACTUAL", "13.0",
-       "Release r too old: 13.0 is installed."},
-      {"no build here", {}, {}, false, "NOT_ACTUAL", "", "Release r contains no any build for this OS"},
-      {"epoch counts", {"k1 1:11.0-2"}, {}, true, "NOT_ACTUAL", "1:11.0", "too old: 1:11.0 is installed."},
-      {"second group only", {"k3 11.0"}, {}, true, "ACTUAL update", "11.0", ""},
-      {"first group wins over the second", {"k3 12.0", "k1 11.0"}, {}, true, "ACTUAL update", "11.0", ""},
-      {"second name of the first group", {"k2 12.0", "k3 11.0"}, {}, true, "ACTUAL up2date", "12.0", ""},
-      {"highest version of the name", {"k1 11.0", "k1 12.0", "k1 11.5"}, {}, true, "ACTUAL up2date", "12.0", ""},
+       "Release r too old: 13.0 is installed.", {}},
+      {"no build here", {}, {}, false, "NOT_ACTUAL", "", "Release r contains no any build for this OS", {}},
+      {"epoch counts", {"k1 1:11.0-2"}, {}, true, "NOT_ACTUAL", "1:11.0", "too old: 1:11.0 is installed.", {}},
+      {"second group only", {"k3 11.0"}, {}, true, "ACTUAL update", "11.0", "", {}},
+      {"first group wins over the second", {"k3 12.0", "k1 11.0"}, {}, true, "ACTUAL update", "11.0", "", {}},
+      {"second name of the first group", {"k2 12.0", "k3 11.0"}, {}, true, "ACTUAL up2date", "12.0", "", {}},
+      {"highest version of the name", {"k1 11.0", "k1 12.0", "k1 11.5"}, {}, true, "ACTUAL up2date", "12.0", "", {}},
       // After the package manager installed the release the states are computed
-      // again over the catalogue's packages: they make the release current.
-      {"catalogue packages count", {"k1 11.0"}, {"k1 12.0-1"}, true, "ACTUAL up2date", "12.0", ""},
+      // again over the catalogue's packages: they make the release current
+      // when the system's package database has them installed.
+      {"catalogue packages count", {"k1 11.0"}, {"k1 12.0-1"}, true, "ACTUAL up2date", "12.0", "", {{"k1", "12.0"}}},
+      // A key package loaded with a build but not installed does not.
+      {"catalogue package not installed", {"k1 11.0"}, {"k1 12.0-1"}, true, "ACTUAL update", "11.0", "",
+       {{"k1", "11.0"}}},
+      {"catalogue package, nothing installed", {}, {"k1 12.0-1", "k3 11.0"}, true, "ACTUAL install", "", "", {}},
+      {"the installed one of two catalogue versions", {}, {"k1 12.0-1", "k1 11.0-1"}, true, "ACTUAL update", "11.0",
+       "", {{"k1", "11.0"}}},
   };
   for (const Case& t : cases) {
     Catalogue c;
@@ -68,6 +97,7 @@ TEST(ReleaseState, Table) {
     else
       c.build(r, "deb.inf3", "Debian", "12");
     Repository repository;
+    PackageDatabase database(&repository, t.database);
     loadPackages(repository, t.installed);
     loadPackages(repository, t.catalogue, Package::TYPE_BUILD);
 

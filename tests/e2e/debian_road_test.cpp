@@ -166,6 +166,32 @@ TEST_F(DebianRoad, AddAComponentThenRemoveAnother) {
   s.expectCleanEnd(runs);
 }
 
+// After the installation the states are computed again while the build's
+// packages are still known: the product's key package, loaded with the
+// build but not installed (only the docs component is), leaves the product
+// not installed: no patch, and no record of an installed product.
+TEST_F(DebianRoad, AKeyPackageLoadedButNotInstalledLeavesTheProductNotInstalled) {
+  E2eScene s("kw docs install korvu demo-1.0 --components docs" + kLocal + "\n" + keep("docs") +
+             "ls /opt/korvu-demo >$out/opt.list\n"
+             "cat /root/.kitwright/microupdates.xml >$out/mudb 2>/dev/null\n"
+             "cat /var/vellacore/installed-patches >$out/summary 2>/dev/null\n");
+  const std::vector<std::string> runs{"docs"};
+  ASSERT_EQ(s.status, 0) << s.story(runs);
+  EXPECT_EQ(s.rc("docs"), 0) << s.story(runs);
+  EXPECT_EQ(s.file("docs.dpkg"), "korvu-demo-docs 1.0.0\n") << s.story(runs);
+  EXPECT_EQ(s.file("docs.markers"), "prep demo-1.0\npost demo-1.0\n") << s.story(runs);
+  EXPECT_EQ(s.file("opt.list"), "docs\n") << s.story(runs);
+  EXPECT_EQ(s.err("docs").find("Installing patches..."), std::string::npos) << s.story(runs);
+  const std::string times = s.file("times.xml");
+  EXPECT_EQ(xpath(times, "count(//action[release/@mode=\"mu_install\"])"), "0") << times;
+  // Nor does the record of installed patches name the product.
+  EXPECT_EQ(s.file("mudb").find("<product id=\"korvu\""), std::string::npos) << s.file("mudb");
+  EXPECT_EQ(s.file("summary").find("korvu"), std::string::npos) << s.file("summary");
+  EXPECT_EQ(s.file("program.log").find("Release demo-1.0 is currently installed"), std::string::npos)
+      << s.story(runs);
+  s.expectCleanEnd(runs);
+}
+
 TEST_F(DebianRoad, RemovalDryRunAndHeldPackage) {
   E2eScene s("kw install install korvu demo-1.1" + kLocal + "\n" + keep("install") +
              "kw dry remove korvu --components extras --dry-run --xml" + kLocal + "\n" +
