@@ -33,6 +33,7 @@ for f in "$root"/fuzz/*_fuzz.cpp "$root"/bench/fuzz/*_fuzz.cpp; do targets+=("$(
 declare -A extra=(
   [xml_fuzz]="$data/xmlbind $data/catalogue $data/builddesc $data/extcatalog"
   [cache_fuzz]="$data/deb2cache"
+  [catalogue_fuzz]="$data/catalogue"
 )
 
 echo "== building ${targets[*]}" >&2

@@ -7,6 +7,7 @@
 #include "catalogue/ExtCatalog.h"
 #include "catalogue/SelfUpgradeHook.h"
 #include "driver/Options.h"
+#include "foundation/FileFetcher.h"
 #include "foundation/Log.h"
 #include "foundation/MessageFormat.h"
 #include "foundation/Opsys.h"
@@ -96,7 +97,7 @@ BuildInfFile::BuildInfFile(const std::string& localPath, const std::string& conf
   Log(Log::LEVEL_DEBUG, true) << "Load and parse component list from " << localPath;
   std::unique_ptr<xmlbind::Document> document;
   try {
-    document = std::make_unique<xmlbind::Document>(localPath);
+    document = std::make_unique<xmlbind::Document>(localPath, FileFetcher::documentLimit());
   } catch (const xmlbind::parse_err& e) {
     std::string where = e.row > 0 ? " (row " + std::to_string(e.row) + ", column " + std::to_string(e.col) + ")" : "";
     throw error(error::CLASS_REPOSITORY, 1, 1, 3) << formatMessage("err_config_parse") % localPath % (e.text + where);

@@ -81,7 +81,7 @@ void BuildManager::readCatalogue(FileFetcher& fetcher, const std::string& source
     throw error(error::CLASS_REPOSITORY, 1, 1, 2) << Messages::getMessage("err_read_prodsinfo") << ": " << failures;
 
   try {
-    xmlbind::Document document(rootPath);
+    xmlbind::Document document(rootPath, FileFetcher::documentLimit());
     const xmlbind::Element root = document.root();
     const std::string rootName = root.tag();
     entries_t productRows;
@@ -152,7 +152,7 @@ void BuildManager::parseProductFile(const CatalogueEntry& row, const std::string
   TiXmlDocument document(path.c_str());
   bool loaded = false;
   try {
-    loaded = xmlbind::loadFileChecked(document, path);
+    loaded = xmlbind::loadFileChecked(document, path, FileFetcher::documentLimit());
   } catch (const xmlbind::parse_err& e) {
     const std::string description =
         e.text + " (row " + std::to_string(e.row) + ", col " + std::to_string(e.col) + ")";
@@ -333,7 +333,7 @@ void BuildManager::parseAddon(const CatalogueEntry& row, const std::string& path
   currentFile = path;
   Log(Log::LEVEL_DEBUG, true) << "DEBUG: BuildManager::parseAddon: " << path;
   try {
-    xmlbind::Document document(path);
+    xmlbind::Document document(path, FileFetcher::documentLimit());
     const xmlbind::Element root = document.root("addon");
     eachChild(root, "release", [&](const xmlbind::Element& element) {
       auto addon = std::make_shared<Addon>(element.attribute("id"), element.attribute("name"),

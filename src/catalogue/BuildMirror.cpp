@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "catalogue/BuildInfFile.h"
+#include "foundation/FileFetcher.h"
 #include "foundation/Log.h"
 #include "foundation/MessageFormat.h"
 #include "foundation/SysUtils.h"
@@ -56,7 +57,8 @@ BuildMirror::~BuildMirror() = default;
 
 void BuildMirror::fetchPackage(FileFetcher& fetcher, Package& package) {
   if (package.getSize() == 0) return;
-  fetcher.getFile(package.getFileName(), package.getMd5().isZero() ? std::string() : package.getMd5().hex());
+  fetcher.getFile(package.getFileName(), package.getMd5().isZero() ? std::string() : package.getMd5().hex(), "",
+                  FileFetcher::packageLimit(package.getSize()));
 }
 
 void BuildMirror::mirror() {
@@ -90,7 +92,7 @@ void BuildMirror::mirrorAptIndex() {
     distribution = vendor + "/" + description->apt_repository + "/";
     index = distribution + "Packages.gz";
   }
-  fetcher.getFile(index);
+  fetcher.getFile(index, "", "", FileFetcher::kLargeFileLimit);
   // APT accepts a repository only with its signed Release files.
   for (const char* name : {"Release", "InRelease", "Release.gpg"}) fetchOptional(fetcher, distribution + name);
 }
@@ -106,20 +108,20 @@ void BuildMirror::mirrorComponentPackages() {
     for (const auto& package : component->packages) fetchPackage(build, *package);
     for (const auto& package : component->bootstrapper_packages) fetchPackage(build, *package);
   }
-  if (!description->headers_file.empty()) build.getFile(description->headers_file);
+  if (!description->headers_file.empty()) build.getFile(description->headers_file, "", "", FileFetcher::kLargeFileLimit);
   for (const auto& package : description->bootstrapper_packages) fetchPackage(build, *package);
 }
 
 void BuildMirror::mirrorUpdates() {
   FileFetcher updates = into(fetcher, description->updates_dir);
   for (const auto& package : description->update_packages) fetchPackage(updates, *package);
-  if (!description->updates_headers_file.empty()) updates.getFile(description->updates_headers_file);
+  if (!description->updates_headers_file.empty()) updates.getFile(description->updates_headers_file, "", "", FileFetcher::kLargeFileLimit);
 }
 
 void BuildMirror::mirrorThirdparty() {
   FileFetcher thirdparty = into(fetcher, description->thirdparty_dir);
   for (const auto& package : description->thirdparty_packages) fetchPackage(thirdparty, *package);
-  if (!description->thirdparty_headers_file.empty()) thirdparty.getFile(description->thirdparty_headers_file);
+  if (!description->thirdparty_headers_file.empty()) thirdparty.getFile(description->thirdparty_headers_file, "", "", FileFetcher::kLargeFileLimit);
 }
 
 void BuildMirror::mirrorRepodata() {
@@ -135,7 +137,7 @@ void BuildMirror::mirrorRepodata() {
         FileFetcher repository = into(fetcher, dir);
         const std::string source = repository.sources.front() + repository.subdirOffset;
         sourcefiles::checkRemotePath(entry.href, "'" + source + "'");
-        const std::string local = repository.getFile(entry.href);
+        const std::string local = repository.getFile(entry.href, "", "", FileFetcher::kLargeFileLimit);
         if (!RepomdIndex::matches(entry, local)) {
           // A copy that is not the one the index describes is not kept.
           if (local.compare(0, repository.targetDir.size(), repository.targetDir) == 0) fileops::remove(local);
@@ -156,14 +158,14 @@ void mirrorPatches(const FileFetcher& fetcher, const std::string& path) {
   FileFetcher source(fetcher);
   const std::string local = source.getFile(path);
   FileFetcher files = into(fetcher, directoryOf(path));
-  xmlbind::Document document(local);
+  xmlbind::Document document(local, FileFetcher::documentLimit());
   const xmlbind::Element root = document.root("patches");
   for (xmlbind::Element product = root.firstChild("product"); product; product = product.nextSibling()) {
     for (xmlbind::Element patch = product.firstChild("patch"); patch; patch = patch.nextSibling()) {
       const xmlbind::Element package = patch.firstChild("package");
       if (!package) throw KW_INTERNAL_ERROR("BuildMirror.cpp");
       for (xmlbind::Element file = package.firstChild("file"); file; file = file.nextSibling())
-        files.getFile(file.attribute("name"));
+        files.getFile(file.attribute("name"), "", "", FileFetcher::kLargeFileLimit);
     }
   }
 }

@@ -463,13 +463,11 @@ void ParamManager::saveTo(const std::string& path) {
   // A run with nothing to save leaves the file as it is.
   if (nothing) return;
 
-  if (!fileops::exists(dir)) {
-    try {
-      fileops::create_directory(dir);
-    } catch (const error& e) {
-      Log(Log::LEVEL_CONSOLE, true) << "ERROR: " << (formatMessage("err_mkdir") % dir % e.text()).str();
-      return;
-    }
+  try {
+    fileops::create_private_directory(dir);
+  } catch (const error& e) {
+    Log(Log::LEVEL_CONSOLE, true) << "ERROR: " << (formatMessage("err_mkdir") % dir % e.text()).str();
+    return;
   }
 
   // Written beside the file and renamed into place: the file is always

@@ -451,6 +451,10 @@ void run(int argc, char** argv) {
     }
   } catch (error& e) {
     e.addLine(error::CLASS_SYSTEM, 1, 1, 2) << Messages::getMessage("err_chk_exclusive");
+    // Nothing has been done yet, whatever the request: the report is the
+    // reason alone, without the texts on installed packages and what to do next.
+    e.systemState = 0;
+    e.supportNeed = 0;
     commonErrorHandler(e, "");
   }
 
@@ -478,6 +482,9 @@ void run(int argc, char** argv) {
     action.sa_flags = 0;
     ::sigaction(SIGINT, &action, nullptr);
     ::sigaction(SIGHUP, &action, nullptr);
+    // A plain kill too ends the run through its clean-up (the run's APT list
+    // and repository files go back), not on the spot.
+    ::sigaction(SIGTERM, &action, nullptr);
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);

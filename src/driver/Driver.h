@@ -44,7 +44,7 @@ std::string startBanner(int argc, char** argv, std::time_t startTime);
 // Hands the proxy to the downloader and, unless the user set the variables
 // himself, to the environment of child processes.
 void apply_proxy_settings(const Downloader::Proxy& proxy);
-// Records the termination request of SIGINT and SIGHUP.
+// Records the termination request of SIGINT, SIGHUP and SIGTERM.
 void on_termination_signal(int signalNumber);
 // Logs the SELinux mode through getenforce, when the tool exists.
 void log_selinux_status();

@@ -86,6 +86,7 @@ void Options::setDefaults() {
   openBrowser = true;
   useYum = 2;
   downloadRetryCount = 3;
+  maxDocumentSize = FileFetcher::kDefaultDocumentLimit;
   // Also kept by the defaults-only object that stands in after a failing
   // source, so that the failure still reaches the status server's peers.
   statusCookie = getEnv("KITWRIGHT_STATUS_COOKIE");
@@ -109,7 +110,10 @@ Options& Options::get() {
   return *instance;
 }
 
-void Options::applyToLowerLayers() const { Downloader::setRetryCount(downloadRetryCount); }
+void Options::applyToLowerLayers() const {
+  Downloader::setRetryCount(downloadRetryCount);
+  FileFetcher::setDocumentLimit(maxDocumentSize);
+}
 
 void Options::setWorkMode(const std::string& option, int mode) {
   if (mode == WM_MIRROR && workMode == WM_MIRROR) return;

@@ -16,6 +16,7 @@
 #include <boost/program_options.hpp>
 
 #include "foundation/Downloader.h"
+#include "foundation/FileFetcher.h"
 #include "foundation/SourceUrl.h"
 
 class BuildManager;
@@ -266,6 +267,9 @@ class Options {
   bool interactionModeGiven = false;
   // Handed to Downloader::setRetryCount by applyToLowerLayers.
   int downloadRetryCount = 3;
+  // The most bytes of a catalogue document (settings file: MAX_DOCUMENT_SIZE);
+  // handed to FileFetcher::setDocumentLimit by applyToLowerLayers.
+  uint64_t maxDocumentSize = FileFetcher::kDefaultDocumentLimit;
   bool skipGpgCheck = false;
   std::string command;
   std::vector<std::string> selectors;

@@ -50,6 +50,19 @@ bool parseRetryCount(const std::string& text, int& out) {
   return true;
 }
 
+// A whole decimal byte count above 0, digits only.
+bool parseByteCount(const std::string& text, uint64_t& out) {
+  if (text.empty() || text.size() > 18) return false;
+  uint64_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + static_cast<uint64_t>(c - '0');
+  }
+  if (value == 0) return false;
+  out = value;
+  return true;
+}
+
 // The leading decimal digits of the text, 0 when there are none.
 int leadingNumber(const std::string& text) {
   long long value = 0;
@@ -285,6 +298,9 @@ void Options::readRcFile() {
     } else if (key == "DOWNLOAD_RETRY_COUNT") {
       if (!parseRetryCount(value, downloadRetryCount))
         throw error(error::CLASS_USER, 1, 1, 2) << formatMessage("err_retry_arg") % "DOWNLOAD_RETRY_COUNT";
+    } else if (key == "MAX_DOCUMENT_SIZE") {
+      if (!parseByteCount(value, maxDocumentSize))
+        throw error(error::CLASS_USER, 1, 1, 2) << formatMessage("err_retry_arg") % "MAX_DOCUMENT_SIZE";
     } else if (key == "SKIP_GPG_CHECK") {
       skipGpgCheck = flag();
     } else if (key == "EXT_CATALOG_URL") {

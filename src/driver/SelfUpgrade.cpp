@@ -164,6 +164,14 @@ std::string readChecksum(const std::string& path) {
   return word;
 }
 
+// The cache is run from as root: a file there counts only when it is a plain
+// file (not a link) of root's that nobody else may change.
+bool trustedCacheEntry(const std::string& path) {
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0) return false;
+  return S_ISREG(st.st_mode) && st.st_uid == 0 && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
 bool sameIgnoringCase(const std::string& a, const std::string& b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
@@ -234,7 +242,7 @@ void upgrade_from_cache() {
     Log(Log::LEVEL_DEBUG, true) << "DEBUG: SelfUpgrade: unable to get status of cache directory.";
     return;
   }
-  if (st.st_mode & (S_IWGRP | S_IWOTH)) {
+  if ((st.st_mode & (S_IWGRP | S_IWOTH)) || st.st_uid != 0) {
     Log(Log::LEVEL_INFO, true) << "DEBUG: SelfUpgrade: cache directory is unsecure, avoid to using it.";
     return;
   }
@@ -253,6 +261,12 @@ void upgrade_from_cache() {
   Log(Log::LEVEL_DEBUG, true) << "DEBUG: SelfUpgrade: exists, checking md5sum for it";
   if (!fs::exists(candidate + ".md5sum", ec)) {
     Log(Log::LEVEL_DEBUG, true) << "DEBUG: SelfUpgrade: md5sum file is not exists, return ";
+    return;
+  }
+  if (!trustedCacheEntry(candidate) || !trustedCacheEntry(candidate + ".md5sum")) {
+    Log(Log::LEVEL_INFO, true) << "SelfUpgrade: " << candidate
+                               << " or its md5sum file is not a root-owned file that only root may write, "
+                                  "do not execute it.";
     return;
   }
   std::string expected;
@@ -293,7 +307,7 @@ void get_new_version(const std::string& source) {
     const std::string local = dir + candidate;
     std::error_code ec;
     if (!(fs::exists(local, ec) && fileMd5(local) == checksum)) {
-      const std::string fetched = fetcher.getFile(r.binaryName, checksum, candidate);
+      const std::string fetched = fetcher.getFile(r.binaryName, checksum, candidate, FileFetcher::kLargeFileLimit);
       if (!sameIgnoringCase(fetched, local)) {
         fs::remove(local, ec);
         // A local source's file is used in place: it is copied, never moved

@@ -22,6 +22,14 @@ void sleepOneSecond() { sleepSeconds(1); }
 // Answers that no retry can change.
 bool finalStatus(long status) { return status == 401 || status == 402 || status == 403 || status == 404 || status == 418; }
 
+// Failures that a later attempt meets again the same way: a redirection to a
+// protocol that is not allowed, a redirection loop, a URL that cannot be
+// parsed, a server certificate that fails verification.
+bool finalFailure(CURLcode rc) {
+  return rc == CURLE_UNSUPPORTED_PROTOCOL || rc == CURLE_URL_MALFORMAT || rc == CURLE_TOO_MANY_REDIRECTS ||
+         rc == CURLE_PEER_FAILED_VERIFICATION;
+}
+
 }  // namespace
 
 void (*CurlDownloader::waitOneSecond)() = sleepOneSecond;
@@ -47,7 +55,11 @@ int CurlDownloader::setOptions(FILE* target, const std::string& url) {
     if (rc == CURLE_OK) rc = curl_easy_setopt(handle, option, value);
   };
   set(CURLOPT_URL, url.c_str());
-  set(CURLOPT_WRITEDATA, target);
+  output = target;
+  set(CURLOPT_WRITEFUNCTION, &CurlDownloader::writeCallback);
+  set(CURLOPT_WRITEDATA, static_cast<void*>(this));
+  // A server that announces a larger file is refused before its body comes.
+  if (maxBytes != 0) set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
   set(CURLOPT_ERRORBUFFER, errorText);
   set(CURLOPT_NOPROGRESS, 0L);
   set(CURLOPT_XFERINFODATA, static_cast<void*>(this));
@@ -77,6 +89,24 @@ int CurlDownloader::setOptions(FILE* target, const std::string& url) {
     }
   }
   return static_cast<int>(rc);
+}
+
+size_t CurlDownloader::writeCallback(char* data, size_t size, size_t count, void* p) {
+  CurlDownloader* d = static_cast<CurlDownloader*>(p);
+  const size_t n = size * count;
+  // A body that never ends must neither fill the disk nor reach a reader.
+  if (d->maxBytes != 0 && (n > d->maxBytes || d->written > d->maxBytes - n)) {
+    d->limitExceeded = true;
+    return 0;
+  }
+  const size_t put = std::fwrite(data, 1, n, d->output);
+  d->written += put;
+  return put;
+}
+
+error CurlDownloader::limitError(const std::string& url) const {
+  return error(error::CLASS_REPOSITORY, 1, 1, 2)
+         << formatMessage("err_download_limit") % maskUrlUserinfo(url) % std::to_string(maxBytes);
 }
 
 void CurlDownloader::showBytes(uint64_t received, uint64_t total) {
@@ -149,6 +179,8 @@ void CurlDownloader::save() {
     checkTerminationSignal();
     showBytes(0, 0);
     errorText[0] = '\0';
+    written = 0;
+    limitExceeded = false;
     CURLcode rc = curl_easy_perform(handle);
     if (callbackError) {
       error e = *callbackError;
@@ -161,13 +193,14 @@ void CurlDownloader::save() {
       return;
     }
     state = FAILED;
+    if (limitExceeded || rc == CURLE_FILESIZE_EXCEEDED) throw limitError(url);
     if (rc == CURLE_WRITE_ERROR) throw error(error::CLASS_SYSTEM, 1, 1, 2) << Messages::getMessage("err_no_space2");
     reason = errorText[0] ? errorText : curl_easy_strerror(rc);
     if (url.compare(0, 4, "http") == 0) {
       statusUnread = curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status) != CURLE_OK;
       if (!statusUnread && finalStatus(status)) break;
     }
-    if (retryProgress->maximum != 0 && retryProgress->value >= retryProgress->maximum) {
+    if (finalFailure(rc) || (retryProgress->maximum != 0 && retryProgress->value >= retryProgress->maximum)) {
       retryProgress->text = reason;
       retryProgress->notify();
       break;
@@ -180,6 +213,8 @@ void CurlDownloader::save() {
     retryProgress->text.clear();
     retryProgress->notify();
   }
-  if (statusUnread) throw error(error::CLASS_SYSTEM, 1, 1, 2) << formatMessage("err_pkg_dwnld") % url % reason;
-  throw http_error(error::CLASS_REPOSITORY, 2, 1, 2, url, status) << formatMessage("err_pkg_dwnld") % url % reason;
+  // The message is shown and logged: the URL's user information is not.
+  const std::string shown = maskUrlUserinfo(url);
+  if (statusUnread) throw error(error::CLASS_SYSTEM, 1, 1, 2) << formatMessage("err_pkg_dwnld") % shown % reason;
+  throw http_error(error::CLASS_REPOSITORY, 2, 1, 2, shown, status) << formatMessage("err_pkg_dwnld") % shown % reason;
 }

@@ -22,6 +22,8 @@ class CurlDownloader : public Downloader {
 
   // Sets the transfer options; 0 or the first libcurl result that is not 0.
   int setOptions(FILE* target, const std::string& url);
+  // libcurl's write function: writes into the target file up to the limit.
+  static size_t writeCallback(char* data, size_t size, size_t count, void* downloader);
   // libcurl's progress function; non-zero aborts the transfer.
   static int progressCallback(void* downloader, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t);
 
@@ -37,9 +39,14 @@ class CurlDownloader : public Downloader {
   void showBytes(uint64_t received, uint64_t total);
   void waitBeforeRetry(const std::string& reason);
   void rewind(FILE* target);
+  // The error of a transfer cut off at the download's byte limit.
+  error limitError(const std::string& url) const;
 
   CURL* handle = nullptr;
   char errorText[CURL_ERROR_SIZE + 1] = {0};
   // An error raised inside the transfer, carried out of libcurl.
   std::optional<error> callbackError;
+  FILE* output = nullptr;
+  uint64_t written = 0;  // bytes of the current attempt
+  bool limitExceeded = false;
 };

@@ -3,6 +3,7 @@
 // needs; CurlDownloader does the transfer.  The process-wide proxy settings
 // used by every download live here too.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,6 +54,9 @@ class Downloader {
   std::vector<std::string> sources;
   std::string user;
   std::string password;
+  // The most bytes the file may have (0: no limit).  A transfer that goes
+  // past it, or whose announced size is larger, is cut off and not retried.
+  uint64_t maxBytes = 0;
   // Value: retries made; maximum: the configured retry count (0: no limit);
   // text: the retry countdown or the final failure text.
   ProgressCounterPtr retryProgress;

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +14,16 @@
 #include "foundation/SysUtils.h"
 #include "foundation/error.h"
 #include "foundation/fileops.h"
+
+namespace {
+
+std::atomic<uint64_t> sharedDocumentLimit{FileFetcher::kDefaultDocumentLimit};
+
+}  // namespace
+
+void FileFetcher::setDocumentLimit(uint64_t bytes) { sharedDocumentLimit = bytes; }
+
+uint64_t FileFetcher::documentLimit() { return sharedDocumentLimit; }
 
 FileFetcher::FileFetcher(const std::string& main, const std::string& target)
     : mainSource(main), targetDir(fileops::append_if_missing(target, '/')), renderer(DownloadProgressRenderer::create()) {
@@ -84,13 +95,34 @@ std::string FileFetcher::safeLocalName(const std::string& name) {
   return result;
 }
 
-std::string FileFetcher::getFile(const std::string& name, const std::string& md5, const std::string& localName) {
+void FileFetcher::checkLocalName(const std::string& relative) const {
+  bool outside = (!relative.empty() && relative[0] == '/') || relative.find('\0') != std::string::npos;
+  // "scheme://..." names another place altogether.
+  const std::string::size_type colon = relative.find("://");
+  if (colon != std::string::npos && relative.find('/') > colon) outside = true;
+  std::string::size_type start = 0;
+  while (!outside && start <= relative.size()) {
+    std::string::size_type end = relative.find('/', start);
+    if (end == std::string::npos) end = relative.size();
+    if (end - start == 2 && relative.compare(start, 2, "..") == 0) outside = true;
+    start = end + 1;
+  }
+  if (outside)
+    throw error(error::CLASS_REPOSITORY, 1, 1, 2)
+        << formatMessage("err_source_name") % relative % maskUrlUserinfo(sources.front());
+}
+
+std::string FileFetcher::getFile(const std::string& name, const std::string& md5, const std::string& localName,
+                                 uint64_t maxBytes) {
   Log(Log::LEVEL_INFO, true) << "FileFetcher: get file (" << subdirOffset << ")/" << name;
   const std::string relative = subdirOffset + name;
   std::string result = targetDir + safeLocalName(localName.empty() ? relative : localName);
   std::string fetched;
 
   if (SourceUrl::isAbsolutePath(mainSource)) {
+    // A local source is read in place: a name of the catalogue must not lead
+    // out of its directory.
+    checkLocalName(relative);
     result = sources.front() + relative;
     fetched = result;
   } else {
@@ -104,6 +136,7 @@ std::string FileFetcher::getFile(const std::string& name, const std::string& md5
     }
     fetched = result + ".tmp";
     std::unique_ptr<Downloader> downloader = Downloader::create(fetched, relative);
+    downloader->maxBytes = maxBytes;
     renderer->observeDownload(downloader->byteProgress, downloader->retryProgress);
     for (const std::string& s : sources) downloader->addSource(s);
     if (!user.empty()) {

@@ -3,6 +3,7 @@
 // is used in place; a network file is downloaded beside its final place under
 // a temporary name, checked and renamed into place.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,9 +25,24 @@ class FileFetcher {
   void setAuth(const std::string& user, const std::string& password);
 
   // The local path of the file: the name relative to the source, the
-  // expected MD5 sum ("" for none) and a local name ("" for the default).
+  // expected MD5 sum ("" for none), a local name ("" for the default) and the
+  // most bytes the file may have (a download past it is cut off and removed).
+  // Documents of the catalogue keep to the document limit; callers of larger
+  // files name their own limit.
   std::string getFile(const std::string& name, const std::string& md5 = std::string(),
-                      const std::string& localName = std::string());
+                      const std::string& localName = std::string(), uint64_t maxBytes = documentLimit());
+
+  // The most bytes a catalogue document (catalogue file, build description,
+  // patch catalogue, repository index) may have; the driver sets the run's
+  // setting here.
+  static void setDocumentLimit(uint64_t bytes);
+  static uint64_t documentLimit();
+  static constexpr uint64_t kDefaultDocumentLimit = 8u << 20;
+  // The limit of files whose size nothing in the source states beforehand
+  // (package lists, repository metadata, patch files, packages without a size).
+  static constexpr uint64_t kLargeFileLimit = uint64_t(2) << 30;
+  // The limit of a package whose size the source states: that size.
+  static uint64_t packageLimit(int64_t size) { return size > 0 ? static_cast<uint64_t>(size) : kLargeFileLimit; }
 
   // The local name below the target directory: ":*?<>|" become "_", and the
   // name can never leave the directory ("..", "." and empty parts neutralised).
@@ -42,4 +58,7 @@ class FileFetcher {
 
  private:
   void logCreated() const;
+  // Refuses a name that leads out of a local source: absolute, with a ".."
+  // part, or a URL of its own.
+  void checkLocalName(const std::string& relative) const;
 };

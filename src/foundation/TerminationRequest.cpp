@@ -72,6 +72,7 @@ void installTerminationHandlers() {
   action.sa_flags = 0;  // no restart: blocking waits see EINTR and can check the request
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGHUP, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
 
   struct sigaction ignore {};
   ignore.sa_handler = SIG_IGN;

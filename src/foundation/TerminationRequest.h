@@ -25,6 +25,6 @@ void resetTermination();
 int terminationState();
 int terminationSignalNumber();
 
-// Installs the SIGINT and SIGHUP handlers that only record the request, and
+// Installs the SIGINT, SIGHUP and SIGTERM handlers that only record the request, and
 // ignores SIGPIPE in the installer (children get the default back before exec).
 void installTerminationHandlers();

@@ -139,7 +139,7 @@ std::time_t last_write_time(const std::string& path) {
 
 uint64_t file_size(const std::string& path) { return fs::file_size(path); }
 
-bool create_directory(const std::string& path) {
+bool create_directory(const std::string& path, unsigned lastMode) {
   Log(Log::LEVEL_DEBUG, true) << "fileops::create_directory(" << path << ")";
   if (exists(path)) return false;
   for (size_t i = 1; i <= path.size(); ++i) {
@@ -147,7 +147,9 @@ bool create_directory(const std::string& path) {
     std::string prefix = path.substr(0, i);
     struct stat st;
     if (::stat(prefix.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) continue;
-    if (::mkdir(prefix.c_str(), 0755) != 0) {
+    if (::mkdir(prefix.c_str(), i == path.size() || path.find_first_not_of('/', i) == std::string::npos
+                                    ? static_cast<mode_t>(lastMode)
+                                    : 0755) != 0) {
       int err = errno;
       // Another process may have made it meanwhile.
       if (err == EEXIST && ::stat(prefix.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) continue;
@@ -159,6 +161,18 @@ bool create_directory(const std::string& path) {
     }
   }
   return true;
+}
+
+void create_private_directory(const std::string& path) {
+  if (create_directory(path, 0700)) {
+    // The umask may have taken bits away, never added: set the mode exactly.
+    ::chmod(path.c_str(), 0700);
+    return;
+  }
+  struct stat st;
+  if (::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & 07777) != 0700 &&
+      st.st_uid == ::geteuid() && ::chmod(path.c_str(), 0700) == 0)
+    Log(Log::LEVEL_DEBUG, true) << "fileops::create_private_directory: " << path << " narrowed to mode 0700";
 }
 
 void remove(const std::string& path) {

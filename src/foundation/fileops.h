@@ -19,9 +19,12 @@ bool is_directory(const std::string& path);
 std::time_t last_write_time(const std::string& path);
 uint64_t file_size(const std::string& path);
 
-// Creates the path with its missing parents (mode 0755); false when the path
-// already exists as anything.
-bool create_directory(const std::string& path);
+// Creates the path with its missing parents (mode 0755, the path itself
+// lastMode); false when the path already exists as anything.
+bool create_directory(const std::string& path, unsigned lastMode = 0755);
+// A directory of the user's own files (settings, certificate, records): made
+// with mode 0700, and narrowed to 0700 when it exists (a link is left alone).
+void create_private_directory(const std::string& path);
 // Removes a file, a link or an empty directory; a missing path is no error.
 void remove(const std::string& path);
 void rename(const std::string& from, const std::string& to);

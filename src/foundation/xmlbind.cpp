@@ -221,19 +221,28 @@ bool parseChecked(TiXmlDocument& document, const std::string& text) {
   return !document.Error();
 }
 
-bool loadFileChecked(TiXmlDocument& document, const std::string& path) {
+bool loadFileChecked(TiXmlDocument& document, const std::string& path, uint64_t maxBytes) {
   std::ifstream in(path, std::ios::binary);
   if (in) {
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read no more than the limit allows (and one byte to see that there is
+    // more): neither memory nor the library ever holds a larger document.
+    std::string text;
+    char chunk[65536];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+      text.append(chunk, static_cast<size_t>(in.gcount()));
+      if (maxBytes != 0 && text.size() > maxBytes)
+        throw parse_err(TiXmlBase::TIXML_ERROR_OPENING_FILE,
+                        "Document larger than " + std::to_string(maxBytes) + " bytes", 0, 0);
+    }
     if (const NestingFault fault = findDeepNesting(text)) throw deepNestingError(fault);
   }
   return document.LoadFile(path.c_str(), TIXML_ENCODING_UNKNOWN);
 }
 
-Document::Document(const std::string& path) : TiXmlDocument(path.c_str()) {
+Document::Document(const std::string& path, uint64_t maxBytes) : TiXmlDocument(path.c_str()) {
   if (!fileops::exists(path)) throw err(-1, "File " + path + " not exists");
   if (fileops::is_directory(path)) throw err(-1, path + " is directory, xml file expected.");
-  if (!loadFileChecked(*this, path)) throw parse_err(ErrorId(), ErrorDesc(), ErrorRow(), ErrorCol());
+  if (!loadFileChecked(*this, path, maxBytes)) throw parse_err(ErrorId(), ErrorDesc(), ErrorRow(), ErrorCol());
 }
 
 Element Document::root(const std::string& expected) {

@@ -6,6 +6,7 @@
 
 #include <tinyxml.h>
 
+#include <cstdint>
 #include <string>
 
 namespace xmlbind {
@@ -108,13 +109,14 @@ parse_err deepNestingError(const NestingFault& fault);
 bool parseChecked(TiXmlDocument& document, const std::string& text);
 
 // Loads a file into the document as LoadFile does, after the nesting check:
-// parse_err for too deep a document, false when the library refuses it.
-bool loadFileChecked(TiXmlDocument& document, const std::string& path);
+// parse_err for too deep a document or for one of more than maxBytes bytes
+// (0: no limit), false when the library refuses it.
+bool loadFileChecked(TiXmlDocument& document, const std::string& path, uint64_t maxBytes = 0);
 
-// A document loaded from a file by its constructor (nesting checked first).
+// A document loaded from a file by its constructor (nesting and size checked first).
 class Document : public TiXmlDocument {
  public:
-  explicit Document(const std::string& path);
+  explicit Document(const std::string& path, uint64_t maxBytes = 0);
   // The root element; a non-empty expected name must match exactly.
   Element root(const std::string& expected = std::string());
 };

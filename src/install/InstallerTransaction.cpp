@@ -103,6 +103,9 @@ void Installer::installWithRpmTransaction(const cpkgs_t& installGroup) {
     throw error(error::CLASS_SYSTEM, 1, 1, 2) << systemError("err_rpmtrans_fork", number);
   }
   if (child == 0) {
+    // The parent's SIGTERM on cancel ends the transaction child (the
+    // installer's own handler would only record it).
+    ::signal(SIGTERM, SIG_DFL);
     ::close(fds[0]);
     ::dup2(fds[1], 1);
     ::dup2(fds[1], 2);

@@ -109,6 +109,9 @@ void Messages::messages_rep::load_en_US_3() {
       "Failed to download the file %s:\n"
       "%s");
   set("err_misfile", "The file %s was not found.");
+  set("err_source_name", "The file name '%s' leads outside the installation source %s.");
+  set("err_download_limit",
+      "The download of %s was stopped: the file is larger than %s bytes, the most that is accepted for it.");
   set("err_mk5check",
       "The MD5 checksum of the %s file does not match the value specified in the configuration file.");
   set("err_malfrm_src", "You specified an additional source incorrectly.");

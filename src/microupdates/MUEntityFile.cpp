@@ -136,7 +136,7 @@ void MUEntityFile::parseUnixPermissions() {
 
 void MUEntityFile::prepare() {
   if (state == SKIPPED) return;
-  localPath = fetcher->getFile(source, md5, std::string());
+  localPath = fetcher->getFile(source, md5, std::string(), FileFetcher::kLargeFileLimit);
   addStep();
   state = PREPARED;
 }

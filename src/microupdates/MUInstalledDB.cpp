@@ -210,14 +210,11 @@ void MUInstalledDB::save_db_to_file(const std::string& path) {
   if (entries.empty()) return;
 
   const std::string dir = path.substr(0, path.rfind('/'));
-  if (fileops::exists(dir)) {
-    if (!fileops::is_directory(dir)) {
-      Log(Log::LEVEL_CONSOLE, true) << "ERROR: path " << dir << " exists, but it is not directory";
-      return;
-    }
-  } else {
-    fileops::create_directory(dir);
+  if (fileops::exists(dir) && !fileops::is_directory(dir)) {
+    Log(Log::LEVEL_CONSOLE, true) << "ERROR: path " << dir << " exists, but it is not directory";
+    return;
   }
+  fileops::create_private_directory(dir);
 
   // Only the newest version of each product is kept.
   std::vector<const ProductEntry*> newest;

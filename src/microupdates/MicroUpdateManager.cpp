@@ -9,6 +9,7 @@
 #include "components/ComponentManager.h"
 #include "components/KwComponent.h"
 #include "driver/Options.h"
+#include "foundation/FileFetcher.h"
 #include "foundation/Log.h"
 #include "foundation/TextUtils.h"
 #include "foundation/error.h"
@@ -129,7 +130,7 @@ void MicroUpdateManager::parseUrl(const std::shared_ptr<Build>& build, const std
   Log(Log::LEVEL_DEBUG, true) << "MicroUpdateManager::parseUrl: " << path;
   try {
     const std::string local = fetcher->getFile(path, std::string(), std::string());
-    xmlbind::Document doc(local);
+    xmlbind::Document doc(local, FileFetcher::documentLimit());
     TiXmlElement* root = doc.RootElement();
     if (!root) throw xmlbind::err(doc.ErrorId(), doc.ErrorDesc());
     if (std::string(root->Value()) != "patches") throw xmlbind::err(1, "Root element name not match");

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 
+#include "foundation/FileFetcher.h"
 #include "foundation/xmlbind.h"
 
 namespace {
@@ -18,7 +19,7 @@ std::string lower(std::string text) {
 }  // namespace
 
 RepomdIndex::RepomdIndex(const std::string& localPath) {
-  xmlbind::Document document(localPath);
+  xmlbind::Document document(localPath, FileFetcher::documentLimit());
   const xmlbind::Element root = document.root("repomd");
   for (xmlbind::Element data = root.firstChild("data"); data; data = data.nextSibling()) {
     Entry entry;

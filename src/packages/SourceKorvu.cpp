@@ -66,7 +66,7 @@ void SourceKorvu::doGetFull() {
   Log(2, true) << "Get full packages info from headers.";
   if (headersFile.empty()) return;
   sourcefiles::checkRemotePath(headersFile, printText());
-  const std::string local = fetcher.getFile(headersFile, "", "");
+  const std::string local = fetcher.getFile(headersFile, "", "", FileFetcher::kLargeFileLimit);
   SystemCmd cmd("gunzip --stdout -- " + shellQuotePath(local), SystemCmd::read, true);
   try {
     int lineNumber = 0;
@@ -102,5 +102,5 @@ void SourceKorvu::downloadPackage(Package* package) {
     md5 += htos(byte >> 4);
     md5 += htos(byte & 0x0f);
   }
-  rpm->setFileName(fetcher.getFile(name, md5, ""));
+  rpm->setFileName(fetcher.getFile(name, md5, "", FileFetcher::packageLimit(rpm->getSize())));
 }

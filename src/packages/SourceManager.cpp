@@ -31,10 +31,19 @@ std::string portEntry(const std::string& port, const SourceManager::OsSettings::
   return text.str();
 }
 
-// The local directory name of an additional source: its URL with every
-// character but ASCII letters, digits, '-' and '_' made '_'.
+// The local directory name of an additional source: its URL without the
+// user information (a password must not become a name on the disk), with
+// every character but ASCII letters, digits, '-' and '_' made '_'.
 std::string localName(const std::string& url) {
   std::string name = url;
+  const std::string::size_type scheme = name.find("://");
+  if (scheme != std::string::npos) {
+    const std::string::size_type authority = scheme + 3;
+    std::string::size_type end = name.find_first_of("/?#", authority);
+    if (end == std::string::npos) end = name.size();
+    const std::string::size_type at = name.rfind('@', end - 1);
+    if (at != std::string::npos && at >= authority) name.erase(authority, at + 1 - authority);
+  }
   for (char& c : name) {
     bool keep = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
     if (!keep) c = '_';

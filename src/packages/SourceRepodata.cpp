@@ -97,7 +97,7 @@ std::unique_ptr<xmlbind::Document> SourceRepodata::loadDocument(const RepomdInde
                                                                 const char* tempPrefix, const char* unpackKey) {
   const std::string& remotePath = entry.href;
   sourcefiles::checkRemotePath(remotePath, name());
-  const std::string local = fetcher.getFile(remotePath, "", "");
+  const std::string local = fetcher.getFile(remotePath, "", "", FileFetcher::kLargeFileLimit);
   // An index without a checksum for the document is taken as it is.
   if (!entry.checksum.empty() && !RepomdIndex::matches(entry, local)) {
     Log(2, true) << "Checksum mismatch (" << entry.checksumType << "): " << RepomdIndex::fileDigest(entry.checksumType, local);
@@ -217,7 +217,7 @@ void SourceRepodata::downloadPackage(Package* package) {
   if (sum == checksums.end() || sum->second.second.empty())
     throw error(1, 1, 1, 2) << "The package " << package->getName() << " of the package source " << name()
                             << " has no checksum.";
-  const std::string local = fetcher.getFile(remote, "", "");
+  const std::string local = fetcher.getFile(remote, "", "", FileFetcher::packageLimit(package->getSize()));
   const std::string digest = RepomdIndex::fileDigest(sum->second.first, local);
   if (digest.empty() || digest != sum->second.second) {
     Log(2, true) << "Checksum mismatch (" << sum->second.first << "): " << digest;

@@ -176,7 +176,7 @@ void DebianAPTConfigurator::writeSourcesList() {
   std::string text = "## This is temporary appended by Kitwright for \n";
   text += "## specify source of product's packages for APT.\n";
   for (const std::string& line : lines) {
-    Log(Log::LEVEL_NOTABLE, true) << "add line '" << line << "' to source list";
+    Log(Log::LEVEL_NOTABLE, true) << "add line '" << maskUrlUserinfo(line) << "' to source list";
     text += line + "\n";
   }
   int code = 0;
@@ -196,7 +196,7 @@ std::string DebianAPTConfigurator::getSourceLine(const std::string& aptRepositor
     if (SourceUrl::isAbsolutePath(sourceUrl)) line += "file://";
     const size_t lastSlash = sourceUrl.rfind('/');
     std::string base = lastSlash == std::string::npos ? std::string() : sourceUrl.substr(0, lastSlash);
-    Log(Log::LEVEL_DEBUG, true) << "DEBUG: getSourceLine: src 1 = " << base;
+    Log(Log::LEVEL_DEBUG, true) << "DEBUG: getSourceLine: src 1 = " << maskUrlUserinfo(base);
     const size_t slash = aptSource.find('/');
     if (!SourceUrl::lastComponent(sourceUrl).empty() && slash != std::string::npos) {
       const size_t start = slash + 1;
@@ -225,7 +225,7 @@ std::string DebianAPTConfigurator::getSourceLine(const std::string& aptRepositor
     else
       line = "deb " + fileops::append_if_missing(sourceUrl, '/') + distribution + " " + aptRepository + "/";
   }
-  Log(Log::LEVEL_INFO, true) << "Calculated source line is '" << line << "'";
+  Log(Log::LEVEL_INFO, true) << "Calculated source line is '" << maskUrlUserinfo(line) << "'";
   return line;
 }
 

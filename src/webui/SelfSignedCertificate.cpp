@@ -54,11 +54,9 @@ bool setRandomSerial(X509* certificate) {
 
 SelfSignedCertificate::SelfSignedCertificate() : path_(fileops::home_directory() + "/.kitwright/kitwright.pem") {
   const std::string dir = fileops::parent(path_);
-  if (!fileops::is_directory(dir)) {
-    fileops::create_directory(dir);
-    if (!fileops::is_directory(dir))
-      throw error(4, 1, 1, 2) << formatMessage("err_mkdir") % dir % std::strerror(ENOTDIR);
-  }
+  fileops::create_private_directory(dir);
+  if (!fileops::is_directory(dir))
+    throw error(4, 1, 1, 2) << formatMessage("err_mkdir") % dir % std::strerror(ENOTDIR);
 }
 
 SelfSignedCertificate::~SelfSignedCertificate() {

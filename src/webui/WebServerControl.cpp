@@ -33,7 +33,10 @@ void WebServerControl::forkWebServer(const std::string& certificate, const std::
   const pid_t child = ::fork();
   if (child < 0) throw error(0, 0, 0, 0) << "can't fork";
   if (child == 0) {
+    // The installer only records these signals; the server ends on them.
     std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGHUP, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
     // The server's socket belongs to the back end: a child that ends by
     // exit() must not close it or remove its file.
     WebUiTransport::abandonInherited();

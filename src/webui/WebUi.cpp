@@ -670,7 +670,7 @@ void Backend::step1() {
   microUpdates.reset();
   installer.reset();
   try {
-    Log(3, true) << "DEBUG: web_ui: create Repository and FileFetcher, source=" << source;
+    Log(3, true) << "DEBUG: web_ui: create Repository and FileFetcher, source=" << maskUrlUserinfo(source);
     init_build_manager(source, target, repository, fetcher, catalogue);
     Log(3, true) << "DEBUG: web_ui: select current releases";
     selectCurrentReleases();

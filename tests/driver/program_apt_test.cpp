@@ -100,4 +100,37 @@ kw_apt q4 list korvu $src
   }
 }
 
+// A run stopped by SIGTERM or SIGINT while its APT list is in place (here
+// during the build's "prep" step) puts the list back before it ends, and
+// answers with the cancel error.
+TEST_F(ProgramApt, TerminationSignalsPutTheListBack) {
+  Scene scene(R"SH(
+rm -rf /tmp/cat && cp -r "$SAMPLE" /tmp/cat
+sed -i 's|<action sequence="prep" exec-cmd="[^"]*"|<action sequence="prep" exec-cmd="touch /tmp/asleep; sleep 60"|' \
+  /tmp/cat/demo-*/deb12.inf3
+ls /etc/apt/sources.list.d >$out/before
+for sig in TERM INT; do
+  rm -f /tmp/asleep
+  "$KW" install korvu --source /tmp/cat/ >$out/$sig.out 2>$out/$sig.err &
+  pid=$!
+  for i in $(seq 600); do [ -e /tmp/asleep ] && break; sleep 0.1; done
+  ls /etc/apt/sources.list.d >$out/$sig.during
+  kill -$sig $pid
+  wait $pid; echo $? >$out/$sig.rc
+  ls /etc/apt/sources.list.d >$out/$sig.after
+done
+)SH");
+  ASSERT_EQ(scene.status, 0) << scene.trace;
+  for (const char* sig : {"TERM", "INT"}) {
+    SCOPED_TRACE(sig);
+    const std::string name(sig);
+    EXPECT_NE(scene.file(name + ".during").find("50tn_kitwright.list"), std::string::npos)
+        << scene.file(name + ".during") << scene.file(name + ".err");
+    EXPECT_EQ(scene.file(name + ".after"), scene.file("before"));
+    EXPECT_EQ(scene.file(name + ".rc"), "1\n") << scene.file(name + ".out");
+    EXPECT_NE(scene.file(name + ".out").find(Messages::getMessage("user_canceled")), std::string::npos)
+        << scene.file(name + ".out");
+  }
+}
+
 }  // namespace

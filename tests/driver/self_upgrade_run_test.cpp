@@ -148,4 +148,37 @@ ls $cache >$out/left
   EXPECT_EQ(scene.file("left"), std::string("vellacore_installer_CentOS_7_x86_64_") + buildVersion() + ".md5sum\n");
 }
 
+// The cached copy is run as root: it and its checksum file count only as
+// plain files of root's that nobody else may write, or the checksum, coming
+// from the same hands, proves nothing.
+TEST_F(SelfUpgradeRun, ACachedCopyThatOthersCouldChangeIsNotRun) {
+  Scene scene(std::string(kStandIn) + R"SH(
+mkdir -p -m 0700 $cache
+bin=$cache/${name}_9.0.1
+try() {  # try NAME: runs the program, notes whether the cached copy ran
+  rm -f /tmp/standin.argv
+  kw $1 --version $os
+  [ -e /tmp/standin.argv ] && touch $out/$1-ran
+  rm -f $cache/* && standin $bin 9.0.1
+}
+standin $bin 9.0.1
+chown 65534 $bin; try binowner
+chmod 0775 $bin; try bingroup
+chmod 0757 $bin; try binother
+chown 65534 $bin.md5sum; try sumowner
+chmod 0666 $bin.md5sum; try sumother
+mv $bin /tmp/real && ln -s /tmp/real $bin; try binlink
+try trusted
+)SH");
+  ASSERT_EQ(scene.status, 0) << scene.trace;
+  for (const char* row : {"binowner", "bingroup", "binother", "sumowner", "sumother", "binlink"}) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(scene.rc(row), 0);
+    EXPECT_NE(scene.out(row).find(std::string(buildVersion()) + " (built on "), std::string::npos) << scene.out(row);
+    EXPECT_FALSE(std::filesystem::exists(scene.dir.file(std::string(row) + "-ran")));
+  }
+  EXPECT_EQ(scene.out("trusted"), "standin-ran\n");
+  EXPECT_TRUE(std::filesystem::exists(scene.dir.file("trusted-ran")));
+}
+
 }  // namespace

@@ -150,21 +150,77 @@ TEST_F(CurlDownloaderTest, RetryTruncatesTheTarget) {
   EXPECT_EQ(requests(), 2u);
 }
 
+// A redirection past the one allowed, or to a protocol other than the
+// sources' own, fails the same way on every attempt: it ends the download at
+// once, without the waits of a retry.
 TEST_F(CurlDownloaderTest, RedirectionsAreLimitedToOneAndToDownloadProtocols) {
-  Downloader::setRetryCount(1);
   server().put("r.txt", "redirected");
   make(server().url, "redirect/1/r.txt", dir / "one")->save();
   EXPECT_EQ(TempDir::read(dir / "one"), "redirected");
 
   size_t before = requests();
   EXPECT_THROW(make(server().url, "redirect/2/r.txt", dir / "two")->save(), http_error);
-  EXPECT_EQ(requests() - before, 4u);  // two attempts of two hops each
+  EXPECT_EQ(requests() - before, 2u);  // one attempt of two hops
+  before = requests();
+  EXPECT_THROW(make(server().url, "goto/" + server().url + "goto/" + server().url + "files/r.txt", dir / "loop")->save(),
+               http_error);
+  EXPECT_EQ(requests() - before, 2u);
 
-  // Neither a redirection nor a source may make the installer read local files.
-  EXPECT_THROW(make(server().url, "goto/file:///etc/hostname", dir / "local")->save(), error);
-  EXPECT_EQ(TempDir::read(dir / "local"), "");
+  // Neither a redirection nor a source may make the installer read local files
+  // or talk to other services.
+  for (const char* target : {"file:///etc/hostname", "gopher://127.0.0.1:70/x", "dict://127.0.0.1/x"}) {
+    SCOPED_TRACE(target);
+    before = requests();
+    EXPECT_THROW(make(server().url, std::string("goto/") + target, dir / "local")->save(), error);
+    EXPECT_EQ(TempDir::read(dir / "local"), "");
+    EXPECT_EQ(requests() - before, 1u);
+  }
   EXPECT_THROW(make("file:///etc/", "hostname", dir / "direct")->save(), error);
   EXPECT_EQ(TempDir::read(dir / "direct"), "");
+  EXPECT_EQ(waitedSeconds, 0);
+}
+
+// A download's byte limit: a body without an end, or one announced larger,
+// ends the transfer after one attempt with the limit's error; a body of
+// exactly the limit is saved.
+TEST_F(CurlDownloaderTest, ByteLimitEndsTheTransferWithoutRetry) {
+  server().put("k.bin", std::string(4096, 'k'));
+  auto exact = make(server().url, "files/k.bin", dir / "k");
+  exact->maxBytes = 4096;
+  exact->save();
+  EXPECT_EQ(TempDir::read(dir / "k").size(), 4096u);
+  for (const char* path : {"endless", "huge", "files/k.bin"}) {
+    SCOPED_TRACE(path);
+    const size_t before = requests();
+    auto d = make(server().url, path, dir / "x");
+    d->maxBytes = 4095;
+    try {
+      d->save();
+      FAIL();
+    } catch (const http_error&) {
+      FAIL() << "a limit is no server failure";
+    } catch (const error& e) {
+      EXPECT_EQ(e.text(), (formatMessage("err_download_limit") % (server().url + path) % "4095").str() + "\n");
+      EXPECT_EQ(e.errorClass, error::CLASS_REPOSITORY);
+    }
+    EXPECT_EQ(requests() - before, 1u);
+    EXPECT_LE(TempDir::read(dir / "x").size(), 4095u);
+  }
+  EXPECT_EQ(waitedSeconds, 0);
+}
+
+// The user information of a source URL never reaches the error text.
+TEST_F(CurlDownloaderTest, FailureTextMasksTheUserInformation) {
+  const std::string base = "http://alice:s3cret@" + server().url.substr(7);
+  auto d = make(base, "status/404", dir / "f");
+  try {
+    d->save();
+    FAIL();
+  } catch (const http_error& e) {
+    EXPECT_EQ(e.text().find("s3cret"), std::string::npos) << e.text();
+    EXPECT_EQ(e.url.find("s3cret"), std::string::npos) << e.url;
+    EXPECT_NE(e.text().find("http://***@127.0.0.1"), std::string::npos) << e.text();
+  }
 }
 
 TEST_F(CurlDownloaderTest, ProxyReceivesTheCredentials) {

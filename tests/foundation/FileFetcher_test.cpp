@@ -197,6 +197,75 @@ TEST_F(FileFetcherTest, LocalSourceIsUsedInPlace) {
   EXPECT_EQ(f.renderer->fileCount->value, 0u);  // nothing rendered
 }
 
+// Every download has a limit: a body that never ends, one announced larger
+// than the limit and one a byte too long are cut off at once, without a
+// retry, with the limit's error; nothing of them stays on the disk and the
+// copy from an earlier run stays as it was.  A file of exactly the limit passes.
+TEST_F(FileFetcherTest, DownloadsPastTheirLimitAreCutOffAndRemoved) {
+  server().put("exact.xml", std::string(1000, 'e'));
+  server().put("long.xml", std::string(1001, 'l'));
+  ::mkdir((target / "files").c_str(), 0755);
+  const std::string old = target.write("files/endless", "old copy");
+  struct Case {
+    std::string name;
+    uint64_t limit;
+  } cases[] = {{"endless", 1000}, {"huge", 1 << 20}, {"files/long.xml", 1000}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FileFetcher f(server().url + "products.inf3", target.path());
+    const size_t before = requests();
+    try {
+      f.getFile(c.name, "", c.name == "endless" ? "files/endless" : "", c.limit);
+      FAIL();
+    } catch (const error& e) {
+      EXPECT_EQ(e.errorClass, error::CLASS_REPOSITORY);
+      EXPECT_EQ(e.text(),
+                (formatMessage("err_download_limit") % (server().url + c.name) % std::to_string(c.limit)).str() + "\n");
+    }
+    EXPECT_EQ(requests() - before, 1u);
+  }
+  EXPECT_EQ(TempDir::read(old), "old copy");
+  EXPECT_FALSE(fileops::exists(old + ".tmp"));
+  EXPECT_FALSE(fileops::exists(target / "huge.tmp"));
+  EXPECT_FALSE(fileops::exists(target / "files/long.xml.tmp"));
+  EXPECT_FALSE(fileops::exists(target / "files/long.xml"));
+
+  // The default limit is the document limit.
+  FileFetcher f = fetcher();
+  FileFetcher::setDocumentLimit(1000);
+  EXPECT_EQ(TempDir::read(f.getFile("exact.xml")), std::string(1000, 'e'));
+  EXPECT_THROW(f.getFile("long.xml"), error);
+  FileFetcher::setDocumentLimit(FileFetcher::kDefaultDocumentLimit);
+}
+
+// A local source is read in place: a name of its catalogue that leads out of
+// its directory is refused before anything is opened.
+TEST_F(FileFetcherTest, LocalSourceRefusesNamesOutsideIt) {
+  TempDir source;
+  ::mkdir((source / "in").c_str(), 0755);
+  source.write("in/ok.xml", "inside");
+  FileFetcher f(source.path() + "/products.inf3", target.path());
+  EXPECT_EQ(TempDir::read(f.getFile("in/ok.xml")), "inside");
+  for (const std::string name : {"../../../../etc/hostname", "/etc/hostname", "in/../../x", "..",
+                                 "file:///etc/hostname", "http://127.0.0.1/x"}) {
+    SCOPED_TRACE(name);
+    try {
+      f.getFile(name);
+      FAIL();
+    } catch (const error& e) {
+      EXPECT_EQ(e.errorClass, error::CLASS_REPOSITORY);
+      EXPECT_EQ(e.text(), (formatMessage("err_source_name") % name % (source.path() + "/")).str() + "\n");
+    }
+  }
+  // An offset that climbs out is refused the same way.
+  FileFetcher up(f);
+  up.setSubdirOffset("..");
+  EXPECT_THROW(up.getFile("etc/hostname"), error);
+  // Dots inside a name are no parent directory.
+  source.write("a..b", "dots");
+  EXPECT_EQ(TempDir::read(f.getFile("a..b")), "dots");
+}
+
 TEST_F(FileFetcherTest, OffsetsAccumulateAndCopiesCountAfresh) {
   FileFetcher f(server().url + "products.inf3", target.path());
   f.setSubdirOffset("korvu");

@@ -17,6 +17,7 @@ extern "C" int kw_fuzz_dependency(const uint8_t* data, size_t size);
 extern "C" int kw_fuzz_xml(const uint8_t* data, size_t size);
 extern "C" int kw_fuzz_text(const uint8_t* data, size_t size);
 extern "C" int kw_fuzz_param(const uint8_t* data, size_t size);
+extern "C" int kw_fuzz_catalogue(const uint8_t* data, size_t size);
 
 namespace {
 
@@ -25,6 +26,7 @@ using Target = test_support::FuzzTarget;
 const Target targets[] = {
     {"cache_fuzz", kw_fuzz_cache},       {"version_fuzz", kw_fuzz_version}, {"dependency_fuzz", kw_fuzz_dependency},
     {"xml_fuzz", kw_fuzz_xml},           {"text_fuzz", kw_fuzz_text},       {"param_fuzz", kw_fuzz_param},
+    {"catalogue_fuzz", kw_fuzz_catalogue},
 };
 
 class FuzzReplay : public ::testing::TestWithParam<Target> {};

@@ -89,6 +89,25 @@ TEST_F(InstalledDB, FailedSaveKeepsTheOldFileTheDirtyFlagAndNoTemporaryFile) {
   EXPECT_TRUE(mu_test::namesStartingWith("/root/.kitwright", "mudb").empty());
 }
 
+// The record's directory is the user's private one: made 0700 under the
+// program's umask of 022, and narrowed to 0700 when an older run left it open.
+TEST_F(InstalledDB, TheRecordsDirectoryIsPrivate) {
+  const mode_t saved = ::umask(022);
+  struct stat st;
+  MUInstalledDB& db = MUInstalledDB::instance();
+  db.setInstalled(patch("korvu", "1.0", "3"));
+  db.flush();
+  ASSERT_EQ(::stat("/root/.kitwright", &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0700u);
+
+  ASSERT_EQ(::chmod("/root/.kitwright", 0755), 0);
+  db.setInstalled(patch("korvu", "1.0", "4"));
+  db.flush();
+  ASSERT_EQ(::stat("/root/.kitwright", &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0700u);
+  ::umask(saved);
+}
+
 TEST_F(InstalledDB, DirectoryTakenByAFileDropsTheSave) {
   test_support::writeFile("/root/.kitwright", "not a directory");
   LogCapture log;

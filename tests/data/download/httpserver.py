@@ -5,7 +5,10 @@ Prints the port on its first line, then serves until it is killed.
   httpserver.py DOCROOT LOGFILE [CERTFILE KEYFILE]
 
 Paths:
-  /files/NAME            the file DOCROOT/NAME
+  /files/NAME            the file DOCROOT/NAME; when only DOCROOT/NAME.endless exists,
+                         a body that never ends, without a length
+  /endless               a body that never ends, without a length
+  /huge                  a body announced as 10 GiB, sent until the client hangs up
   /status/CODE           that status with a short body
   /redirect/N/NAME       N redirections, then /files/NAME
   /goto/URL              a redirection to URL
@@ -40,8 +43,24 @@ class Handler(localhttp.Handler):
             self.wfile.write(body)
             self.wfile.flush()
 
+    def endless(self, length=None):
+        self.send_response(200)
+        if length is not None:
+            self.send_header("Content-Length", str(length))
+        self.send_header("Connection", "close")
+        self.end_headers()
+        self.close_connection = True
+        chunk = b"<x>" + b" " * 65530 + b"</x>"
+        try:
+            while True:
+                self.wfile.write(chunk)
+        except OSError:
+            pass  # the client hung up
+
     def serve_file(self, name):
         path = os.path.join(docroot, name)
+        if not os.path.isfile(path) and os.path.isfile(path + ".endless"):
+            return self.endless()
         if not os.path.isfile(path):
             return self.send_body(404, b"not found\n")
         with open(path, "rb") as f:
@@ -78,6 +97,10 @@ class Handler(localhttp.Handler):
                 self.close_connection = True
                 return
             return self.serve_file(self.path[len("/cut/"):])
+        if kind == "endless":
+            return self.endless()
+        if kind == "huge":
+            return self.endless(10 << 30)
         if kind == "slow":
             return self.trickle(int(parts[1]), b"s", 0.1)
         if kind == "stall":
