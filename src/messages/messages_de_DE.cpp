@@ -991,6 +991,8 @@ const MessageRow chunk3[] = {
             "Fehler beim Herunterladen der Datei %s: \n"
             "%s"),
     KW_TEXT("err_misfile", "Die Datei %s wurde nicht gefunden."),
+    KW_TEXT("err_source_name", "Der Dateiname '%s' führt aus der Installationsquelle %s hinaus."),
+    KW_TEXT("err_download_limit", "Das Herunterladen von %s wurde abgebrochen: Die Datei ist größer als %s Bytes, das Höchste, was für sie angenommen wird."),
     KW_TEXT("err_mk5check", "Die MD5-Prüfsumme der Datei %s stimmt nicht mit dem in der Konfigurationsdatei angegebenen Wert überein."),
     KW_TEXT("err_malfrm_src", "Sie haben eine zusätzliche Quelle unkorrekt angegeben."),
     KW_TEXT("err_date_get", "Systemdatum und -uhrzeit können nicht abgerufen werden."),

@@ -1080,6 +1080,8 @@ static const MessageRow errors[] = {
             "Error al descargar el archivo %s:\n"
             "%s"),
     KW_TEXT("err_misfile", "No se ha encontrado el archivo %s."),
+    KW_TEXT("err_source_name", "El nombre de archivo '%s' sale de la fuente de instalación %s."),
+    KW_TEXT("err_download_limit", "Se ha detenido la descarga de %s: el archivo supera los %s bytes, el máximo que se acepta para él."),
     KW_TEXT("err_mk5check",
             "La suma de comprobación MD5 del archivo %s no coincide con el valor especificado en el archivo de "
             "configuración."),

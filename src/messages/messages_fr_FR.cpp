@@ -1089,6 +1089,8 @@ static const MessageRow errors[] = {
             "Échec de téléchargement du fichier %s\u00A0:\n"
             "%s"),
     KW_TEXT("err_misfile", "Le fichier %s est introuvable."),
+    KW_TEXT("err_source_name", "Le nom de fichier '%s' mène hors de la source d'installation %s."),
+    KW_TEXT("err_download_limit", "Le téléchargement de %s a été arrêté, car le fichier dépasse %s octets, le maximum accepté pour lui."),
     KW_TEXT("err_mk5check",
             "La somme de contrôle MD5 du fichier %s ne correspond pas à la valeur indiquée dans le fichier de "
             "configuration."),

@@ -1080,6 +1080,8 @@ static const MessageRow errors[] = {
             "Non è stato possibile scaricare il file %s:\n"
             "%s"),
     KW_TEXT("err_misfile", "Il file %s non è stato trovato."),
+    KW_TEXT("err_source_name", "Il nome di file '%s' porta fuori dalla sorgente di installazione %s."),
+    KW_TEXT("err_download_limit", "Il download di %s è stato interrotto: il file supera i %s byte, il massimo accettato per esso."),
     KW_TEXT("err_mk5check",
             "La somma di controllo MD5 del file %s non corrisponde al valore specificato nel file di "
             "configurazione."),

@@ -1006,6 +1006,8 @@ const MessageRow chunk3[] = {
             "ファイル %s をダウンロードできませんでした：\n"
             "%s"),
     KW_TEXT("err_misfile", "ファイル %s が見つかりませんでした。"),
+    KW_TEXT("err_source_name", "ファイル名 '%s' はインストールソース %s の外を指しています。"),
+    KW_TEXT("err_download_limit", "%s のダウンロードを中止しました：ファイルが、受け入れられる上限の %s バイトを超えています。"),
     KW_TEXT("err_mk5check", "%s ファイルの MD5 checksum が、構成ファイルで指定された値と一致しません。"),
     KW_TEXT("err_malfrm_src", "追加ソースの指定が正しくありません。"),
     KW_TEXT("err_date_get", "システムの日付と時刻を取得できません。"),

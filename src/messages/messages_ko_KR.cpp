@@ -1005,6 +1005,8 @@ const MessageRow chunk3[] = {
             "%s 파일을 다운로드하지 못했습니다: \n"
             "%s"),
     KW_TEXT("err_misfile", "%s 파일을 찾을 수 없습니다."),
+    KW_TEXT("err_source_name", "파일 이름 '%s'이(가) 설치 소스 %s 밖을 가리킵니다."),
+    KW_TEXT("err_download_limit", "%s 다운로드가 중지되었습니다: 파일이 허용되는 최대 크기인 %s 바이트보다 큽니다."),
     KW_TEXT("err_mk5check", "%s 파일의 MD5 체크섬이 구성 파일에 지정된 값과 일치하지 않습니다."),
     KW_TEXT("err_malfrm_src", "추가 소스를 잘못 지정했습니다."),
     KW_TEXT("err_date_get", "시스템 날짜와 시간을 가져올 수 없습니다."),

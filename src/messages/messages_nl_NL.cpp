@@ -1028,6 +1028,8 @@ static const MessageRow errors[] = {
             "Kan het bestand %s niet downloaden:\n"
             "%s"),
     KW_TEXT("err_misfile", "Het bestand %s is niet gevonden."),
+    KW_TEXT("err_source_name", "De bestandsnaam '%s' leidt buiten de installatiebron %s."),
+    KW_TEXT("err_download_limit", "Het downloaden van %s is gestopt: het bestand is groter dan %s bytes, het maximum dat ervoor wordt aanvaard."),
     KW_TEXT("err_mk5check",
             "De MD5-controlesom van het bestand %s komt niet overeen met de waarde in het configuratiebestand."),
     KW_TEXT("err_malfrm_src", "U hebt een extra bron onjuist opgegeven."),

@@ -991,6 +991,8 @@ const MessageRow chunk3[] = {
             "Nie udało się pobrać pliku %s:\n"
             "%s"),
     KW_TEXT("err_misfile", "Plik %s nie został znaleziony."),
+    KW_TEXT("err_source_name", "Nazwa pliku '%s' prowadzi poza źródło instalacji %s."),
+    KW_TEXT("err_download_limit", "Pobieranie %s zostało przerwane: plik jest większy niż %s bajtów, czyli maksimum dopuszczalne dla niego."),
     KW_TEXT("err_mk5check", "Suma kontrolna MD5 checksum pliku %s nie jest zgodna z wartością określoną w pliku konfiguracyjnym."),
     KW_TEXT("err_malfrm_src", "Niepoprawnie określiłeś dodatkowe źródło."),
     KW_TEXT("err_date_get", "Nie udało się pobrać daty i godziny systemu."),

@@ -1087,6 +1087,8 @@ static const MessageRow errors[] = {
     KW_TEXT("err_curl_setup", "Falha em configurar a biblioteca 'curl' para efetuar o download do pacote."),
     KW_TEXT("err_pkg_dwnld", "Falha ao baixar o arquivo %s: %s"),
     KW_TEXT("err_misfile", "O arquivo %s não foi encontrado."),
+    KW_TEXT("err_source_name", "O nome de arquivo '%s' leva para fora da origem de instalação %s."),
+    KW_TEXT("err_download_limit", "O download de %s foi interrompido: o arquivo é maior que %s bytes, o máximo aceito para ele."),
     KW_TEXT("err_mk5check",
             "A soma de verificação MD5 do arquivo %s não corresponde ao valor especificado no arquivo de "
             "configuração."),

@@ -892,6 +892,8 @@ static const MessageRow errors[] = {
             "无法下载文件 %s：\n"
             "%s"),
     KW_TEXT("err_misfile", "找不到文件 %s。"),
+    KW_TEXT("err_source_name", "文件名 '%s' 指向安装源 %s 之外。"),
+    KW_TEXT("err_download_limit", "已停止下载 %s：文件大于允许的上限 %s 字节。"),
     KW_TEXT("err_mk5check", "%s 文件的 MD5 校验和与配置文件中指定的值不匹配。"),
     KW_TEXT("err_malfrm_src", "您指定的附加源不正确。"),
     KW_TEXT("err_date_get", "无法获取系统日期和时间。"),

@@ -892,6 +892,8 @@ static const MessageRow errors[] = {
             "無法下載檔案 %s：\n"
             "%s"),
     KW_TEXT("err_misfile", "找不到檔案 %s。"),
+    KW_TEXT("err_source_name", "檔案名稱 '%s' 指向安裝來源 %s 之外。"),
+    KW_TEXT("err_download_limit", "已停止下載 %s：檔案大於允許的上限 %s 位元組。"),
     KW_TEXT("err_mk5check", "%s 檔案的 MD5 總和檢查碼與設定檔中指定的值不相符。"),
     KW_TEXT("err_malfrm_src", "您指定的附加源不正確。"),
     KW_TEXT("err_date_get", "無法取得系統日期和時間。"),

@@ -628,6 +628,8 @@ inline const std::vector<Entry> chunk3 = {
     {"err_curl_setup", ""},
     {"err_pkg_dwnld", "%s %s"},
     {"err_misfile", "%s"},
+    {"err_source_name", "%s %s"},
+    {"err_download_limit", "%s %s"},
     {"err_mk5check", "%s"},
     {"err_malfrm_src", ""},
     {"err_date_get", ""},
