@@ -127,6 +127,8 @@ class BuildManager {
   addons_t addons;
   // The catalogue file being read, for the readers' error positions.
   std::string currentFile;
+  // The source's directory as error texts show it (user information masked).
+  std::string sourceLocation;
   // Computed by the release filter.
   std::vector<std::string> upgradeWarnings;
 

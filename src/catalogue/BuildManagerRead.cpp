@@ -10,6 +10,7 @@
 #include "foundation/FileFetcher.h"
 #include "foundation/Log.h"
 #include "foundation/MessageFormat.h"
+#include "foundation/SourceUrl.h"
 #include "foundation/TextUtils.h"
 #include "foundation/error.h"
 #include "foundation/fileops.h"
@@ -43,6 +44,15 @@ xmlbind::Element firstChildOrNone(const xmlbind::Element& parent, const char* na
   return parent.firstChild(name);
 }
 
+// A name that the catalogue gives for another of its files (a product or
+// add-on file, a build description, a patch catalogue) is relative to the
+// catalogue: an absolute one is refused, as the fetcher refuses names that
+// climb out of the source.
+void checkCatalogueName(const std::string& name, const std::string& source) {
+  if (!name.empty() && name[0] == '/')
+    throw error(error::CLASS_REPOSITORY, 1, 1, 2) << formatMessage("err_source_name") % name % source;
+}
+
 }  // namespace
 
 BuildManager::BuildManager(FileFetcher& fetcher, const std::string& sourceFileName) {
@@ -59,6 +69,7 @@ BuildManager::BuildManager(FileFetcher& fetcher, const std::string& sourceFileNa
 }
 
 void BuildManager::readCatalogue(FileFetcher& fetcher, const std::string& sourceFileName) {
+  sourceLocation = maskUrlUserinfo(fetcher.sources.front());
   std::vector<std::string> candidates;
   if (!sourceFileName.empty())
     candidates.push_back(sourceFileName);
@@ -103,8 +114,14 @@ void BuildManager::readCatalogue(FileFetcher& fetcher, const std::string& source
       throw error(error::CLASS_REPOSITORY, 1, 1, 3) << "Unsupported config file";
     }
 
-    for (const CatalogueEntry& row : productRows) parseProductFile(row, fetcher.getFile(row.reference));
-    for (const CatalogueEntry& row : addonRows) parseAddon(row, fetcher.getFile(row.reference));
+    for (const CatalogueEntry& row : productRows) {
+      checkCatalogueName(row.reference, sourceLocation);
+      parseProductFile(row, fetcher.getFile(row.reference));
+    }
+    for (const CatalogueEntry& row : addonRows) {
+      checkCatalogueName(row.reference, sourceLocation);
+      parseAddon(row, fetcher.getFile(row.reference));
+    }
   } catch (const xmlbind::parse_err& e) {
     error failure(1, 1, 1, 2);
     failure << "Can't parse " << rootPath << ": " << e.text;
@@ -270,6 +287,8 @@ BuildPtr BuildManager::parseBuild(const xmlbind::Element& element, const Release
   for (const auto& attribute : required)
     if (!hasAttribute(element, attribute.first))
       throw error(error::CLASS_REPOSITORY, 1, 1, 3) << (formatMessage(attribute.second) % currentFile % position).str();
+  checkCatalogueName(element.attribute("config"), sourceLocation);
+  if (hasAttribute(element, "patches")) checkCatalogueName(element.attribute("patches"), sourceLocation);
 
   auto build = std::make_shared<Build>(release, element.attribute("os_name"), element.attribute("os_vendor"),
                                        element.attribute("os_version"), element.attribute("os_arch"), "",

@@ -96,7 +96,9 @@ std::string FileFetcher::safeLocalName(const std::string& name) {
 }
 
 void FileFetcher::checkLocalName(const std::string& relative) const {
-  bool outside = (!relative.empty() && relative[0] == '/') || relative.find('\0') != std::string::npos;
+  // A leading "/" is the source's own top (the name is put after the
+  // source's directory): it does not lead out, a ".." part does.
+  bool outside = relative.find('\0') != std::string::npos;
   // "scheme://..." names another place altogether.
   const std::string::size_type colon = relative.find("://");
   if (colon != std::string::npos && relative.find('/') > colon) outside = true;

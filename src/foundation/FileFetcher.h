@@ -58,7 +58,7 @@ class FileFetcher {
 
  private:
   void logCreated() const;
-  // Refuses a name that leads out of a local source: absolute, with a ".."
-  // part, or a URL of its own.
+  // Refuses a name that leads out of a local source: one with a ".." part,
+  // or a URL of its own.
   void checkLocalName(const std::string& relative) const;
 };

@@ -246,7 +246,9 @@ TEST_F(FileFetcherTest, LocalSourceRefusesNamesOutsideIt) {
   source.write("in/ok.xml", "inside");
   FileFetcher f(source.path() + "/products.inf3", target.path());
   EXPECT_EQ(TempDir::read(f.getFile("in/ok.xml")), "inside");
-  for (const std::string name : {"../../../../etc/hostname", "/etc/hostname", "in/../../x", "..",
+  // A leading "/" is the source's own top.
+  EXPECT_EQ(TempDir::read(f.getFile("/in/ok.xml")), "inside");
+  for (const std::string name : {"../../../../etc/hostname", "/../etc/hostname", "in/../../x", "..",
                                  "file:///etc/hostname", "http://127.0.0.1/x"}) {
     SCOPED_TRACE(name);
     try {
