@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -79,6 +80,16 @@ struct E2eScene : Scene {
     return s.str();
   }
 
+  // The entry of the root's /tmp through which the root shows the checkout
+  // at its own path, when the checkout lies under /tmp ("" otherwise): the
+  // throwaway root shows the directory two above the build's programs.
+  static std::string checkoutEntryInTmp() {
+    std::error_code ec;
+    const std::string shown = std::filesystem::canonical(program_test::kBin + "/../..", ec).string();
+    if (ec || shown.compare(0, 5, "/tmp/") != 0) return "";
+    return shown.substr(5, shown.find('/', 5) - 5);
+  }
+
   // What every scenario leaves: the lock free, nothing in the root's own
   // /tmp beyond the program's lock, log link and installed-packages cache,
   // the action record well-formed.  KEPT names further files a road leaves
@@ -86,9 +97,10 @@ struct E2eScene : Scene {
   void expectCleanEnd(const std::vector<std::string>& runs, const std::vector<std::string>& kept = {}) const {
     EXPECT_EQ(file("lock.state"), "free\n") << story(runs);
     std::istringstream tmp(file("tmp.list"));
+    const std::string checkout = checkoutEntryInTmp();
     for (std::string name; std::getline(tmp, name);) {
       const bool known = name == "zoq-installer.lock" || name == "kitwright3.log" ||
-                         name == "kitwright_system_packages.cache" ||
+                         name == "kitwright_system_packages.cache" || name == checkout ||
                          std::find(kept.begin(), kept.end(), name) != kept.end();
       EXPECT_TRUE(known) << "left in /tmp: " << name << "\n"
           << story(runs);

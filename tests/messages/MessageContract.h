@@ -7,13 +7,15 @@
 //
 // Directive notation, blank-separated:
 //   "%s", "%.2f"     printf-style, listed in the order in which they stand;
-//   "%1%" .. "%3%"   positional: the positions used, each listed once;
+//   "%1%" .. "%3%"   positional: every use, in the order in which they stand
+//                    (the help's examples name the same value in several
+//                    lines; a translation keeps each line's value);
 //   "#{selected}"    a field that the web page's script fills by name.
 // An empty notation means the text holds no directive (and no percent sign).
 
+#include <algorithm>
 #include <boost/format.hpp>
 #include <regex>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -35,7 +37,7 @@ inline std::string check(const std::string& text, const std::string& directives)
 
   // What the text holds: every '%' must begin one of the known directives.
   std::vector<std::string> have;
-  std::set<std::string> positions;
+  std::vector<std::string> positions;  // every use, in order
   for (size_t p = text.find('%'); p != std::string::npos; p = text.find('%', p)) {
     static const std::regex directive("^%([1-3]%|\\.2f|s)");
     std::smatch m;
@@ -43,7 +45,7 @@ inline std::string check(const std::string& text, const std::string& directives)
     if (!std::regex_search(rest, m, directive)) return "stray '%' at offset " + std::to_string(p);
     std::string d = m.str();
     if (d.size() == 3 && d != "%.2f" && d[2] == '%') {
-      positions.insert(d);
+      positions.push_back(d);
     } else {
       have.push_back(d);
     }
@@ -51,14 +53,14 @@ inline std::string check(const std::string& text, const std::string& directives)
   }
   std::vector<std::string> fields;
   std::vector<std::string> printfWant;
-  std::set<std::string> positionsWant;
+  std::vector<std::string> positionsWant;
   for (const auto& w : want) {
     if (w.compare(0, 2, "#{") == 0)
       fields.push_back(w);
     else if (w == "%s" || w == "%.2f")
       printfWant.push_back(w);
     else
-      positionsWant.insert(w);
+      positionsWant.push_back(w);
   }
   for (const auto& f : fields)
     if (text.find(f) == std::string::npos) return "missing field " + f;
@@ -73,11 +75,11 @@ inline std::string check(const std::string& text, const std::string& directives)
     f.parse(text);
     std::vector<std::string> shown;
     if (!positions.empty()) {
-      int highest = positions.rbegin()->at(1) - '0';
+      const int highest = std::max_element(positions.begin(), positions.end())->at(1) - '0';
       for (int n = 1; n <= highest; ++n) {
         std::string arg = "<arg" + std::to_string(n) + ">";
         f % arg;
-        if (positions.count("%" + std::to_string(n) + "%")) shown.push_back(arg);
+        if (std::count(positions.begin(), positions.end(), "%" + std::to_string(n) + "%")) shown.push_back(arg);
       }
     } else {
       int n = 0;
@@ -129,13 +131,13 @@ inline const std::vector<Entry> chunk1 = {
     {"usage_cmd_help", ""},
     {"usage_cmd_list_all", ""},
     {"usage_cmd_list", ""},
-    {"usage_cmd_list_tail", "%1% %2% %3%"},
+    {"usage_cmd_list_tail", "%1% %1% %1% %2% %1% %2% %2% %3%"},
     {"usage_cmd_install", ""},
-    {"usage_cmd_install_tail", "%1% %2% %3%"},
+    {"usage_cmd_install_tail", "%2% %1% %2% %3%"},
     {"usage_cmd_upgrade", ""},
-    {"usage_cmd_upgrade_tail", "%1% %2% %3%"},
+    {"usage_cmd_upgrade_tail", "%2% %1% %2% %2% %3% %1%"},
     {"usage_cmd_update", ""},
-    {"usage_cmd_update_tail", "%1%"},
+    {"usage_cmd_update_tail", "%1% %1% %1%"},
     {"usage_cmd_add", ""},
     {"usage_cmd_remove", ""},
     {"usage_cmd_add_remove_tail", ""},

@@ -78,7 +78,7 @@ TEST(MessageContract, CheckFindsTextsThatDifferFromTheContract) {
       {"plain", "", true},
       {"%s of %s", "%s %s", true},
       {"%s: %.2f Mb.", "%s %.2f", true},
-      {"list %1% %2%; list %1%", "%1% %2%", true},
+      {"list %1% %2%; list %1%", "%1% %2% %1%", true},
       {"(#{selected} of #{total})", "#{selected} #{total}", true},
       {"%s of %s", "%s", false},          // one directive too many
       {"%s", "%s %s", false},             // one too few
@@ -86,6 +86,9 @@ TEST(MessageContract, CheckFindsTextsThatDifferFromTheContract) {
       {"%d files", "%s", false},          // unknown kind
       {"100% done", "", false},           // literal percent sign
       {"list %1% %3%", "%1% %2% %3%", false},
+      {"%2% of %1%", "%1% %2%", false},                  // the same positions, swapped
+      {"list %1% %2%; list %1%", "%1% %2%", false},      // a use the contract lacks
+      {"list %1% %2%; list %2%", "%1% %2% %1%", false},  // one line's value replaced
       {"(#{selected} of all)", "#{selected} #{total}", false},
   };
   for (const Case& c : cases)

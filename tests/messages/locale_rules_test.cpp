@@ -182,6 +182,12 @@ TEST(LocaleRuleFixtures, EachSpoiledTextFailsNamingItsKey) {
       {"a stray %", "download_done", [](const std::string& s) { return s + " 100%"; }, placeholders},
       {"a missing %2%", "usage_cmd_upgrade_tail", [](const std::string& s) { return std::regex_replace(s, std::regex("%2%"), "x"); },
        placeholders},
+      {"the examples' %1% and %2% swapped", "usage_cmd_install_tail",
+       [](const std::string& s) {
+         return std::regex_replace(std::regex_replace(std::regex_replace(s, std::regex("%1%"), "%9"), std::regex("%2%"), "%1%"),
+                                   std::regex("%9"), "%2%");
+       },
+       placeholders},
       {"a raw apostrophe", "web_uc_cancel_confirm", [](const std::string& s) { return "l'" + s; },
        [](const Tables& t) { return checkScriptStrings(t); }},
       {"a carriage return", "question_continue", [](const std::string& s) { return s + "\r"; },

@@ -5,6 +5,7 @@
 // option of the tool (a command run through rpm's macros, a foreign dpkg
 // database, find's actions, the extension tool's own switches).
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,17 +32,24 @@ namespace {
 namespace fs = std::filesystem;
 
 // Runs the body with the working directory in dir, where relative names point.
+// The way back is held open rather than named: the program started in a
+// directory that the private /tmp may now hide.
 std::string inDirectory(const std::string& dir, const std::function<std::string()>& body) {
-  char cwd[4096];
-  if (!getcwd(cwd, sizeof cwd)) return "getcwd failed";
-  if (chdir(dir.c_str()) != 0) return "chdir failed";
+  const int cwd = open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (cwd < 0) return "cannot hold the working directory";
+  if (chdir(dir.c_str()) != 0) {
+    close(cwd);
+    return "chdir failed";
+  }
   std::string answer;
   try {
     answer = body();
   } catch (const error& e) {
     answer = "error: " + e.lines.back();
   }
-  if (chdir(cwd) != 0) return "chdir back failed";
+  const bool back = fchdir(cwd) == 0;
+  close(cwd);
+  if (!back) return "chdir back failed";
   return answer;
 }
 

@@ -62,6 +62,10 @@ class ErrorReport : public ::testing::Test {
     Options::get().errorReportEndpoint = spool_;
     Feedback::set_allowed(true);
     Feedback::set_enabled(true);
+    // The report's details live as long as the process: each test starts
+    // from none, whatever ran before it in this program.
+    ReportError::set_source_url("");
+    ReportError::set_selection(FixedReporter(""));
 
     // A chcon stand-in that records its arguments and fails, as on a system without SELinux.
     fs::create_directories(top_ + "/bin");

@@ -66,9 +66,8 @@ inline int runIsolatedTests(int argc, char** argv, const Isolation& isolation) {
       return 1;
     }
     for (const auto& m : isolation.tmpfsMounts) {
-      const bool mounted = m.first == "/tmp"
-                               ? freshTmpKeepingTheCheckout(m.second.empty() ? "mode=1777" : m.second)
-                               : ::mount("tmpfs", m.first.c_str(), "tmpfs", 0, m.second.empty() ? nullptr : m.second.c_str()) == 0;
+      const bool mounted = m.first == "/tmp" ? freshTmpKeepingTheCheckout(m.second.empty() ? "mode=1777" : m.second)
+                                             : tmpfsKeepingTheCheckout(m.first, m.second);
       if (!mounted) {
         std::perror(m.first.c_str());
         return 1;

@@ -68,28 +68,30 @@ inline std::vector<std::string> checkoutDirectories() {
   return dirs;
 }
 
-// Mounts a fresh tmpfs on /tmp.  A checkout or build directory that lies
-// under /tmp is bound back read-only at its own path, so the programs, tools
-// and fixtures of the build stay where the test expects them (and nothing
-// that clears the private /tmp can reach them).
-inline bool freshTmpKeepingTheCheckout(const std::string& options = "mode=1777") {
+// Mounts a fresh tmpfs on the directory MOUNT_POINT (such as /tmp or /var).
+// A checkout or build directory that lies below it is bound back read-only
+// at its own path, so the programs, tools and fixtures of the build stay
+// where the test expects them (and nothing that clears the fresh directory
+// can reach them).
+inline bool tmpfsKeepingTheCheckout(const std::string& mountPoint, const std::string& options) {
   struct Kept {
     std::string path;
     int fd;
   };
+  const std::string below = mountPoint + "/";
   std::vector<Kept> kept;
   for (const std::string& dir : checkoutDirectories()) {
-    if (dir.compare(0, 5, "/tmp/") != 0) continue;
+    if (dir.compare(0, below.size(), below) != 0) continue;
     bool inside = false;
     for (const Kept& k : kept) inside = inside || dir == k.path || dir.compare(0, k.path.size() + 1, k.path + "/") == 0;
     if (inside) continue;
     const int fd = open(dir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) kept.push_back({dir, fd});
   }
-  bool ok = mount("tmpfs", "/tmp", "tmpfs", 0, options.c_str()) == 0;
+  bool ok = mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, options.empty() ? nullptr : options.c_str()) == 0;
   for (const Kept& k : kept) {
     if (ok) {
-      for (std::string::size_type slash = 5; slash != std::string::npos; slash = k.path.find('/', slash + 1))
+      for (std::string::size_type slash = below.size(); slash != std::string::npos; slash = k.path.find('/', slash + 1))
         mkdir(k.path.substr(0, slash).c_str(), 0755);
       mkdir(k.path.c_str(), 0755);
       const std::string source = "/proc/self/fd/" + std::to_string(k.fd);
@@ -99,6 +101,10 @@ inline bool freshTmpKeepingTheCheckout(const std::string& options = "mode=1777")
     close(k.fd);
   }
   return ok;
+}
+
+inline bool freshTmpKeepingTheCheckout(const std::string& options = "mode=1777") {
+  return tmpfsKeepingTheCheckout("/tmp", options);
 }
 
 // Inside: a fresh tmpfs on /tmp and the loopback interface up (a new network
