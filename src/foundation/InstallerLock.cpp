@@ -25,11 +25,8 @@ std::mutex stateMutex;
 int lockFd = -1;
 unsigned useCount = 0;
 
-// A fork (the background daemon) while another thread is inside a mutex
-// section would leave the child's copy locked for good: the fork waits for
-// the mutex and both sides let it go.
-const int forkHandlers = ::pthread_atfork([] { stateMutex.lock(); }, [] { stateMutex.unlock(); },
-                                          [] { stateMutex.unlock(); });
+// Registered while the program starts, before any thread exists.
+const bool forkHandlersAtStart = (InstallerLock::registerForkHandlers(), true);
 
 std::string systemText(int err) { return std::strerror(err); }
 
@@ -76,6 +73,15 @@ struct flock byteLock(short type, unsigned n) {
 }  // namespace
 
 const char* InstallerLock::path() { return kLockPath; }
+
+// A fork (the background daemon) while another thread is inside a mutex
+// section would leave the child's copy locked for good: the fork waits for
+// the mutex and both sides let it go.
+void InstallerLock::registerForkHandlers() {
+  static const int registered = ::pthread_atfork([] { stateMutex.lock(); }, [] { stateMutex.unlock(); },
+                                                 [] { stateMutex.unlock(); });
+  (void)registered;
+}
 
 InstallerLock::InstallerLock(unsigned n, bool wait) : n_(n) {
   int fd;

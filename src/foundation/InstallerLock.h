@@ -31,6 +31,13 @@ class InstallerLock {
 
   static const char* path();
 
+  // Registers the handlers that keep a fork from leaving the child's copy of
+  // the lock's state mutex held (once; the lock's own file does so when the
+  // program starts).  Code whose own mutex is held while it makes a lock
+  // object calls this before registering its handlers, so that a fork, which
+  // runs the later handlers first, takes the two mutexes in that order too.
+  static void registerForkHandlers();
+
  private:
   unsigned n_;
   UnwindDetector unwind_;

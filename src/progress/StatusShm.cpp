@@ -18,13 +18,17 @@ std::mutex segmentMutex;
 
 // A fork while another thread holds the segment guard would leave the
 // child's copy of the mutex locked for good: the fork waits for it.  The
-// handlers are registered on first use, after the installer lock's own
-// (made when the program starts); a fork runs the later ones first, so it
-// takes the segment guard before the lock's state guard, in the order the
-// constructor below takes them.
+// handlers are registered while the program starts, before any thread can
+// fork or hold the guard (registered on first use instead, a fork in the
+// middle of that first use would leave the child a half-made registration
+// that its own first use waits on for good), and after the installer lock's
+// own: a fork runs the later ones first, so it takes the segment guard
+// before the lock's state guard, in the order the constructor below takes them.
+const int forkHandlers = (InstallerLock::registerForkHandlers(),
+                          ::pthread_atfork([] { segmentMutex.lock(); }, [] { segmentMutex.unlock(); },
+                                           [] { segmentMutex.unlock(); }));
+
 std::mutex& segmentGuard() {
-  static const int forkHandlers = ::pthread_atfork([] { segmentMutex.lock(); }, [] { segmentMutex.unlock(); },
-                                                   [] { segmentMutex.unlock(); });
   (void)forkHandlers;
   return segmentMutex;
 }

@@ -70,7 +70,7 @@ inline int main(int argc, char** argv) {
   test_support::reexecInPrivateNamespace(argc, argv, {"--mount"});
   if (test_support::inPrivateNamespace()) {
     const std::string dir = home();
-    if (::mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=16m,mode=0700") != 0) {
+    if (!test_support::tmpfsKeepingTheCheckout(dir, "size=16m,mode=0700")) {
       std::perror(dir.c_str());
       return 1;
     }

@@ -143,5 +143,5 @@ TEST_F(ProgramStart, OptionLibraryErrorsEndInTheirDocument) {
 }  // namespace
 
 KW_ISOLATED_TEST_MAIN(test_support::Isolation::full().withTmpfs("/var/log").withTmpfs("/var/cache").preparedBy([] {
-  return ::mount("tmpfs", fileops::home_directory().c_str(), "tmpfs", 0, "mode=0700") == 0;
+  return test_support::tmpfsKeepingTheCheckout(fileops::home_directory(), "mode=0700");
 }));

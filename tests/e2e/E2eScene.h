@@ -120,6 +120,38 @@ struct E2eScene : Scene {
     return -1;
   }
 
+  // The checks both package roads share.  A dry run of a removal: one
+  // well-formed document that lists the removal of PACKAGE and nothing else.
+  void expectDryRemovalOf(const std::string& run, const std::string& package) const {
+    EXPECT_EQ(rc(run), 0) << story({run});
+    const std::string dry = out(run);
+    ASSERT_TRUE(wellFormed(dry)) << dry;
+    EXPECT_EQ(xpath(dry, "string(/kitwright/@status)"), "ok") << dry;
+    EXPECT_EQ(xpath(dry, "string(//system_packages/package[@action=\"remove\"]/@name)"), package) << dry;
+    EXPECT_EQ(xpath(dry, "count(//package)"), "1") << dry;
+    EXPECT_EQ(xpath(dry, "string(//system_packages/@remove_num)"), "1") << dry;
+  }
+
+  // A held PACKAGE stops its removal, with the reason, before anything is removed.
+  void expectHeldRemovalRefused(const std::string& run, const std::string& package) const {
+    EXPECT_EQ(rc(run), 1) << story({run});
+    EXPECT_NE(out(run).find("ERROR: Unable to remove the package " + package +
+                            " because you told the system not to do so."),
+              std::string::npos)
+        << story({run});
+  }
+
+  // A run with XML output whose packages failed to install: exit 0 and one
+  // well-formed document whose status says so and whose message begins with
+  // MESSAGE.
+  void expectXmlInstallError(const std::string& run, const std::string& message) const {
+    EXPECT_EQ(rc(run), 0) << story({run});
+    const std::string xml = out(run);
+    ASSERT_TRUE(wellFormed(xml)) << xml;
+    EXPECT_EQ(xpath(xml, "string(/kitwright/@status)"), "install_error") << xml;
+    EXPECT_EQ(xpath(xml, "string(/kitwright/@error_message)").rfind(message, 0), 0u) << xml;
+  }
+
   // The lines of a run's standard error that hold one of MARKS, in order.
   std::vector<std::string> stages(const std::string& run, const std::vector<std::string>& marks) const {
     std::vector<std::string> seen;

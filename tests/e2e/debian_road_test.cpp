@@ -201,21 +201,8 @@ TEST_F(DebianRoad, RemovalDryRunAndHeldPackage) {
   ASSERT_EQ(s.status, 0) << s.story(runs);
   ASSERT_EQ(s.rc("install"), 0) << s.story(runs);
 
-  // The dry run lists the removal and nothing else, in one document.
-  EXPECT_EQ(s.rc("dry"), 0) << s.story(runs);
-  const std::string dry = s.out("dry");
-  ASSERT_TRUE(e2e::wellFormed(dry)) << dry;
-  EXPECT_EQ(xpath(dry, "string(/kitwright/@status)"), "ok") << dry;
-  EXPECT_EQ(xpath(dry, "string(//system_packages/package[@action=\"remove\"]/@name)"), "korvu-demo-extras") << dry;
-  EXPECT_EQ(xpath(dry, "count(//package)"), "1") << dry;
-  EXPECT_EQ(xpath(dry, "string(//system_packages/@remove_num)"), "1") << dry;
-
-  // A held package stops the removal before anything is removed.
-  EXPECT_EQ(s.rc("held"), 1) << s.story(runs);
-  EXPECT_NE(s.out("held").find("ERROR: Unable to remove the package korvu-demo-extras because you told the system not "
-                               "to do so."),
-            std::string::npos)
-      << s.story(runs);
+  s.expectDryRemovalOf("dry", "korvu-demo-extras");
+  s.expectHeldRemovalRefused("held", "korvu-demo-extras");
   EXPECT_EQ(s.file("held.dpkg"), s.file("install.dpkg"));
   EXPECT_EQ(s.file("held.dpkg"), "korvu-demo-base 1.1.0\nkorvu-demo-extras 1.1.0\nkorvu-demo-lib 1.1.0\n");
   expectNoSecretInTheLog(s);
@@ -254,14 +241,8 @@ TEST_F(DebianRoad, BrokenComponentFailsRollsBackAndIsTriedAgain) {
   EXPECT_EQ(xpath(list, "string(//component[@id=\"base\"]/@action)"), "up2date") << list;
 
   // Standard output holds the one result document and nothing else.
-  EXPECT_EQ(s.rc("xml"), 0) << s.story(runs);
-  const std::string xml = s.out("xml");
-  ASSERT_TRUE(e2e::wellFormed(xml)) << xml;
-  EXPECT_EQ(xpath(xml, "string(/kitwright/@status)"), "install_error") << xml;
-  EXPECT_EQ(xpath(xml, "string(/kitwright/@error_class)"), "packages") << xml;
-  EXPECT_EQ(xpath(xml, "string(/kitwright/@error_message)").rfind("An error occurred on attempt to install packages.", 0),
-            0u)
-      << xml;
+  s.expectXmlInstallError("xml", "An error occurred on attempt to install packages.");
+  EXPECT_EQ(xpath(s.out("xml"), "string(/kitwright/@error_class)"), "packages") << s.out("xml");
   EXPECT_NE(s.err("xml").find("korvu-demo-broken: this package cannot be configured"), std::string::npos)
       << s.story(runs);
   EXPECT_EQ(s.file("xml.dpkg"), s.file("text.dpkg"));

@@ -144,19 +144,8 @@ TEST_F(RpmRoad, RemovalDryRunAndHeldPackage) {
   ASSERT_EQ(s.status, 0) << s.story(runs);
   ASSERT_EQ(s.rc("install"), 0) << s.story(runs);
 
-  EXPECT_EQ(s.rc("dry"), 0) << s.story(runs);
-  const std::string dry = s.out("dry");
-  ASSERT_TRUE(e2e::wellFormed(dry)) << dry;
-  EXPECT_EQ(xpath(dry, "string(//system_packages/package[@action=\"remove\"]/@name)"), "korvu-demo-extras") << dry;
-  EXPECT_EQ(xpath(dry, "count(//package)"), "1") << dry;
-  EXPECT_EQ(xpath(dry, "string(//system_packages/@remove_num)"), "1") << dry;
-
-  // A held package stops the removal before anything is removed.
-  EXPECT_EQ(s.rc("held"), 1) << s.story(runs);
-  EXPECT_NE(s.out("held").find("ERROR: Unable to remove the package korvu-demo-extras because you told the system not "
-                               "to do so."),
-            std::string::npos)
-      << s.story(runs);
+  s.expectDryRemovalOf("dry", "korvu-demo-extras");
+  s.expectHeldRemovalRefused("held", "korvu-demo-extras");
   EXPECT_EQ(s.file("held.qa"), "korvu-demo-base-1.1.0\nkorvu-demo-extras-1.1.0\nkorvu-demo-lib-1.1.0\n");
   s.expectCleanEnd(runs);
 }
@@ -178,13 +167,7 @@ TEST_F(RpmRoad, BrokenComponentFailsAndKeepsTheRest) {
       << s.story(runs);
   EXPECT_NE(s.err("text").find("korvu-demo-broken refuses to install"), std::string::npos) << s.story(runs);
 
-  EXPECT_EQ(s.rc("xml"), 0) << s.story(runs);
-  const std::string xml = s.out("xml");
-  ASSERT_TRUE(e2e::wellFormed(xml)) << xml;
-  EXPECT_EQ(xpath(xml, "string(/kitwright/@status)"), "install_error") << xml;
-  EXPECT_NE(xpath(xml, "string(/kitwright/@error_message)").find("An error occurred during installation of packages."),
-            std::string::npos)
-      << xml;
+  s.expectXmlInstallError("xml", "An error occurred during installation of packages.");
 
   EXPECT_EQ(s.file("after.qa"), "korvu-demo-base-1.0.0\nkorvu-demo-extras-1.0.0\nkorvu-demo-lib-1.0.0\n");
   s.expectCleanEnd(runs);

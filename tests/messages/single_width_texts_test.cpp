@@ -17,6 +17,7 @@
 #include "messages/Messages.h"
 #include "support/TestSupport.h"
 #include "LocaleTexts.h"
+#include "ProgramLines.h"
 
 namespace {
 
@@ -177,8 +178,7 @@ TEST(SingleWidthLocales, RussianFilledAndJoinedTexts) {
   // The page's button is named by its own label.
   EXPECT_NE(M("web_bestwith_outtro").find("\"" + M("web_continue") + "\""), std::string::npos);
   // The patch line: one blank between the verb and the filled counter.
-  EXPECT_EQ(M("mu_executing") + (formatMessage("mu_total_progress") % 2 % 7).str() + "make",
-            "Выполняется (2 из 7) make");
+  EXPECT_EQ(program_lines::patchLine(7, 2, "true"), "Выполняется (2 из 7) true");
   // The removal list ends with a blank and the names follow on the same line.
   EXPECT_EQ(M("need_also_remove_message").back(), ' ');
   EXPECT_EQ((formatMessage("download_retry") % "Timeout" % 15).str(), "Timeout. Повторная попытка через 15 секунд...");

@@ -19,6 +19,7 @@
 #include "messages/Messages.h"
 #include "support/TestSupport.h"
 #include "LocaleTexts.h"
+#include "ProgramLines.h"
 
 namespace {
 
@@ -175,15 +176,14 @@ TEST(Translations, WizardJoins) {
   {
     InLocale in("de_DE");
     // The welcome page: body, one line feed, the legend header.
-    const std::string page = M("hello_page_body") + "\n" + M("wizard_legend_header") + "\n";
+    const std::string page = program_lines::welcomePage();
     size_t at = page.find("\nVerfügbare Aktionen:\n");
     ASSERT_NE(at, std::string::npos);
     EXPECT_NE(page[at - 1], '\n');
     EXPECT_EQ(locale_rules::count(M("hello_page_body"), "\xC2\xA0"), 2);
     for (const auto& kv : allTexts())
       if (kv.first != "hello_page_body") { EXPECT_EQ(kv.second.find("\xC2\xA0"), std::string::npos) << kv.first; }
-    EXPECT_EQ(M("mu_executing") + (formatMessage("mu_total_progress") % 2 % 7).str() + "make",
-              "Wird ausgeführt (2 von 7) make");
+    EXPECT_EQ(program_lines::patchLine(7, 2, "true"), "Wird ausgeführt (2 von 7) true");
   }
   {
     InLocale in("pl_PL");
@@ -198,8 +198,6 @@ TEST(Translations, WizardJoins) {
   }
   {
     InLocale in("ko_KR");
-    const std::string question = M("releases_upgrade_request1") + "Korvu 12.5.30" + M("releases_upgrade_request2");
-    EXPECT_NE(question.find("Korvu 12.5.30이(가) 설치되었습니다."), std::string::npos) << question;
     const std::string renamed = (formatMessage("err_rename") % "old.conf" % "new.conf" % "Permission denied").str();
     EXPECT_EQ(renamed, "old.conf 파일 이름을 new.conf(으)로 변경할 수 없음: Permission denied");
     for (const char* k : {"error_supp_contacts_form", "error_supp_contacts_email", "error_supp_contacts_phone"}) {

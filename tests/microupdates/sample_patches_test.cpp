@@ -4,11 +4,7 @@
 
 #include <filesystem>
 
-#include "catalogue/BuildLoader.h"
-#include "catalogue/BuildManager.h"
-#include "components/ComponentManager.h"
-#include "components/ParamManager.h"
-#include "driver/SelfUpgrade.h"
+#include "catalogue/SampleCatalogueRun.h"
 #include "foundation/FileFetcher.h"
 #include "foundation/Opsys.h"
 #include "support/TestSupport.h"
@@ -17,21 +13,18 @@
 #include "microupdates/MUEntityFile.h"
 #include "microupdates/MicroUpdateManager.h"
 #include "microupdates/MicroUpdatesTestSupport.h"
-#include "packages/Repository.h"
-#include "packages/SourceManager.h"
 
 namespace {
 
 const std::string sample = std::string(KW_BIN_DIR) + "/../samples/catalogue/";
 
 // demo-1.0 of the catalogue at `source` loaded for Debian 12 by the build loader.
-class SamplePatches : public mu_test::Isolated {
+class SamplePatches : public mu_test::Isolated, protected sample_run::SampleObjects {
  protected:
   void SetUp() override {
     mu_test::Isolated::SetUp();
     if (IsSkipped()) return;
     if (!std::filesystem::exists(sample + "products.inf3")) GTEST_SKIP() << "no sample catalogue";
-    SelfUpgrade::installCatalogueCheck();
     Opsys::overrideName = "Linux";
     Opsys::overrideVendor = "Debian";
     Opsys::overrideVersion = "12";
@@ -39,32 +32,14 @@ class SamplePatches : public mu_test::Isolated {
   }
 
   void load(const std::string& source) {
-    fetcher = std::make_unique<FileFetcher>(source, target.path());
-    fetcher->renderer->quiet = true;
-    bm = std::make_unique<BuildManager>(*fetcher, "");
-    bm->calculateReleasesState(&repository);
-    bm->selectRelease("korvu", "demo-1.0");
-    params.settingsFile = target.path() + "/options.ini";
-    manager = std::make_unique<MicroUpdateManager>(*fetcher, &components);
-    BuildLoader loader(&repository, &components, fetcher.get(), &sources, &params, manager.get(), &guards);
-    bm->accept(loader);
-    loader.commit();
+    open(source);
+    SampleObjects::load("demo-1.0");
   }
-
-  test_support::TempDir target;
-  Repository repository;
-  std::unique_ptr<FileFetcher> fetcher;
-  std::unique_ptr<BuildManager> bm;
-  ComponentManager components;
-  SourceManager sources{&repository};
-  ParamManager params;
-  std::unique_ptr<MicroUpdateManager> manager;
-  std::vector<ProductInf3FileGuardPtr> guards;
 };
 
 TEST_F(SamplePatches, LoadedWithDemo10OnDebian) {
   load(sample);
-  MicroUpdateManager& manager = *this->manager;
+  MicroUpdateManager& manager = *microUpdates;
   ASSERT_EQ(manager.getProducts().size(), 1u);
   const MUPatchPtr patch = manager.getLatestPatch("korvu", "1.0.0");
   ASSERT_TRUE(patch);
@@ -77,13 +52,13 @@ TEST_F(SamplePatches, LoadedWithDemo10OnDebian) {
   EXPECT_EQ(file->getSetMask(), 0400 | 0200 | 04);
   EXPECT_EQ(file->getClearMask(), 02);
   // The digest in the catalogue is that of the file beside it.
-  FileFetcher files(sample, target.path());
+  FileFetcher files(sample, dir.path());
   EXPECT_NO_THROW(files.getFile(file->getSource(), mu_test::md5sumOf(sample + file->getSource())));
   EXPECT_EQ(mu_test::md5sumOf(sample + file->getSource()).size(), 32u);
 
   // The Debian build's post-patch action writes the version it is given.
   std::shared_ptr<Build> debian;
-  for (const ReleasePtr& r : bm->releases)
+  for (const ReleasePtr& r : catalogue->releases)
     if (r->id == "demo-1.0")
       for (const BuildPtr& b : r->builds)
         if (b->osVendor == "Debian") debian = b;

@@ -15,21 +15,13 @@
 
 #include "../packages/CacheTextFile.h"
 #include "ReportTestSupport.h"
-#include "catalogue/BuildLoader.h"
-#include "catalogue/BuildManager.h"
 #include "catalogue/CatalogueFixture.h"
-#include "components/ComponentManager.h"
+#include "catalogue/SampleCatalogueRun.h"
 #include "components/KwComponent.h"
-#include "components/ParamManager.h"
 #include "driver/Options.h"
-#include "driver/SelfUpgrade.h"
-#include "foundation/FileFetcher.h"
 #include "foundation/error.h"
 #include "microupdates/MUInstalledDB.h"
-#include "microupdates/MicroUpdateManager.h"
 #include "microupdates/MicroUpdatesTestSupport.h"
-#include "packages/Repository.h"
-#include "packages/SourceManager.h"
 #include "report/ComponentsReporter.h"
 #include "report/InstallationTypesReporter.h"
 #include "report/OSListReporter.h"
@@ -47,7 +39,7 @@ using report_test::xpath;
 
 const std::string kSample = std::string(KW_BIN_DIR) + "/../samples/catalogue";
 
-class SampleCatalogueReports : public report_test::ReportTest {
+class SampleCatalogueReports : public report_test::ReportTest, protected sample_run::SampleObjects {
  protected:
   void SetUp() override {
     if (!fs::exists(kSample + "/products.inf3")) GTEST_SKIP() << "no sample catalogue";
@@ -58,21 +50,14 @@ class SampleCatalogueReports : public report_test::ReportTest {
     }
     MUInstalledDB::discard();
     catfix::machine();  // CentOS 7 x86_64
-    SelfUpgrade::installCatalogueCheck();
     Options& o = Options::get();
     o.releaseSelectors.clear();
     o.releaseTiers.clear();
     o.commandKind = 0;
     o.showOptions = false;
-    params.settingsFile = dir.file("options.ini");
     CacheTextFile installed(installedSet());
     repository.addFromCache(installed.get(), Package::TYPE_SYSTEM, Repository::DUPS_APPEND, nullptr);
-
-    fetcher = std::make_unique<FileFetcher>(kSample + "/", dir.file("target"));
-    fetcher->renderer->quiet = true;
-    microUpdates = std::make_unique<MicroUpdateManager>(*fetcher, &components);
-    catalogue = std::make_unique<BuildManager>(*fetcher, "products.inf3");
-    catalogue->calculateReleasesState(&repository);
+    open(kSample + "/");
   }
   void TearDown() override {
     report_test::ReportTest::TearDown();
@@ -83,23 +68,10 @@ class SampleCatalogueReports : public report_test::ReportTest {
   virtual std::string installedSet() const { return "N:korvu-demo-base\nV:1.0.0-1\nA:noarch\nX:\n"; }
   // Selects the release and loads its build into the tree, states checked.
   void load(const std::string& release) {
-    catalogue->selectRelease("korvu", release);
-    BuildLoader loader(&repository, &components, fetcher.get(), &sources, &params, microUpdates.get(), &guards);
-    catalogue->accept(loader);
-    loader.commit();
+    SampleObjects::load(release);
     ComponentManager::CheckInstalled check(repository, nullptr);
     components.accept(check);
   }
-
-  test_support::TempDir dir;
-  Repository repository;
-  std::unique_ptr<FileFetcher> fetcher;
-  std::unique_ptr<BuildManager> catalogue;
-  ComponentManager components;
-  SourceManager sources{&repository};
-  ParamManager params;
-  std::unique_ptr<MicroUpdateManager> microUpdates;
-  std::vector<ProductInf3FileGuardPtr> guards;
 };
 
 TEST_F(SampleCatalogueReports, ProductsReleasesAndSystems) {

@@ -4,40 +4,17 @@
 // loaded into the component tree with its sources.  Meant for the
 // throwaway root, where the configurators may change APT.
 
-#include <filesystem>
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "catalogue/BuildLoader.h"
-#include "catalogue/BuildManager.h"
-#include "components/ComponentManager.h"
+#include "catalogue/SampleCatalogueRun.h"
 #include "components/KwComponent.h"
-#include "components/ParamManager.h"
-#include "driver/SelfUpgrade.h"
-#include "foundation/FileFetcher.h"
-#include "microupdates/MicroUpdateManager.h"
-#include "packages/Repository.h"
-#include "packages/SourceManager.h"
-#include "support/TestSupport.h"
 
 namespace sample_run {
 
-inline std::string catalogueDir() { return std::filesystem::canonical(std::string(KW_BIN_DIR) + "/../samples/catalogue").string() + "/"; }
-
-struct SampleRun {
+struct SampleRun : SampleObjects {
   explicit SampleRun(const std::string& release = "demo-1.0") {
-    SelfUpgrade::installCatalogueCheck();
-    params.settingsFile = dir.file("options.ini");
-    fetcher = std::make_unique<FileFetcher>(catalogueDir(), dir.file("target"));
-    fetcher->renderer->quiet = true;
-    microUpdates = std::make_unique<MicroUpdateManager>(*fetcher, &components);
-    catalogue = std::make_unique<BuildManager>(*fetcher, "products.inf3");
-    catalogue->calculateReleasesState(&repository);
-    catalogue->selectRelease("korvu", release);
-    BuildLoader loader(&repository, &components, fetcher.get(), &sources, &params, microUpdates.get(), &guards);
-    catalogue->accept(loader);
-    loader.commit();
+    open();
+    load(release);
   }
 
   // The component of that name anywhere in the tree (groups included).
@@ -53,16 +30,6 @@ struct SampleRun {
     components.accept(finder);
     return finder.found;
   }
-
-  test_support::TempDir dir;
-  Repository repository;
-  std::unique_ptr<FileFetcher> fetcher;
-  std::unique_ptr<BuildManager> catalogue;
-  ComponentManager components;
-  SourceManager sources{&repository};
-  ParamManager params;
-  std::unique_ptr<MicroUpdateManager> microUpdates;
-  std::vector<ProductInf3FileGuardPtr> guards;
 };
 
 }  // namespace sample_run

@@ -142,6 +142,19 @@ TEST_F(ReleasesPage, ChecksBeforeLeaving) {
   EXPECT_EQ(rest, "");
 }
 
+// The question names the product and its installed version between the
+// two texts; in Korean the particle follows them.
+TEST_F(ReleasesPage, TheUpgradeQuestionInKorean) {
+  standard();
+  Feedback::set_enabled(false);
+  page();
+  Messages::setLocale("ko_KR");
+  const DialogResult r = run("1\n2\n4\nf\nn\nq\n");
+  Messages::setLocale("en_US");
+  EXPECT_EQ(r, DIALOG_QUIT);
+  EXPECT_TRUE(shows("korvu name 1.0이(가) 설치되었습니다.")) << out;
+}
+
 TEST_F(ReleasesPage, Compatibility) {
   Feedback::set_enabled(true);
   {

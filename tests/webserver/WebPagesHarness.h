@@ -129,6 +129,13 @@ inline std::string loginBySecret(const Server& s) {
   return in.cookieId();
 }
 
+// The back end's record of requests (JSON lines) with its escaped quotes
+// plain, so that a test looks for the XML it sent as written.
+inline std::string plain(std::string text) {
+  for (size_t at = text.find("\\\""); at != std::string::npos; at = text.find("\\\"", at + 1)) text.replace(at, 2, "\"");
+  return text;
+}
+
 // The form token in a page, "" when it has none.
 inline std::string csrfToken(const std::string& body) {
   std::smatch m;

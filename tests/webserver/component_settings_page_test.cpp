@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -16,28 +15,7 @@ KW_ISOLATED_TEST_MAIN(test_support::Isolation::full());
 
 namespace {
 
-using webpages::Http;
-using webpages::Server;
-
-const char kSecret[] = "abcdefghijklmnopqrst";
-
-#define NEED_NAMESPACE() \
-  if (!test_support::inPrivateNamespace()) GTEST_SKIP() << "needs root for private namespaces"
-
-std::string login(const Server& s) {
-  return s.fetch(std::string("/?secret=") + kSecret, Server::cookie(s.fetch("/").cookieId())).cookieId();
-}
-
-std::string token(const std::string& body) {
-  std::smatch m;
-  return std::regex_search(body, m, std::regex("name=\"csrf_token\" value=\"([0-9a-f-]{36})\"")) ? m[1].str() : "";
-}
-
-// The recorded requests as plain text (the record is JSON lines).
-std::string plain(std::string text) {
-  for (size_t at = text.find("\\\""); at != std::string::npos; at = text.find("\\\"", at + 1)) text.replace(at, 2, "\"");
-  return text;
-}
+using namespace webpages;
 
 const char kAnswer[] =
     "<kitwright status=\"ok\"><products>"
@@ -72,7 +50,7 @@ const char kAnswer[] =
 TEST(ComponentSettingsPage, FieldsFramesAndScripts) {
   NEED_NAMESPACE();
   Server s(true, kSecret);
-  const std::string id = login(s);
+  const std::string id = loginBySecret(s);
   s.answer("get_components_settings", kAnswer);
   const Http h = s.fetch("/cp.html", Server::cookie(id));
   ASSERT_EQ(h.code, 200);
@@ -123,7 +101,7 @@ TEST(ComponentSettingsPage, FieldsFramesAndScripts) {
 TEST(ComponentSettingsPage, Refusals) {
   NEED_NAMESPACE();
   Server s(true, kSecret);
-  const std::string id = login(s);
+  const std::string id = loginBySecret(s);
   const struct {
     const char* name;
     const char* answer;
@@ -154,9 +132,9 @@ TEST(ComponentSettingsPage, Refusals) {
 TEST(ComponentSettingsPage, PostedValues) {
   NEED_NAMESPACE();
   Server s(true, kSecret);
-  const std::string id = login(s);
+  const std::string id = loginBySecret(s);
   s.answer("get_components_settings", kAnswer);
-  const std::string t = token(s.fetch("/cp.html", Server::cookie(id)).body);
+  const std::string t = csrfToken(s.fetch("/cp.html", Server::cookie(id)).body);
   ASSERT_EQ(t.size(), 36u);
   s.answer("set_component_params", "<kitwright status=\"ok\"/>");
   s.answer("get_current_page", "<kitwright status=\"ok\"><page id=\"installation\"/></kitwright>");

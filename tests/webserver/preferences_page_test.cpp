@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -16,27 +15,7 @@ KW_ISOLATED_TEST_MAIN(test_support::Isolation::full());
 
 namespace {
 
-using webpages::Http;
-using webpages::Server;
-
-const char kSecret[] = "abcdefghijklmnopqrst";
-
-#define NEED_NAMESPACE() \
-  if (!test_support::inPrivateNamespace()) GTEST_SKIP() << "needs root for private namespaces"
-
-std::string login(const Server& s) {
-  return s.fetch(std::string("/?secret=") + kSecret, Server::cookie(s.fetch("/").cookieId())).cookieId();
-}
-
-std::string token(const std::string& body) {
-  std::smatch m;
-  return std::regex_search(body, m, std::regex("name=\"csrf_token\" value=\"([0-9a-f-]{36})\"")) ? m[1].str() : "";
-}
-
-std::string plain(std::string text) {
-  for (size_t at = text.find("\\\""); at != std::string::npos; at = text.find("\\\"", at + 1)) text.replace(at, 2, "\"");
-  return text;
-}
+using namespace webpages;
 
 std::string prefs(const std::string& inner) {
   return "<kitwright status=\"ok\"><preferences>" + inner + "</preferences></kitwright>";
@@ -45,7 +24,7 @@ std::string prefs(const std::string& inner) {
 TEST(PreferencesPage, Form) {
   NEED_NAMESPACE();
   Server s(true, kSecret);
-  const std::string id = login(s);
+  const std::string id = loginBySecret(s);
   const std::string locked = "<div class=\"hint locked-note\">This field was locked by vendor.";
   const struct {
     const char* name;
@@ -109,9 +88,9 @@ TEST(PreferencesPage, Form) {
 TEST(PreferencesPage, Saving) {
   NEED_NAMESPACE();
   Server s(true, kSecret);
-  const std::string id = login(s);
+  const std::string id = loginBySecret(s);
   s.answer("get_preferences", prefs("<source type=\"korvu\"><target path=\"/t\"/></source>"));
-  const std::string t = token(s.fetch("/preferences.html", Server::cookie(id)).body);
+  const std::string t = csrfToken(s.fetch("/preferences.html", Server::cookie(id)).body);
   ASSERT_EQ(t.size(), 36u);
   s.answer("set_preferences", "<kitwright status=\"ok\"/>");
   const struct {

@@ -18,22 +18,7 @@ KW_ISOLATED_TEST_MAIN(test_support::Isolation::full());
 
 namespace {
 
-using webpages::Http;
-using webpages::Server;
-
-const char kSecret[] = "abcdefghijklmnopqrst";
-
-#define NEED_NAMESPACE() \
-  if (!test_support::inPrivateNamespace()) GTEST_SKIP() << "needs root for private namespaces"
-
-std::string login(const Server& s) {
-  return s.fetch(std::string("/?secret=") + kSecret, Server::cookie(s.fetch("/").cookieId())).cookieId();
-}
-
-std::string token(const std::string& body) {
-  std::smatch m;
-  return std::regex_search(body, m, std::regex("name=\"csrf_token\" value=\"([0-9a-f-]{36})\"")) ? m[1].str() : "";
-}
+using namespace webpages;
 
 // The XML text of the last recorded request with that command (the record's
 // JSON string undone); "" when none.
@@ -82,7 +67,7 @@ TEST(WebComponentsPage, TemplateMarkersAreCatalogueKeys) {
 TEST(WebComponentsPage, ModesAndTree) {
   NEED_NAMESPACE();
   Server s(true, kSecret);
-  const std::string id = login(s);
+  const std::string id = loginBySecret(s);
   const std::string answer = tree(
       "<product id=\"korvu\" name=\"Korvu &amp; Co\" uninstall_support=\"true\"><components>"
       "<component id=\"base\" description=\"Base\" action=\"up2date\" installed=\"true\" required=\"true\" "
@@ -162,7 +147,7 @@ TEST(WebComponentsPage, ModesAndTree) {
 TEST(WebComponentsPage, BoxesAndFailures) {
   NEED_NAMESPACE();
   Server s(true, kSecret);
-  const std::string id = login(s);
+  const std::string id = loginBySecret(s);
   const struct {
     const char* name;
     std::string answer;
@@ -216,8 +201,8 @@ TEST(WebComponentsPage, BoxesAndFailures) {
 TEST(WebComponentsPage, PostedSelections) {
   NEED_NAMESPACE();
   Server s(true, kSecret);
-  const std::string id = login(s);
-  const std::string t = token(s.fetch("/add_components.html", Server::cookie(id)).body);
+  const std::string id = loginBySecret(s);
+  const std::string t = csrfToken(s.fetch("/add_components.html", Server::cookie(id)).body);
   ASSERT_EQ(t.size(), 36u);
   s.answer("component_selection", "<kitwright status=\"ok\"/>");
   // A component list far longer than any fixed field buffer.
