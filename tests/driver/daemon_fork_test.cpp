@@ -33,7 +33,7 @@ std::string waitingIn(pid_t pid) {
   std::string number;
   in >> number;
 #if defined(__x86_64__)
-  if (number == "202") return "futex (a mutex)";
+  if (number == "202") return "futex (a mutex or a one-time initialisation)";
   if (number == "72") return "fcntl (the lock file's byte)";
 #endif
   return number.empty() ? std::string("unknown") : "system call " + number;

@@ -18,7 +18,9 @@
 #include <cstdlib>
 #include <mutex>
 #include <cstring>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -294,15 +296,33 @@ TEST(TransportServer, ClientLeavingEarlyAndManyDescriptors) {
   for (int fd : held) ::close(fd);
 }
 
+// Whether a socket bound to PATH listens: the socket file appears at the
+// bind, a moment before the listen, and a connection in between is refused.
+bool listening(const std::string& path) {
+  std::ifstream table("/proc/net/unix");
+  for (std::string line; std::getline(table, line);) {
+    if (line.size() <= path.size() || line.compare(line.size() - path.size() - 1, std::string::npos, " " + path) != 0)
+      continue;
+    std::istringstream fields(line);
+    std::string slot, references, protocol, flags;
+    fields >> slot >> references >> protocol >> flags;
+    if (flags == "00010000") return true;  // accepts connections
+  }
+  return false;
+}
+
 // The client side against socat servers that read the request and answer
-// with the given file.
+// with the given file.  Each takes one connection.  It binds a name of this
+// process's own, and only once it listens (a loaded machine may take seconds
+// to start it) does its socket take the back end's name.
 std::unique_ptr<Process> socatServer(const std::string& answerFile) {
   ::unlink(WebUiTransport::socketPath());
+  const std::string own = "/tmp/kw-transport-test-" + std::to_string(::getpid()) + ".socket";
+  ::unlink(own.c_str());
   auto p = std::make_unique<Process>(std::vector<std::string>{
-      "socat", std::string("UNIX-LISTEN:") + WebUiTransport::socketPath(),
-      "SYSTEM:read n; head -c $n >/dev/null; cat " + answerFile});
-  for (int i = 0; i < 500 && ::access(WebUiTransport::socketPath(), F_OK) != 0; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      "socat", "UNIX-LISTEN:" + own, "SYSTEM:read n; head -c $n >/dev/null; cat " + answerFile});
+  for (int i = 0; i < 3000 && !listening(own); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(::rename(own.c_str(), WebUiTransport::socketPath()), 0) << "socat did not listen";
   return p;
 }
 
