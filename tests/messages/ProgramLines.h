@@ -14,6 +14,7 @@
 #include "foundation/ProgressValueRender.h"
 #include "microupdates/MUEntityCmd.h"
 #include "textui/ConsoleSupport.h"
+#include "textui/DlgHello.h"
 #include "textui/TextDlgMaker.h"
 
 namespace program_lines {
@@ -43,7 +44,7 @@ inline std::string patchLine(int count, int n, const std::string& command) {
 // The welcome page as the wizard shows it, up to its prompt.
 inline std::string welcomePage() {
   textui_test::Console console("q\n");
-  std::unique_ptr<Dialog> hello(TextDlgMaker().makeHello());
+  std::unique_ptr<DlgHello> hello(TextDlgMaker().makeHello());
   hello->run();
   return console.output();
 }

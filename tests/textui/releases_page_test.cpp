@@ -149,7 +149,8 @@ TEST_F(ReleasesPage, TheUpgradeQuestionInKorean) {
   Feedback::set_enabled(false);
   page();
   Messages::setLocale("ko_KR");
-  const DialogResult r = run("1\n2\n4\nf\nn\nq\n");
+  // As in ChecksBeforeLeaving: korvu 2.0 and mail selected, the upgrade refused.
+  const DialogResult r = run("1\nf\n\n1\n2\n4\nf\nn\nq\n");
   Messages::setLocale("en_US");
   EXPECT_EQ(r, DIALOG_QUIT);
   EXPECT_TRUE(shows("korvu name 1.0이(가) 설치되었습니다.")) << out;
