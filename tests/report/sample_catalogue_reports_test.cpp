@@ -8,10 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <boost/date_time/posix_time/posix_time.hpp>
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "../packages/CacheTextFile.h"
 #include "ReportTestSupport.h"
@@ -38,6 +41,19 @@ using report_test::put;
 using report_test::xpath;
 
 const std::string kSample = std::string(KW_BIN_DIR) + "/../samples/catalogue";
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> all;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) all.push_back(line);
+  return all;
+}
+
+// Whether TEXT holds LINES one after the other, each a whole line of its own.
+bool hasLines(const std::string& text, const std::vector<std::string>& lines) {
+  const std::vector<std::string> all = linesOf(text);
+  return std::search(all.begin(), all.end(), lines.begin(), lines.end()) != all.end();
+}
 
 class SampleCatalogueReports : public report_test::ReportTest, protected sample_run::SampleObjects {
  protected:
@@ -79,11 +95,11 @@ TEST_F(SampleCatalogueReports, ProductsReleasesAndSystems) {
             pad("--- prod_id", 12) + " " + pad("(description) ---", 40) + "\n" + pad("korvu", 12) + " " +
                 pad("(Korvu)", 40) + "\n");
   const std::string releases = put(ReleasesReporter(catalogue.get(), microUpdates.get(), ReleasesReporter::LIST));
-  EXPECT_NE(releases.find(pad("korvu", 12) + " " + pad("demo-1.0", 20) + " " + pad("(Korvu demo 1.0)", 40) +
-                          " (currently installed)\n"),
-            std::string::npos)
+  EXPECT_TRUE(hasLines(releases, {pad("korvu", 12) + " " + pad("demo-1.0", 20) + " " + pad("(Korvu demo 1.0)", 40) +
+                                       " (currently installed)"}))
       << releases;
-  EXPECT_NE(releases.find(pad("demo-1.2", 20) + " " + pad("(Korvu demo 1.2)", 40) + " (beta)\n"), std::string::npos)
+  EXPECT_TRUE(hasLines(releases, {pad("korvu", 12) + " " + pad("demo-1.2", 20) + " " + pad("(Korvu demo 1.2)", 40) +
+                                       " (beta)"}))
       << releases;
 
   Reporter::xmlOutput = true;
@@ -103,16 +119,20 @@ TEST_F(SampleCatalogueReports, ProductsReleasesAndSystems) {
 TEST_F(SampleCatalogueReports, TheLoadedTree) {
   load("demo-1.1");
   const std::string text = put(ComponentsReporter(catalogue.get(), &components, &params));
-  for (const char* line : {"  base              [upgrade] - Korvu demo base\n",
-                           "  extras            [install] - Korvu demo extras\n",
-                           "  docs              [install] - Korvu demo documentation\n",
-                           "  broken            [install] - A component whose package cannot be installed\n"})
-    EXPECT_NE(text.find(line), std::string::npos) << text;
+  for (const char* line : {"  base              [upgrade] - Korvu demo base",
+                           "  extras            [install] - Korvu demo extras",
+                           "  docs              [install] - Korvu demo documentation",
+                           "  broken            [install] - A component whose package cannot be installed"})
+    EXPECT_TRUE(hasLines(text, {line})) << text;
 
   Options::get().showOptions = true;
   const std::string withSettings = put(ComponentsReporter(catalogue.get(), &components, &params));
-  EXPECT_NE(withSettings.find("  extras            [install] - Korvu demo extras\n    Option: "), std::string::npos)
-      << withSettings;
+  // The component's line, its setting's line, then the setting's default.
+  const std::vector<std::string> settings = linesOf(withSettings);
+  const auto extras = std::find(settings.begin(), settings.end(), "  extras            [install] - Korvu demo extras");
+  ASSERT_LT(extras + 2, settings.end()) << withSettings;
+  EXPECT_EQ(extras[1].rfind("    Option: ", 0), 0u) << withSettings;
+  EXPECT_EQ(extras[2], "      Default: Hello from Korvu demo") << withSettings;
   Options::get().showOptions = false;
 
   Reporter::xmlOutput = true;
@@ -136,19 +156,20 @@ TEST_F(SampleCatalogueReports, TheLoadedTree) {
   } request;
   components.accept(request);
   const std::string plan = put(ToInstallReporter(catalogue.get(), &components));
-  EXPECT_NE(plan.find("Installed korvu           demo-1.0        [up2date]\n"), std::string::npos) << plan;
-  EXPECT_NE(plan.find("Selected  korvu           demo-1.1        [update]\n"), std::string::npos) << plan;
+  EXPECT_TRUE(hasLines(plan, {"==== Releases ======================",
+                              "Selected  korvu           demo-1.1        [update]",
+                              "Installed korvu           demo-1.0        [up2date]"}))
+      << plan;
 
   TimeReport::logDirectory = dir.path();
   TimeReport().report(*catalogue, &components, true);
   const std::string record = test_support::readFile(dir.file("kw_action_time.xml"));
   report_test::expectWellFormed(record);
-  EXPECT_NE(record.find("<release version=\"demo-1.0\" new_version=\"demo-1.1\" mode=\"upgrade\" />"),
-            std::string::npos)
+  EXPECT_TRUE(hasLines(record, {"        <release version=\"demo-1.0\" new_version=\"demo-1.1\" mode=\"upgrade\" />",
+                                "        <components>",
+                                "            <component name=\"korvu/base\" mode=\"U\" from=\"1.0.0-1\" to=\"1.1.0-1\" />",
+                                "            <component name=\"korvu/extras\" mode=\"I\" />"}))
       << record;
-  EXPECT_NE(record.find("<component name=\"korvu/base\" mode=\"U\" from=\"1.0.0-1\" to=\"1.1.0"), std::string::npos)
-      << record;
-  EXPECT_NE(record.find("<component name=\"korvu/extras\" mode=\"I\" />"), std::string::npos) << record;
 }
 
 // demo-1.0 installed, its build loaded: the patch its catalogue offers, and
