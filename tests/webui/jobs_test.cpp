@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 
@@ -98,8 +99,11 @@ TEST(SelfUpgradeJob, StatesOfTheDownload) {
   };
   auto first = SelfUpgradeJob::start("a");
   auto second = SelfUpgradeJob::start("b");
+  // Either may run first.  The released one is gone once its thread let it
+  // go: only then may the test's counters and the fetch it calls go too.
+  const std::weak_ptr<SelfUpgradeJob> released = first;
   first.reset();
-  ASSERT_TRUE(waitFor([&] { return second->getState() == SelfUpgradeJob::READY; }));
+  ASSERT_TRUE(waitFor([&] { return second->getState() == SelfUpgradeJob::READY && released.expired(); }));
   EXPECT_EQ(1, most.load());
   SelfUpgradeJob::fetch = saved;
 }
