@@ -1,7 +1,8 @@
 // The program with fake installers for the web mode's job tests:
 // KW_FAKE_INSTALLER names one (empty: nothing to install; fail: the
-// installation fails; block: it runs KW_FAKE_BLOCK_SECONDS (22) deaf to
-// termination requests; exit: it asks for the program's exit; echo: it writes
+// installation fails; block: it runs deaf to termination requests until the
+// file KW_FAKE_BLOCK_UNTIL exists, at most KW_FAKE_BLOCK_SECONDS (22); exit:
+// it asks for the program's exit; echo: it writes
 // script-like output).  KW_FAKE_CANCEL_WAIT shortens the 20 s that "cancel"
 // waits for the job.
 #include <chrono>
@@ -10,6 +11,8 @@
 #include <memory>
 #include <string>
 #include <thread>
+
+#include <unistd.h>
 
 #include "components/ComponentManager.h"
 #include "driver/Driver.h"
@@ -28,6 +31,13 @@ int seconds(const char* variable, int fallback) {
   return text && *text ? std::atoi(text) : fallback;
 }
 
+void block() {
+  const char* until = std::getenv("KW_FAKE_BLOCK_UNTIL");
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds("KW_FAKE_BLOCK_SECONDS", 22));
+  while (std::chrono::steady_clock::now() < end && !(until && *until && ::access(until, F_OK) == 0))
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+}
+
 class FakeInstaller : public Installer {
  public:
   FakeInstaller(Repository* r, ComponentManager* c, SystemSpecificConfigurator* s, const std::string& kind)
@@ -44,7 +54,7 @@ class FakeInstaller : public Installer {
   void install(bool) override {
     if (kind == "fail") throw error(error::CLASS_PACKAGES, 1, 1, 2) << "fake installation failed";
     if (kind == "exit") throw driver::SystemExit{3};
-    if (kind == "block") std::this_thread::sleep_for(std::chrono::seconds(seconds("KW_FAKE_BLOCK_SECONDS", 22)));
+    if (kind == "block") block();
     if (kind == "echo") Log(0, true) << "script says <b>bold</b> & <script>alert(1)</script>";
   }
   std::string kind;

@@ -99,9 +99,10 @@ INSTANTIATE_TEST_SUITE_P(Installers, WebJobOutcome,
                          [](const ::testing::TestParamInfo<Outcome>& info) { return std::string(info.param.kind); });
 
 // The cancel waits 2 s here (20 s in the program) for an installation that
-// ignores termination requests for 10 s.  The idle limit does not end the
-// mode while the installation runs; once it has ended, the next idle limit
-// does, with exit code 0.
+// ignores termination requests until the scene lets it end (however long a
+// loaded machine takes for the questions before).  The idle limit does not
+// end the mode while the installation runs; once it has ended, the next idle
+// limit does, with exit code 0.
 TEST(WebJobs, CancelExitAndIdleLimitWhileADeafInstallationRuns) {
   if (!program_test::canRunScenes()) GTEST_SKIP() << "needs root for the throwaway root";
   Scene scene = jobScene("block", R"SH(
@@ -127,9 +128,11 @@ ask log get_log size=100000
 sleep 3.5
 kill -0 $KWPID 2>/dev/null && echo alive >"$out/alive"
 test -e /tmp/kitwright_webui_socket && echo present >>"$out/alive"
+touch /tmp/kw-fake-installed
 wait $KWPID; echo $? >"$out/idle.rc"
 )SH",
-                         "KW_WEB_UI_IDLE_TIMEOUT_MS=2500 KW_FAKE_CANCEL_WAIT=2 KW_FAKE_BLOCK_SECONDS=10");
+                         "KW_WEB_UI_IDLE_TIMEOUT_MS=2500 KW_FAKE_CANCEL_WAIT=2 KW_FAKE_BLOCK_UNTIL=/tmp/kw-fake-installed "
+                         "KW_FAKE_BLOCK_SECONDS=300");
   ASSERT_EQ(0, scene.status) << scene.trace;
   expectStarted(scene);
   EXPECT_EQ("error", status(scene.out("cancel")));
