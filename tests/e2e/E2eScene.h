@@ -120,6 +120,16 @@ struct E2eScene : Scene {
     return -1;
   }
 
+  // The lines of a run's standard error that hold one of MARKS, in order.
+  std::vector<std::string> stages(const std::string& run, const std::vector<std::string>& marks) const {
+    std::vector<std::string> seen;
+    std::istringstream in(err(run));
+    for (std::string line; std::getline(in, line);)
+      for (const auto& m : marks)
+        if (line.find(m) != std::string::npos && (seen.empty() || seen.back() != m)) seen.push_back(m);
+    return seen;
+  }
+
   // The checks both package roads share.  A dry run of a removal: one
   // well-formed document that lists the removal of PACKAGE and nothing else.
   void expectDryRemovalOf(const std::string& run, const std::string& package) const {
@@ -150,16 +160,6 @@ struct E2eScene : Scene {
     ASSERT_TRUE(wellFormed(xml)) << xml;
     EXPECT_EQ(xpath(xml, "string(/kitwright/@status)"), "install_error") << xml;
     EXPECT_EQ(xpath(xml, "string(/kitwright/@error_message)").rfind(message, 0), 0u) << xml;
-  }
-
-  // The lines of a run's standard error that hold one of MARKS, in order.
-  std::vector<std::string> stages(const std::string& run, const std::vector<std::string>& marks) const {
-    std::vector<std::string> seen;
-    std::istringstream in(err(run));
-    for (std::string line; std::getline(in, line);)
-      for (const auto& m : marks)
-        if (line.find(m) != std::string::npos && (seen.empty() || seen.back() != m)) seen.push_back(m);
-    return seen;
   }
 };
 
