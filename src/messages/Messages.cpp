@@ -1,5 +1,7 @@
 #include "messages/Messages.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <locale>
@@ -69,13 +71,40 @@ void writeNotice(int level, const std::string& line) {
   writePending(lines);
 }
 
+// The texts follow the messages category.  When the categories differ the
+// library names the locale by all of them ("LC_CTYPE=de_DE.UTF-8;LC_NUMERIC=...;
+// LC_MESSAGES=de_DE.UTF-8;..."): the messages category's part is the one.
+std::string messagesCategory(const std::string& name) {
+  const std::string tag = "LC_MESSAGES=";
+  size_t at = 0;
+  while (at < name.size()) {
+    const size_t end = std::min(name.find(';', at), name.size());
+    if (name.compare(at, tag.size(), tag) == 0) return name.substr(at + tag.size(), end - at - tag.size());
+    at = end + 1;
+  }
+  return name;
+}
+
+// The locale name with its code set spelt as the translated locales spell it:
+// "de_DE.utf8" (as Debian names it), "de_DE.UTF8" and "de_DE.utf-8" are all
+// "de_DE.UTF-8".  Another code set, and the rest of the name, stay as they are.
+std::string withUtf8Spelling(const std::string& name) {
+  const size_t dot = name.find('.');
+  if (dot == std::string::npos) return name;
+  std::string codeset;
+  for (size_t i = dot + 1; i < name.size(); ++i)
+    if (name[i] != '-' && name[i] != '_') codeset += static_cast<char>(std::tolower(static_cast<unsigned char>(name[i])));
+  return codeset == "utf8" ? name.substr(0, dot) + ".UTF-8" : name;
+}
+
 // Builds the catalogue for the environment's locale; called with the lock held.
 std::vector<std::pair<int, std::string>> buildFromEnvironment(Catalogue& c) {
   std::vector<std::pair<int, std::string>> lines;
   std::string name;
   try {
-    name = std::locale("").name();
-    lines.emplace_back(2, "Environment locale name is '" + name + "'");
+    const std::string full = std::locale("").name();
+    lines.emplace_back(2, "Environment locale name is '" + full + "'");
+    name = messagesCategory(full);
   } catch (...) {
     lines.emplace_back(1, "Can't create locale object, check your locale settings.\nKitwright will use en_US locale.");
     ::setenv("LC_ALL", "C", 1);
@@ -104,7 +133,8 @@ void Messages::setLogSink(LogSink sink) {
   writePending(lines);
 }
 
-Messages::messages_rep::messages_rep(const std::string& name) : localeName(name) {
+Messages::messages_rep::messages_rep(const std::string& requested) : localeName(withUtf8Spelling(requested)) {
+  const std::string& name = localeName;
   load_en_US_1();
   load_en_US_2();
   load_en_US_3();
@@ -118,7 +148,7 @@ Messages::messages_rep::messages_rep(const std::string& name) : localeName(name)
       return;
     }
   }
-  pendingLog.emplace_back(1, "Warning: Locale " + name + " is not supported, used en_US.");
+  pendingLog.emplace_back(1, "Warning: Locale " + requested + " is not supported, used en_US.");
   std::string supported = "Supported non-english locales are: en_US.UTF-8";
   for (const Translated& t : translatedLocales) supported += std::string(" ") + t.name;
   pendingLog.emplace_back(1, supported);
@@ -185,6 +215,7 @@ void Messages::setLocale(const std::string& requested) {
   if (!name.empty() && name.find('.') == std::string::npos) name += ".UTF-8";
   writeNotice(2, "Messages::setLocale: try to create object for locale: " + name);
   if (name.size() > 3 && name[2] == '-') name[2] = '_';
+  name = withUtf8Spelling(name);
 
   // Built outside the lock: construction is the slow part, and it logs afterwards.
   auto rep = std::make_unique<messages_rep>(name);

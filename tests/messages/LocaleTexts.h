@@ -33,28 +33,7 @@ std::string summaryOf(F f) {
   return Log::summaryText().substr(before.size());
 }
 
-// Columns that a terminal gives the text, as glibc's wcwidth counts them under C.UTF-8.
-int displayWidth(const std::string& s) {
-  static locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
-  locale_t old = uselocale(utf8);
-  std::mbstate_t st{};
-  int width = 0;
-  const char* p = s.data();
-  const char* end = p + s.size();
-  while (p < end) {
-    wchar_t wc;
-    size_t n = std::mbrtowc(&wc, p, static_cast<size_t>(end - p), &st);
-    if (n == 0 || n > static_cast<size_t>(end - p)) {
-      width = -1;
-      break;
-    }
-    int w = ::wcwidth(wc);
-    width += w < 0 ? 0 : w;
-    p += n;
-  }
-  uselocale(old);
-  return width;
-}
+using test_support::displayWidth;
 
 std::vector<std::string> linesOf(const std::string& s) {
   std::vector<std::string> out;

@@ -53,9 +53,14 @@ TEST(Catalogue, FirstUseTakesTheEnvironmentsLocale) {
       {{"LANG=en_US.UTF-8"}, "en_US.UTF-8", "en_US.UTF-8", "", "", "en_US.UTF-8", "yes"},
       {{"LANG=de_DE.UTF-8", "LC_ALL=ja_JP.UTF-8"}, "ja_JP.UTF-8", "ja_JP.UTF-8", "", "ja_JP.UTF-8", "de_DE.UTF-8",
        "no"},
-      // The name is compared exactly: a differently spelt encoding is not supported.
-      {{"LANG=de_DE.utf8"}, "de_DE.UTF-8", "en_US",
-       "Warning: Locale de_DE.utf8 is not supported, used en_US.\\n" + list, "", "de_DE.utf8", "yes"},
+      // The code set as the system spells it, and the messages category of
+      // a locale whose categories differ.
+      {{"LANG=de_DE.utf8"}, "de_DE.UTF-8", "de_DE.UTF-8", "", "", "de_DE.utf8", "yes"},
+      {{"LANG=de_DE.UTF-8", "LC_TIME=en_US.UTF-8"}, "en_US.UTF-8", "de_DE.UTF-8", "", "", "de_DE.UTF-8", "yes"},
+      {{"LANG=en_US.UTF-8", "LC_MESSAGES=ja_JP.utf8"}, "ja_JP.UTF-8", "ja_JP.UTF-8", "", "", "en_US.UTF-8", "no"},
+      // A language without texts of its own: English.
+      {{"LANG=C.UTF-8"}, nullptr, "en_US", "Warning: Locale C.UTF-8 is not supported, used en_US.\\n" + list, "",
+       "C.UTF-8", "yes"},
       // A locale the system cannot create: English, and C for later children.
       {{"LANG=xx_XX.UTF-8"}, nullptr, "en_US",
        "Can't create locale object, check your locale settings.\\nKitwright will use en_US locale.\\n" + unsupported +
@@ -89,7 +94,8 @@ TEST(Catalogue, SetLocaleNormalisesAndExportsTheName) {
       {"zh-TW.UTF-8", "zh_TW.UTF-8", "zh_TW.UTF-8", false},
       {"ja_JP.UTF-8", "ja_JP.UTF-8", "ja_JP.UTF-8", false},
       {"en_US", "en_US.UTF-8", "en_US.UTF-8", false},
-      {"pt_BR.utf8", "en_US", "pt_BR.utf8", true},
+      {"pt_BR.utf8", "pt_BR.UTF-8", "pt_BR.UTF-8", false},
+      {"pt_BR.ISO-8859-1", "en_US", "pt_BR.ISO-8859-1", true},
       {"C", "en_US", "C.UTF-8", true},
       {"en", "en_US", "en.UTF-8", true},
       {"", "en_US", "", true},

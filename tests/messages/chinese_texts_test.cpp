@@ -22,16 +22,16 @@ namespace {
 
 // ---- Selecting the locale ---------------------------------------------------
 
-TEST(ChineseLocales, TheEnvironmentsNameSelectsOnlyWhenExact) {
+TEST(ChineseLocales, TheEnvironmentsLanguageAndCodeSetSelect) {
   expectEnvironmentLocales({
       {"LANG=zh_CN.UTF-8", "zh_CN.UTF-8", "zh_CN.UTF-8", "您想要继续吗？"},
       {"LC_ALL=zh_TW.UTF-8", "zh_TW.UTF-8", "zh_TW.UTF-8", "您想要繼續嗎？"},
-      // Other code sets, spellings and countries are English, whether the
-      // system has them or not.
+      // The code set spelt otherwise is the same; other code sets and
+      // countries are English, whether the system has them or not.
       {"LANG=zh_CN.GB2312", "zh_CN.UTF-8", "en_US", "Do you want to continue?"},
       {"LANG=zh_CN.GBK", "zh_CN.UTF-8", "en_US", "Do you want to continue?"},
       {"LANG=zh_TW.Big5", "zh_TW.UTF-8", "en_US", "Do you want to continue?"},
-      {"LANG=zh_TW.utf8", "zh_TW.UTF-8", "en_US", "Do you want to continue?"},
+      {"LANG=zh_TW.utf8", "zh_TW.UTF-8", "zh_TW.UTF-8", "您想要繼續嗎？"},
       {"LANG=zh_SG.UTF-8", "zh_CN.UTF-8", "en_US", "Do you want to continue?"},
   });
 }
@@ -45,7 +45,9 @@ TEST(ChineseLocales, SetLocaleBuildsEachFromEnglish) {
   EXPECT_EQ(Messages::getLocale(), "zh_TW.UTF-8");
   EXPECT_EQ(getEnv("LANG"), "zh_TW.UTF-8");
   EXPECT_EQ(M("web_login"), "登入名");
-  for (const char* other : {"zh_CN.utf8", "zh_cn", "zh", "zh_HK.UTF-8"}) {
+  Messages::setLocale("zh_CN.utf8");
+  EXPECT_EQ(Messages::getLocale(), "zh_CN.UTF-8");
+  for (const char* other : {"zh_cn", "zh", "zh_HK.UTF-8"}) {
     Messages::setLocale(other);
     EXPECT_EQ(Messages::getLocale(), "en_US") << other;
   }

@@ -23,14 +23,13 @@ namespace {
 
 // ---- Selecting the locale ---------------------------------------------------
 
-// The environment's name is taken as the system reports it: only the exact
-// supported names select a translation; any other spelling, code set or
-// country (whether or not the system has that locale) gives English and the
-// warning.
-TEST(SingleWidthLocales, TheEnvironmentsNameSelectsOnlyWhenExact) {
+// The environment's name selects a translation by its language, country and
+// code set (spelt either way); another code set or country (whether or not
+// the system has that locale) gives English and the warning.
+TEST(SingleWidthLocales, TheEnvironmentsLanguageAndCodeSetSelect) {
   expectEnvironmentLocales({
       {"LANG=nl_NL.UTF-8", "nl_NL.UTF-8", "nl_NL.UTF-8", "Wilt u doorgaan?"},
-      {"LANG=nl_NL.utf8", "nl_NL.UTF-8", "en_US", "Do you want to continue?"},
+      {"LANG=nl_NL.utf8", "nl_NL.UTF-8", "nl_NL.UTF-8", "Wilt u doorgaan?"},
       {"LANG=nl_BE.UTF-8", "nl_NL.UTF-8", "en_US", "Do you want to continue?"},
       {"LANG=ru_RU.UTF-8", "ru_RU.UTF-8", "ru_RU.UTF-8", "Продолжить?"},
       {"LANG=ru_RU.KOI8-R", "ru_RU.UTF-8", "en_US", "Do you want to continue?"},
@@ -46,9 +45,9 @@ TEST(SingleWidthLocales, SetLocaleNormalisesAndExports) {
   };
   const Row rows[] = {
       {"nl_NL", "nl_NL.UTF-8"},    {"nl-NL", "nl_NL.UTF-8"}, {"nl-NL.UTF-8", "nl_NL.UTF-8"},
-      {"nl_NL.utf8", "en_US"},     {"nl_BE.UTF-8", "en_US"}, {"nl", "en_US"},
+      {"nl_NL.utf8", "nl_NL.UTF-8"}, {"nl_BE.UTF-8", "en_US"}, {"nl", "en_US"},
       {"ru_RU", "ru_RU.UTF-8"},    {"ru-RU", "ru_RU.UTF-8"}, {"ru-RU.UTF-8", "ru_RU.UTF-8"},
-      {"ru_RU.utf8", "en_US"},     {"ru", "en_US"},
+      {"ru_RU.utf8", "ru_RU.UTF-8"}, {"ru", "en_US"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.requested);

@@ -60,16 +60,16 @@ TEST(Translations, TheEnvironmentsLocaleGivesTheFirstText) {
   }
 }
 
-TEST(Translations, OnlyTheExactNamesSelectThem) {
+TEST(Translations, TheLanguageCountryAndCodeSetSelectThem) {
   struct Row {
     const char* requested;
     const char* locale;
   };
   const Row rows[] = {
       {"pl-PL", "pl_PL.UTF-8"},       {"ko-KR", "ko_KR.UTF-8"},       {"ja_JP", "ja_JP.UTF-8"},
-      {"de_DE.UTF-8", "de_DE.UTF-8"}, {"pl_PL.utf8", "en_US"},        {"pl_pl.UTF-8", "en_US"},
+      {"de_DE.UTF-8", "de_DE.UTF-8"}, {"pl_PL.utf8", "pl_PL.UTF-8"},        {"pl_pl.UTF-8", "en_US"},
       {"de_DE.ISO-8859-15", "en_US"}, {"de_DE@euro", "en_US"},        {"ja_JP.eucJP", "en_US"},
-      {"ja_JP.SJIS", "en_US"},        {"ko_KR.eucKR", "en_US"},       {"ja_JP.utf8", "en_US"},
+      {"ja_JP.SJIS", "en_US"},        {"ko_KR.eucKR", "en_US"},       {"ja_JP.utf8", "ja_JP.UTF-8"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.requested);

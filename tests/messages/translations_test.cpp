@@ -47,8 +47,8 @@ TEST_F(Translations, TheEnvironmentsLocaleSelectsTheTextsFromTheFirstOne) {
       {{"LANG=es_ES.UTF-8"}, "es_ES.UTF-8", "es_ES.UTF-8", "Continuar"},
       {{"LANG=de_DE.UTF-8", "LC_ALL=it_IT.UTF-8"}, "it_IT.UTF-8", "it_IT.UTF-8", "Continua"},
       {{"LANG=fr_FR.UTF-8"}, "fr_FR.UTF-8", "fr_FR.UTF-8", "Continuer"},
-      // Another spelling of the code set is not the supported name: English.
-      {{"LANG=es_ES.utf8"}, "es_ES.UTF-8", "en_US", "Continue"},
+      // The code set spelt as the system spells it is the same.
+      {{"LANG=es_ES.utf8"}, "es_ES.UTF-8", "es_ES.UTF-8", "Continuar"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.env.back());
@@ -63,10 +63,10 @@ TEST_F(Translations, TheEnvironmentsLocaleSelectsTheTextsFromTheFirstOne) {
   }
 }
 
-TEST_F(Translations, SetLocaleNormalisesOnlyAMissingCodeSetAndAHyphen) {
+TEST_F(Translations, SetLocaleNormalisesTheCodeSetAndAHyphen) {
   const std::pair<const char*, const char*> rows[] = {
       {"es-ES", "es_ES.UTF-8"},    {"es_ES", "es_ES.UTF-8"},          {"it_IT", "it_IT.UTF-8"},
-      {"fr-FR", "fr_FR.UTF-8"},    {"es_ES.ISO-8859-1", "en_US"},     {"es_ES.utf8", "en_US"},
+      {"fr-FR", "fr_FR.UTF-8"},    {"es_ES.ISO-8859-1", "en_US"},     {"es_ES.utf8", "es_ES.UTF-8"},
       {"es_es.UTF-8", "en_US"},
   };
   for (const auto& r : rows) {
@@ -204,10 +204,10 @@ TEST_F(Translations, BrazilianPortugueseNamesAndTheUpdateHelp) {
   std::string update = commandHelp({"usage_cmd_update", "usage_product", "usage_cmd_update_tail"});
   EXPECT_NE(update.find("update korvu\t\n"), std::string::npos) << update;
   EXPECT_NE(update.find("update korvu --repatch"), std::string::npos) << update;
-  for (const char* other : {"pt_BR.utf8", "pt_br.UTF-8"}) {
-    Messages::setLocale(other);
-    EXPECT_EQ(Messages::getLocale(), "en_US") << other;
-  }
+  Messages::setLocale("pt_BR.utf8");
+  EXPECT_EQ(Messages::getLocale(), "pt_BR.UTF-8");
+  Messages::setLocale("pt_br.UTF-8");
+  EXPECT_EQ(Messages::getLocale(), "en_US");
 }
 
 TEST_F(Translations, TheEnvironmentSelectsBrazilianPortuguese) {
