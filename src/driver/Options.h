@@ -15,6 +15,7 @@
 
 #include <boost/program_options.hpp>
 
+#include "driver/OptionTable.h"
 #include "foundation/Downloader.h"
 #include "foundation/FileFetcher.h"
 #include "foundation/SourceUrl.h"
@@ -28,6 +29,13 @@ struct CommandDescription {
   std::string synopsis;
   std::string text;
   std::string verboseHint;
+  // The help's option tables, group by group as `options` holds them.
+  OptionTable tables;
+
+  void add(const OptionGroup& group) {
+    options.add(group);
+    tables.add(group.caption, group.lineLength, group);
+  }
 };
 
 class Options {
@@ -153,19 +161,19 @@ class Options {
   bool parseCommandOptions(int argc, char** argv, boost::program_options::variables_map& vm);
   // Level: 0 short help, 1 verbose, 2 and above full, above 99 parsing.
   CommandDescription describeCommand(const std::string& name, uint64_t level);
-  boost::program_options::options_description installCommandOptions();
-  boost::program_options::options_description upgradeCommandOptions();
-  boost::program_options::options_description updateCommandOptions();
-  boost::program_options::options_description addRemoveCommandOptions();
-  boost::program_options::options_description listCommandOptions();
-  boost::program_options::options_description proxyOptions();
+  OptionGroup installCommandOptions();
+  OptionGroup upgradeCommandOptions();
+  OptionGroup updateCommandOptions();
+  OptionGroup addRemoveCommandOptions();
+  OptionGroup listCommandOptions();
+  OptionGroup proxyOptions();
   // With `detected`, the help shows the detected system as the defaults.
-  boost::program_options::options_description environmentOptions(bool detected = true);
-  boost::program_options::options_description downloadOptions(bool full);
-  boost::program_options::options_description patchOptions(bool full);
-  boost::program_options::options_description skipOptions(bool full);
-  boost::program_options::options_description generalOptions(bool full);
-  boost::program_options::options_description helpGeneralOptions(bool full);
+  OptionGroup environmentOptions(bool detected = true);
+  OptionGroup downloadOptions(bool full);
+  OptionGroup patchOptions(bool full);
+  OptionGroup skipOptions(bool full);
+  OptionGroup generalOptions(bool full);
+  OptionGroup helpGeneralOptions(bool full);
   typedef std::pair<boost::program_options::options_description,
                     boost::program_options::positional_options_description>
       positionals_t;

@@ -35,7 +35,7 @@ std::string fillExamples(const std::string& raw) {
   }
 }
 
-typedef po::options_description (Options::*group_builder_t)();
+typedef OptionGroup (Options::*group_builder_t)();
 typedef void (Options::*handler_t)();
 
 struct CommandInfo {
@@ -106,9 +106,9 @@ namespace {
 unsigned groupWidth(int columns) { return static_cast<unsigned>(std::max(columns, 42)); }
 }  // namespace
 
-#define KW_GROUP(caption) po::options_description g(text(caption), groupWidth(terminalColumns), 40)
+#define KW_GROUP(caption) OptionGroup g(text(caption), groupWidth(terminalColumns))
 
-po::options_description Options::installCommandOptions() {
+OptionGroup Options::installCommandOptions() {
   KW_GROUP("usage_hdr_command_opts");
   g.add_options()("preset", po::value<std::string>(), text("usage_opt_install_preset").c_str())(
       "with", listValue("name ..."), text("usage_opt_install_with").c_str())(
@@ -119,27 +119,27 @@ po::options_description Options::installCommandOptions() {
   return g;
 }
 
-po::options_description Options::upgradeCommandOptions() {
+OptionGroup Options::upgradeCommandOptions() {
   KW_GROUP("usage_hdr_command_opts");
   g.add_options()("dry-run", po::bool_switch(), text("usage_opt_dry_run").c_str());
   return g;
 }
 
-po::options_description Options::updateCommandOptions() {
+OptionGroup Options::updateCommandOptions() {
   KW_GROUP("usage_hdr_command_opts");
   g.add_options()("panel-only", po::bool_switch(), text("usage_opt_update_panel_only").c_str())(
       "dry-run", po::bool_switch(), text("usage_opt_dry_run").c_str());
   return g;
 }
 
-po::options_description Options::addRemoveCommandOptions() {
+OptionGroup Options::addRemoveCommandOptions() {
   KW_GROUP("usage_hdr_command_opts");
   g.add_options()("components", listValue("name ...")->required(), text("usage_opt_addremove_components").c_str())(
       "dry-run", po::bool_switch(), text("usage_opt_dry_run").c_str());
   return g;
 }
 
-po::options_description Options::listCommandOptions() {
+OptionGroup Options::listCommandOptions() {
   KW_GROUP("usage_hdr_command_opts");
   g.add_options()("presets", po::bool_switch(), text("usage_opt_list_presets").c_str())(
       "components", po::bool_switch(), text("usage_opt_list_components").c_str())(
@@ -147,7 +147,7 @@ po::options_description Options::listCommandOptions() {
   return g;
 }
 
-po::options_description Options::downloadOptions(bool full) {
+OptionGroup Options::downloadOptions(bool full) {
   KW_GROUP("usage_hdr_download_opts");
   g.add_options()("source", po::value<std::string>()->notifier([this](const std::string& s) { source = SourceUrl(s); }),
                   text("usage_opt_source").c_str())("target", po::value<std::string>(&target),
@@ -160,7 +160,7 @@ po::options_description Options::downloadOptions(bool full) {
   return g;
 }
 
-po::options_description Options::proxyOptions() {
+OptionGroup Options::proxyOptions() {
   KW_GROUP("usage_hdr_proxy_opts");
   g.add_options()("proxy-host", po::value<std::string>(&proxy.host), text("usage_opt_proxy_host").c_str())(
       "proxy-port", po::value<int>(&proxy.port), text("usage_opt_proxy_port").c_str())(
@@ -169,7 +169,7 @@ po::options_description Options::proxyOptions() {
   return g;
 }
 
-po::options_description Options::environmentOptions(bool detected) {
+OptionGroup Options::environmentOptions(bool detected) {
   KW_GROUP("usage_hdr_env_opts");
   // The help shows what a fresh detection finds (with the overrides so far);
   // the run's own detection is left to its first use, so that the values of
@@ -199,7 +199,7 @@ po::options_description Options::environmentOptions(bool detected) {
   return g;
 }
 
-po::options_description Options::patchOptions(bool full) {
+OptionGroup Options::patchOptions(bool full) {
   KW_GROUP("usage_hdr_patch_opts");
   g.add_options()("repatch", po::bool_switch(&reinstallPatch)->default_value(reinstallPatch),
                   text("usage_opt_repatch").c_str());
@@ -209,7 +209,7 @@ po::options_description Options::patchOptions(bool full) {
   return g;
 }
 
-po::options_description Options::skipOptions(bool full) {
+OptionGroup Options::skipOptions(bool full) {
   KW_GROUP("usage_hdr_skip_opts");
   g.add_options()("skip-components-check", po::bool_switch(&skipComponentsCheck)->default_value(skipComponentsCheck),
                   text("usage_opt_skip_examine").c_str());
@@ -222,7 +222,7 @@ po::options_description Options::skipOptions(bool full) {
   return g;
 }
 
-po::options_description Options::generalOptions(bool full) {
+OptionGroup Options::generalOptions(bool full) {
   KW_GROUP("usage_hdr_general_opts");
   g.add_options()("help", text("usage_opt_help").c_str())(
       "xml", po::bool_switch(&Reporter::xmlOutput)->default_value(Reporter::xmlOutput), text("usage_opt_xml").c_str())(
@@ -237,7 +237,7 @@ po::options_description Options::generalOptions(bool full) {
   return g;
 }
 
-po::options_description Options::helpGeneralOptions(bool full) {
+OptionGroup Options::helpGeneralOptions(bool full) {
   KW_GROUP("usage_hdr_general_opts");
   g.add_options()("help", text("usage_opt_help").c_str());
   if (full)
@@ -272,7 +272,7 @@ CommandDescription Options::describeCommand(const std::string& name, uint64_t le
   const std::vector<CommandInfo> table = commandTable();
   auto row = std::find_if(table.begin(), table.end(), [&](const CommandInfo& c) { return name == c.name; });
   if (row == table.end()) throw unknownCommand(name);
-  if (row->group) d.options.add((this->*(row->group))());
+  if (row->group) d.add((this->*(row->group))());
   d.synopsis = row->synopsis;
   std::string description = text(row->keys.front());
   for (size_t i = 1; i < row->keys.size(); ++i) description += (i == 1 ? "\n\n" : "\n") + text(row->keys[i]);
@@ -281,21 +281,22 @@ CommandDescription Options::describeCommand(const std::string& name, uint64_t le
   const bool helpOrVersion = name == "help" || name == "version";
   const bool listing = name == "list" || name == "list-all";
   if (helpOrVersion) {
-    d.options.add(helpGeneralOptions(full));
+    d.add(helpGeneralOptions(full));
   } else if (level == 0) {
-    if (name == "update") d.options.add(patchOptions(false));
+    if (name == "update") d.add(patchOptions(false));
   } else {
-    d.options.add(downloadOptions(full));
-    d.options.add(proxyOptions());
-    d.options.add(environmentOptions(level <= 99));
+    d.add(downloadOptions(full));
+    d.add(proxyOptions());
+    d.add(environmentOptions(level <= 99));
     if (name == "update" || name == "add" || name == "remove" || ((name == "install" || name == "upgrade") && full))
-      d.options.add(patchOptions(full));
-    if (!listing || full) d.options.add(skipOptions(full));
-    d.options.add(generalOptions(full));
+      d.add(patchOptions(full));
+    if (!listing || full) d.add(skipOptions(full));
+    d.add(generalOptions(full));
   }
   if (level > 99) {
     positionals_t p = name == "version" || name == "list-all" ? commandWordPositional() : commandPositionals();
     d.options.add(p.first);
+    d.tables.add("", p.first.m_default_line_length, p.first);
     d.positionals = p.second;
   }
   if (level == 0) d.verboseHint = text("usage_verbose");

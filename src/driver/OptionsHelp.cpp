@@ -37,9 +37,7 @@ void Options::printCommandHelp() {
     std::cout << "\n}\n" << std::flush;
     return;
   }
-  std::cout << Messages::getMessage("usage_cmd_prefix") << name << " " << d.synopsis << "\n\n"
-            << d.text << "\n"
-            << d.options << "\n"
-            << d.verboseHint << "\n"
-            << std::flush;
+  std::cout << Messages::getMessage("usage_cmd_prefix") << name << " " << d.synopsis << "\n\n" << d.text << "\n";
+  d.tables.print(std::cout, d.options.get_option_column_width());
+  std::cout << "\n" << d.verboseHint << "\n" << std::flush;
 }

@@ -32,3 +32,13 @@ std::string newlinesToBr(const std::string& text);
 // Whether the file has a line equal to `line`, blanks at both ends ignored.
 // A file that cannot be opened raises `error`.
 bool fileHasLine(const std::string& path, const std::string& line);
+
+// Terminal columns of UTF-8 text.  East Asian wide and fullwidth characters
+// (Chinese, Japanese, Korean) take two columns, combining marks none, every
+// other character one; a byte that begins no valid sequence counts as a
+// character of its own, one column wide.
+size_t textColumns(const std::string& text);
+// The length in bytes of the character that begins at `at` (1 for a bad byte).
+size_t utf8CharLength(const std::string& text, size_t at);
+// The columns of the character that begins at `at`.
+size_t charColumns(const std::string& text, size_t at);

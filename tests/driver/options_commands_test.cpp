@@ -444,6 +444,68 @@ TEST_F(OptionsTest, HelpOfACommand) {
   EXPECT_NE(doc.str().find("status=\"error\""), std::string::npos);
 }
 
+// The tables measured in display columns are the option library's own layout
+// wherever a column is a byte: every command's help in English, and texts with
+// long words, several paragraphs and a tab (the indent of the following lines).
+TEST_F(OptionsTest, OptionTablesAreTheLibrarysLayoutForSingleColumnText) {
+  for (const char* command : {"install", "upgrade", "update", "add", "remove", "list", "list-all", "help", "version"}) {
+    for (uint64_t level : {0, 1, 2}) {
+      Options o;
+      o.command = command;
+      const CommandDescription d = o.describeCommand(command, level);
+      std::ostringstream library, ours;
+      library << d.options;
+      d.tables.print(ours, d.options.get_option_column_width());
+      EXPECT_EQ(ours.str(), library.str()) << command << " " << level;
+    }
+  }
+  const std::string texts[] = {
+      "short",
+      std::string(100, 'x') + " and then some words that go on past the end of the line and wrap more than once",
+      "First paragraph of several words that wraps at its end somewhere\n\nthird after an empty one",
+      "Sample:\tthe lines after the first start under this word and go on for quite a while longer than one line",
+      "two  blanks between words  keep  their  blanks when they meet the end of a line somewhere here or there",
+  };
+  for (unsigned width : {42u, 60u, 80u}) {
+    OptionGroup g("Caption", width);
+    g.add_options()("some-option", po::value<std::string>(), texts[0].c_str());
+    for (const std::string& t : texts) g.add_options()("o", t.c_str());
+    CommandDescription d;
+    d.add(g);
+    std::ostringstream library, ours;
+    library << d.options;
+    d.tables.print(ours, d.options.get_option_column_width());
+    EXPECT_EQ(ours.str(), library.str()) << width;
+  }
+}
+
+// A text of two-column characters: lines within the width and cut between
+// characters only, with every character kept.
+TEST_F(OptionsTest, OptionTablesCountWideCharactersTwice) {
+  std::string wide;
+  for (int i = 0; i < 60; ++i) wide += i % 7 == 6 ? "，" : "组件";
+  OptionGroup g("选项", 50);
+  g.add_options()("components", po::value<std::string>(), wide.c_str());
+  CommandDescription d;
+  d.add(g);
+  const unsigned column = d.options.get_option_column_width();
+  std::ostringstream out;
+  d.tables.print(out, column);
+  ASSERT_EQ(out.str().rfind("\n选项:\n  --components arg ", 0), 0u) << out.str();
+  std::istringstream lines(out.str().substr(out.str().find("  --")));
+  std::string text;
+  int count = 0;
+  for (std::string line; std::getline(lines, line); ++count) {
+    ASSERT_GE(test_support::displayWidth(line), 0) << line;
+    EXPECT_LE(test_support::displayWidth(line), 49) << line;
+    ASSERT_GE(line.size(), column) << line;
+    EXPECT_EQ(line.find_first_not_of(' ', count == 0 ? 2 : 0), count == 0 ? 2u : column) << line;
+    text += line.substr(column);
+  }
+  EXPECT_GT(count, 4);
+  EXPECT_EQ(text, wide);
+}
+
 std::string jsonCheck(const std::string& json) {
   test_support::TempDir dir;
   test_support::writeFile(dir.file("c.json"), json);

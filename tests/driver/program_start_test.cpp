@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "foundation/MessageFormat.h"
 #include "foundation/error.h"
@@ -138,6 +140,113 @@ TEST_F(ProgramStart, OptionLibraryErrorsEndInTheirDocument) {
   EXPECT_EQ(unknown.status, 1);
   EXPECT_NE(unknown.out.find((formatMessage("err_opt_unknown_command") % "frobnicate").str()), std::string::npos)
       << unknown.out;
+}
+
+// ---- the language of the texts
+
+// The program run with only these locale variables (and PATH and HOME).
+test_support::ToolRun kitwrightIn(const std::string& locale, const std::string& args) {
+  return test_support::runTool("env -i PATH=\"$PATH\" HOME=\"$HOME\" " + locale + " " + kProgram + " " + args +
+                               " 2>/dev/null");
+}
+
+std::string textIn(const char* locale, const char* key) {
+  Messages::setLocale(locale);
+  const std::string text = Messages::getMessage(key);
+  Messages::setLocale("en_US");
+  return text;
+}
+
+// The texts follow the messages category of the environment's locale, whatever
+// the other categories are and however the code set is spelt; a language
+// without texts of its own stays English.
+TEST_F(ProgramStart, TheLanguageFollowsTheMessagesCategory) {
+  for (const char* needed : {"de_DE.UTF-8", "en_US.UTF-8"})
+    if (!test_support::localeExists(needed)) GTEST_SKIP() << "locale " << needed << " is not generated";
+  const std::string german = textIn("de_DE", "usage_commands"), english = textIn("en_US", "usage_commands");
+  ASSERT_NE(german, english);
+  const struct {
+    const char* locale;
+    const std::string& text;
+  } rows[] = {
+      {"LANG=de_DE.utf8", german},
+      {"LANG=de_DE.UTF-8", german},
+      {"LANG=de_DE.UTF-8 LC_TIME=en_US.UTF-8", german},
+      {"LANG=en_US.UTF-8 LC_MESSAGES=de_DE.utf8", german},
+      {"LANG=de_DE.UTF-8 LC_MESSAGES=en_US.utf8", english},
+      {"LANG=de_DE.UTF-8 LC_ALL=C", english},
+      {"LANG=C.UTF-8", english},
+  };
+  for (const auto& r : rows) {
+    const auto run = kitwrightIn(r.locale, "help");
+    EXPECT_EQ(run.status, 0) << r.locale;
+    EXPECT_EQ(run.out.rfind(r.text, 0), 0u) << r.locale << "\n" << run.out;
+  }
+}
+
+// The help of every command in every language: valid UTF-8 (iconv passes it
+// through), and its option tables, which the program wraps itself, within the
+// 80 columns of a terminal that gives no width (a wide character takes two),
+// each option followed by the whole of its description.
+TEST_F(ProgramStart, CommandHelpFitsTheTerminalInEveryLanguage) {
+  const char* const commands[] = {"install", "upgrade", "update", "add", "remove", "list", "list-all", "help", "version"};
+  const char* const headers[] = {"command", "general", "download", "proxy", "patch", "skip", "env"};
+  const char* const options[] = {
+      "source", "target", "tries", "ext", "proxy_host", "proxy_port", "proxy_user", "proxy_pass", "repatch",
+      "skip_patch", "skip_examine", "skip_gpg", "skip_cleanup", "no_self_upgrade", "help", "xml", "debug",
+      "truncate_log", "separate_log", "email", "verbose", "completion", "override_os_name", "override_os_vendor",
+      "override_os_version", "override_os_arch", "override_env", "list_presets", "list_components", "list_options",
+      "dry_run", "install_preset", "install_with", "install_without", "install_components", "install_options",
+      "update_panel_only", "addremove_components"};
+  const auto blanksOut = [](std::string s) {
+    s.erase(std::remove_if(s.begin(), s.end(), [](char c) { return c == ' ' || c == '\n' || c == '\t'; }), s.end());
+    return s;
+  };
+  test_support::TempDir out;
+  int checked = 0;
+  for (const auto& language : webLanguages()) {
+    const std::string locale = language.first + ".UTF-8";
+    if (!test_support::localeExists(locale.c_str())) {
+      std::printf("skipped: locale %s is not generated (scripts/setup.sh makes it)\n", locale.c_str());
+      continue;
+    }
+    Messages::setLocale(language.first);
+    std::vector<std::string> captions, descriptions;
+    for (const char* h : headers) captions.push_back(Messages::getMessage(std::string("usage_hdr_") + h + "_opts") + ":");
+    for (const char* o : options) descriptions.push_back(blanksOut(Messages::getMessage(std::string("usage_opt_") + o)));
+    Messages::setLocale("en_US");
+    for (const char* command : commands) {
+      SCOPED_TRACE(locale + " help " + command + " -v");
+      const auto run = kitwrightIn("LANG=" + locale, std::string("help ") + command + " -v");
+      EXPECT_EQ(run.status, 0) << run.out;
+      test_support::writeFile(out.file("help"), run.out);
+      EXPECT_EQ(test_support::runTool("iconv -f UTF-8 -t UTF-8 " + out.file("help") + " >/dev/null").status, 0) << run.out;
+      // The tables, option by option: its line and the lines that continue it.
+      std::vector<std::string> entries;
+      bool inTable = false;
+      std::istringstream lines(run.out);
+      for (std::string line; std::getline(lines, line);) {
+        const bool caption = std::find(captions.begin(), captions.end(), line) != captions.end();
+        inTable = inTable || caption;
+        if (!inTable) continue;
+        EXPECT_LE(test_support::displayWidth(line), 79) << line;
+        if (line.rfind("  -", 0) == 0)
+          entries.push_back(line);
+        else if (!line.empty() && !caption && !entries.empty())
+          entries.back() += "\n" + line;
+      }
+      ASSERT_FALSE(entries.empty()) << run.out;
+      for (const std::string& entry : entries) {
+        const std::string joined = blanksOut(entry);
+        const bool whole = std::any_of(descriptions.begin(), descriptions.end(), [&](const std::string& d) {
+          return joined.size() > d.size() && joined.compare(joined.size() - d.size(), d.size(), d) == 0;
+        });
+        EXPECT_TRUE(whole) << entry;
+      }
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 0);
 }
 
 }  // namespace

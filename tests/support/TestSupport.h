@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cwchar>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -132,6 +133,30 @@ inline bool localeExists(const char* name) {
   if (!l) return false;
   ::freelocale(l);
   return true;
+}
+
+// Columns that a terminal gives UTF-8 text, as glibc's wcwidth counts them
+// under C.UTF-8; -1 for text that is not UTF-8.
+inline int displayWidth(const std::string& s) {
+  static locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
+  locale_t old = uselocale(utf8);
+  std::mbstate_t st{};
+  int width = 0;
+  const char* p = s.data();
+  const char* end = p + s.size();
+  while (p < end) {
+    wchar_t wc;
+    size_t n = std::mbrtowc(&wc, p, static_cast<size_t>(end - p), &st);
+    if (n == 0 || n > static_cast<size_t>(end - p)) {
+      width = -1;
+      break;
+    }
+    int w = ::wcwidth(wc);
+    width += w < 0 ? 0 : w;
+    p += n;
+  }
+  uselocale(old);
+  return width;
 }
 
 struct ChildResult {
