@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "messages/Messages.h"
 #include "support/IsolatedMain.h"
 #include "webserver/EmbeddedFiles.h"
 #include "webserver/StaticFiles.h"
@@ -377,6 +378,29 @@ TEST(WebPages, LoginFormFailuresKeepTheFormWithoutThePassword) {
   }
   const Http german = s.fetch("/", Server::cookie(id) + " --data 'login=a&password=b&login_locale=de_DE'");
   EXPECT_NE(german.body.find("Passwort"), std::string::npos);
+}
+
+// The heading is one sentence in two texts: web_intro1, a blank and
+// web_intro2 (in Russian the program's name in the genitive case, which the
+// page title's nominative web_caption is not).
+TEST(WebPages, LoginHeadingInEveryLanguage) {
+  NEED_NAMESPACE();
+  Server s;
+  const std::string id = s.fetch("/").cookieId();
+  for (const auto& language : webLanguages()) {
+    SCOPED_TRACE(language.first);
+    const Http h = s.fetch("/", Server::cookie(id) + " --data 'login=a&password=b&login_locale=" + language.first + "'");
+    EXPECT_EQ(h.code, 200);
+    Messages::setLocale(language.first);
+    const std::string header = "<div id=\"header\" class=\"header-login\">\n  <h1>" + Messages::getMessage("web_intro1") +
+                               " <span class=\"product\">" + Messages::getMessage("web_intro2") + "</span></h1>\n</div>";
+    EXPECT_NE(h.body.find(header), std::string::npos) << h.body;
+    if (language.first == "ru_RU")
+      EXPECT_NE(h.body.find("<h1>Установить и обновить Korvu при помощи <span class=\"product\">Установщика Korvu</span></h1>"),
+                std::string::npos)
+          << h.body;
+  }
+  Messages::setLocale("en_US");
 }
 
 TEST(WebPages, InstallerSessionIdIsTakenOverOnce) {
