@@ -59,17 +59,21 @@ void logPage(RequestArg* arg) {
     return;
   }
   if (status == "redirect" || status == "bad_page") return;
+  // No log text yet (no "log" element, or an empty one) is an empty file:
+  // a response without even a status line is an error page in the browser.
+  const char* log = "";
   for (const TiXmlElement* e = first; e; e = e->NextSiblingElement()) {
     if (std::strcmp(e->Value(), "log") != 0) continue;
     for (const TiXmlNode* n = e->FirstChild(); n; n = n->NextSibling()) {
       const TiXmlText* text = n->ToText();
       if (text == nullptr) continue;
-      sendAttachmentHeaders(arg, "vellacore-installation-log.txt", "text/plain");
-      sendBytes(arg, text->Value(), std::strlen(text->Value()));
+      log = text->Value();
       break;
     }
     break;
   }
+  sendAttachmentHeaders(arg, "vellacore-installation-log.txt", "text/plain");
+  sendBytes(arg, log, std::strlen(log));
   arg->flags |= embhttp::END_OF_OUTPUT;
 }
 

@@ -172,8 +172,15 @@ TEST(WebPagesData, LogClearAndCancel) {
   const Http failed = s.fetch("/log.html", Server::cookie(id));
   EXPECT_EQ(failed.header("Content-Type"), "text/plain");
   EXPECT_EQ(failed.body, "log gone\n");
-  s.answer("get_log", "<kitwright status=\"ok\"><log/></kitwright>");
-  EXPECT_EQ(s.fetch("/log.html", Server::cookie(id)).body, "");
+  // Before the log has any text: an empty file, still a whole response.
+  for (const char* empty : {"<kitwright status=\"ok\"><log/></kitwright>", "<kitwright status=\"ok\"/>"}) {
+    s.answer("get_log", empty);
+    const Http h = s.fetch("/log.html", Server::cookie(id));
+    EXPECT_EQ(h.code, 200) << empty << "\n" << h.head;
+    EXPECT_EQ(h.header("Content-Disposition"), "attachment; filename=vellacore-installation-log.txt") << empty;
+    EXPECT_EQ(h.header("Content-Type"), "text/plain") << empty;
+    EXPECT_EQ(h.body, "") << empty;
+  }
 
   // Clear and cancel want the session's token in the query.
   const std::string before = s.recorded();
