@@ -15,7 +15,20 @@ WebUiTransport* webTransport = nullptr;
 
 namespace {
 
-error backendError(const std::string& text) { return error(4, 2, 1, 2) << text; }
+error backendError(const std::string& text) { return error(error::CLASS_SYSTEM, 2, 1, 2) << text; }
+
+// The back end's own failure keeps the class it names ("repository", "user", ...).
+error answeredError(const TiXmlElement* root) {
+  const char* message = root->Attribute("error_message");
+  error e = backendError(message ? message : "Unknown error occured in backend.");
+  const char* named = root->Attribute("error_class");
+  for (int c = error::CLASS_REPOSITORY; named != nullptr && c <= error::CLASS_PACKAGES; ++c) {
+    e.errorClass = c;
+    if (std::strcmp(e.className(), named) == 0) return e;
+  }
+  e.errorClass = error::CLASS_SYSTEM;
+  return e;
+}
 
 void parseAnswer(TiXmlDocument& document, const std::string& text) {
   if (!xmlbind::parseChecked(document, text)) document.Clear();
@@ -104,10 +117,7 @@ TiXmlElement* exchangeWithBackend(RequestArg* arg, TiXmlDocument& document, cons
     throw backendError(e.text);
   }
   if (status == "ok" || status == "warning" || status == "bad_values") return root->FirstChildElement();
-  if (status == "error") {
-    const char* message = root->Attribute("error_message");
-    throw backendError(message ? message : "Unknown error occured in backend.");
-  }
+  if (status == "error") throw answeredError(root);
   if (status == "bad_page") redirectToCurrentPage(arg);
   return nullptr;
 }

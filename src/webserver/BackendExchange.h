@@ -32,7 +32,8 @@ bool checkBackendAnswer(const std::string& answer, std::string& errorText, std::
 // 303 to the current page and the status "redirect"); otherwise the request
 // is sent.  Returns the payload element (the root's first child element, in
 // `document`) or null; "bad_page" has been answered with a redirect.  A bad
-// answer or an "error" status raises `error` (class 4).
+// answer raises `error` (class 4), an "error" status too, with the class that
+// the answer names when it names one.
 TiXmlElement* exchangeWithBackend(RequestArg* arg, TiXmlDocument& document, const std::string& request,
                                   std::string& status, std::vector<std::string>& warnings, PostHandler post);
 

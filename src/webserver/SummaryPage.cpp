@@ -69,6 +69,16 @@ std::string urlQueryValue(const std::string& v) {
   return out;
 }
 
+// The catalogue could not be read from the source: the products cannot be
+// listed and nothing can be done until it can.  "Try reconnecting" loads the
+// page again, which has the back end try the source again.
+std::string serverWarning() {
+  const auto m = [](const char* key) { return Messages::getMessage(key); };
+  return "<div class=\"msg-warning\">" + m("web_warn_server") + "<br /><a href=\"summary.html\">" +
+         m("web_try_reconnect") + "</a> " + m("web_warn_server_or") + " <a href=\"preferences.html\">" +
+         m("web_check_settings") + "</a>" + m("web_warn_server_end") + "</div>\n";
+}
+
 }  // namespace
 
 void renderSummaryRow(const TiXmlElement* product, std::string& rows, uint32_t& flags) {
@@ -164,10 +174,12 @@ void summaryPage(RequestArg* arg) {
   std::string status, errorText;
   std::vector<std::string> warnings;
   const TiXmlElement* first = nullptr;
+  bool unreachable = false;
   try {
     first = exchangeWithBackend(arg, answer, request, status, warnings, nullptr);
   } catch (const error& e) {
     errorText = e.text();
+    unreachable = e.errorClass == error::CLASS_REPOSITORY;
   }
   if (status == "redirect" || status == "bad_page") return;
   TemplateVars vars;
@@ -228,6 +240,7 @@ void summaryPage(RequestArg* arg) {
   vars["products_summary"] = rows;
   vars["csrf_token"] = getCsrfToken();
   setErrorMessageVar(vars, warnings, errorText);
+  if (unreachable) vars["error_message"] += serverWarning();
   sendHtmlHeaders(arg);
   const EmbeddedFile* t = findEmbeddedFile("templates/summary.html");
   if (t) send_html_chunk(arg, t->begin, t->size(), vars);

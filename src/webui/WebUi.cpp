@@ -214,8 +214,8 @@ class Backend {
   PageList pages;
 
   bool failed() const { return !failText.empty(); }
-  void setFailed(const std::string& text) {
-    failState.set(pages.pages, text);
+  void setFailed(const std::string& text, int errorClass = error::CLASS_INTERNAL) {
+    failState.set(pages.pages, text, errorClass);
     failText = text;
   }
   void clearFailed() {
@@ -492,8 +492,6 @@ void Backend::dispatch(const std::string& name, XmlCursor& request, TiXmlDocumen
 
 void Backend::cmdGetReleasesList() {
   Log(3, true) << "DEBUG: web_ui: get_releases_list command arrives.";
-  if (!fetcher || !catalogue) failState.throwIfFailed();
-  if (!fetcher || !catalogue) throw error(error::CLASS_INTERNAL, 1, 1, 3) << "the catalogue is not loaded";
   if (!job) {
     releasesListPending = true;
     return;
@@ -695,8 +693,18 @@ void Backend::step1() {
     // One download at a time: a running one is not replaced.
     if (!upgradeJob) startSelfUpgrade();
   } catch (const error& e) {
-    setFailed(e.text());
+    // A catalogue that could not be read keeps its class (the source or its
+    // files): the summary page then shows that the server cannot be reached.
+    error failure = e;
+    if (catalogue) failure.errorClass = error::CLASS_INTERNAL;
+    setFailed(e.text(), failure.errorClass);
     Log(0, true) << "Error: " << e.text();
+    // The release list asked for is answered by this attempt, so that the
+    // summary page's "try again" sees the source as it is now.
+    if (releasesListPending) {
+      releasesListPending = false;
+      answer->sendError(failure);
+    }
   }
 }
 

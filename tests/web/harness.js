@@ -39,6 +39,43 @@ function portOpen(port) {
   });
 }
 
+// Debian's chromium, headless.
+function launchChromium() {
+  return chromium.launch({
+    executablePath: '/usr/bin/chromium',
+    args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync'],
+  });
+}
+
+// A fresh browser profile with its error watch; `name` prefixes its screenshots.
+async function watchedPage(browser, name) {
+  const context = await browser.newContext({ ignoreHTTPSErrors: true });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push('page error: ' + e.message));
+  page.on('console', (m) => {
+    if (m.type() === 'error') errors.push('console error: ' + m.text() + ' at ' + JSON.stringify(m.location()));
+  });
+  let shots = 0;
+  const shot = async (label) => {
+    await page.screenshot({ path: path.join(artifacts, `${name}-${++shots}-${label}.png`), fullPage: true });
+  };
+  const done = async () => {
+    await context.close();
+    assert.deepEqual(errors, [], 'the pages reported errors');
+  };
+  const cookie = async () => (await context.cookies(origin)).find((c) => c.name === 'sessionID');
+  // Logs this profile in with root's test password (the throwaway root's).
+  const login = async () => {
+    await page.goto(origin + '/');
+    await page.fill('input[name=login]', 'root');
+    await page.fill('input[name=password]', process.env.KW_TEST_ROOT_PASSWORD);
+    await Promise.all([page.waitForURL(origin + '/summary.html'), page.click('#submitter')]);
+  };
+  return { page, context, shot, done, cookie, login };
+}
+
 class Stack {
   // secret: WEB_SECRET of the web server process.
   async start({ secret = '' } = {}) {
@@ -60,11 +97,7 @@ class Stack {
     if (secret) env.WEB_SECRET = secret; else delete env.WEB_SECRET;
     this.server = spawn(path.join(binDir, 'kw-webpages'), ['--cert', pem], { env, stdio: 'inherit' });
     await waitFor(() => portOpen(8447), 'kw-webpages on 8447');
-    this.browser = await chromium.launch({
-      executablePath: '/usr/bin/chromium',
-      args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-        '--disable-component-update', '--disable-sync'],
-    });
+    this.browser = await launchChromium();
     return this;
   }
 
@@ -90,32 +123,9 @@ class Stack {
   }
 
   // A fresh browser profile with its error watch; `name` prefixes its screenshots.
-  async page(name) {
-    const context = await this.browser.newContext({ ignoreHTTPSErrors: true });
-    const page = await context.newPage();
-    const errors = [];
-    page.on('pageerror', (e) => errors.push('page error: ' + e.message));
-    page.on('console', (m) => {
-      if (m.type() === 'error') errors.push('console error: ' + m.text() + ' at ' + JSON.stringify(m.location()));
-    });
-    let shots = 0;
-    const shot = async (label) => {
-      await page.screenshot({ path: path.join(artifacts, `${name}-${++shots}-${label}.png`), fullPage: true });
-    };
-    const done = async () => {
-      await context.close();
-      assert.deepEqual(errors, [], 'the pages reported errors');
-    };
-    const cookie = async () => (await context.cookies(origin)).find((c) => c.name === 'sessionID');
-    // Logs this profile in with root's test password (the throwaway root's).
-    const login = async () => {
-      await page.goto(origin + '/');
-      await page.fill('input[name=login]', 'root');
-      await page.fill('input[name=password]', process.env.KW_TEST_ROOT_PASSWORD);
-      await Promise.all([page.waitForURL(origin + '/summary.html'), page.click('#submitter')]);
-    };
-    return { page, context, shot, done, cookie, login };
+  page(name) {
+    return watchedPage(this.browser, name);
   }
 }
 
-module.exports = { Stack, origin, artifacts };
+module.exports = { Stack, origin, artifacts, launchChromium, watchedPage, waitFor, portOpen };

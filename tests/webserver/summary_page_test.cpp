@@ -1,6 +1,7 @@
 // The summary page through kw-webpages and the fake back end: one table of
 // release-list answers with the rows and tools they must give, the
-// self-upgrade box, and the warning when the catalogue offers nothing here.
+// self-upgrade box, the warning when the catalogue offers nothing here, and
+// the one when it cannot be read.
 
 #include <gtest/gtest.h>
 
@@ -145,6 +146,30 @@ TEST(SummaryPage, RowsAndTools) {
   const Http err = s.fetch("/summary.html", Server::cookie(id));
   EXPECT_NE(err.body.find("msg-error\">catalogue unreachable"), std::string::npos);
   for (const std::string& off : {iuOff, acOff, ucOff}) EXPECT_NE(err.body.find(off), std::string::npos) << off;
+
+  // A catalogue the back end could not read (a failure of the source): the
+  // box, then the warning with its two ways on, the page again and the
+  // preferences.  Other failures have no such warning.
+  const std::string warning =
+      "<div class=\"msg-warning\">The Updates server is not accessible at the moment. Therefore, no information about "
+      "available and already installed products and updates can be shown, and no operations can be performed.<br /><a "
+      "href=\"summary.html\">Try reconnecting</a> , or <a href=\"preferences.html\">check the Updates server "
+      "settings</a>.</div>\n";
+  const struct {
+    const char* errorClass;
+    bool warned;
+  } failures[] = {{"repository", true}, {"internal", false}, {"system", false}, {"", false}};
+  for (const auto& f : failures) {
+    SCOPED_TRACE(f.errorClass);
+    s.answer("get_releases_list", std::string("<kitwright status=\"error\" error_message=\"no products.inf3\" "
+                                              "error_class=\"") + f.errorClass + "\"/>");
+    const Http h = s.fetch("/summary.html", Server::cookie(id));
+    const size_t box = h.body.find("msg-error\">no products.inf3");
+    EXPECT_NE(box, std::string::npos) << h.body;
+    EXPECT_EQ(h.body.find(warning, box) != std::string::npos, f.warned) << h.body;
+    EXPECT_EQ(h.body.find("Try reconnecting") != std::string::npos, f.warned);
+    for (const std::string& off : {iuOff, acOff, ucOff}) EXPECT_NE(h.body.find(off), std::string::npos) << off;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -467,6 +468,39 @@ keep_log
   EXPECT_NE(std::string::npos, log.find("/opt: 10.00 Mb.")) << log;
   EXPECT_EQ(std::string::npos, log.find("10240.00")) << log;
   EXPECT_EQ("0\n", scene.file("kw.rc"));
+}
+
+// A source that does not answer: the release list carries the catalogue's
+// failure as a failure of the source, the summary page in chromium
+// (tests/web/e2e/unreachable_source.test.js) warns that the server cannot be
+// reached, and its "Try reconnecting" lists the products once a server
+// serves the sample on that port.
+TEST(WebMode, UnreachableSourceInTheBrowser) {
+  if (!program_test::canRunScenes()) GTEST_SKIP() << "needs root for the throwaway root";
+  const std::string web = std::string(KW_SOURCE_DIR) + "/tests/web";
+  if (!std::filesystem::exists(web + "/node_modules/playwright-core/package.json"))
+    GTEST_SKIP() << "playwright-core is not installed (scripts/test.sh installs it)";
+  Scene scene("C=" + kClient + "\nWEB=" + web + "\n" + R"SH(
+export WEB_SECRET=kwreconnectkwreconne
+"$KW" --web-interface --disable-browser --download-retry-count 1 --source http://127.0.0.1:8481/products.inf3 \
+  >"$out/kw.out" 2>"$out/kw.err" &
+KWPID=$!
+for i in $(seq 300); do (exec 3<>/dev/tcp/127.0.0.1/8447) 2>/dev/null && break; sleep 0.1; done
+"$C" get_releases_list >"$out/list.out" 2>"$out/list.err"
+(cd "$WEB" && KW_SECRET=$WEB_SECRET KW_SAMPLE="$SAMPLE" KW_CATALOGUE_PORT=8481 \
+  node --test e2e/unreachable_source.test.js >"$out/node.out" 2>&1; echo $? >"$out/node.rc")
+"$C" exit >/dev/null 2>&1
+wait $KWPID; echo $? >"$out/kw.rc"
+keep_log
+)SH");
+  ASSERT_EQ(0, scene.status) << scene.trace;
+  const std::string list = scene.out("list");
+  EXPECT_EQ("error", status(list)) << list;
+  EXPECT_EQ("repository", xpath(list, "string(/kitwright/@error_class)")) << list;
+  EXPECT_NE(std::string::npos, xpath(list, "string(/kitwright/@error_message)").find("products.inf3")) << list;
+  EXPECT_EQ("0\n", scene.file("node.rc")) << scene.out("node");
+  EXPECT_NE(std::string::npos, scene.out("node").find("# pass 1")) << scene.out("node");
+  EXPECT_EQ("0\n", scene.file("kw.rc")) << scene.err("kw");
 }
 
 }  // namespace
