@@ -135,6 +135,20 @@ test('another site cannot show the pages in a frame', async () => {
   await context.close();
 });
 
+test('the heading is one sentence in the language chosen', async () => {
+  const { page, shot, done } = await stack.page('login-russian');
+  await page.goto(origin + '/');
+  assert.equal(await page.textContent('#header'), '\n  Install and update Korvu with Korvu Installer\n');
+  await Promise.all([page.waitForLoadState('load'), page.selectOption('select[name=login_locale]', 'ru_RU')]);
+  await page.waitForSelector('select[name=login_locale] option[value=ru_RU][selected]', { state: 'attached' });
+  await shot('russian');
+  assert.equal(await page.textContent('#header h1'), 'Установить и обновить Korvu при помощи Установщика Korvu');
+  assert.equal(await page.textContent('#header h1 span.product'), 'Установщика Korvu');
+  await Promise.all([page.waitForLoadState('load'), page.selectOption('select[name=login_locale]', 'en_US')]);
+  await page.waitForSelector('label[for=password]:has-text("Password")');
+  await done();
+});
+
 test('the one-time secret logs in once', async () => {
   const first = await stack.page('secret-first');
   await first.page.goto(origin + '/?secret=' + secret);
