@@ -130,7 +130,7 @@ void ComponentsReporter::OptionsPrinter::visit(const ParamPtr& param) {
   if (!own) return;
   if (param->getId() == "__SUBGROUP" || dynamic_cast<const ParamHidden*>(param.get())) return;
   const std::string pad(indent, ' ');
-  out << pad << "Option: " << param->getName() << " - " << param->getDescription() << "\n";
+  out << pad << "Option: " << param->getId() << " - " << param->getDescription() << "\n";
   if (auto e = std::dynamic_pointer_cast<const ParamEnum>(param))
     for (const auto& choice : e->getChoices()) out << pad << "  " << choice.first << " - " << choice.second << "\n";
   valueLine(param);

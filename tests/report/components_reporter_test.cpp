@@ -121,24 +121,25 @@ TEST_F(ComponentsReport, SettingsListing) {
 
   Options::get().showOptions = true;
   const std::string text = report();
+  // Each setting by its id (what `--options NAME=VALUE` takes), not its label.
   EXPECT_EQ(text,
             "  " + pad("base", 18) + "[install] - The base\n"
-            "    Option: SSL - Use SSL\n"
+            "    Option: ssl - Use SSL\n"
             "      Current: no\n"
-            "    Option: Password - Admin password\n"
+            "    Option: pw - Admin password\n"
             "      Current: *******\n"
-            "    Option: Token - API token\n"
+            "    Option: token - API token\n"
             "      Current: ***\n"
-            "    Option: Mode - Run mode\n"
+            "    Option: mode - Run mode\n"
             "      fast - Fast\n"
             "      safe - Safe\n"
             "    For variant 'fast' following sub-options available:\n"
-            "      Option: Workers - How many\n"
+            "      Option: workers - How many\n"
             "    === Mail ===\n"
-            "      Option: Relay - Mail relay\n"
-            "    Option: Note - No value\n" +
+            "      Option: relay - Mail relay\n"
+            "    Option: note - No value\n" +
                 "  " + pad("other", 18) + "[install] - The other\n" +
-                "    Option: X - other's\n");
+                "    Option: x - other's\n");
   for (const char* secret : {"s3cr3t!", "tok-123", "h1dden"}) EXPECT_EQ(text.find(secret), std::string::npos);
 
   // A boolean switched on shows its branch as "yes"; a container counts as
@@ -146,15 +147,15 @@ TEST_F(ComponentsReport, SettingsListing) {
   for (const ParamPtr& p : params.params)
     if (p->getId() == "ssl") { ASSERT_TRUE(p->setValue("true")); }
   const std::string on = report();
-  EXPECT_NE(on.find("    Option: SSL - Use SSL\n    For variant 'yes' following sub-options "
-                    "available:\n      Option: Port - TLS port\n        Default: 443\n    Option: Password"),
+  EXPECT_NE(on.find("    Option: ssl - Use SSL\n    For variant 'yes' following sub-options "
+                    "available:\n      Option: port - TLS port\n        Default: 443\n    Option: pw"),
             std::string::npos)
       << on;
   auto ssl = std::dynamic_pointer_cast<SubParams>(params.params.front());
   ASSERT_TRUE(ssl && ssl->getBranch("true").size() == 1);
   ASSERT_TRUE(ssl->getBranch("true").front()->setValue("8443"));
-  EXPECT_NE(report().find("    Option: SSL - Use SSL\n      Current: yes\n    For variant 'yes' following sub-options "
-                          "available:\n      Option: Port - TLS port\n        Current: 8443\n"),
+  EXPECT_NE(report().find("    Option: ssl - Use SSL\n      Current: yes\n    For variant 'yes' following sub-options "
+                          "available:\n      Option: port - TLS port\n        Current: 8443\n"),
             std::string::npos);
 }
 

@@ -127,11 +127,11 @@ TEST_F(SampleCatalogueReports, TheLoadedTree) {
 
   Options::get().showOptions = true;
   const std::string withSettings = put(ComponentsReporter(catalogue.get(), &components, &params));
-  // The component's line, its setting's line, then the setting's default.
+  // The component's line, its setting's line by the id that `--options NAME=VALUE` takes, then the default.
   const std::vector<std::string> settings = linesOf(withSettings);
   const auto extras = std::find(settings.begin(), settings.end(), "  extras            [install] - Korvu demo extras");
   ASSERT_LT(extras + 2, settings.end()) << withSettings;
-  EXPECT_EQ(extras[1].rfind("    Option: ", 0), 0u) << withSettings;
+  EXPECT_EQ(extras[1], "    Option: demo_greeting - The greeting the demo shows its visitors") << withSettings;
   EXPECT_EQ(extras[2], "      Default: Hello from Korvu demo") << withSettings;
   Options::get().showOptions = false;
 

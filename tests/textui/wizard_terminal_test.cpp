@@ -113,7 +113,9 @@ TEST_F(WizardTerminal, TypicalInstallationThroughEveryPage) {
   EXPECT_NE(scene.pane().screen().find("/opt: 10.00 Mb."), std::string::npos) << scene.pane().screen();
   scene.answer(kAction, "");      // disk space
   scene.answer(kAction, "", 2);   // settings: asked one by one
-  scene.answer("[Hello from Korvu demo]: ", "");
+  // The setting's question carries its description and its name.
+  ASSERT_TRUE(scene.pane().waitCount("The greeting the demo shows its visitors", 1));
+  scene.answer("Greeting [Hello from Korvu demo]: ", "");
   scene.answer("[F/r]: ", "");
   scene.answer(kPackages, "S");
   ASSERT_TRUE(scene.pane().waitCount("Use arrow keys for navigation and 'q' to return to installer", 1));

@@ -36,7 +36,7 @@ export KW_TEST_ROOT_PASSWORD=$rootpw KW_WEB_ARTIFACTS=$artifacts HOME=/root KW_S
 # A copy of the sample whose extras also ask a boolean with a nested text setting.
 cp -r "$build/samples/catalogue" /tmp/kw-sample
 for f in /tmp/kw-sample/demo-*/deb12.inf3; do
-  sed -i "s|\(<setting id=\"demo_greeting\"[^>]*/>\)|\1<setting id=\"demo_web\" type=\"boolean\" default-value=\"true\"><name>Serve the demo page</name><setting id=\"demo_web_title\" type=\"string\" default-value=\"Korvu demo\"><name>Page title</name></setting></setting>|" "$f"
+  sed -i "s|</setting></settings>|</setting><setting id=\"demo_web\" type=\"boolean\" default-value=\"true\"><name>Serve the demo page</name><setting id=\"demo_web_title\" type=\"string\" default-value=\"Korvu demo\"><name>Page title</name></setting></setting></settings>|" "$f"
 done
 grep -q demo_web_title /tmp/kw-sample/demo-1.1/deb12.inf3 || { echo "the sample copy lacks the boolean setting" >&2; exit 1; }
 args=(--web-interface --disable-browser)

@@ -110,7 +110,7 @@ TEST(WebMode, RealInstallationOfTheSample) {
   if (!program_test::canRunScenes()) GTEST_SKIP() << "needs root for the throwaway root";
   Scene scene(R"SH(
 cp -r "$SAMPLE" /tmp/cat
-sed -i 's|<settings><setting id="demo_greeting" \(.*\)/></settings>|<settings><setting id="demo_greeting" \1/><setting id="demo_secret" type="password"/></settings>|' /tmp/cat/demo-1.1/deb12.inf3
+sed -i 's|</setting></settings>|</setting><setting id="demo_secret" type="password"/></settings>|' /tmp/cat/demo-1.1/deb12.inf3
 grep -c demo_secret /tmp/cat/demo-1.1/deb12.inf3 >"$out/fixture"
 SAMPLE=/tmp/cat/
 )SH" + prelude() + R"SH(
