@@ -68,7 +68,7 @@ void PatchingProgressRenderer::notify() { render(); }
 void PatchingProgressRenderer::render() {
   if (!observed || observed->text.empty()) return;
   try {
-    std::string line = (boost::format(observed->text) % observed->value % observed->maximum).str();
+    std::string line = (boost::format(observed->text) % observed->value % observed->maximum).str() + observed->detail;
     Log(Log::LEVEL_CONSOLE, 3) << line;
   } catch (const std::exception& e) {
     Log(Log::LEVEL_DEBUG, true) << "Exception occured during logging progress information: " << e.what();

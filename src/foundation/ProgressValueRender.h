@@ -37,12 +37,12 @@ class ProgressValue {
   // Tells every live observer about a change; unless forced, nothing is told
   // when the figures equal those of the last notification of any value.
   void notify(bool force = false) {
-    if (!force && !ProgressValueRender::changedSinceLast(value, maximum, text)) return;
+    if (!force && !ProgressValueRender::changedSinceLast(value, maximum, text + detail)) return;
     // A copy: an observer may subscribe or go away while it is told.
     std::list<std::weak_ptr<ProgressValueObserver>> current = observers;
     for (auto& ref : current)
       if (auto o = ref.lock()) o->notify();
-    ProgressValueRender::remember(value, maximum, text);
+    ProgressValueRender::remember(value, maximum, text + detail);
   }
 
   // Adds the observer unless it is already held.
@@ -55,6 +55,9 @@ class ProgressValue {
   T value = 0;
   T maximum;
   std::string text;
+  // Shown after the text as it stands: what the step works on (a command, a
+  // file name), which may hold any character and is never read as a format.
+  std::string detail;
   std::list<std::weak_ptr<ProgressValueObserver>> observers;
 };
 
@@ -62,7 +65,8 @@ using ProgressCounter = ProgressValue<unsigned long>;
 using ProgressCounterPtr = std::shared_ptr<ProgressCounter>;
 
 // The micro-update manager's patch progress: the value's text is a format with
-// two "%s" placeholders, filled with the value and the maximum.
+// two "%s" placeholders, filled with the value and the maximum, and its detail
+// follows as it is.
 class PatchingProgressRenderer : public ProgressValueObserver,
                                  public std::enable_shared_from_this<PatchingProgressRenderer> {
  public:

@@ -16,6 +16,8 @@ void MUEntity::advance(const char* labelKey, const std::string& what) {
   if (!patchingProgress) return;
   ProgressValueRender::checkRange(0, patchingProgress->value + 1, patchingProgress->maximum);
   patchingProgress->value += 1;
-  patchingProgress->text = Messages::getMessage(labelKey) + Messages::getMessage("mu_total_progress") + what;
+  // The command or file name may hold "%": it follows the format, never joins it.
+  patchingProgress->text = Messages::getMessage(labelKey) + Messages::getMessage("mu_total_progress");
+  patchingProgress->detail = what;
   patchingProgress->notify();
 }

@@ -233,7 +233,11 @@ kw file install korvu demo-1.0 $src $os
   ASSERT_EQ(scene.rc("file"), 0) << scene.err("file");
   const std::string plain = scene.err("file");
   EXPECT_EQ(plain.find('\b'), std::string::npos) << plain;
-  EXPECT_NE(plain.find("\nExecuting     (1 of 2) mkdir -p /var/lib/korvu-demo"), std::string::npos) << plain;
+  // The whole command, its "%" included, follows the step count.
+  EXPECT_NE(plain.find("\nExecuting     (1 of 2) mkdir -p /var/lib/korvu-demo && echo patch 1 >> "
+                       "/var/lib/korvu-demo/markers && date +%F > /var/lib/korvu-demo/patched-on\n"),
+            std::string::npos)
+      << plain;
   EXPECT_NE(plain.find("\nPatching file (2 of 2) /opt/korvu-demo/base/VERSION\n"), std::string::npos) << plain;
 }
 

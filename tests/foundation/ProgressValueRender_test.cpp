@@ -169,6 +169,11 @@ TEST_F(RendererTest, PatchLinesAndBadFormatIsOnlyLogged) {
   patches->value = 1;
   EXPECT_NO_THROW(p->render());
   EXPECT_EQ(console(), "patch 0 of 2\npatch 2 of 2\n" + M("mu_all_done") + "\n\n");
+  // The detail follows the filled format as it is, "%" and all.
+  patches->text = "step %s of %s: ";
+  patches->detail = "date +%Y%m%d; echo 100%";
+  patches->notify();
+  EXPECT_EQ(console(), "step 1 of 2: date +%Y%m%d; echo 100%\n");
 }
 
 }  // namespace

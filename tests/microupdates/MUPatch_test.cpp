@@ -86,7 +86,8 @@ TEST_F(Patch, ItemsRunInCatalogueOrderWithCommandsAndFilesInterleaved) {
   EXPECT_EQ(readFile(log), "old\nnew\n");
   EXPECT_EQ(progress->value, 3u);
   EXPECT_EQ(progress->maximum, 3u);
-  EXPECT_EQ(progress->text, "Executing     (%s of %s) cat '" + target + "' >> '" + log + "'");
+  EXPECT_EQ(progress->text, "Executing     (%s of %s) ");
+  EXPECT_EQ(progress->detail, "cat '" + target + "' >> '" + log + "'");
 }
 
 TEST_F(Patch, FailingItemStopsTheRestAndLeavesTheRecordUnchanged) {
