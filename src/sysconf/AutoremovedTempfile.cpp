@@ -17,11 +17,15 @@ error cannotCreate(int code) {
 
 }  // namespace
 
-AutoremovedTempfile::AutoremovedTempfile(const std::string& text) {
-  char name[] = "/tmp/gpg.public.key.XXXXXXXX";
-  const int fd = ::mkstemp(name);
+AutoremovedTempfile::AutoremovedTempfile(const std::string& text)
+    : AutoremovedTempfile(text, "/tmp/gpg.public.key.XXXXXXXX") {}
+
+AutoremovedTempfile::AutoremovedTempfile(const std::string& text, const std::string& pattern) {
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  const int fd = ::mkstemp(name.data());
   if (fd < 0) throw cannotCreate(errno);
-  path = name;
+  path = name.data();
   // Written through the descriptor mkstemp made: opening the name again
   // could follow whatever replaced it meanwhile.
   const std::string content = text + "\n";
@@ -32,16 +36,18 @@ AutoremovedTempfile::AutoremovedTempfile(const std::string& text) {
     if (n <= 0) {
       const int code = n < 0 ? errno : ENOSPC;
       ::close(fd);
-      ::unlink(name);
+      ::unlink(path.c_str());
       throw cannotCreate(code);
     }
     done += static_cast<size_t>(n);
   }
   if (::close(fd) != 0) {
     const int code = errno;
-    ::unlink(name);
+    ::unlink(path.c_str());
     throw cannotCreate(code);
   }
 }
 
-AutoremovedTempfile::~AutoremovedTempfile() { ::unlink(path.c_str()); }
+AutoremovedTempfile::~AutoremovedTempfile() {
+  if (!path.empty()) ::unlink(path.c_str());
+}

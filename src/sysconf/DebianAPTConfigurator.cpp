@@ -31,6 +31,7 @@
 #include "packages/DebVersion.h"
 #include "packages/SourceKorvu.h"
 #include "packages/SourceManager.h"
+#include "sysconf/AptGpgKeyManager.h"
 #include "sysconf/GpgKeyManager.h"
 
 std::string DebianAPTConfigurator::listDirectory = "/etc/apt/sources.list.d";
@@ -137,6 +138,8 @@ void DebianAPTConfigurator::doRestoreSystem() {
   Log(Log::LEVEL_DEBUG, true) << "~DebianAPTConfigurator: apt_conf_d_used=" << boolText(apt_conf_d_used);
   struct stat info;
   if (apt_conf_d_used && ::lstat(listFile().c_str(), &info) == 0) fileops::remove(listFile());
+  // The product keys were trusted for the run only, like the list.
+  if (apt_conf_d_used) AptGpgKeyManager::removeKeyFiles();
 }
 
 std::unique_ptr<Installer> DebianAPTConfigurator::createInstaller(ComponentManager* componentManager) {

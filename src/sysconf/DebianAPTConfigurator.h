@@ -1,9 +1,10 @@
 #pragma once
 // The APT configurator: for the length of a run one list file in APT's list
-// directory names the product's repositories; the repositories' signing keys
-// are imported, i386 is registered where the system needs it, the indexes
-// are refreshed and the system's own release source is checked.  Answers
-// which version APT offers of a package and creates the deb installer.
+// directory names the product's repositories and their signing keys are
+// among APT's trusted keys (both removed again at the end); i386 is
+// registered where the system needs it, the indexes are refreshed and the
+// system's own release source is checked.  Answers which version APT offers
+// of a package and creates the deb installer.
 
 #include <map>
 #include <memory>

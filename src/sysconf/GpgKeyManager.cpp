@@ -31,8 +31,6 @@ std::unique_ptr<GpgKeyManager> GpgKeyManager::create() {
   throw error(error::CLASS_REPOSITORY, 1, 1, 3) << "GpgKeyManager is not implemented for current OS";
 }
 
-void AptGpgKeyManager::importKey(const std::string& key) { runImport("/usr/bin/apt-key add ", key); }
-
 void YumGpgKeyManager::importKey(const std::string& key) {
   removeInstalledKorvuKeys();
   runImport("/bin/rpm --import ", key);

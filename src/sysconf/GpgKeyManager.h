@@ -1,7 +1,8 @@
 #pragma once
 // Installs a product repository's public signing key into the system's key
-// store: APT's through apt-key, rpm's through rpm --import.  The key reaches
-// the tool through a temporary file that exists only during the import.
+// store: APT's as a key file among its trusted keys (AptGpgKeyManager), rpm's
+// through rpm --import, which reads the key from a temporary file that exists
+// only during the import.
 
 #include <memory>
 #include <string>
@@ -14,7 +15,7 @@ class GpgKeyManager {
   // error (1, 1, 1, 3).
   static std::unique_ptr<GpgKeyManager> create();
 
-  // Installs the armored key.  The tool's verdict is only logged; a missing
-  // temporary file, a tool that cannot start or a cancelled run raise.
+  // Installs the armored key.  A tool's verdict is only logged; a file that
+  // cannot be written, a tool that cannot start or a cancelled run raise.
   virtual void importKey(const std::string& key) = 0;
 };

@@ -1,8 +1,9 @@
-// The APT configurator against the real apt, dpkg and apt-key in a throwaway
+// The APT configurator against the real apt and dpkg in a throwaway
 // root, over the sample catalogue's signed Debian repository.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "foundation/error.h"
 #include "packages/SourceKorvu.h"
 #include "support/TestSupport.h"
+#include "sysconf/AptGpgKeyManager.h"
 #include "sysconf/DebianAPTConfigurator.h"
 #include "sysconf/auto_configurator.h"
 
@@ -33,12 +35,25 @@ std::string expectedListStart() {
          "## specify source of product's packages for APT.\n"
          "deb file://" +
          sample_run::catalogueDir() + "demo-1.0/debian bookworm main\n"
-         "deb file://" + sample_run::catalogueDir() + "addon/";
+         "deb file://" + sample_run::catalogueDir() + "addon/debian bookworm main\n";
+}
+
+// The sample's signing key (every build of the sample carries the same one).
+std::string sampleKey() {
+  return BuildInfFile(sample_run::catalogueDir() + "demo-1.0/deb12.inf3", "demo-1.0/deb12.inf3").gpg_public_key;
+}
+
+// The files of APT's directory of trusted keys, with their modes.
+std::string trustedKeys() {
+  return runTool("find /etc/apt/trusted.gpg.d -mindepth 1 -printf '%f %m\\n' | sort").out;
 }
 
 TEST(AptConfigurator, ConfiguresAndTheHolderRestores) {
   if (!apt_root::inside()) return apt_root::rerun();
   ASSERT_EQ(runTool("dpkg --remove-architecture i386 2>/dev/null; true").status, 0);
+  // Debian 13 has no apt-key: the product key must reach APT without it.
+  ASSERT_EQ(runTool("rm -f /usr/bin/apt-key").status, 0);
+  const std::string keysBefore = trustedKeys();
   sample_run::SampleRun run;
   LogCapture log;
   {
@@ -49,16 +64,30 @@ TEST(AptConfigurator, ConfiguresAndTheHolderRestores) {
     EXPECT_EQ(readFile(kList).rfind(expectedListStart(), 0), 0u) << readFile(kList);
     EXPECT_TRUE(held->allProductReposSigned);
     EXPECT_FALSE(held->cdromInSources);
-    EXPECT_NE(runTool("apt-key list 2>/dev/null").out.find("Korvu demo signing key"), std::string::npos);
+    // The key is a file of its own among APT's trusted keys, readable by
+    // the user APT checks signatures as; the one key of the two sources once.
+    const std::string keyFile = AptGpgKeyManager::keyFile(sampleKey());
+    EXPECT_EQ(keyFile.rfind("/etc/apt/trusted.gpg.d/50tn_kitwright_", 0), 0u) << keyFile;
+    EXPECT_EQ(readFile(keyFile), sampleKey() + "\n");
+    const std::string keys = trustedKeys();
+    EXPECT_NE(keys.find(fs::path(keyFile).filename().string() + " 644\n"), std::string::npos) << keys;
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), '\n'), std::count(keysBefore.begin(), keysBefore.end(), '\n') + 1)
+        << keys;
     EXPECT_NE(runTool("dpkg --print-foreign-architectures").out.find("i386"), std::string::npos);
-    // apt-get update ran: the signed product repository is in the policy.
-    const std::string policy = runTool("apt-cache policy korvu-demo-base").out;
-    EXPECT_NE(policy.find("Candidate: 1.0.0"), std::string::npos) << policy;
+    // apt-get update ran and trusted the signatures: the signed product
+    // repositories, the release's and the add-on's, are in the policy.
+    for (const char* package : {"korvu-demo-base", "korvu-demo-addon"}) {
+      const std::string policy = runTool(std::string("apt-cache policy ") + package).out;
+      EXPECT_NE(policy.find("Candidate: 1.0.0"), std::string::npos) << policy;
+    }
     EXPECT_EQ(held->checkConfiguration(), "");
     EXPECT_TRUE(held->judgesDowngrades());
   }
   EXPECT_FALSE(fs::exists(kList));
+  EXPECT_EQ(trustedKeys(), keysBefore);
   const std::string text = log.text();
+  for (const char* line : {"apt-key", "Warning: there are errors in 'apt-get update'"})
+    EXPECT_EQ(text.find(line), std::string::npos) << line << "\n" << text;
   for (const char* line : {"add line 'deb file://", "Synchronizing the Debian APT package index files...",
                            "Registering i386 architecture support",
                            "Warning: not connected 'contrib' repository section",
@@ -76,7 +105,7 @@ TEST(AptConfigurator, ReconfigureAddsTheNewSourcesLineAndKey) {
       std::make_unique<DebianAPTConfigurator>(sample_run::catalogueDir(), &run.sources, &run.repository), true);
   holder->configureSystem();
   EXPECT_EQ(readFile(kList).find("demo-1.1/debian"), std::string::npos);
-  ASSERT_EQ(runTool("rm /etc/apt/trusted.gpg").status, 0);
+  ASSERT_EQ(runTool("rm /etc/apt/trusted.gpg.d/50tn_kitwright_*.asc").status, 0);
 
   BuildPtr added = treefixture::makeBuild("korvu", "Debian");
   added->description =
@@ -88,7 +117,7 @@ TEST(AptConfigurator, ReconfigureAddsTheNewSourcesLineAndKey) {
   EXPECT_NE(readFile(kList).find("deb file://" + sample_run::catalogueDir() + "demo-1.1/debian bookworm main\n"),
             std::string::npos)
       << readFile(kList);
-  EXPECT_NE(runTool("apt-key list 2>/dev/null").out.find("Korvu demo signing key"), std::string::npos);
+  EXPECT_EQ(readFile(AptGpgKeyManager::keyFile(sampleKey())), sampleKey() + "\n");
 }
 
 TEST(AptConfigurator, SkipCleanupKeepsTheListAndUnsignedWhenGpgCheckIsSkipped) {
@@ -104,7 +133,7 @@ TEST(AptConfigurator, SkipCleanupKeepsTheListAndUnsignedWhenGpgCheckIsSkipped) {
   }
   Options::get().skipGpgCheck = false;
   EXPECT_EQ(readFile(kList).rfind(expectedListStart(), 0), 0u) << readFile(kList);
-  EXPECT_EQ(runTool("apt-key list 2>/dev/null").out.find("Korvu demo signing key"), std::string::npos);
+  EXPECT_EQ(runTool("ls /etc/apt/trusted.gpg.d").out.find("50tn_kitwright"), std::string::npos);
 }
 
 TEST(AptConfigurator, FailuresBeforeAndAfterTheListFile) {

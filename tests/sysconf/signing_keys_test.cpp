@@ -1,5 +1,5 @@
 // Signing keys: the temporary key file, the key manager per system family,
-// rpm's installed maker keys erased in a private rpm database, and apt-key,
+// rpm's installed maker keys erased in a private rpm database, and APT's key files,
 // all in a throwaway root (its /tmp is private, so every key file the run
 // leaves there is ours).
 
@@ -156,13 +156,30 @@ TEST(SigningKeys, EraseWithoutMakerKeysOrWithoutRpmDatabase) {
   EXPECT_NO_THROW(removeInstalledKorvuKeys());
 }
 
-TEST(SigningKeys, AptKeyImport) {
+// APT's key is a file among its trusted keys, one per key text (that APT
+// trusts it is the configurator's test); removing the run's files leaves
+// the others.
+TEST(SigningKeys, AptKeyFiles) {
   if (!apt_root::inside()) return apt_root::rerun();
   test_support::TempDir dir;
-  const std::string key = makeKey(dir, "Korvu Apt Test <apt@example.com>");
-  AptGpgKeyManager().importKey(key);
-  EXPECT_NE(runTool("apt-key list 2>/dev/null").out.find("Korvu Apt Test <apt@example.com>"), std::string::npos);
+  const std::string first = makeKey(dir, "Korvu Apt Test <apt@example.com>");
+  const std::string second = makeKey(dir, "Korvu Apt Other <other@example.com>");
+  test_support::writeFile("/etc/apt/trusted.gpg.d/local-admin.asc", first);
+  AptGpgKeyManager keys;
+  keys.importKey(first);
+  keys.importKey(second);
+  keys.importKey(first);
+  const std::string one = AptGpgKeyManager::keyFile(first), two = AptGpgKeyManager::keyFile(second);
+  EXPECT_NE(one, two);
+  EXPECT_EQ(test_support::readFile(one), first + "\n");
+  EXPECT_EQ(test_support::readFile(two), second + "\n");
+  EXPECT_EQ(runTool("find /etc/apt/trusted.gpg.d -name '*50tn_kitwright*' -printf '%m\\n'").out, "644\n644\n");
   EXPECT_EQ(keyFilesInTmp(), 0);
+
+  AptGpgKeyManager::removeKeyFiles();
+  EXPECT_FALSE(fs::exists(one));
+  EXPECT_FALSE(fs::exists(two));
+  EXPECT_TRUE(fs::exists("/etc/apt/trusted.gpg.d/local-admin.asc"));
 }
 
 }  // namespace
