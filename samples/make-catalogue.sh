@@ -94,7 +94,9 @@ PY
 settings_of() {  # the extras package element with its text setting
   local element=$1
   printf '%s\n' "${element%/>}>"
-  printf '      <settings><setting id="demo_greeting" type="string" default-value="Hello from Korvu demo"/></settings>\n'
+  printf '      <settings><setting id="demo_greeting" type="string" default-value="Hello from Korvu demo">'
+  printf '<name>Greeting</name><description>The greeting the demo shows its visitors</description>'
+  printf '</setting></settings>\n'
   printf '    </package>'
 }
 
@@ -122,13 +124,16 @@ for r in "${releases[@]}"; do
     GPG="$(gpg_element)" "${args[@]}"
 done
 
-# The add-on: one Debian component in a signed repository of its own.
+# The add-on: one Debian component in a signed repository of its own.  Its
+# apt_source is relative to the add-on's own directory, which the source
+# line puts in front of it (the add-on's file lies in addon/).
 mkdir -p "$stage/addon/debian/pool"
 build_deb korvu-demo-addon 1.0.0 "$stage/addon/debian/pool"
 apt_repository "$stage/addon/debian"
 install -m 0644 "$src/addon.inf3" "$stage/addon/addon.inf3"
 f=korvu-demo-addon_1.0.0_all.deb
-fill "$src/addon-build.inf3.in" "$stage/addon/deb12.inf3" GPG="$(gpg_element)" \
+fill "$src/addon-build.inf3.in" "$stage/addon/deb12.inf3" OS_VENDOR=Debian OS_VERSION=12 GPG="$(gpg_element)" \
+  ROOT_ATTRIBUTES=" os_release_name=\"bookworm\" build_dir=\"debian/pool\" apt_source=\"debian bookworm main\" gpgcheck=\"deb\"" \
   PACKAGE_addon="$(package_element korvu-demo-addon 1.0.0 "" all "$stage/addon/debian/pool/$f" "$f" "$SOURCE_DATE_EPOCH")"
 
 # --- RPM packages: one directory per release, like the Debian pools ---------
@@ -143,15 +148,10 @@ qf+='[R:%{REQUIRENAME} %{REQUIREFLAGS:depflags} %{REQUIREVERSION}\n]'
 qf+='[P:%{PROVIDENAME} %{PROVIDEFLAGS:depflags} %{PROVIDEVERSION}\n]'
 qf+='[C:%{CONFLICTNAME} %{CONFLICTFLAGS:depflags} %{CONFLICTVERSION}\n]'
 qf+='[O:%{OBSOLETENAME} %{OBSOLETEFLAGS:depflags} %{OBSOLETEVERSION}\n]'
-for r in "${releases[@]}"; do
-  v=$(version_of "$r")
-  dir=$stage/rpm/$r
-  mkdir -p "$dir"
-  rpmbuild -bb --quiet --define "_topdir $work/rpmbuild" --define "demo_version $v" \
-    --define "_build_id_links none" --define "__brp_strip %{nil}" "$src/rpm/korvu-demo.spec" >/dev/null 2>&1 ||
-    { echo "rpmbuild failed" >&2; exit 1; }
-  cp "$work"/rpmbuild/RPMS/noarch/*-"$v"-1.noarch.rpm "$dir/"
-  # The header list: the package cache text of every rpm, gzip-compressed.
+# The header list (the package cache text of every rpm, gzip-compressed) and
+# the repository metadata of the rpms in DIR.
+rpm_lists() {  # DIR
+  local dir=$1 p
   for p in "$dir"/*.rpm; do
     echo "F:$(basename "$p")"
     echo "s:$(stat -c %s "$p")"
@@ -160,6 +160,16 @@ for r in "${releases[@]}"; do
     printf 'X:\n\n'
   done | gzip -9n > "$dir/headers.gz"
   createrepo_c --quiet "$dir" >/dev/null
+}
+for r in "${releases[@]}"; do
+  v=$(version_of "$r")
+  dir=$stage/rpm/$r
+  mkdir -p "$dir"
+  rpmbuild -bb --quiet --define "_topdir $work/rpmbuild" --define "demo_version $v" \
+    --define "_build_id_links none" --define "__brp_strip %{nil}" "$src/rpm/korvu-demo.spec" >/dev/null 2>&1 ||
+    { echo "rpmbuild failed" >&2; exit 1; }
+  cp "$work"/rpmbuild/RPMS/noarch/*-"$v"-1.noarch.rpm "$dir/"
+  rpm_lists "$dir"
 done
 
 rpm_packages() {  # RELEASE VERSION: the elements of each component's rpm
@@ -203,6 +213,22 @@ for r in demo-1.0 demo-1.1; do
   rpm_build "$r" RedHat el4 el4 " build_dir=\"$r\" headers_file=\"headers.gz\""
 done
 
+# The add-on's rpm, in a directory of the add-on's own: CentOS 7 reads its
+# header list, CentOS 8 its repository metadata.
+mkdir -p "$stage/addon/rpm"
+rpmbuild -bb --quiet --define "_topdir $work/rpmbuild-addon" --define "_build_id_links none" \
+  --define "__brp_strip %{nil}" "$src/rpm/korvu-demo-addon.spec" >/dev/null 2>&1 ||
+  { echo "rpmbuild of the add-on failed" >&2; exit 1; }
+cp "$work"/rpmbuild-addon/RPMS/noarch/korvu-demo-addon-1.0.0-1.noarch.rpm "$stage/addon/rpm/"
+rpm_lists "$stage/addon/rpm"
+f=korvu-demo-addon-1.0.0-1.noarch.rpm
+e=$(package_element korvu-demo-addon 1.0.0 1 noarch "$stage/addon/rpm/$f" "$f" \
+  "$(rpm -qp --nosignature --qf '%{BUILDTIME}' "$stage/addon/rpm/$f" 2>/dev/null)")
+fill "$src/addon-build.inf3.in" "$stage/addon/c7.inf3" OS_VENDOR=CentOS OS_VERSION=7 GPG="" \
+  ROOT_ATTRIBUTES=" build_dir=\"rpm\" headers_file=\"headers.gz\"" PACKAGE_addon="$e"
+fill "$src/addon-build.inf3.in" "$stage/addon/c8.inf3" OS_VENDOR=CentOS OS_VERSION=8 GPG="" \
+  ROOT_ATTRIBUTES=" build_dir=\"rpm\" repodata=\"yes\"" PACKAGE_addon="$e"
+
 # --- The patch catalogue of demo-1.0: a command and a file under /opt/korvu-demo/ -----
 mkdir -p "$stage/patches/demo-1.0"
 echo "korvu-demo-base 1.0.0 patch 1" > "$stage/patches/demo-1.0/VERSION"
@@ -213,7 +239,7 @@ cat > "$stage/patches/demo-1.0.xml" <<EOF
   <product id="korvu" version="1.0.0">
     <patch version="1" timestamp="2023-11-14 22:13:20" security="false" forced="false" type="bugfix">
       <package>
-        <shell cmd="mkdir -p /var/lib/korvu-demo &amp;&amp; echo patch 1 &gt;&gt; /var/lib/korvu-demo/markers"/>
+        <shell cmd="mkdir -p /var/lib/korvu-demo &amp;&amp; echo patch 1 &gt;&gt; /var/lib/korvu-demo/markers &amp;&amp; date +%F &gt; /var/lib/korvu-demo/patched-on"/>
         <file name="demo-1.0/VERSION" target="/opt/korvu-demo/base/VERSION" md5="$(md5sum "$stage/patches/demo-1.0/VERSION" | cut -d' ' -f1)">
           <permissions><user name="root" read="true" write="true"/><others read="true" write="false"/></permissions>
         </file>

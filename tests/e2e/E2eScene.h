@@ -96,6 +96,7 @@ struct E2eScene : Scene {
   // there on purpose.
   void expectCleanEnd(const std::vector<std::string>& runs, const std::vector<std::string>& kept = {}) const {
     EXPECT_EQ(file("lock.state"), "free\n") << story(runs);
+    for (const auto& run : runs) expectAptContentWithTheProductSources(run);
     std::istringstream tmp(file("tmp.list"));
     const std::string checkout = checkoutEntryInTmp();
     for (std::string name; std::getline(tmp, name);) {
@@ -118,6 +119,22 @@ struct E2eScene : Scene {
     for (std::string line; std::getline(in, line);)
       if (line.find(text) != std::string::npos) return std::stod(line.substr(0, line.find(' ')));
     return -1;
+  }
+
+  // apt had nothing to say against the product's own sources in a run: no
+  // "E:" line naming the catalogue (its directory, a served address) or a
+  // product package, no failed "apt-get update", and the product keys reached
+  // apt without apt-key (deprecated on Debian 12, gone from Debian 13).
+  void expectAptContentWithTheProductSources(const std::string& run) const {
+    std::istringstream in(err(run));
+    for (std::string line; std::getline(in, line);) {
+      const bool product = line.find("samples/catalogue") != std::string::npos ||
+                           line.find("127.0.0.1") != std::string::npos || line.find("korvu") != std::string::npos;
+      EXPECT_FALSE(line.rfind("E:", 0) == 0 && product) << run << ": " << line << "\n" << story({run});
+      EXPECT_EQ(line.find("Warning: there are errors in 'apt-get update'"), std::string::npos)
+          << run << ": " << line << "\n" << story({run});
+      EXPECT_EQ(line.find("apt-key"), std::string::npos) << run << ": " << line << "\n" << story({run});
+    }
   }
 
   // The lines of a run's standard error that hold one of MARKS, in order.

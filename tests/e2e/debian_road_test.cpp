@@ -23,15 +23,18 @@ class DebianRoad : public ::testing::Test {
 };
 
 // What the runs leave behind: the product packages dpkg knows, the markers
-// of the actions and the patch, APT's list directory and the sample key.
+// of the actions and the patch, APT's list directory and its trusted keys
+// (the keyring of apt-key and the key files).
 std::string keep(const std::string& name) {
   return "dpkg-query -W -f '${db:Status-Abbrev}${Package} ${Version}\\n' 'korvu-*' 2>/dev/null | grep '^ii' | "
          "sed 's/^ii *//' >$out/" + name + ".dpkg\n"
          "cat /var/lib/korvu-demo/markers >$out/" + name + ".markers 2>/dev/null\n"
-         "ls /etc/apt/sources.list.d >$out/" + name + ".lists\n";
+         "ls /etc/apt/sources.list.d >$out/" + name + ".lists\n"
+         "{ ls -A /etc/apt/trusted.gpg.d; sha256sum /etc/apt/trusted.gpg 2>&1; } >$out/" + name + ".keys\n";
 }
-const char* const kBefore = "ls /etc/apt/sources.list.d >$out/before.lists\n";
-const char* const kKey = "apt-key list 2>/dev/null | grep -c 'Korvu demo signing key' >$out/key.count\n";
+const char* const kBefore =
+    "ls /etc/apt/sources.list.d >$out/before.lists\n"
+    "{ ls -A /etc/apt/trusted.gpg.d; sha256sum /etc/apt/trusted.gpg 2>&1; } >$out/before.keys\n";
 
 // Credentials the runs are given: they must never reach the log.
 const std::string kSecret = "E2eSecret9";
@@ -53,7 +56,7 @@ std::string dpkgState(const std::string& name, const std::string& package) {
 TEST_F(DebianRoad, InstallFromTheLocalCatalogueThenList) {
   E2eScene s(std::string(kTimed) + kBefore + "kwt install install korvu demo-1.0 --source " + kSample + kProxy + "\n" +
              keep("install") +
-             kKey + "cat /var/lib/korvu-demo/patched-version >$out/patched 2>/dev/null\n" +
+             "cat /var/lib/korvu-demo/patched-version >$out/patched 2>/dev/null\n" +
              "kw list list demo-1.0 --components --xml --source " + kSample + "\n");
   const std::vector<std::string> runs{"install", "list"};
   ASSERT_EQ(s.status, 0) << s.story(runs);
@@ -64,9 +67,15 @@ TEST_F(DebianRoad, InstallFromTheLocalCatalogueThenList) {
   // patch of demo-1.0 came once, after them, with its post-patch action.
   EXPECT_EQ(s.file("install.markers"), "prep demo-1.0\npost demo-1.0\npatch 1\n");
   EXPECT_EQ(s.file("patched"), "1\n");
-  // APT's list of the run is gone again; the signing key stays.
+  // APT's list of the run is gone again, and so is the signing key that APT
+  // trusted for the run (the signed repositories were read: the packages came).
   EXPECT_EQ(s.file("install.lists"), s.file("before.lists"));
-  EXPECT_EQ(s.file("key.count"), "1\n");
+  EXPECT_EQ(s.file("install.keys"), s.file("before.keys"));
+  // The patch's command shows whole on its progress line, "%" and all.
+  EXPECT_NE(s.err("install").find("\nExecuting     (1 of 2) mkdir -p /var/lib/korvu-demo && echo patch 1 >> "
+                                  "/var/lib/korvu-demo/markers && date +%F > /var/lib/korvu-demo/patched-on\n"),
+            std::string::npos)
+      << s.story({"install"});
   const std::vector<std::string> order{"Checking for installed packages",
                                        "Synchronizing the Debian APT package index files",
                                        "Detecting installed product components.",
@@ -99,6 +108,34 @@ TEST_F(DebianRoad, InstallFromTheLocalCatalogueThenList) {
     EXPECT_EQ(xpath(list, std::string("string(//component[@id=\"") + c + "\"]/@action)"), "up2date") << c << list;
   EXPECT_EQ(xpath(list, "string(//component[@id=\"docs\"]/@action)"), "install") << list;
   expectNoSecretInTheLog(s);
+  s.expectCleanEnd(runs);
+}
+
+// The add-on comes from its own signed repository, with the Typical
+// components or added later, from the local catalogue and over HTTP.  The
+// root has no apt-key, as Debian 13 has none.
+TEST_F(DebianRoad, AddOnFromItsOwnRepositoryWithoutAptKey) {
+  const std::string served = " --source http://127.0.0.1:8093/";
+  E2eScene s(std::string(kBefore) + "rm -f /usr/bin/apt-key\n" + e2e::serve(kSample, 8093) +
+             "kw typical install korvu demo-1.1 --preset Typical --with addon" + kLocal + "\n" + keep("typical") +
+             "kw remove remove korvu --components addon" + kLocal + "\n" + keep("remove") +
+             "kw add add korvu --components addon" + served + "\n" + keep("add") +
+             "cat /opt/korvu-demo/addon/VERSION >$out/addon.version 2>/dev/null\n");
+  const std::vector<std::string> runs{"typical", "remove", "add"};
+  ASSERT_EQ(s.status, 0) << s.story(runs);
+
+  EXPECT_EQ(s.rc("typical"), 0) << s.story(runs);
+  EXPECT_EQ(s.file("typical.dpkg"),
+            "korvu-demo-addon 1.0.0\nkorvu-demo-base 1.1.0\nkorvu-demo-extras 1.1.0\nkorvu-demo-lib 1.1.0\n");
+  EXPECT_EQ(s.rc("remove"), 0) << s.story(runs);
+  EXPECT_EQ(s.file("remove.dpkg"), "korvu-demo-base 1.1.0\nkorvu-demo-extras 1.1.0\nkorvu-demo-lib 1.1.0\n");
+  EXPECT_EQ(s.rc("add"), 0) << s.story(runs);
+  EXPECT_EQ(s.file("add.dpkg"), s.file("typical.dpkg"));
+  EXPECT_EQ(s.file("addon.version"), "korvu-demo-addon 1.0.0\n");
+  for (const std::string& run : runs) {
+    EXPECT_EQ(s.file(run + ".lists"), s.file("before.lists")) << run;
+    EXPECT_EQ(s.file(run + ".keys"), s.file("before.keys")) << run;
+  }
   s.expectCleanEnd(runs);
 }
 

@@ -135,6 +135,27 @@ TEST_F(RpmRoad, InstallListUpgradeUpdateAddAndRemove) {
   s.expectCleanEnd(runs);
 }
 
+// The add-on's rpm comes from the add-on's own directory, with the Typical
+// components or added later.
+TEST_F(RpmRoad, AddOnWithTheTypicalComponentsOrAddedLater) {
+  E2eScene s(std::string(kRpmDb) + "kw typical install korvu demo-1.1 --preset Typical --with addon" + kLocal + "\n" +
+             rpmQa("typical") + "rpm -e korvu-demo-addon\n" +
+             "kw add add korvu --components addon" + kLocal + "\n" + rpmQa("add") +
+             "cat /opt/korvu-demo/addon/VERSION >$out/addon.version 2>/dev/null\n");
+  const std::vector<std::string> runs{"typical", "add"};
+  ASSERT_EQ(s.status, 0) << s.story(runs);
+  EXPECT_EQ(s.rc("typical"), 0) << s.story(runs);
+  const std::string all = "korvu-demo-addon-1.0.0\nkorvu-demo-base-1.1.0\nkorvu-demo-extras-1.1.0\nkorvu-demo-lib-1.1.0\n";
+  EXPECT_EQ(s.file("typical.qa"), all);
+  EXPECT_NE(s.file("program.log").find(kSample + "addon/rpm/korvu-demo-addon-1.0.0-1.noarch.rpm"),
+            std::string::npos)
+      << s.file("program.log");
+  EXPECT_EQ(s.rc("add"), 0) << s.story(runs);
+  EXPECT_EQ(s.file("add.qa"), all);
+  EXPECT_EQ(s.file("addon.version"), "korvu-demo-addon 1.0.0\n");
+  s.expectCleanEnd(runs);
+}
+
 TEST_F(RpmRoad, RemovalDryRunAndHeldPackage) {
   E2eScene s(std::string(kRpmDb) + "kw install install korvu demo-1.1" + kLocal + "\n" +
              "kw dry remove korvu --components extras --dry-run --xml" + kLocal + "\n" +

@@ -59,8 +59,9 @@ TEST(SampleCatalogue, PackagesCarryTheirFilesMd5AndSize) {
         ++packages;
       }
   }
-  EXPECT_EQ(descriptions, 3 + 1 + 3 + 2 + 2);  // deb per release, add-on, CentOS 7, CentOS 8, RedHat
-  EXPECT_EQ(packages, 3 * 5 + 1 + 7 * 5);
+  // deb per release, CentOS 7, CentOS 8, RedHat; the add-on's Debian 12, CentOS 7 and 8
+  EXPECT_EQ(descriptions, 3 + 3 + 2 + 2 + 3);
+  EXPECT_EQ(packages, 3 * 5 + 7 * 5 + 3);
 }
 
 // Each release has an rpm directory of its own (as each has its Debian pool):
