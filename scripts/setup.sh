@@ -55,7 +55,7 @@ kw_generate_locales() {
 
 # Configures every time, so that -D arguments reach an existing build tree too
 # (a configured tree takes a second); CMAKE_BUILD_PARALLEL_LEVEL caps the jobs.
-kw_configure_and_build() {
+kw_configure() {
   local dir=$1
   shift
   if [[ -f "$dir/build.ninja" ]]; then
@@ -63,7 +63,20 @@ kw_configure_and_build() {
   else
     cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
   fi
-  cmake --build "$dir" -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+}
+
+# Everything: the program, the tests and the sample.
+kw_configure_and_build() {
+  kw_configure "$@"
+  cmake --build "$1" -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+}
+
+# Only the named targets and what they need: kw_build_targets DIR TARGET...
+kw_build_targets() {
+  local dir=$1
+  shift
+  kw_configure "$dir"
+  cmake --build "$dir" -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target "$@"
 }
 
 # The version-order tests read the machine's Debian package lists.

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Tries the program on the sample catalogue without touching this machine:
-# the same set-up and build as scripts/run.sh, then, in a throwaway root (an
-# overlay of this machine's own root that disappears afterwards, see
-# tests/tools/debroot.sh), `kitwright list-all`, `kitwright install korvu` and
-# the installed release's components, each command with its progress and
-# result.
+# the same set-up as scripts/run.sh and a build of what it runs (the program,
+# the throwaway root's script and the sample catalogue, not the tests), then,
+# in a throwaway root (an overlay of this machine's own root that disappears
+# afterwards, see tests/tools/debroot.sh), `kitwright list-all`, `kitwright
+# install korvu` and the installed release's components, each command with
+# its progress and result.
 #
 #   scripts/try.sh            the tour above
 #   scripts/try.sh ARGS       `kitwright ARGS` there instead
@@ -23,7 +24,7 @@ cd "$here"
 build="${KW_TRY_BUILD:-}"
 if [[ -z "$build" ]]; then
   source scripts/setup.sh
-  kw_configure_and_build build >&2
+  kw_build_targets build kitwright debroot kw_sample_catalogue >&2
   build="$here/build"
 fi
 
