@@ -124,16 +124,18 @@ for r in "${releases[@]}"; do
     GPG="$(gpg_element)" "${args[@]}"
 done
 
-# The add-on: one Debian component in a signed repository of its own.  Its
-# apt_source is relative to the add-on's own directory, which the source
-# line puts in front of it (the add-on's file lies in addon/).
+# The add-on: one Debian component in a signed repository of its own under
+# addon/.  Its file lies at the top, as the product's does: APT's source line
+# puts the directory of that file before the apt_source, while the mirror
+# takes the apt_source from the top, so only there do both find the
+# repository at addon/debian.
 mkdir -p "$stage/addon/debian/pool"
 build_deb korvu-demo-addon 1.0.0 "$stage/addon/debian/pool"
 apt_repository "$stage/addon/debian"
-install -m 0644 "$src/addon.inf3" "$stage/addon/addon.inf3"
+install -m 0644 "$src/addon.inf3" "$stage/addon.inf3"
 f=korvu-demo-addon_1.0.0_all.deb
 fill "$src/addon-build.inf3.in" "$stage/addon/deb12.inf3" OS_VENDOR=Debian OS_VERSION=12 GPG="$(gpg_element)" \
-  ROOT_ATTRIBUTES=" os_release_name=\"bookworm\" build_dir=\"debian/pool\" apt_source=\"debian bookworm main\" gpgcheck=\"deb\"" \
+  ROOT_ATTRIBUTES=" os_release_name=\"bookworm\" build_dir=\"debian/pool\" apt_source=\"addon/debian bookworm main\" gpgcheck=\"deb\"" \
   PACKAGE_addon="$(package_element korvu-demo-addon 1.0.0 "" all "$stage/addon/debian/pool/$f" "$f" "$SOURCE_DATE_EPOCH")"
 
 # --- RPM packages: one directory per release, like the Debian pools ---------

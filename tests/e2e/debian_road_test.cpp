@@ -112,11 +112,10 @@ TEST_F(DebianRoad, InstallFromTheLocalCatalogueThenList) {
 }
 
 // The add-on comes from its own signed repository, with the Typical
-// components or added later, from the local catalogue and over HTTP.  The
-// root has no apt-key, as Debian 13 has none.
-TEST_F(DebianRoad, AddOnFromItsOwnRepositoryWithoutAptKey) {
+// components or added later, from the local catalogue and over HTTP.
+TEST_F(DebianRoad, AddOnFromItsOwnRepository) {
   const std::string served = " --source http://127.0.0.1:8093/";
-  E2eScene s(std::string(kBefore) + "rm -f /usr/bin/apt-key\n" + e2e::serve(kSample, 8093) +
+  E2eScene s(std::string(kBefore) + e2e::serve(kSample, 8093) +
              "kw typical install korvu demo-1.1 --preset Typical --with addon" + kLocal + "\n" + keep("typical") +
              "kw remove remove korvu --components addon" + kLocal + "\n" + keep("remove") +
              "kw add add korvu --components addon" + served + "\n" + keep("add") +

@@ -170,6 +170,7 @@ TEST_F(RendererTest, PatchLinesAndBadFormatIsOnlyLogged) {
   EXPECT_NO_THROW(p->render());
   EXPECT_EQ(console(), "patch 0 of 2\npatch 2 of 2\n" + M("mu_all_done") + "\n\n");
   // The detail follows the filled format as it is, "%" and all.
+  testing::internal::CaptureStderr();
   patches->text = "step %s of %s: ";
   patches->detail = "date +%Y%m%d; echo 100%";
   patches->notify();

@@ -140,7 +140,9 @@ TEST_F(SampleCatalogueReports, TheLoadedTree) {
   report_test::expectWellFormed(xml);
   EXPECT_EQ(xpath(xml, "count(//release)"), "1");
   EXPECT_EQ(xpath(xml, "string(//release/@id)"), "demo-1.1");
-  EXPECT_EQ(xpath(xml, "count(//release/components/*)"), "4");
+  // The release's four components and the add-on attached to it.
+  EXPECT_EQ(xpath(xml, "count(//release/components/*)"), "5");
+  EXPECT_EQ(xpath(xml, "string(//component[@id=\"addon\"]/@action)"), "install");
   EXPECT_EQ(xpath(xml, "string(//component[@id=\"base\"]/@localversion)"), "1.0.0-1");
   EXPECT_EQ(xpath(xml, "string(//component[@id=\"base\"]/@action)"), "upgrade");
 

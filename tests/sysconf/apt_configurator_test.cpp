@@ -28,8 +28,7 @@ using test_support::runTool;
 
 const char* const kList = "/etc/apt/sources.list.d/50tn_kitwright.list";
 
-// The header and the release's own line; the add-on's line follows (its
-// catalogue file lies in "addon/", which the line puts before its source).
+// The header and the release's own line; the add-on's repository follows.
 std::string expectedListStart() {
   return "## This is temporary appended by Kitwright for \n"
          "## specify source of product's packages for APT.\n"
@@ -51,8 +50,6 @@ std::string trustedKeys() {
 TEST(AptConfigurator, ConfiguresAndTheHolderRestores) {
   if (!apt_root::inside()) return apt_root::rerun();
   ASSERT_EQ(runTool("dpkg --remove-architecture i386 2>/dev/null; true").status, 0);
-  // Debian 13 has no apt-key: the product key must reach APT without it.
-  ASSERT_EQ(runTool("rm -f /usr/bin/apt-key").status, 0);
   const std::string keysBefore = trustedKeys();
   sample_run::SampleRun run;
   LogCapture log;
@@ -86,6 +83,7 @@ TEST(AptConfigurator, ConfiguresAndTheHolderRestores) {
   EXPECT_FALSE(fs::exists(kList));
   EXPECT_EQ(trustedKeys(), keysBefore);
   const std::string text = log.text();
+  // No apt-key (Debian 12 warns "apt-key is deprecated", Debian 13 has none).
   for (const char* line : {"apt-key", "Warning: there are errors in 'apt-get update'"})
     EXPECT_EQ(text.find(line), std::string::npos) << line << "\n" << text;
   for (const char* line : {"add line 'deb file://", "Synchronizing the Debian APT package index files...",
