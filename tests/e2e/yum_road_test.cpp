@@ -61,7 +61,8 @@ TEST_F(YumRoad, InstallUpgradeAndRemoveThroughTheHelper) {
   EXPECT_EQ(s.stages("install", order), order) << s.story({"install"});
   EXPECT_EQ(s.file("markers"), "prep demo-1.0\npost demo-1.0\npatch 1\n");
   const std::string log = s.file("program.log");
-  const std::string helper = "Run: /usr/local/zoq/bin/yum_install -e 'demo-1.0-dist' ";
+  // The release's repository and the add-on's that suits it are enabled.
+  const std::string helper = "Run: /usr/local/zoq/bin/yum_install -e 'demo-1.0-dist' -e 'demo-addon-1.0-dist' ";
   EXPECT_NE(log.find(helper + "-s -l '/var/log/korvu/install/kitwright3.log' -i 'korvu-demo-base.noarch' "),
             std::string::npos)
       << log;
@@ -74,7 +75,9 @@ TEST_F(YumRoad, InstallUpgradeAndRemoveThroughTheHelper) {
   EXPECT_EQ(s.rc("upgrade"), 0) << s.story(runs);
   EXPECT_EQ(s.file("upgrade.qa"), "korvu-demo-base-1.1.0\nkorvu-demo-extras-1.1.0\nkorvu-demo-lib-1.1.0\n");
   EXPECT_EQ(s.file("upgrade.repos"), s.file("before.repos"));
-  EXPECT_NE(log.find("Run: /usr/local/zoq/bin/yum_install -e 'demo-1.1-dist' -p "), std::string::npos) << log;
+  EXPECT_NE(log.find("Run: /usr/local/zoq/bin/yum_install -e 'demo-1.1-dist' -e 'demo-addon-1.0-dist' -p "),
+            std::string::npos)
+      << log;
   EXPECT_EQ(log.find("YumHttpSecret6"), std::string::npos) << log;
   const std::string times = s.file("times.xml");
   EXPECT_EQ(xpath(times, "string(//action[release/@mode=\"upgrade\"]/release/@new_version)"), "demo-1.1") << times;
