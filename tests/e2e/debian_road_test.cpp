@@ -138,6 +138,26 @@ TEST_F(DebianRoad, AddOnFromItsOwnRepository) {
   s.expectCleanEnd(runs);
 }
 
+// The listing of the settings names each by what `--options NAME=VALUE`
+// takes, and an installation takes the setting by that name.
+TEST_F(DebianRoad, SettingsListedByTheNameAnInstallationTakes) {
+  E2eScene s("kw options list demo-1.1 --components --options" + kLocal + "\n" +
+             "kw greet install korvu demo-1.1 --options demo_greeting=Hi" + kLocal + "\n" +
+             "cat /root/.kitwright/options.ini >$out/options.ini 2>/dev/null\n");
+  const std::vector<std::string> runs{"options", "greet"};
+  ASSERT_EQ(s.status, 0) << s.story(runs);
+  EXPECT_EQ(s.rc("options"), 0) << s.story(runs);
+  EXPECT_NE(s.out("options").find("  extras            [install] - Korvu demo extras\n"
+                                  "    Option: demo_greeting - The greeting the demo shows its visitors\n"
+                                  "      Default: Hello from Korvu demo\n"),
+            std::string::npos)
+      << s.out("options");
+  EXPECT_EQ(s.rc("greet"), 0) << s.story(runs);
+  EXPECT_NE(s.file("options.ini").find("[korvu]\ndemo_greeting=\"Hi\"\n"), std::string::npos)
+      << s.file("options.ini");
+  s.expectCleanEnd(runs);
+}
+
 TEST_F(DebianRoad, OverHttpThenUpgrade) {
   const std::string source = " --source http://127.0.0.1:8090/";
   E2eScene s(std::string(kBefore) + e2e::serve(kSample, 8090) + "kw install install korvu demo-1.0" + source + "\n" +
