@@ -151,10 +151,13 @@ TEST(KwCatalogue, LoadsTheSelectedSampleRelease) {
             "component korvu/base packages=korvu-demo-base-1.0.0-1.noarch.rpm,korvu-demo-lib-1.0.0-1.noarch.rpm "
             "keys=+korvu-demo-base\n"
             "component korvu/broken packages=korvu-demo-broken-1.0.0-1.noarch.rpm keys=+korvu-demo-broken\n"
+            "component korvu/addon packages=korvu-demo-addon-1.0.0-1.noarch.rpm keys=+korvu-demo-addon\n"
             "group Optional\n"
             "  component korvu/extras packages=korvu-demo-extras-1.0.0-1.noarch.rpm keys=+korvu-demo-extras\n"
             "  component korvu/docs packages=korvu-demo-docs-1.0.0-1.noarch.rpm keys=+korvu-demo-docs\n" +
-                types + "source KorvuSource_b_demo-1.0\n");
+                types +
+                "source KorvuSource_b_demo-1.0\n"
+                "source KorvuSource_b_demo-addon-1.0\n");
 }
 
 }  // namespace
