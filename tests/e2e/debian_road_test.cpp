@@ -335,7 +335,7 @@ TEST_F(DebianRoad, FailedResolutionReportsWhatAptReads) {
                         "## This is temporary appended by Kitwright for \n"
                         "## specify source of product's packages for APT.\n"
                         "deb file:///srv/cat/demo-1.0/debian bookworm main\n"
-                        "deb file:///srv/cat/addon/addon/debian bookworm main\n"
+                        "deb file:///srv/cat/addon/debian bookworm main\n"
                         "--- /etc/apt/sources.list.d/extra.sources\n"
                         "Types: deb\nURIs: file:/srv/none\nSuites: bookworm\nComponents: main\nEnabled: no\n"
                         "--- /etc/apt/sources.list.d/release.list\n"
