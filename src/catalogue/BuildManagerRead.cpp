@@ -308,10 +308,10 @@ void BuildManager::parseBestWith(const xmlbind::Element& element, Release& relea
   }
   eachChild(info, "best_with", [&](const xmlbind::Element& bestWith) {
     const std::string productId = bestWith.attribute("product_id");
-    if (productId.empty()) throw error(0, 0, 0, 0) << "Empty prod_id in best_with";
+    if (productId.empty()) throw error(error::CLASS_NONE, 0, 0, 0) << "Empty prod_id in best_with";
     eachChild(bestWith, "version", [&](const xmlbind::Element& version) {
       const std::string text = version.text();
-      if (text.empty()) throw error(0, 0, 0, 0) << "Empty version in prod_id=" << productId << " in best_with";
+      if (text.empty()) throw error(error::CLASS_NONE, 0, 0, 0) << "Empty version in prod_id=" << productId << " in best_with";
       Log(Log::LEVEL_DEBUG, true) << "parseBestWith: product " << release.name << " best with " << productId << " "
                                   << text;
       release.bestWith.emplace(productId, text);

@@ -92,8 +92,8 @@ void applyProductRequest(BuildManager& catalogue, ComponentManager& components, 
     return error(error::CLASS_USER, 1, 1, 1)
            << (formatMessage("err_prod_ver_already_installed") % installed % productId);
   };
-  if (options.commandKind == 1 && !installed.empty()) throw alreadyInstalled();
-  if (options.commandKind == 3) {
+  if (options.commandKind == Options::CK_INSTALL && !installed.empty()) throw alreadyInstalled();
+  if (options.commandKind == Options::CK_UPGRADE) {
     if (installed.empty()) throw error(error::CLASS_USER, 1, 1, 1) << (formatMessage("err_prod_nocurrent") % productId);
     if (installed == selected) throw alreadyInstalled();
   }
@@ -300,7 +300,7 @@ void work_noninteractive() {
     // The release list helps to pick a release; an upgrade of a product that
     // is not installed has nothing to pick from and keeps its own error.
     const bool upgradeOfNothing =
-        options.commandKind == 3 && catalogue->getInstalledVersion(options.prod_id_selector).empty();
+        options.commandKind == Options::CK_UPGRADE && catalogue->getInstalledVersion(options.prod_id_selector).empty();
     if (options.queryCommand == Options::QC_RELEASES && !upgradeOfNothing)
       printAndSucceed(ReleasesReporter(catalogue.get(), nullptr, ReleasesReporter::LIST));
     throw;

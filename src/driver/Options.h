@@ -71,6 +71,8 @@ class Options {
     QC_SET_FEEDBACK_PRODUCT = 12,
     QC_SET_FEEDBACK_GROUP_ID = 13
   };
+  // The command word of the command syntax, where the run differs by it.
+  enum CommandKind { CK_NONE = 0, CK_INSTALL = 1, CK_UPDATE = 2, CK_UPGRADE = 3, CK_ADD_REMOVE = 4 };
   enum ReleaseSelectorKind : int32_t { RS_LATEST = 0, RS_CURRENT = 1, RS_ID = 2 };
   enum ProductAction {
     PA_NONE = 0,
@@ -212,7 +214,7 @@ class Options {
   std::map<std::string, std::map<std::string, std::string>> componentOptions;
   int workMode = WM_WIZARD;
   int queryCommand = QC_NONE;
-  int commandKind = 0;
+  int commandKind = CK_NONE;
   std::list<ReleaseSelector> releaseSelectors;
   std::map<std::string, ProductRequest> productRequests;
   SourceUrl source;

@@ -354,17 +354,17 @@ void Options::commandInstall() {
     setQueryCommand(command, QC_INSTALL);
     Reporter::statusPrefix = "install_";
   }
-  commandKind = 1;
+  commandKind = CK_INSTALL;
 }
 
 void Options::commandUpgrade() {
   setWorkMode(command, WM_COMMAND_LINE);
-  commandKind = 3;
+  commandKind = CK_UPGRADE;
 }
 
 void Options::commandUpdate() {
   setQueryCommand(command, on(parsedOptions, "dry-run") ? QC_SHOW_PACKAGES : QC_INSTALL);
-  commandKind = 2;
+  commandKind = CK_UPDATE;
 }
 
 void Options::commandAddRemove() {
@@ -374,7 +374,7 @@ void Options::commandAddRemove() {
     setQueryCommand(command, QC_INSTALL);
     Reporter::statusPrefix = "install_";
   }
-  commandKind = 4;
+  commandKind = CK_ADD_REMOVE;
 }
 
 void Options::commandList() {

@@ -177,7 +177,7 @@ bool Options::readSetting(std::istream& in, std::string& key, std::string& value
           ++pos;
         }
       }
-      if (!closed) throw error(0, 1, 1, 0) << Messages::getMessage("err_noquote_closed");
+      if (!closed) throw error(error::CLASS_NONE, 1, 1, 0) << Messages::getMessage("err_noquote_closed");
     }
     // An unquoted word, or the unquoted rest joined to a quoted one.
     while (pos < line.size() && !isBlank(line[pos]) && line[pos] != '#') value += line[pos++];

@@ -73,6 +73,6 @@ std::vector<std::string> getCommandOutput(const std::string& command, const std:
 
 std::string getCommandOutputLine(const std::string& command, const std::string& arguments) {
   std::vector<std::string> lines = getCommandOutput(command, arguments);
-  if (lines.empty()) throw error(0, 0, 0, 0) << (formatMessage("err_empty_output") % commandName(command));
+  if (lines.empty()) throw error(error::CLASS_NONE, 0, 0, 0) << (formatMessage("err_empty_output") % commandName(command));
   return lines.front();
 }

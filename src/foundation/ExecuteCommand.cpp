@@ -30,7 +30,7 @@ int executeCommand(const std::string& command, bool echo, bool check, std::ostre
   if (check && code == 127)
     throw error(error::CLASS_SYSTEM, 1, 0, 3) << (formatMessage("err_exec_cmd_not_found") % commandName(command));
   if (check && code != 0)
-    throw error(0, 0, 0, 0) << (boost::format("Command (%s) exited with non-zero status (%s).") %
+    throw error(error::CLASS_NONE, 0, 0, 0) << (boost::format("Command (%s) exited with non-zero status (%s).") %
                                 commandName(command) % code);
   return code;
 }

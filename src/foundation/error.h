@@ -42,6 +42,7 @@ class error {
 
   // The error classes (errorClass), as className names them.
   enum {
+    CLASS_NONE = 0,          // none of its own: the catching code reports it in its words
     CLASS_REPOSITORY = 1,    // the installation source or its files
     CLASS_USER = 2,          // the user's request or settings
     CLASS_INTERNAL = 3,      // a fault of the installer itself

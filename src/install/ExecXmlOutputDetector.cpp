@@ -42,7 +42,7 @@ std::string ExecXmlOutputDetector::detect(bool& found) {
     if (const xmlbind::NestingFault deep = xmlbind::findDeepNesting(out.str())) throw xmlbind::deepNestingError(deep);
     document.Parse(out.str().c_str());
     TiXmlElement* root = document.RootElement();
-    if (!root) throw error(0, 0, 0, 0) << "no XML root node in output";
+    if (!root) throw error(error::CLASS_NONE, 0, 0, 0) << "no XML root node in output";
     std::string value = xmlbind::Element(root).attr(valueAttr);
     found = !value.empty();
     return value;

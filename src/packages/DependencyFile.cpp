@@ -60,12 +60,12 @@ DependencyFile::md5rep_t DependencyFile::md5rep_t::parse(const std::string& text
   md5rep_t r{};
   if (text.empty()) return r;
   if (text.size() != 32 && text.size() != 64) {
-    throw error(3, 1, 1, 3) << "MD5 string size is not 32- " << text.size() << " " << text;
+    throw error(error::CLASS_INTERNAL, 1, 1, 3) << "MD5 string size is not 32- " << text.size() << " " << text;
   }
   for (size_t i = 0; i < 32; ++i) {
     const int v = hexValue(text[i]);
     if (v < 0) {
-      throw error(3, 1, 1, 3) << "MD5 string contains non-hex symbol: " << text[i] << " ("
+      throw error(error::CLASS_INTERNAL, 1, 1, 3) << "MD5 string contains non-hex symbol: " << text[i] << " ("
                               << static_cast<int>(static_cast<unsigned char>(text[i])) << ")";
     }
     r.bytes[i / 2] = static_cast<unsigned char>(i % 2 ? (r.bytes[i / 2] | v) : (v << 4));

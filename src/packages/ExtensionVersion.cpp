@@ -47,11 +47,11 @@ std::string getExtensionPackageVersion(const ExtCatalogPackage& package) {
   std::ostringstream out, err;
   const int status = runExtensionTool("--get-xml-info", package.getCode(), out, err);
   if (status != 0) {
-    Log(1, true) << "WARNING failed to detect extension package '" << package.getName()
+    Log(Log::LEVEL_NOTABLE, true) << "WARNING failed to detect extension package '" << package.getName()
                  << "' version: " << err.str();
     return "";
   }
-  Log(3, true) << "DEBUG detect extension package " << package.getName() << " version: " << out.str();
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG detect extension package " << package.getName() << " version: " << out.str();
   TiXmlDocument document;
   const TiXmlElement* root = xmlbind::parseChecked(document, out.str()) ? document.RootElement() : nullptr;
   const char* version = root ? root->Attribute("fullVersion") : nullptr;
@@ -66,7 +66,7 @@ void removeExtensionPackages(checked_pointer<Repository> repository, const cpkgs
   std::vector<const Package*> removers;
   for (const Package* p : packages)
     if (p->getType() == Package::TYPE_DUMMY && p->getObsolete(0)) removers.push_back(p);
-  Log(3, true) << "DEBUG remove extension packages: " << listText(removers);
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG remove extension packages: " << listText(removers);
   for (const Package* remover : removers) {
     const std::string name = remover->getObsolete(0)->getName();
     const Package* installed = repository->findInstalledPackage(StringPool::intern(name));
@@ -76,11 +76,11 @@ void removeExtensionPackages(checked_pointer<Repository> repository, const cpkgs
 
 void removeExtensionPackage(checked_pointer<Repository>, const ExtCatalogPackage* package) {
   if (!package) return;
-  Log(3, true) << "DEBUG uninstalling extension package " << package->getName();
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG uninstalling extension package " << package->getName();
   std::ostringstream out, err;
   const int status = runExtensionTool("--uninstall", package->getCode(), out, err);
   if (status != 0)
-    Log(1, true) << "WARNING failed to remove extension package " << package->getName() << " (" << status
+    Log(Log::LEVEL_NOTABLE, true) << "WARNING failed to remove extension package " << package->getName() << " (" << status
                  << ") : " << err.str();
 }
 
@@ -91,16 +91,16 @@ void installExtensionPackages(checked_pointer<Repository> repository, const cpkg
     if (p->getType() == Package::TYPE_DUMMY && p->getRequire(0)) continue;
     extensions.push_back(p);
   }
-  Log(3, true) << "DEBUG install extension packages: " << listText(extensions);
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG install extension packages: " << listText(extensions);
   for (const Package* p : extensions) installExtensionPackage(repository, dynamic_cast<const ExtCatalogPackage*>(p));
 }
 
 void installExtensionPackage(checked_pointer<Repository>, const ExtCatalogPackage* package) {
   if (!package) return;
-  Log(3, true) << "DEBUG installing extension package " << package->getName();
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG installing extension package " << package->getName();
   std::ostringstream out, err;
   const int status = runExtensionTool("--upgrade-url", package->getDownloadUrl(), out, err);
   if (status != 0)
-    Log(1, true) << "WARNING failed to install extension package " << package->getName() << " (" << status
+    Log(Log::LEVEL_NOTABLE, true) << "WARNING failed to install extension package " << package->getName() << " (" << status
                  << ") : " << err.str();
 }

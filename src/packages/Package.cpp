@@ -76,7 +76,7 @@ bool Package::resolves(const std::shared_ptr<Dependency>& dependency) const {
   return false;
 }
 
-void Package::readInfo() { throw error(0, 1, 1, 3) << Messages::getMessage("err_basepkg_noread"); }
+void Package::readInfo() { throw error(error::CLASS_NONE, 1, 1, 3) << Messages::getMessage("err_basepkg_noread"); }
 
 std::shared_ptr<Dependency> Package::createDependency(const std::string& text) {
   if (!text.empty() && text[0] == '/') return std::shared_ptr<Dependency>(new DependencyFile(text, 0, "", this));
@@ -135,18 +135,18 @@ void Package::setChecksumAndSize() {
   try {
     d.fileTime = fileops::last_write_time(fileName);
   } catch (const std::filesystem::filesystem_error& e) {
-    throw error(4, 1, 1, 2) << "Unable to get the modification time of the " << fileName
+    throw error(error::CLASS_SYSTEM, 1, 1, 2) << "Unable to get the modification time of the " << fileName
                             << " file: " << e.code().message();
   }
   const std::string digest = fileMd5(fileName);
-  if (digest.empty()) throw error(3, 1, 1, 3) << "Unable to get MD5 checksum of " << fileName << " file.";
+  if (digest.empty()) throw error(error::CLASS_INTERNAL, 1, 1, 3) << "Unable to get MD5 checksum of " << fileName << " file.";
   d.md5 = DependencyFile::md5rep_t::parse(digest);
   try {
     d.size = static_cast<int64_t>(fileops::file_size(fileName));
   } catch (const std::filesystem::filesystem_error&) {
     d.size = 0;
   }
-  if (d.size == 0) Log(0, 1) << "ERROR: Can't get size for " << fileName;
+  if (d.size == 0) Log(Log::LEVEL_CONSOLE, 1) << "ERROR: Can't get size for " << fileName;
 }
 
 std::ostream& Package::print(std::ostream& out) const {
@@ -307,7 +307,7 @@ std::string Package::evaluateString(const std::string& input) const {
     const auto& properties = getProperties();
     auto it = properties.find(key);
     if (it == properties.end()) {
-      Log(3, 1) << "debug: Package::evaluateString: undefined property " << key << " in expression " << text;
+      Log(Log::LEVEL_DEBUG, 1) << "debug: Package::evaluateString: undefined property " << key << " in expression " << text;
       pos = close;
       continue;
     }
@@ -329,7 +329,7 @@ void Package::setXml(TiXmlElement* element) {
 void Package::parseRequires() {
   TiXmlElement* xml = extra ? extra->xml.get() : nullptr;
   if (!xml) throw KW_INTERNAL_ERROR("Package.cpp");
-  Log(3, 1) << "debug: Package::parseRequires " << name << " filename " << fileNameText;
+  Log(Log::LEVEL_DEBUG, 1) << "debug: Package::parseRequires " << name << " filename " << fileNameText;
   bool sawActions = false;
   for (TiXmlElement* child = xml->FirstChildElement(); child; child = child->NextSiblingElement()) {
     const std::string tag = child->Value();
@@ -349,7 +349,7 @@ void Package::parseRequires() {
   if (*fileNameText || sawActions) {
     const auto self = getSelfProvide();
     providesList.push_back(self);
-    Log(3, 1) << "debug: Package " << name << "::parseRequires: add self provides " << static_cast<const void*>(self.get())
+    Log(Log::LEVEL_DEBUG, 1) << "debug: Package " << name << "::parseRequires: add self provides " << static_cast<const void*>(self.get())
               << " " << *self;
   }
 }
@@ -360,8 +360,8 @@ namespace {
 std::string packageAttribute(const xmlbind::Element& element, const char* attr) {
   const char* value = element.element->Attribute(attr);
   if (!value) {
-    Log(1, 1) << "No '" << attr << "' attribute for tag 'package'";
-    throw error(1, 1, 1, 3) << Messages::getMessage("err_bad_pkgtag");
+    Log(Log::LEVEL_NOTABLE, 1) << "No '" << attr << "' attribute for tag 'package'";
+    throw error(error::CLASS_REPOSITORY, 1, 1, 3) << Messages::getMessage("err_bad_pkgtag");
   }
   return value;
 }

@@ -17,7 +17,7 @@
 
 namespace {
 
-error cacheError(const char* key) { return error(1, 1, 1, 3) << Messages::getMessage(key); }
+error cacheError(const char* key) { return error(error::CLASS_REPOSITORY, 1, 1, 3) << Messages::getMessage(key); }
 
 bool isSingleTag(char tag) { return std::strchr("ABEFLMNSVfs", tag) != nullptr; }
 
@@ -91,7 +91,7 @@ void PackageCacheReader::readRecordLines() {
   for (;;) {
     if (!nextLine(current)) {
       current.clear();
-      Log(1, 1) << "createFromCache(): package must terminated with 'X'";
+      Log(Log::LEVEL_NOTABLE, 1) << "createFromCache(): package must terminated with 'X'";
       throw cacheError("err_cache_unexpend");
     }
     checkShape(current);
@@ -124,7 +124,7 @@ void PackageCacheReader::readRecordLines() {
         package->compactDependencyLists();
         return;
       default:
-        Log(0, 1) << "Warning: unknow tag in cache, whole line is: " << current << "'";
+        Log(Log::LEVEL_CONSOLE, 1) << "Warning: unknow tag in cache, whole line is: " << current << "'";
     }
   }
 }
@@ -148,13 +148,13 @@ void PackageCacheReader::addNamed(char list, const std::string& text) {
 
 void PackageCacheReader::singleTag(char tag, const std::string& value) {
   if (package) {
-    Log(1, 1) << "Invalid cache format: multi-occured fields mixed with single-occured fields";
-    Log(2, 1) << "Error in Package::createFromCache: input line  " << lineNumber << ":" << current;
+    Log(Log::LEVEL_NOTABLE, 1) << "Invalid cache format: multi-occured fields mixed with single-occured fields";
+    Log(Log::LEVEL_INFO, 1) << "Error in Package::createFromCache: input line  " << lineNumber << ":" << current;
     throw cacheError("err_cache_semicolon");
   }
   std::string& text = singles[tag];
   if (!text.empty()) {
-    Log(1, 1) << "Invalid cache format: tag '" << std::string(1, tag) << "' occured twice, second in '" << current
+    Log(Log::LEVEL_NOTABLE, 1) << "Invalid cache format: tag '" << std::string(1, tag) << "' occured twice, second in '" << current
               << "'";
     throw cacheError("err_cache_multitag");
   }
@@ -192,7 +192,7 @@ void PackageCacheReader::makePackage() {
     for (char tag : std::string("FNEVLA")) singles[tag];
     std::ostringstream tags;
     for (const auto& [tag, value] : singles) tags << " '" << tag << '=' << value << "'";
-    Log(1, 1) << tags.str();
+    Log(Log::LEVEL_NOTABLE, 1) << tags.str();
     throw cacheError("err_cache_pkgvers");
   }
   std::string versionText = get('V');

@@ -28,8 +28,8 @@ void RPMPackage::ensureRpmConfig() {
   static bool done = false;  // only a success is remembered
   if (done) return;
   if (rpmReadConfigFiles(nullptr, nullptr) != 0) {
-    Log(1, 1) << "rpmReadConfigFiles() failed.";
-    throw error(4, 1, 1, 2) << Messages::getMessage("err_rpm_read_config");
+    Log(Log::LEVEL_NOTABLE, 1) << "rpmReadConfigFiles() failed.";
+    throw error(error::CLASS_SYSTEM, 1, 1, 2) << Messages::getMessage("err_rpm_read_config");
   }
   done = true;
 }
@@ -50,7 +50,7 @@ class TagData {
   rpmtd td;
 };
 
-error headerError(const char* text) { return error(3, 1, 1, 2) << text; }
+error headerError(const char* text) { return error(error::CLASS_INTERNAL, 1, 1, 2) << text; }
 
 std::string getString(Header h, rpmTagVal tag) {
   TagData data;

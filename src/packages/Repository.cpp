@@ -87,13 +87,13 @@ void Repository::addFromCache(FILE* file, Package::type_t type, dups_mode_t mode
 }
 
 void Repository::getBriefPackagesInfo() {
-  Log(1, true) << "repository: Get brief packages info for all sources";
+  Log(Log::LEVEL_NOTABLE, true) << "repository: Get brief packages info for all sources";
   const std::vector<Source*> all(sources.begin(), sources.end());
   for (Source* s : all) s->getBrief();
 }
 
 void Repository::getFullPackagesInfo() {
-  Log(1, true) << "repository: Get full packages info for all sources";
+  Log(Log::LEVEL_NOTABLE, true) << "repository: Get full packages info for all sources";
   const std::vector<Source*> all(sources.begin(), sources.end());
   for (Source* s : all) s->getFull();
 }
@@ -120,7 +120,7 @@ void Repository::purgeRemovedPackages() {
 }
 
 void Repository::updatePackageNamesCache() {
-  Log(2, true) << " (update package names cache) ";
+  Log(Log::LEVEL_INFO, true) << " (update package names cache) ";
   const pkglist_t& all = pkgList.get();
   namesCache.edit().build(all.size(), [&](const auto& f) {
     for (Package* const& p : all) f(p);
@@ -162,7 +162,7 @@ Package* Repository::findPackage(const char* pooledName, const Version& version,
 }
 
 void Repository::regenProvidesCache() {
-  Log(2, true) << "Regenerate packages provides cache.";
+  Log(Log::LEVEL_INFO, true) << "Regenerate packages provides cache.";
   const pkglist_t& all = pkgList.get();
   size_t total = 0;
   for (Package* p : all) total += p->getProvides().size();
@@ -215,7 +215,7 @@ Repository::relrange_t Repository::rangeOf(const relcache_t& cache, Package* key
 }
 
 void Repository::resolveRequires() {
-  Log(3, true) << "Resolve requires dependencies in repository.";
+  Log(Log::LEVEL_DEBUG, true) << "Resolve requires dependencies in repository.";
   relcache_t& requirers = requirersCache.edit();
   requirers.clear();
   requiresStale = false;
@@ -291,7 +291,7 @@ void Repository::resolveRequires() {
       }
       if (collected.empty()) {
         if (!Dependency::isArtificial(require->getName().c_str())) {
-          Log(1, true) << "Warning: unresolved requires '" << *require << "' from " << *package;
+          Log(Log::LEVEL_NOTABLE, true) << "Warning: unresolved requires '" << *require << "' from " << *package;
           if (package->getType() != Package::TYPE_SYSTEM) unresolvedRequires.emplace(package, require);
         }
       } else {
@@ -343,7 +343,7 @@ void Repository::addObsoletesOf(Package* package) {
 }
 
 void Repository::regenObsoletesCache() {
-  Log(2, true) << "(regen obsoletes cache) ";
+  Log(Log::LEVEL_INFO, true) << "(regen obsoletes cache) ";
   obsoletedCache.edit().clear();
   obsoletersCache.edit().clear();
   obsoletesStale = false;
@@ -392,7 +392,7 @@ void Repository::addFileConflictsOf(Package* package) {
       if (otherFile->getMd5OrLink() == file->getMd5OrLink() &&
           sameText(otherFile->getLinkTarget(), file->getLinkTarget()))
         continue;
-      Log(3, true) << "Warning: packages conflict by files detected: package " << *package
+      Log(Log::LEVEL_DEBUG, true) << "Warning: packages conflict by files detected: package " << *package
                    << "\n  conflict with package " << *owner << "\n  both have file " << *provide
                    << " with different md5 sum.";
       conflictsCache.edit().emplace(package, owner);
@@ -402,7 +402,7 @@ void Repository::addFileConflictsOf(Package* package) {
 }
 
 void Repository::regenConflictsCache() {
-  Log(2, true) << "(regen conflicts cache) ";
+  Log(Log::LEVEL_INFO, true) << "(regen conflicts cache) ";
   conflictsCache.edit().clear();
   backConflictsCache.edit().clear();
   conflictsStale = false;
@@ -437,7 +437,7 @@ Package* Repository::addRemoverFor(const std::string& name) {
   remover->addObsolete(name);
   pkgList.edit().push_back(remover);
   addObsoletesOf(remover);
-  Log(3, true) << "addRemoverFor: add package for obsolete " << name;
+  Log(Log::LEVEL_DEBUG, true) << "addRemoverFor: add package for obsolete " << name;
   removers.emplace(name, remover);
   return remover;
 }

@@ -30,9 +30,9 @@ SourceDirectory::~SourceDirectory() = default;
 void SourceDirectory::doGetBrief() {
   const std::string title = Messages::getMessage("read_dir_pkglist") + directory;
   Progress().step("read_dir_pkglist", title);
-  Log(0, true) << title;
+  Log(Log::LEVEL_CONSOLE, true) << title;
   if (!fileops::exists(directory))
-    throw error(4, 1, 1, 2) << formatMessage("err_open_missingdir") % directory;
+    throw error(error::CLASS_SYSTEM, 1, 1, 2) << formatMessage("err_open_missingdir") % directory;
 
   // find prints one path per line; a file name with a line break in it
   // would be read as two names, so such names are left out.
@@ -48,8 +48,8 @@ void SourceDirectory::doGetBrief() {
       package->setType(Package::TYPE_UPDATE);
       repository->addPackage(package.release(), this);
     } catch (const error& e) {
-      Log(1, true) << e.text();
-      throw error(4, 1, 1, 2) << formatMessage("err_pkgread") % path;
+      Log(Log::LEVEL_NOTABLE, true) << e.text();
+      throw error(error::CLASS_SYSTEM, 1, 1, 2) << formatMessage("err_pkgread") % path;
     }
   }
 }
@@ -57,7 +57,7 @@ void SourceDirectory::doGetBrief() {
 void SourceDirectory::doGetFull() {
   const std::string title = (formatMessage("read_dir_pkginfo") % directory).str();
   Progress().step("read_dir_pkginfo", title);
-  Log(0, true) << title;
+  Log(Log::LEVEL_CONSOLE, true) << title;
   for (Package* p : repository->getPackages())
     if (p->getSource() == this) p->readInfo();
 }

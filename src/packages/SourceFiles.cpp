@@ -23,7 +23,7 @@ void checkRemotePath(const std::string& path, const std::string& sourceName) {
     start = end + 1;
   }
   if (bad)
-    throw error(1, 1, 1, 2) << "The package source " << sourceName << " names the file '" << path
+    throw error(error::CLASS_REPOSITORY, 1, 1, 2) << "The package source " << sourceName << " names the file '" << path
                             << "' outside its directory.";
 }
 
@@ -34,7 +34,7 @@ TempFile::TempFile(const std::string& prefix) {
   fd_ = mkstemp(name.data());
   if (fd_ < 0) {
     int e = errno;
-    throw error(4, 1, 1, 2) << formatMessage("err_filewrite1") % (prefix + ".XXXXXX") % std::strerror(e);
+    throw error(error::CLASS_SYSTEM, 1, 1, 2) << formatMessage("err_filewrite1") % (prefix + ".XXXXXX") % std::strerror(e);
   }
   path_ = name.data();
 }
@@ -53,7 +53,7 @@ int TempFile::release() {
 void TempFile::renameTo(const std::string& target) {
   if (std::rename(path_.c_str(), target.c_str()) != 0) {
     int e = errno;
-    throw error(4, 1, 1, 2) << formatMessage("err_rename") % path_ % target % std::strerror(e);
+    throw error(error::CLASS_SYSTEM, 1, 1, 2) << formatMessage("err_rename") % path_ % target % std::strerror(e);
   }
   keep_ = true;
   path_ = target;

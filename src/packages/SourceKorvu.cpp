@@ -20,7 +20,7 @@
 char htos(unsigned value) {
   if (value < 10) return static_cast<char>('0' + value);
   if (value < 16) return static_cast<char>('a' + value - 10);
-  throw error(3, 1, 1, 3) << " htos(): number too big (" << value << ")";
+  throw error(error::CLASS_INTERNAL, 1, 1, 3) << " htos(): number too big (" << value << ")";
 }
 
 SourceKorvu::SourceKorvu(Repository* repository, const FileFetcher& fetcher, const std::shared_ptr<Build>& build,
@@ -50,7 +50,7 @@ SourceKorvu::SourceKorvu(Repository* repository, const FileFetcher& fetcher, con
   std::string base = slash == std::string::npos ? std::string() : d.config.substr(0, slash);
   this->fetcher.setSubdirOffset(base + "/" + directory);
   releaseId = d.release_id;
-  Log(2, true) << "Use package source " << maskUrlUserinfo(this->fetcher.sources.front())
+  Log(Log::LEVEL_INFO, true) << "Use package source " << maskUrlUserinfo(this->fetcher.sources.front())
                << this->fetcher.subdirOffset;
 }
 
@@ -63,7 +63,7 @@ std::string SourceKorvu::printText() const {
 std::ostream& SourceKorvu::print(std::ostream& out) const { return out << printText(); }
 
 void SourceKorvu::doGetFull() {
-  Log(2, true) << "Get full packages info from headers.";
+  Log(Log::LEVEL_INFO, true) << "Get full packages info from headers.";
   if (headersFile.empty()) return;
   sourcefiles::checkRemotePath(headersFile, printText());
   const std::string local = fetcher.getFile(headersFile, "", "", FileFetcher::kLargeFileLimit);
@@ -81,8 +81,8 @@ void SourceKorvu::doGetFull() {
       repository->addPackage(added, this);
     }
   } catch (const error& e) {
-    Log(0, true) << "Error: Unable to process " << local << ": " << e.text();
-    throw error(1, 1, 1, 3) << Messages::getMessage("err_prodpkg_read");
+    Log(Log::LEVEL_CONSOLE, true) << "Error: Unable to process " << local << ": " << e.text();
+    throw error(error::CLASS_REPOSITORY, 1, 1, 3) << Messages::getMessage("err_prodpkg_read");
   }
 }
 
@@ -92,11 +92,11 @@ void SourceKorvu::downloadPackage(Package* package) {
   // An empty package file is fetched and checked like any other; only a
   // package the list gives no checksum for cannot be trusted.
   if (rpm->getMd5().isZero())
-    throw error(1, 1, 1, 2) << "The package " << rpm->getName() << " of the package source " << printText()
+    throw error(error::CLASS_REPOSITORY, 1, 1, 2) << "The package " << rpm->getName() << " of the package source " << printText()
                             << " has no checksum.";
   const std::string name = rpm->getFileName();
   sourcefiles::checkRemotePath(name, printText());
-  Log(3, true) << "Download";
+  Log(Log::LEVEL_DEBUG, true) << "Download";
   std::string md5;
   for (unsigned char byte : rpm->getMd5().bytes) {
     md5 += htos(byte >> 4);

@@ -65,13 +65,13 @@ void SourceManager::OsSettings::setPortOptions(const std::string& port, const op
     return;
   }
   if (found->second == options) return;
-  Log(1, true) << "Warning: Options for port is differ: " << portEntry(port, found->second)
+  Log(Log::LEVEL_NOTABLE, true) << "Warning: Options for port is differ: " << portEntry(port, found->second)
                << " from previous config and " << portEntry(port, options) << " try set now.";
 }
 
 void SourceManager::OsSettings::setOsTemplateName(const std::string& name) {
   if (!osTemplateName.empty() && osTemplateName != name)
-    throw error(1, 1, 1, 2) << "OS template name is already defined as " << osTemplateName << " (try set name "
+    throw error(error::CLASS_REPOSITORY, 1, 1, 2) << "OS template name is already defined as " << osTemplateName << " (try set name "
                             << name << ")";
   osTemplateName = name;
 }
@@ -95,7 +95,7 @@ void SourceManager::dropBuildSources(const std::shared_ptr<Build>& build) {
   for (auto it = sources.begin(); it != sources.end();) {
     SourceKorvu* korvu = dynamic_cast<SourceKorvu*>(it->get());
     if (korvu && korvu->getBuild().lock() == build) {
-      Log(3, true) << "DEBUG: drop " << korvu->printText();
+      Log(Log::LEVEL_DEBUG, true) << "DEBUG: drop " << korvu->printText();
       it = sources.erase(it);
     } else {
       ++it;
@@ -112,7 +112,7 @@ void SourceManager::addAdditionalSources(const std::list<Options::AdditionalSour
                                          const std::string& baseDirectory) {
   if (yumServesProductRepositories()) {
     if (!definitions.empty())
-      Log(1, true) << "WARNING: additional sources from '--add-source' CLI option and ADD_SOURCE from rc file will "
+      Log(Log::LEVEL_NOTABLE, true) << "WARNING: additional sources from '--add-source' CLI option and ADD_SOURCE from rc file will "
                       "be ignored.";
     return;
   }
@@ -124,8 +124,8 @@ void SourceManager::addAdditionalSources(const std::list<Options::AdditionalSour
     } else if (d.type == "directory") {
       source = std::make_shared<SourceDirectory>(repository, d.url);
     } else {
-      Log(1, true) << "Incorrect additional source type: " << d.type;
-      throw error(2, 1, 1, 2) << Messages::getMessage("err_malfrm_src");
+      Log(Log::LEVEL_NOTABLE, true) << "Incorrect additional source type: " << d.type;
+      throw error(error::CLASS_USER, 1, 1, 2) << Messages::getMessage("err_malfrm_src");
     }
     sources.push_back(source);
   }

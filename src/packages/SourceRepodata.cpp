@@ -75,8 +75,8 @@ SourceRepodata::SourceRepodata(Repository* repository, const std::string& url, c
                                const std::string& password, const std::string& localDirectory)
     : Source(repository), fetcher(directoryUrl(url), localDirectory), url(url) {
   fetcher.setAuth(user, password);
-  Log(1, true) << "Use additional source: " << maskUrlUserinfo(url);
-  Log(3, true) << "DEBUG: new SourceRepodata: " << static_cast<const void*>(this) << ", target_dir=" << localDirectory;
+  Log(Log::LEVEL_NOTABLE, true) << "Use additional source: " << maskUrlUserinfo(url);
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: new SourceRepodata: " << static_cast<const void*>(this) << ", target_dir=" << localDirectory;
 
   const RepomdIndex index(fetcher.getFile("repodata/repomd.xml", "", ""));
   if (const RepomdIndex::Entry* entry = index.find("primary")) {
@@ -100,9 +100,9 @@ std::unique_ptr<xmlbind::Document> SourceRepodata::loadDocument(const RepomdInde
   const std::string local = fetcher.getFile(remotePath, "", "", FileFetcher::kLargeFileLimit);
   // An index without a checksum for the document is taken as it is.
   if (!entry.checksum.empty() && !RepomdIndex::matches(entry, local)) {
-    Log(2, true) << "Checksum mismatch (" << entry.checksumType << "): " << RepomdIndex::fileDigest(entry.checksumType, local);
+    Log(Log::LEVEL_INFO, true) << "Checksum mismatch (" << entry.checksumType << "): " << RepomdIndex::fileDigest(entry.checksumType, local);
     if (local.compare(0, fetcher.targetDir.size(), fetcher.targetDir) == 0) fileops::remove(local);
-    throw error(1, 1, 1, 2) << formatMessage("err_repodata_checksum") % remotePath % name();
+    throw error(error::CLASS_REPOSITORY, 1, 1, 2) << formatMessage("err_repodata_checksum") % remotePath % name();
   }
   if (local.find(".gz") == std::string::npos) return std::make_unique<xmlbind::Document>(local);
   sourcefiles::TempFile unpacked(tempPrefix);
@@ -117,7 +117,7 @@ std::unique_ptr<xmlbind::Document> SourceRepodata::loadDocument(const RepomdInde
 
 std::string SourceRepodata::dependencyText(const xmlbind::Element& entry) const {
   const std::string depName = entry.attribute("name");
-  if (depName.empty()) throw error(1, 1, 1, 2) << formatMessage("err_repodata_depname") % url;
+  if (depName.empty()) throw error(error::CLASS_REPOSITORY, 1, 1, 2) << formatMessage("err_repodata_depname") % url;
   const std::string flags = entry.attribute("flags");
   if (flags.empty()) return depName;
   const char* relation;
@@ -126,7 +126,7 @@ std::string SourceRepodata::dependencyText(const xmlbind::Element& entry) const 
   else if (flags == "GE") relation = " >= ";
   else if (flags == "GT") relation = " > ";
   else if (flags == "EQ") relation = " = ";
-  else throw error(1, 1, 1, 2) << formatMessage("err_repodata_badcond") % url % flags;
+  else throw error(error::CLASS_REPOSITORY, 1, 1, 2) << formatMessage("err_repodata_badcond") % url % flags;
   const std::string epoch = entry.attribute("epoch");
   return depName + relation + (epoch.empty() ? "" : epoch + ":") + entry.attribute("ver") + "-" +
          entry.attribute("rel");
@@ -178,7 +178,7 @@ void SourceRepodata::doGetBrief() {
 
     Package* added = package.release();
     repository->addPackage(added, this);
-    Log(3, true) << "DEBUG: SourceRepodata (" << static_cast<const void*>(this) << "): add " << *added;
+    Log(Log::LEVEL_DEBUG, true) << "DEBUG: SourceRepodata (" << static_cast<const void*>(this) << "): add " << *added;
     packagesById[id] = added;
     checksums[added] = std::make_pair(lower(checksum.attribute("type")), lower(id));
   }
@@ -192,14 +192,14 @@ void SourceRepodata::doGetFull() {
     const std::string pkgid = entry.attribute("pkgid");
     const auto found = packagesById.find(pkgid);
     if (found == packagesById.end())
-      throw error(1, 1, 1, 2) << formatMessage("err_repodata_sync") % primaryPath % filelistsPath;
+      throw error(error::CLASS_REPOSITORY, 1, 1, 2) << formatMessage("err_repodata_sync") % primaryPath % filelistsPath;
     Package* package = found->second;
     if (package->getSource() != this)
-      throw error(3, 1, 1, 2) << "pkgid " << pkgid << " comes not from this source!"
+      throw error(error::CLASS_INTERNAL, 1, 1, 2) << "pkgid " << pkgid << " comes not from this source!"
                               << " (this " << static_cast<const void*>(this) << " pkgfromsource "
                               << static_cast<const void*>(package->getSource());
     if (StringPool::intern(entry.attribute("name").c_str()) != package->getName())
-      throw error(1, 1, 1, 2) << formatMessage("err_repodata_sync2") % primaryPath % filelistsPath;
+      throw error(error::CLASS_REPOSITORY, 1, 1, 2) << formatMessage("err_repodata_sync2") % primaryPath % filelistsPath;
     for (xmlbind::Element file = entry.firstChild("file"); file; file = file.nextSibling()) {
       const std::string path = file.text();
       const std::string type = file.attribute("type");
@@ -211,18 +211,18 @@ void SourceRepodata::doGetFull() {
 
 void SourceRepodata::downloadPackage(Package* package) {
   const std::string remote = package->getFileName();
-  Log(3, true) << "SourceRepodata: download " << remote;
+  Log(Log::LEVEL_DEBUG, true) << "SourceRepodata: download " << remote;
   sourcefiles::checkRemotePath(remote, name());
   const auto sum = checksums.find(package);
   if (sum == checksums.end() || sum->second.second.empty())
-    throw error(1, 1, 1, 2) << "The package " << package->getName() << " of the package source " << name()
+    throw error(error::CLASS_REPOSITORY, 1, 1, 2) << "The package " << package->getName() << " of the package source " << name()
                             << " has no checksum.";
   const std::string local = fetcher.getFile(remote, "", "", FileFetcher::packageLimit(package->getSize()));
   const std::string digest = RepomdIndex::fileDigest(sum->second.first, local);
   if (digest.empty() || digest != sum->second.second) {
-    Log(2, true) << "Checksum mismatch (" << sum->second.first << "): " << digest;
+    Log(Log::LEVEL_INFO, true) << "Checksum mismatch (" << sum->second.first << "): " << digest;
     if (local.compare(0, fetcher.targetDir.size(), fetcher.targetDir) == 0) fileops::remove(local);
-    throw error(4, 1, 1, 2) << formatMessage("err_mk5check") % local;
+    throw error(error::CLASS_SYSTEM, 1, 1, 2) << formatMessage("err_mk5check") % local;
   }
   package->setFileName(local);
 }

@@ -17,15 +17,15 @@ void SourceSysCache::doGetBrief() {
   FILE* file = std::fopen(path.c_str(), "re");
   if (!file) {
     int e = errno;
-    Log(1, true) << (formatMessage("err_syscache_open") % path).str() << ": " << std::strerror(e);
-    throw error(4, 1, 1, 2) << formatMessage("err_syscache_open") % path;
+    Log(Log::LEVEL_NOTABLE, true) << (formatMessage("err_syscache_open") % path).str() << ": " << std::strerror(e);
+    throw error(error::CLASS_SYSTEM, 1, 1, 2) << formatMessage("err_syscache_open") % path;
   }
   try {
     repository->addFromCache(file, Package::TYPE_SYSTEM, Repository::DUPS_APPEND, this);
   } catch (const error& e) {
     std::fclose(file);
-    Log(1, true) << "Error: " << e.text();
-    throw error(4, 1, 1, 2) << formatMessage("err_syscache_read") % path;
+    Log(Log::LEVEL_NOTABLE, true) << "Error: " << e.text();
+    throw error(error::CLASS_SYSTEM, 1, 1, 2) << formatMessage("err_syscache_read") % path;
   }
-  if (std::fclose(file) != 0) throw error(4, 1, 1, 2) << formatMessage("err_syscache_read") % path;
+  if (std::fclose(file) != 0) throw error(error::CLASS_SYSTEM, 1, 1, 2) << formatMessage("err_syscache_read") % path;
 }

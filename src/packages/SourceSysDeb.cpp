@@ -41,12 +41,12 @@ const char* SourceSysDeb::listCommand() { return kListCommand; }
 void SourceSysDeb::readSystemPackagesBrief() {
   const std::string& title = Messages::getMessage("check_system_packages");
   Progress().step("check_system_packages", title);
-  Log(0, true) << title;
-  Log(1, true) << "DebRepository: readSystemPackagesBrief: execute " << kListCommand;
+  Log(Log::LEVEL_CONSOLE, true) << title;
+  Log(Log::LEVEL_NOTABLE, true) << "DebRepository: readSystemPackagesBrief: execute " << kListCommand;
   try {
     SystemCmd cmd(kListCommand, SystemCmd::read, true);
     repository->addFromCache(cmd.handle, Package::TYPE_SYSTEM, Repository::DUPS_APPEND, this);
-    if (cmd.waitChild() != 0) throw error(4, 2, 2, 2) << "dpkg-query command failed";
+    if (cmd.waitChild() != 0) throw error(error::CLASS_SYSTEM, 2, 2, 2) << "dpkg-query command failed";
   } catch (error& e) {
     e.addLine(0, 0, 0, 0) << Messages::getMessage("err_deb_info_brief");
     throw;
@@ -64,10 +64,10 @@ std::string SourceSysDeb::getPkgVersionFromSystemDirectly(const std::string& nam
   }
   if (lines.size() == 2 && installedStatus(lines[0])) {
     std::string version = lines[1].substr(0, lines[1].find('-'));
-    Log(3, true) << "DEBUG: SourceSysDeb::getPkgVersionFromSystemDirectly " << name << " version " << version
+    Log(Log::LEVEL_DEBUG, true) << "DEBUG: SourceSysDeb::getPkgVersionFromSystemDirectly " << name << " version " << version
                  << " installed in system";
     return version;
   }
-  Log(3, true) << "DEBUG: SourceSysDeb::getPkgVersionFromSystemDirectly " << name << " not installed in system";
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: SourceSysDeb::getPkgVersionFromSystemDirectly " << name << " not installed in system";
   return "";
 }

@@ -49,17 +49,17 @@ SourceSysKorvuExt::SourceSysKorvuExt(Repository* repository, ComponentManager* c
 SourceSysKorvuExt::~SourceSysKorvuExt() = default;
 
 void SourceSysKorvuExt::doGetBrief() {
-  Log(2, true) << "Checking for installed in extension catalog packages";
-  if (!componentManager) throw error(3, 1, 1, 3) << Messages::getMessage("err_no_cm");
+  Log(Log::LEVEL_INFO, true) << "Checking for installed in extension catalog packages";
+  if (!componentManager) throw error(error::CLASS_INTERNAL, 1, 1, 3) << Messages::getMessage("err_no_cm");
   // Held here until every copy is made: a failure on the way frees them.
   std::vector<std::unique_ptr<Package>> installed;
   for (Package* package : repository->getPackages()) {
-    Log(3, true) << "debug: SourceSysKorvuExt::doGetBrief: " << package->getName();
+    Log(Log::LEVEL_DEBUG, true) << "debug: SourceSysKorvuExt::doGetBrief: " << package->getName();
     ExtCatalogPackage* extension = dynamic_cast<ExtCatalogPackage*>(package);
     if (!extension) continue;
     const std::string version = getExtensionPackageVersion(*extension);
     if (!version.empty()) installed.emplace_back(installedCopy(*extension, version));
   }
-  Log(3, true) << "debug: SourceSysKorvuExt::doGetBrief: add to repository system packages";
+  Log(Log::LEVEL_DEBUG, true) << "debug: SourceSysKorvuExt::doGetBrief: add to repository system packages";
   for (auto& package : installed) repository->addPackage(package.release(), this);
 }

@@ -33,7 +33,7 @@ const char* const kFullCommand =
 void announce(const char* id) {
   const std::string& title = Messages::getMessage(id);
   Progress().step(id, title);
-  Log(0, true) << title;
+  Log(Log::LEVEL_CONSOLE, true) << title;
 }
 
 }  // namespace
@@ -67,9 +67,9 @@ void SourceSysRPM::doGetFull() {
     e.addLine(4, 1, 1, 2) << Messages::getMessage("err_rpm_info_full");
     throw;
   }
-  Log(1, true) << "read cache file";
+  Log(Log::LEVEL_NOTABLE, true) << "read cache file";
   FILE* file = fdopen(list.release(), "r");
-  if (!file) throw error(4, 1, 1, 2) << Messages::getMessage("err_rpm_info_full_read");
+  if (!file) throw error(error::CLASS_SYSTEM, 1, 1, 2) << Messages::getMessage("err_rpm_info_full_read");
   list.renameTo(cacheFilePath());
   try {
     repository->addFromCache(file, Package::TYPE_SYSTEM, Repository::DUPS_REPLACE_SAME_SOURCE, this);
@@ -77,7 +77,7 @@ void SourceSysRPM::doGetFull() {
     std::fclose(file);
     throw;
   }
-  if (std::fclose(file) != 0) throw error(4, 1, 1, 2) << Messages::getMessage("err_rpm_info_full_read_done");
+  if (std::fclose(file) != 0) throw error(error::CLASS_SYSTEM, 1, 1, 2) << Messages::getMessage("err_rpm_info_full_read_done");
 }
 
 std::string SourceSysRPM::getPkgVersionFromSystemDirectly(const std::string& name) {
@@ -88,10 +88,10 @@ std::string SourceSysRPM::getPkgVersionFromSystemDirectly(const std::string& nam
     lines.clear();
   }
   if (lines.size() == 1) {
-    Log(3, true) << "DEBUG: SourceSysRPM::getPkgVersionFromSystemDirectly " << name << " version " << lines[0]
+    Log(Log::LEVEL_DEBUG, true) << "DEBUG: SourceSysRPM::getPkgVersionFromSystemDirectly " << name << " version " << lines[0]
                  << " installed in system";
     return lines[0];
   }
-  Log(3, true) << "DEBUG: SourceSysRPM::getPkgVersionFromSystemDirectly " << name << " not installed in system";
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: SourceSysRPM::getPkgVersionFromSystemDirectly " << name << " not installed in system";
   return "";
 }

@@ -25,7 +25,7 @@ Version::Version(const std::string& text) : epoch(0), hasEpoch(false) {
   const size_t dash = text.find('-');
   std::string epochAndVersion = text.substr(0, dash);
   if (dash != std::string::npos) release = text.substr(dash + 1);
-  if (epochAndVersion.empty()) throw error(1, 1, 1, 3) << Messages::getMessage("err_empty_version");
+  if (epochAndVersion.empty()) throw error(error::CLASS_REPOSITORY, 1, 1, 3) << Messages::getMessage("err_empty_version");
 
   const size_t colon = epochAndVersion.find(':');
   if (colon == std::string::npos) {

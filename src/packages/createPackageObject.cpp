@@ -15,7 +15,7 @@ Package* createPackageObject(const std::string& name, const std::string& version
   } else if (endsWith(path, ".deb")) {
     package = std::make_unique<DebPackage>(name, new DebVersion(versionText));
   } else {
-    throw error(0, 0, 0, 0) << "Unable to create package object from file " << path;
+    throw error(error::CLASS_NONE, 0, 0, 0) << "Unable to create package object from file " << path;
   }
   package->setFileName(path);
   return package.release();

@@ -12,7 +12,6 @@
 
 namespace {
 
-const int kUpgradeCommand = 3;
 
 error upgradeError() {
   return error(error::CLASS_USER, 1, 1, 2)
@@ -33,7 +32,7 @@ std::ostream& ProductsReporter::put(std::ostream& out) const {
   std::set<std::string> seen;
   for (const ReleasePtr& r : buildManager_->releases)
     if (r->prod() && seen.insert(r->prod()->id).second) products.push_back(r->prod());
-  const bool upgrade = Options::get().commandKind == kUpgradeCommand;
+  const bool upgrade = Options::get().commandKind == Options::CK_UPGRADE;
 
   if (xmlOutput) {
     if (upgrade) throw upgradeError();

@@ -14,7 +14,6 @@
 
 namespace {
 
-const int kUpgradeCommand = 3;
 
 error upgradeError() {
   return error(error::CLASS_USER, 1, 1, 2)
@@ -82,7 +81,7 @@ std::ostream& ReleasesReporter::put(std::ostream& out) const {
   auto skipped = [&](const ReleasePtr& r) {
     return !options.releaseSelectors.empty() && !options.isProdIDSelected(r->prod() ? r->prod()->id : "");
   };
-  const bool upgrade = options.commandKind == kUpgradeCommand;
+  const bool upgrade = options.commandKind == Options::CK_UPGRADE;
 
   if (!xmlOutput) {
     out << columns::left("--- prod_id", 12) << " " << columns::left("release_id", 20) << " "

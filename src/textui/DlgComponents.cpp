@@ -107,12 +107,12 @@ class ChangeStateInvalid : public ChangeState {
   using ChangeState::ChangeState;
   bool apply(ComponentManager&) override {
     if (installClass == CLASS_OTHER || mark == '!')
-      throw error(1, 1, 1, 2) << (formatMessage("err_comp_notavail") % component->getFullName()).str();
+      throw error(error::CLASS_REPOSITORY, 1, 1, 2) << (formatMessage("err_comp_notavail") % component->getFullName()).str();
     if (!component->build || !component->build->uninstallSupport)
-      throw error(2, 1, 1, 1) << (formatMessage("err_comp_instalr") % component->description).str();
+      throw error(error::CLASS_USER, 1, 1, 1) << (formatMessage("err_comp_instalr") % component->description).str();
     if (mark == '=' && !component->uninstall_support)
-      throw error(2, 1, 1, 1) << (formatMessage("err_comp_uninstall_not_supported") % component->description).str();
-    Log(2, true) << "Warning: components state machine reached ChangeStateInvalid with unrecognized state";
+      throw error(error::CLASS_USER, 1, 1, 1) << (formatMessage("err_comp_uninstall_not_supported") % component->description).str();
+    Log(Log::LEVEL_INFO, true) << "Warning: components state machine reached ChangeStateInvalid with unrecognized state";
     throw internalError("DlgComponents", 286);
   }
 };
@@ -158,7 +158,7 @@ bool ChangeState::applyRequest(ComponentManager& manager, ComponentRequest reque
   ComponentsChangeset changeset;
   changeset.requests[component] = request;
   if (!manager.resolveComponents(&changeset))
-    throw error(5, 1, 1, 2) << (MessageFormat("Unable to change state for %s due to inter-component dependencies") %
+    throw error(error::CLASS_DEPENDENCIES, 1, 1, 2) << (MessageFormat("Unable to change state for %s due to inter-component dependencies") %
                                 component->getFullName())
                                    .str();
   if (!confirm(changeset)) return false;

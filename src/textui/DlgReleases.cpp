@@ -44,16 +44,16 @@ bool DlgReleases::canContinue() {
                                  Messages::getMessage("releases_upgrade_request2");
     if (!ask(*maker, question)) return false;
   }
-  Log(3, true) << "DlgReleases::canContinue: ReleasesCompatibilityChecker";
+  Log(Log::LEVEL_DEBUG, true) << "DlgReleases::canContinue: ReleasesCompatibilityChecker";
   ReleasesCompatibilityChecker checker(*buildManager, *repository);
   buildManager->accept(checker);
   if (checker.isError()) {
-    Log(3, true) << "DlgReleases::canContinue: bwc.isError()";
+    Log(Log::LEVEL_DEBUG, true) << "DlgReleases::canContinue: bwc.isError()";
     tell(*maker, checker.errorText() + "\n");
     return false;
   }
   if (checker.isWarning()) {
-    Log(3, true) << "DlgReleases::canContinue: bwc.isWarning()";
+    Log(Log::LEVEL_DEBUG, true) << "DlgReleases::canContinue: bwc.isWarning()";
     return ask(*maker, checker.warningText() + "\n\n" + Messages::getMessage("question_continue"));
   }
   return true;

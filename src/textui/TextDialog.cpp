@@ -52,7 +52,7 @@ bool fullMatch(const boost::regex& pattern, const std::string& text) { return bo
 
 TextDialog::HiddenReader TextDialog::hiddenReader = &TextDialog::readTerminalHidden;
 
-void TextDialog::throwEndOfInput() { throw error(4, 2, 1, 1) << Messages::getMessage("err_user_lost"); }
+void TextDialog::throwEndOfInput() { throw error(error::CLASS_SYSTEM, 2, 1, 1) << Messages::getMessage("err_user_lost"); }
 
 void TextDialog::checkTermination() {
   const int state = terminationState();
@@ -186,7 +186,7 @@ std::string TextDialog::askPassword(const std::string& question, const std::stri
 
 void TextDialog::showMessage(const std::string& message) {
   std::cout << "\n\n" << message << "\n";
-  Log(1, true) << message;
+  Log(Log::LEVEL_NOTABLE, true) << message;
   std::cout << text("message_press_enter") << " ";
   readLine();
 }

@@ -48,9 +48,9 @@ void pipeTo(const std::string& command, const std::string& content) {
   std::cout.flush();
   PipeSignalIgnored guard;
   FILE* pipe = ::popen(command.c_str(), "w");
-  if (!pipe) throw error(4, 1, 1, 2) << "Unable to start the pager '" << command << "': " << std::strerror(errno);
+  if (!pipe) throw error(error::CLASS_SYSTEM, 1, 1, 2) << "Unable to start the pager '" << command << "': " << std::strerror(errno);
   const size_t written = std::fwrite(content.data(), 1, content.size(), pipe);
-  if (written < content.size()) Log(3, true) << "DEBUG: the pager took " << written << " of " << content.size() << " bytes";
+  if (written < content.size()) Log(Log::LEVEL_DEBUG, true) << "DEBUG: the pager took " << written << " of " << content.size() << " bytes";
   ::pclose(pipe);
 }
 
@@ -114,7 +114,7 @@ void TextDlgPackages::showPackages() {
       pipeTo("more -d", list.str());
       pause(maker);
     } else {
-      Log(0, true) << text("err_no_pagers");
+      Log(Log::LEVEL_CONSOLE, true) << text("err_no_pagers");
       std::cout << list.str() << "\n";
       pause(maker);
     }

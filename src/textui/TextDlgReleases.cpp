@@ -17,7 +17,7 @@ namespace {
 
 const std::string& text(const char* key) { return Messages::getMessage(key); }
 
-error badItem() { return error(3, 1, 1, 3) << "bad item object"; }
+error badItem() { return error(error::CLASS_INTERNAL, 1, 1, 3) << "bad item object"; }
 
 }  // namespace
 

@@ -145,7 +145,7 @@ void keepLockedSource(RequestArg* arg, PreferencesForm& form, bool& typeSent, bo
   const std::string lockedMirror = formField(arg, "locked_mirror_url", kFieldLimit);
   const std::string lockedPath = formField(arg, "locked_source_path", kFieldLimit);
   auto warn = [](const char* what) {
-    Log(1, true) << "Warning: User changed locked source URL settings (" << what
+    Log(Log::LEVEL_NOTABLE, true) << "Warning: User changed locked source URL settings (" << what
                                     << "). You've been warned!";
   };
   if (typeSent && form.sourceType != lockedType) warn("source type");

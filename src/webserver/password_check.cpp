@@ -65,7 +65,7 @@ std::string currentUserName() {
   passwd pw;
   passwd* found = nullptr;
   if (::getpwuid_r(uid, &pw, buf.data(), buf.size(), &found) != 0 || found == nullptr)
-    throw error(4, 1, 1, 3) << "Can't get user info for pid=" << static_cast<unsigned long>(uid);
+    throw error(error::CLASS_SYSTEM, 1, 1, 3) << "Can't get user info for pid=" << static_cast<unsigned long>(uid);
   return pw.pw_name;
 }
 
@@ -75,7 +75,7 @@ PamTransaction::PamTransaction(const char* service, const char* user, const pam_
   const int rc = pam_start(service, user, conversation, &handle);
   if (rc != PAM_SUCCESS) {
     handle = nullptr;
-    throw error(4, 1, 1, 3) << "unable to start PAM facility " << service << ": " << rc << " - "
+    throw error(error::CLASS_SYSTEM, 1, 1, 3) << "unable to start PAM facility " << service << ": " << rc << " - "
                             << pam_strerror(nullptr, rc);
   }
 }
@@ -96,7 +96,7 @@ extern "C" int pamConversation(int count, const struct pam_message** messages, s
   if (count <= 0) return PAM_CONV_ERR;
   auto* reply = static_cast<pam_response*>(std::calloc(static_cast<size_t>(count), sizeof(pam_response)));
   if (reply == nullptr) {
-    Log(0, true) << "ERROR: PAM memory allocation error";
+    Log(Log::LEVEL_CONSOLE, true) << "ERROR: PAM memory allocation error";
     return PAM_CONV_ERR;
   }
   for (int i = 0; i < count; ++i) {
@@ -111,10 +111,10 @@ extern "C" int pamConversation(int count, const struct pam_message** messages, s
         reply[i].resp_retcode = 0;
         break;
       case PAM_ERROR_MSG:
-        Log(0, true) << "ERROR: PAM Error: " << (m->msg ? m->msg : "");
+        Log(Log::LEVEL_CONSOLE, true) << "ERROR: PAM Error: " << (m->msg ? m->msg : "");
         break;
       case PAM_TEXT_INFO:
-        Log(0, true) << "Notice: PAM Message: " << (m->msg ? m->msg : "");
+        Log(Log::LEVEL_CONSOLE, true) << "Notice: PAM Message: " << (m->msg ? m->msg : "");
         break;
       default:
         for (int j = 0; j < i; ++j) {
@@ -136,12 +136,12 @@ bool checkPassword(const char* user, const char* password, const char* clientAdd
   const std::string client = clientAddress != nullptr ? clientAddress : "";
   const auto blocked = blockedUntil.find(client);
   if (blocked != blockedUntil.end() && now < blocked->second) {
-    Log(2, true) << "DEBUG: pam_authenticate not called: the delay after a failed login from this client runs until "
+    Log(Log::LEVEL_INFO, true) << "DEBUG: pam_authenticate not called: the delay after a failed login from this client runs until "
                  << (blocked->second - now) / 1000 << " ms from now";
     return false;
   }
   const std::string service = chooseService();
-  Log(3, true) << "DEBUG: checkPassword: PAM service " << service;
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: checkPassword: PAM service " << service;
   const pam_conv conversation = {pamConversation, const_cast<char*>(password)};
   PamTransaction pam(service.c_str(), user, &conversation);
   pam_set_item(pam.handle, PAM_FAIL_DELAY, reinterpret_cast<const void*>(recordFailDelay));
@@ -151,7 +151,7 @@ bool checkPassword(const char* user, const char* password, const char* clientAdd
   pam.status = pam_authenticate(pam.handle, 0);
   bool answer = pam.status == PAM_SUCCESS;
   if (!answer) {
-    Log(2, true) << "DEBUG: pam_authenticate failed. facility=" << service << ": " << pam.status << " - "
+    Log(Log::LEVEL_INFO, true) << "DEBUG: pam_authenticate failed. facility=" << service << ": " << pam.status << " - "
                  << pam_strerror(pam.handle, pam.status);
     lastDelay = pendingDelay;
     const int64_t failedAt = passwordCheckClock();
@@ -160,18 +160,18 @@ bool checkPassword(const char* user, const char* password, const char* clientAdd
     // An expired or locked account must not log in on its password alone.
     const int account = pam_acct_mgmt(pam.handle, 0);
     if (account == PAM_NEW_AUTHTOK_REQD) {
-      Log(1, true) << "Notice: the password of " << user
+      Log(Log::LEVEL_NOTABLE, true) << "Notice: the password of " << user
                    << " has expired; the web login cannot change it, change it on the server";
     } else if (account != PAM_SUCCESS) {
       pam.status = account;
       answer = false;
-      Log(2, true) << "DEBUG: pam_acct_mgmt failed. facility=" << service << ": " << account << " - "
+      Log(Log::LEVEL_INFO, true) << "DEBUG: pam_acct_mgmt failed. facility=" << service << ": " << account << " - "
                    << pam_strerror(pam.handle, account);
     }
   }
   const int ended = pam.end();
   if (ended == PAM_SYSTEM_ERR)
-    Log(0, true) << "ERROR: pam_end() return error";
+    Log(Log::LEVEL_CONSOLE, true) << "ERROR: pam_end() return error";
   else if (ended != PAM_SUCCESS)
     throw internalError("password_check", 130);
   return answer;

@@ -55,7 +55,7 @@ void BackendProtocol::appendWarnings() {
 void BackendProtocol::sendOk() {}
 
 void BackendProtocol::sendError(const std::string& message, const std::string& className) {
-  Log(3, true) << "BackendProtocol::sendError: " << message;
+  Log(Log::LEVEL_DEBUG, true) << "BackendProtocol::sendError: " << message;
   TiXmlElement& root = rootElement();
   root.SetAttribute("status", "error");
   root.SetAttribute("error_message", message);
@@ -94,9 +94,9 @@ void BackendProtocol::queueWarning(const std::string& text) {
 
 std::string BackendProtocol::checkRequest(TiXmlDocument& document, XmlCursor& request) {
   TiXmlElement* root = document.RootElement();
-  if (!root) throw error(3, 1, 1, 3) << "no XML root node in request package";
+  if (!root) throw error(error::CLASS_INTERNAL, 1, 1, 3) << "no XML root node in request package";
   if (std::strcmp(root->Value(), "request") != 0)
-    throw error(3, 1, 1, 3) << "XML root node in request must have named 'request'.";
+    throw error(error::CLASS_INTERNAL, 1, 1, 3) << "XML root node in request must have named 'request'.";
   request = XmlCursor(xmlbind::Element(root));
   return request.element.child("command").attribute("value");
 }

@@ -179,7 +179,7 @@ std::vector<ComponentSelection> BackendProtocol::parseComponentSelection(const X
       else if (state == "remove")
         s.removeIds.push_back(id);
       else
-        Log(3, true) << "DEBUG: BackendProtocol::parseComponentSelection : ignored state (" << state
+        Log(Log::LEVEL_DEBUG, true) << "DEBUG: BackendProtocol::parseComponentSelection : ignored state (" << state
                      << ") of component " << id;
     }
     result.push_back(s);
@@ -199,7 +199,7 @@ bool BackendProtocol::parseConfirmReinstallOldPatch(const XmlCursor& request, bo
 }
 
 void BackendProtocol::sendConfirmReinstallOldPatch(bool needsConfirm) {
-  Log(3, true) << "DEBUG : BackendProtocol::sendConfirmReinstallOldPatch : " << (needsConfirm ? "true" : "false");
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG : BackendProtocol::sendConfirmReinstallOldPatch : " << (needsConfirm ? "true" : "false");
   TiXmlElement* e = new TiXmlElement("reinstall_old_patch");
   e->SetAttribute("needs_confirm", needsConfirm ? "true" : "false");
   rootElement().LinkEndChild(e);

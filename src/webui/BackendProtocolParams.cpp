@@ -95,7 +95,7 @@ class ParamSender : public ParamManager::Visitor {
       const char* id = choice->Attribute("id");
       if (id && key == id) break;
     }
-    if (!choice) throw error(3, 1, 1, 3) << "in iterate tag stack: can't find node <choice[id]='" << key << "'>";
+    if (!choice) throw error(error::CLASS_INTERNAL, 1, 1, 3) << "in iterate tag stack: can't find node <choice[id]='" << key << "'>";
     stack.push_back(static_cast<TiXmlElement*>(choice->LinkEndChild(new TiXmlElement("settings"))));
   }
 
@@ -113,7 +113,7 @@ class ParamSender : public ParamManager::Visitor {
   TiXmlElement* settingElement(const Param& param) {
     auto found = settingOf.find(&param);
     if (found == settingOf.end())
-      throw error(3, 1, 1, 3) << "in iterate tag stack: can't find node <setting[id]='" << param.getId() << "'>";
+      throw error(error::CLASS_INTERNAL, 1, 1, 3) << "in iterate tag stack: can't find node <setting[id]='" << param.getId() << "'>";
     return found->second;
   }
 
@@ -178,7 +178,7 @@ class ParamSender : public ParamManager::Visitor {
 }  // namespace
 
 void BackendProtocol::sendComponentParams(ParamManager* params) {
-  Log(3, true) << "DEBUG: BackendProtocol::sendComponentParams entry";
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: BackendProtocol::sendComponentParams entry";
   if (!params) throw internalError("BackendProtocol", 971);
   ParamSender sender(rootElement());
   params->accept(sender, ParamPtr(), true);

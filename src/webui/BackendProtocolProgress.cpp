@@ -62,7 +62,7 @@ void BackendProtocol::sendProgress(const std::list<ReleaseProgress>& entries, co
       if (status)
         progress->SetAttribute("status", status);
       else
-        Log(0, true) << "ERROR: Internal error: product progress state=" << entry.state;
+        Log(Log::LEVEL_CONSOLE, true) << "ERROR: Internal error: product progress state=" << entry.state;
       progress->SetAttribute("percentage", entry.percent);
       p->LinkEndChild(progress);
       products->LinkEndChild(p);

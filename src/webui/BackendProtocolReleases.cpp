@@ -73,7 +73,7 @@ void BackendProtocol::sendReleases(BuildManager* catalogue, ComponentManager* co
       } catch (const error& e) {
         std::string text = e.text();
         while (!text.empty() && text.back() == '\n') text.pop_back();
-        Log(0, true) << "Can't get installation types for " << release->id << "\n: " << text;
+        Log(Log::LEVEL_CONSOLE, true) << "Can't get installation types for " << release->id << "\n: " << text;
         continue;
       }
     }
@@ -92,7 +92,7 @@ void BackendProtocol::appendReleaseInstallTypes(TiXmlElement& releaseElement, co
   if (components->instTypes.findProduct(productId) == components->instTypes.end()) return;
   const ProductInstTypes& types = components->instTypes.getProduct(productId);
   if (types.types.empty()) return;
-  Log(3, true) << "DEBUG: BackendProtocol::appendReleaseInstallTypes: release " << release->id
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: BackendProtocol::appendReleaseInstallTypes: release " << release->id
                << " has filled in installation types, appending them to response.";
   TiXmlElement* list = new TiXmlElement("installation_types");
   for (const InstallationType& t : types.types) {
@@ -257,6 +257,6 @@ bool BackendProtocol::parsePreferences(PreferencesRecord& record, const xmlbind:
 
 std::string BackendProtocol::parseLocale(const XmlCursor& request) {
   XmlCursor locale = request;
-  if (!locale.child("locale")) throw error(3, 1, 1, 3) << "Invalid 'set_locale' request: " << locale.errorText;
+  if (!locale.child("locale")) throw error(error::CLASS_INTERNAL, 1, 1, 3) << "Invalid 'set_locale' request: " << locale.errorText;
   return locale.element.attribute("name");
 }

@@ -35,13 +35,13 @@ InstallationThread::InstallationThread(Installer* installer, ComponentManager* c
 InstallationThread::~InstallationThread() {
   if (thread_.joinable()) {
     if (thread_.get_id() == std::this_thread::get_id()) {
-      Log(1, true) << "Installation job released on its own thread: not joined";
+      Log(Log::LEVEL_NOTABLE, true) << "Installation job released on its own thread: not joined";
       thread_.detach();
     } else {
       thread_.join();
     }
   }
-  Log(3, true) << "DEBUG: ~InstallationThread(), after join";
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: ~InstallationThread(), after join";
 }
 
 void InstallationThread::start() {
@@ -67,8 +67,8 @@ void InstallationThread::install() {
     if (microUpdateManager && microUpdateManager->installPatches(installer, repository)) {
       success.store(true, std::memory_order_release);
       finished.store(true, std::memory_order_release);
-      Log(3, true) << "DEBUG: InstallationThread: do_job() exit after install patches.";
-      Log(2, true) << Messages::getMessage("Kitwright") << ": installation time " << secondsSince(started) << " sec.";
+      Log(Log::LEVEL_DEBUG, true) << "DEBUG: InstallationThread: do_job() exit after install patches.";
+      Log(Log::LEVEL_INFO, true) << Messages::getMessage("Kitwright") << ": installation time " << secondsSince(started) << " sec.";
       timeReport.report(*buildManager, nullptr, true);
       return;
     }
@@ -107,12 +107,12 @@ void InstallationThread::install() {
     TimeReport timeReport;
     if (microUpdateManager->installPatches(installer, repository)) timeReport.report(*buildManager, nullptr, true);
   }
-  Log(0, true) << Messages::getMessage("Kitwright") << ": installation time " << secondsSince(started) << " sec.";
+  Log(Log::LEVEL_CONSOLE, true) << Messages::getMessage("Kitwright") << ": installation time " << secondsSince(started) << " sec.";
   success.store(true, std::memory_order_release);
 }
 
 void InstallationThread::do_job() {
-  Log(3, true) << "DEBUG: InstallationThread: do_job() entry.";
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: InstallationThread: do_job() entry.";
   try {
     work(*this);
   } catch (const http_error& e) {
@@ -123,21 +123,21 @@ void InstallationThread::do_job() {
       ReportError::send(copy.text());
     }
     driver::log_selinux_status();
-    if (!e.flags.count(error::FLAG_ALREADY_LOGGED)) Log(0, true) << "Error: " << copy.report();
+    if (!e.flags.count(error::FLAG_ALREADY_LOGGED)) Log(Log::LEVEL_CONSOLE, true) << "Error: " << copy.report();
   } catch (const error& e) {
     if (!wasTerminated() && !e.flags.count(error::FLAG_EXPECTED_END)) {
       ReportError::Line(-1) << "ERROR: " << std::endl << e.report() << std::endl;
       ReportError::send(e.text());
     }
     driver::log_selinux_status();
-    if (!e.flags.count(error::FLAG_ALREADY_LOGGED)) Log(0, true) << "Error: " << e.report();
+    if (!e.flags.count(error::FLAG_ALREADY_LOGGED)) Log(Log::LEVEL_CONSOLE, true) << "Error: " << e.report();
   } catch (const PkgManager::unhappy&) {
-    Log(1, true) << "Unexpected 'unhappy' exception caught";
+    Log(Log::LEVEL_NOTABLE, true) << "Unexpected 'unhappy' exception caught";
   } catch (const driver::SystemExit& e) {
     // An exit asked for inside the job ends the job, not the web mode.
-    Log(1, true) << "Exit with code " << e.code << " requested inside the installation job";
+    Log(Log::LEVEL_NOTABLE, true) << "Exit with code " << e.code << " requested inside the installation job";
   } catch (...) {
-    Log(1, true) << "Unexpected exception caught";
+    Log(Log::LEVEL_NOTABLE, true) << "Unexpected exception caught";
   }
   finished.store(true, std::memory_order_release);
 }
@@ -169,12 +169,12 @@ void SelfUpgradeJob::run(const std::string& source) {
     fetch(source);
     state.store(READY, std::memory_order_release);
   } catch (const error& e) {
-    Log(2, true) << "Error: " << e.text();
+    Log(Log::LEVEL_INFO, true) << "Error: " << e.text();
     message = e.text();
     errorClass = e.className();
     state.store(FAILED, std::memory_order_release);
   } catch (...) {
-    Log(2, true) << "Error: unexpected exception in the self-upgrade download";
+    Log(Log::LEVEL_INFO, true) << "Error: unexpected exception in the self-upgrade download";
     message = "Unexpected exception in the self-upgrade download";
     errorClass = "internal";
     state.store(FAILED, std::memory_order_release);

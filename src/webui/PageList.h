@@ -17,12 +17,12 @@ class PageList {
   void reset() {
     pages.clear();
     pages.push_back("summary");
-    Log(3, true) << "web_ui: pages: reset";
+    Log(Log::LEVEL_DEBUG, true) << "web_ui: pages: reset";
   }
   void setCurrent(const std::string& id) {
-    Log(3, true) << "web_ui: pages: set current: " << id << " (" << entries() << ")";
+    Log(Log::LEVEL_DEBUG, true) << "web_ui: pages: set current: " << id << " (" << entries() << ")";
     if (has(id)) {
-      Log(3, true) << "web_ui: pages: set current: " << id << " skipped (" << entries() << ")";
+      Log(Log::LEVEL_DEBUG, true) << "web_ui: pages: set current: " << id << " skipped (" << entries() << ")";
       return;
     }
     pages.push_back(id);

@@ -19,7 +19,7 @@
 
 namespace {
 
-error certificateError(const char* text) { return error(4, 2, 1, 2) << text; }
+error certificateError(const char* text) { return error(error::CLASS_SYSTEM, 2, 1, 2) << text; }
 
 // Restores the process's umask on every way out.
 class UmaskGuard {
@@ -56,7 +56,7 @@ SelfSignedCertificate::SelfSignedCertificate() : path_(fileops::home_directory()
   const std::string dir = fileops::parent(path_);
   fileops::create_private_directory(dir);
   if (!fileops::is_directory(dir))
-    throw error(4, 1, 1, 2) << formatMessage("err_mkdir") % dir % std::strerror(ENOTDIR);
+    throw error(error::CLASS_SYSTEM, 1, 1, 2) << formatMessage("err_mkdir") % dir % std::strerror(ENOTDIR);
 }
 
 SelfSignedCertificate::~SelfSignedCertificate() {
@@ -67,7 +67,7 @@ SelfSignedCertificate::~SelfSignedCertificate() {
     try {
       fileops::remove(path_);
     } catch (...) {
-      Log(0, true) << "Cannot remove certificate file " << path_;
+      Log(Log::LEVEL_CONSOLE, true) << "Cannot remove certificate file " << path_;
     }
   }
 }
@@ -78,7 +78,7 @@ std::string SelfSignedCertificate::getPath() {
 }
 
 void SelfSignedCertificate::generate() {
-  Log(2, true) << "Generate self-signed certificate for access to web interface to " << path_;
+  Log(Log::LEVEL_INFO, true) << "Generate self-signed certificate for access to web interface to " << path_;
   UmaskGuard mask(077);
 
   // Never through a link planted at the path.
@@ -86,15 +86,15 @@ void SelfSignedCertificate::generate() {
   if (fd >= 0) file_ = ::fdopen(fd, "wb");
   if (!file_) {
     if (fd >= 0) ::close(fd);
-    throw error(4, 2, 1, 2) << formatMessage("err_file_create") % path_;
+    throw error(error::CLASS_SYSTEM, 2, 1, 2) << formatMessage("err_file_create") % path_;
   }
   incomplete_ = true;
 
-  Log(2, true) << "Generating private key ";
+  Log(Log::LEVEL_INFO, true) << "Generating private key ";
   key_ = EVP_RSA_gen(keyBits);
-  if (!key_) throw error(4, 2, 1, 2) << "Error certificate creation: unable to generate" << keyBits << "-bits RSA key";
+  if (!key_) throw error(error::CLASS_SYSTEM, 2, 1, 2) << "Error certificate creation: unable to generate" << keyBits << "-bits RSA key";
 
-  Log(2, true) << "Generating x509 certificate ";
+  Log(Log::LEVEL_INFO, true) << "Generating x509 certificate ";
   certificate_ = X509_new();
   if (!certificate_) throw certificateError("Error certificate creation: unable to create X509 structure.");
   X509_set_version(certificate_, 2);
@@ -108,19 +108,19 @@ void SelfSignedCertificate::generate() {
   if (!named || X509_set_issuer_name(certificate_, name) != 1 || X509_sign(certificate_, key_, EVP_sha256()) <= 0)
     throw certificateError("Error certificate creation: unable to sign certificate");
 
-  Log(2, true) << "Writing private key to " << path_;
+  Log(Log::LEVEL_INFO, true) << "Writing private key to " << path_;
   if (PEM_write_PrivateKey(file_, key_, nullptr, nullptr, 0, nullptr, nullptr) != 1)
-    throw error(4, 2, 1, 2) << formatMessage("err_filewrite2") % path_ % "private key";
-  Log(2, true) << "Writing certificate to " << path_;
+    throw error(error::CLASS_SYSTEM, 2, 1, 2) << formatMessage("err_filewrite2") % path_ % "private key";
+  Log(Log::LEVEL_INFO, true) << "Writing certificate to " << path_;
   if (PEM_write_X509(file_, certificate_) != 1)
-    throw error(4, 2, 1, 2) << formatMessage("err_filewrite2") % path_ % "x509 certificate";
+    throw error(error::CLASS_SYSTEM, 2, 1, 2) << formatMessage("err_filewrite2") % path_ % "x509 certificate";
 
   FILE* f = file_;
   file_ = nullptr;
   if (std::fflush(f) != 0 || ::fsync(::fileno(f)) != 0) {
     std::fclose(f);
-    throw error(4, 2, 1, 2) << formatMessage("err_file_create") % path_;
+    throw error(error::CLASS_SYSTEM, 2, 1, 2) << formatMessage("err_file_create") % path_;
   }
-  if (std::fclose(f) != 0) throw error(4, 2, 1, 2) << formatMessage("err_file_create") % path_;
+  if (std::fclose(f) != 0) throw error(error::CLASS_SYSTEM, 2, 1, 2) << formatMessage("err_file_create") % path_;
   incomplete_ = false;
 }

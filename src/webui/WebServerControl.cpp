@@ -31,7 +31,7 @@ void WebServerControl::forkWebServer(const std::string& certificate, const std::
   std::cout.flush();
   std::cerr.flush();
   const pid_t child = ::fork();
-  if (child < 0) throw error(0, 0, 0, 0) << "can't fork";
+  if (child < 0) throw error(error::CLASS_NONE, 0, 0, 0) << "can't fork";
   if (child == 0) {
     // The installer only records these signals; the server ends on them.
     std::signal(SIGINT, SIG_DFL);
@@ -44,12 +44,12 @@ void WebServerControl::forkWebServer(const std::string& certificate, const std::
     ::_exit(code);
   }
   pid_ = child;
-  Log(2, true) << "DEBUG: web server PID: " << child;
+  Log(Log::LEVEL_INFO, true) << "DEBUG: web server PID: " << child;
   sleepSeconds(startCheckSeconds);
   int status = 0;
   if (::waitpid(child, &status, WNOHANG) == child) {
     pid_ = -1;
-    throw error(4, 2, 1, 2) << "Can't start build-in web-server";
+    throw error(error::CLASS_SYSTEM, 2, 1, 2) << "Can't start build-in web-server";
   }
 }
 
@@ -65,7 +65,7 @@ void WebServerControl::announceWebServer(const std::string& certificate, bool op
   if (Reporter::xmlOutput)
     Reporter(0, "", "").put(std::cout);
   else
-    Log(0, true) << (formatMessage("goto_webinterface_url") % url).str();
+    Log(Log::LEVEL_CONSOLE, true) << (formatMessage("goto_webinterface_url") % url).str();
   Log::consoleLevel = -1;
 }
 
@@ -77,6 +77,6 @@ bool WebServerControl::stopWebServer() {
   int status = 0;
   while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
-  Log(2, true) << "DEBUG: web server PID=" << child << " was stopped.";
+  Log(Log::LEVEL_INFO, true) << "DEBUG: web server PID=" << child << " was stopped.";
   return true;
 }

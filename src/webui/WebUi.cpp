@@ -44,7 +44,7 @@ void WebUiBackend::run() {
     }
     if (!got) continue;
     const std::string text = transport.getCommand();
-    Log(3, true) << "DEBUG: web_ui: command arrives:\n" << maskedRequest(text) << "\n  =======";
+    Log(Log::LEVEL_DEBUG, true) << "DEBUG: web_ui: command arrives:\n" << maskedRequest(text) << "\n  =======";
     try {
       TiXmlDocument document;
       xmlbind::parseChecked(document, text);
@@ -81,7 +81,7 @@ bool WebUiBackend::selfUpgradeIntercept(const std::string& name, XmlCursor& requ
   if (!upgradeJob) return false;
   if (name == "set_locale") {
     const std::string locale = answer->parseLocale(request);
-    Log(3, true) << "DEBUG: web_ui: set locale command (during bg_prepareselfupgrade_job). Try to set new locale: "
+    Log(Log::LEVEL_DEBUG, true) << "DEBUG: web_ui: set locale command (during bg_prepareselfupgrade_job). Try to set new locale: "
                  << locale;
     Messages::setLocale(locale);
     answer->sendOk();
@@ -101,7 +101,7 @@ bool WebUiBackend::selfUpgradeIntercept(const std::string& name, XmlCursor& requ
   answer->sendStartSelfUpgrade();
   transport.sendAnswer(answer->getAnswer());
   sleepSeconds(2);
-  Log(3, true) << "DEBUG: web_ui: attempting to shut down WebInterface";
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: web_ui: attempting to shut down WebInterface";
   need(webServer)->stopWebServer();
   webServer.reset();
   char** argv = SelfUpgrade::get_arguments_with_state("webUI", source, target, Downloader::proxy(), catalogue.get());
@@ -120,7 +120,7 @@ void run_web_ui() {
     web_ui();
   } catch (const WebUiTransport::timeout&) {
     Log::consoleLevel = 0;
-    Log(0, true) << Messages::getMessage("webinterface_exit_by_timeout");
+    Log(Log::LEVEL_CONSOLE, true) << Messages::getMessage("webinterface_exit_by_timeout");
   }
 }
 

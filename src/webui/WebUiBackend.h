@@ -204,7 +204,7 @@ class WebUiBackend {
   void workFailure(const error& e, bool answerIt, bool logIt) {
     setFailed(e.text());
     if (answerIt) answer->sendError(e);
-    if (logIt) Log(0, true) << "Error: " << e.text();
+    if (logIt) Log(Log::LEVEL_CONSOLE, true) << "Error: " << e.text();
   }
 
   // ---- commands

@@ -39,7 +39,7 @@ void WebUiBackend::dispatch(const std::string& name, XmlCursor& request, TiXmlDo
   } else if (name == "set_locale") {
     if (job) throw busy();
     const std::string locale = answer->parseLocale(request);
-    Log(3, true) << "DEBUG: web_ui: set locale command. Try to set new locale: " << locale;
+    Log(Log::LEVEL_DEBUG, true) << "DEBUG: web_ui: set locale command. Try to set new locale: " << locale;
     Messages::setLocale(locale);
     answer->sendOk();
   } else if (name == "get_releases_list") {
@@ -122,14 +122,14 @@ void WebUiBackend::dispatch(const std::string& name, XmlCursor& request, TiXmlDo
 }
 
 void WebUiBackend::cmdGetReleasesList() {
-  Log(3, true) << "DEBUG: web_ui: get_releases_list command arrives.";
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: web_ui: get_releases_list command arrives.";
   if (!job) {
     releasesListPending = true;
     return;
   }
   if (!job->finished.load(std::memory_order_acquire) || !job->final_status_asked.load(std::memory_order_acquire))
     throw bad_page();
-  Log(3, true) << "DEBUG: web_ui: clean-up bg_installation_job and all objects.";
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: web_ui: clean-up bg_installation_job and all objects.";
   pages.reset();
   hiddenProducts.clear();
   job.reset();
@@ -158,7 +158,7 @@ void WebUiBackend::cmdSetPreferences(XmlCursor& request) {
   bool changed = false;
   // A locked source posts no source of its own (read as the default): it stays.
   if (locked && record.source != lockedSource) {
-    Log(1, true) << "Warning: User changed locked source URL settings (source type). You've been warned!";
+    Log(Log::LEVEL_NOTABLE, true) << "Warning: User changed locked source URL settings (source type). You've been warned!";
     record.source = lockedSource;
   }
   if (!record.source.empty() && record.source != source) {
@@ -188,9 +188,9 @@ void WebUiBackend::cmdSetPreferences(XmlCursor& request) {
 void WebUiBackend::cmdComponentSelection(XmlCursor& request) {
   if (job) throw busy();
   if (!pages.has("components") && !pages.has("params")) throw bad_page();
-  Log(3, true) << "DEBUG: web_ui: component_select = wur.parseComponentSelection(root)  - before";
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: web_ui: component_select = wur.parseComponentSelection(root)  - before";
   componentSelection = answer->parseComponentSelection(request);
-  Log(3, true) << "DEBUG: web_ui: component_select = wur.parseComponentSelection(root)  - after";
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: web_ui: component_select = wur.parseComponentSelection(root)  - after";
   bool confirm = false;
   if (answer->parseConfirmReinstallOldPatch(request, confirm)) {
     forceReinstall = confirm;
@@ -205,19 +205,19 @@ void WebUiBackend::cmdComponentSelection(XmlCursor& request) {
 
 void WebUiBackend::cmdGetProgress(bool delta) {
   if (!job) throw bad_page();
-  Log(3, true) << "DEBUG: web_ui: begin of 'get_progress' command processing.";
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: web_ui: begin of 'get_progress' command processing.";
   const bool finished = job->finished.load(std::memory_order_acquire);
   const bool success = job->success.load(std::memory_order_acquire);
   // The delta goes into a script string, the whole text into the page.
   const std::string console = delta ? escapeHtml(job->console->getNew()) : consoleAsHtml(job->console->getAll());
   answer->sendProgress(console, finished && console.size() <= 2, success, catalogue.get());
-  Log(3, true) << "DEBUG: web_ui: bg_installation_job: finished = " << (finished ? "true" : "false");
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: web_ui: bg_installation_job: finished = " << (finished ? "true" : "false");
   if (finished) {
     resetTermination();
     job->final_status_asked.store(true, std::memory_order_release);
-    Log(3, true) << "DEBUG: web_ui: bg_installation_job->final_status_asked = true in get_progress.";
+    Log(Log::LEVEL_DEBUG, true) << "DEBUG: web_ui: bg_installation_job->final_status_asked = true in get_progress.";
   }
-  Log(3, true) << "DEBUG: web_ui: end of 'get_progress' command processing.";
+  Log(Log::LEVEL_DEBUG, true) << "DEBUG: web_ui: end of 'get_progress' command processing.";
 }
 
 void WebUiBackend::cmdGetProductIcon(XmlCursor& request) {

@@ -54,7 +54,7 @@ std::string maskedRequest(const std::string& text) {
 void WebUiBackend::step10() {
   if (!components || componentSettings.empty()) return;
   try {
-    Log(3, true) << "DEBUG: web_ui: apply 'component_params' values from user.";
+    Log(Log::LEVEL_DEBUG, true) << "DEBUG: web_ui: apply 'component_params' values from user.";
     PostedSettingsFixer fixer(componentSettings);
     need(params)->accept(fixer);
     Options values = options;
@@ -66,7 +66,7 @@ void WebUiBackend::step10() {
       installationPending = true;
       answer->sendOk();
     } else {
-      Log(3, true) << "DEBUG: web_ui: error while processing component_params, stay on params page.";
+      Log(Log::LEVEL_DEBUG, true) << "DEBUG: web_ui: error while processing component_params, stay on params page.";
       answer->sendComponentParams(params.get());
     }
   } catch (const error& e) {

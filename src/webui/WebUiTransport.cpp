@@ -26,7 +26,7 @@ int WebUiTransport::connectionDeadlineMs = 10 * 1000;
 namespace {
 
 error transportError(const std::string& what, int err) {
-  return error(4, 2, 1, 2) << what << std::strerror(err);
+  return error(error::CLASS_SYSTEM, 2, 1, 2) << what << std::strerror(err);
 }
 
 // Closes the descriptor once, whatever the exchange did.
@@ -173,7 +173,7 @@ Tcp::Tcp(int mode) {
 Tcp::~Tcp() {
   if (listen_ < 0) return;
   closeConnection();
-  if (::close(listen_) != 0) Log(0, true) << "ERROR: close WebUiTransport socket: " << std::strerror(errno);
+  if (::close(listen_) != 0) Log(Log::LEVEL_CONSOLE, true) << "ERROR: close WebUiTransport socket: " << std::strerror(errno);
   // Only our own socket file goes: a later server may have bound the path anew.
   struct stat st;
   if (::stat(WebUiTransport::socketPath(), &st) == 0 && st.st_ino == inode_) {
@@ -192,12 +192,12 @@ void Tcp::forget() {
 
 void Tcp::closeConnection() {
   if (conn_ < 0) return;
-  if (::close(conn_) != 0) Log(0, true) << "ERROR: close xml_fd: " << std::strerror(errno);
+  if (::close(conn_) != 0) Log(Log::LEVEL_CONSOLE, true) << "ERROR: close xml_fd: " << std::strerror(errno);
   conn_ = -1;
 }
 
 void Tcp::dropConnection(const char* why) {
-  Log(1, true) << "Warning: web UI connection dropped: " << why;
+  Log(Log::LEVEL_NOTABLE, true) << "Warning: web UI connection dropped: " << why;
   closeConnection();
   buffer_.clear();
 }
@@ -208,7 +208,7 @@ bool Tcp::readFromConnection() {
   const ssize_t n = ::read(conn_, chunk, sizeof chunk);
   if (n < 0) {
     if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK) return false;
-    Log(0, true) << "ERROR: read xml_command to buf: " << std::strerror(errno);
+    Log(Log::LEVEL_CONSOLE, true) << "ERROR: read xml_command to buf: " << std::strerror(errno);
     dropConnection("read failed");
     return false;
   }
@@ -250,7 +250,7 @@ bool Tcp::waitCommand() {
         checkTerminationSignal();
         continue;
       }
-      throw error(4, 1, 1, 2) << "poll: " << std::strerror(errno);
+      throw error(error::CLASS_SYSTEM, 1, 1, 2) << "poll: " << std::strerror(errno);
     }
     if (rc == 0) {
       if (conn_ >= 0 && msUntil(deadline_) == 0) {
@@ -265,11 +265,11 @@ bool Tcp::waitCommand() {
     }
     const int fd = ::accept4(listen_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
     if (fd < 0) {
-      Log(0, true) << "ERROR: in accept webui client: " << std::strerror(errno);
+      Log(Log::LEVEL_CONSOLE, true) << "ERROR: in accept webui client: " << std::strerror(errno);
       continue;
     }
     if (!trustedPeer(fd)) {
-      Log(0, true) << "ERROR: in accept webui client: " << std::strerror(EPERM);
+      Log(Log::LEVEL_CONSOLE, true) << "ERROR: in accept webui client: " << std::strerror(EPERM);
       ::close(fd);
       continue;
     }
@@ -286,7 +286,7 @@ std::string Tcp::getCommand() {
 void Tcp::sendAnswer(const std::string& answer) {
   if (listen_ < 0) throw internalError("WebUiTransport", __LINE__);
   if (conn_ < 0) {
-    Log(0, true) << "Warning: XML answer is already sent (try to send '" << answer << "'";
+    Log(Log::LEVEL_CONSOLE, true) << "Warning: XML answer is already sent (try to send '" << answer << "'";
     return;
   }
   const std::string frame = std::to_string(answer.size()) + "\n" + answer;
@@ -305,10 +305,10 @@ void Tcp::sendAnswer(const std::string& answer) {
       pollfd p{conn_, POLLOUT, 0};
       const int rc = ::poll(&p, 1, msUntil(deadline));
       if (rc > 0 || (rc < 0 && errno == EINTR)) continue;
-      Log(0, true) << "ERROR: write to xml_fd: " << std::strerror(rc == 0 ? ETIMEDOUT : errno);
+      Log(Log::LEVEL_CONSOLE, true) << "ERROR: write to xml_fd: " << std::strerror(rc == 0 ? ETIMEDOUT : errno);
       break;
     }
-    Log(0, true) << "ERROR: write to xml_fd: " << std::strerror(n < 0 ? errno : EIO);
+    Log(Log::LEVEL_CONSOLE, true) << "ERROR: write to xml_fd: " << std::strerror(n < 0 ? errno : EIO);
     break;
   }
   closeConnection();
@@ -422,7 +422,7 @@ void WebUiTransport::sendAnswer(const TiXmlDocument& answer) {
     TiXmlPrinter rootPrinter;
     rootPrinter.SetStreamPrinting();
     if (const TiXmlElement* root = answer.RootElement()) root->Accept(&rootPrinter);
-    Log(3, true) << "answer sent: " << rootPrinter.Str();
+    Log(Log::LEVEL_DEBUG, true) << "answer sent: " << rootPrinter.Str();
   }
   processTransport()->sendAnswer(printer.Str());
 }

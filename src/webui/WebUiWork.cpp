@@ -57,13 +57,13 @@ void WebUiBackend::step1() {
   microUpdates.reset();
   installer.reset();
   try {
-    Log(3, true) << "DEBUG: web_ui: create Repository and FileFetcher, source=" << maskUrlUserinfo(source);
+    Log(Log::LEVEL_DEBUG, true) << "DEBUG: web_ui: create Repository and FileFetcher, source=" << maskUrlUserinfo(source);
     init_build_manager(source, target, repository, fetcher, catalogue);
-    Log(3, true) << "DEBUG: web_ui: select current releases";
+    Log(Log::LEVEL_DEBUG, true) << "DEBUG: web_ui: select current releases";
     selectCurrentReleases();
     const std::string page = options.webUiDefaultPage;
     if (!options.releaseSelectors.empty() && !selectorsApplied && (page == "installation-types" || page == "releases")) {
-      Log(3, true) << "DEBUG: web_ui: select releases based on command line options";
+      Log(Log::LEVEL_DEBUG, true) << "DEBUG: web_ui: select releases based on command line options";
       std::map<std::string, ReleaseSelection> byProduct;
       for (const auto& selector : options.releaseSelectors) {
         ReleaseSelection record;
@@ -87,7 +87,7 @@ void WebUiBackend::step1() {
     error failure = e;
     if (catalogue) failure.errorClass = error::CLASS_INTERNAL;
     setFailed(e.text(), failure.errorClass);
-    Log(0, true) << "Error: " << e.text();
+    Log(Log::LEVEL_CONSOLE, true) << "Error: " << e.text();
     // The release list asked for is answered by this attempt, so that the
     // summary page's "try again" sees the source as it is now.
     if (releasesListPending) {
@@ -101,7 +101,7 @@ bool WebUiBackend::step2() {
   if (!catalogue || requestedReleases.empty()) return false;
   try {
     shownSelection.clear();
-    Log(3, true) << "DEBUG: web_ui: select requested releases";
+    Log(Log::LEVEL_DEBUG, true) << "DEBUG: web_ui: select requested releases";
     const auto before = catalogue->getSelectedReleaseIds();
     catalogue->unselectAllReleases();
     bool anyNew = false;
@@ -122,7 +122,7 @@ bool WebUiBackend::step2() {
     }
     const auto after = catalogue->getSelectedReleaseIds();
     if (after == before) {
-      Log(3, true) << "DEBUG: web_ui:  builds selection not changed";
+      Log(Log::LEVEL_DEBUG, true) << "DEBUG: web_ui:  builds selection not changed";
       return false;
     }
     {
@@ -188,7 +188,7 @@ void WebUiBackend::step3() {
       } catch (const BuildLoader::ErrLoadRelease& e) {
         auto release = e.release.lock();
         if (source == Options::defaultSource() || !release || !release->isCurrent()) throw error(e);
-        Log(2, true) << "Info: Recover on error during working without current release in repository.\n(Error was: "
+        Log(Log::LEVEL_INFO, true) << "Info: Recover on error during working without current release in repository.\n(Error was: "
                      << e.text() << ")";
         catalogue->removeRelease(e.release);
       }
@@ -233,7 +233,7 @@ void WebUiBackend::step3() {
   } catch (const SelfUpgrade::NeedSelfUpgrade&) {
     requestedReleases.clear();
     setEnv("KW_WEB_UI_DEFAULT_PAGE_OVERRIDE", pages.current());
-    Log(3, true) << "DEBUG: web_ui: caught NeedSelfUpgrade - set KW_WEB_UI_DEFAULT_PAGE_OVERRIDE to "
+    Log(Log::LEVEL_DEBUG, true) << "DEBUG: web_ui: caught NeedSelfUpgrade - set KW_WEB_UI_DEFAULT_PAGE_OVERRIDE to "
                  << pages.current();
     if (!upgradeJob) startSelfUpgrade();
   } catch (const error& e) {
@@ -248,7 +248,7 @@ void WebUiBackend::step3() {
 void WebUiBackend::step4() {
   if (!components || requestedReleases.empty() || !installTypesPending) return;
   try {
-    Log(3, true) << "DEBUG: web_ui: select components by product install types preset";
+    Log(Log::LEVEL_DEBUG, true) << "DEBUG: web_ui: select components by product install types preset";
     hiddenProducts.clear();
     bool anyCustomised = false;
     for (const ReleaseSelection& r : requestedReleases) {
@@ -283,7 +283,7 @@ void WebUiBackend::step4() {
 void WebUiBackend::step5() {
   if (!releasesListPending) return;
   try {
-    Log(3, true) << "DEBUG: web_ui: cmd_get_releases, send release list.";
+    Log(Log::LEVEL_DEBUG, true) << "DEBUG: web_ui: cmd_get_releases, send release list.";
     answer->sendReleases(need(catalogue), components.get());
     for (const std::string& text : catalogue->upgradeWarnings) answer->queueWarning(text);
     releasesListPending = false;
@@ -320,7 +320,7 @@ bool WebUiBackend::step7() {
   if (failed() && !failedOnComponents) return true;
   try {
     if (failed()) clearFailed();
-    Log(3, true) << "DEBUG: web_ui: select specified components";
+    Log(Log::LEVEL_DEBUG, true) << "DEBUG: web_ui: select specified components";
     for (const ComponentSelection& s : componentSelection) {
       components->setRequestForNodes(components->topNodes.begin(), components->topNodes.end(), REQ_LEAVE, s.productId,
                                      false);
@@ -359,7 +359,7 @@ bool WebUiBackend::step7() {
     componentSelection.clear();
     shownSelection.clear();
     if (!reinstallAnswered) {
-      Log(3, true) << "DEBUG: web_ui: pre-resolve packages to check for conflicts and whether patch is needed";
+      Log(Log::LEVEL_DEBUG, true) << "DEBUG: web_ui: pre-resolve packages to check for conflicts and whether patch is needed";
       std::unique_ptr<Installer> probe =
           webInstallerMaker(repository.get(), components.get(), &(*configurator->get()), sources.get());
       if (!probe) throw KW_INTERNAL_ERROR(kUnit) << " null pointer";
@@ -408,12 +408,12 @@ void WebUiBackend::step9() {
   if (!components || !preExaminePassed) return;
   try {
     preExaminePassed = false;
-    Log(3, true) << "DEBUG: web_ui: pre examine passed, go to params page.";
+    Log(Log::LEVEL_DEBUG, true) << "DEBUG: web_ui: pre examine passed, go to params page.";
     need(params)->prepareLoad();
     params->load();
     if (params->countComponentsWithParams() < 1) {
       installationPending = true;
-      Log(3, true) << "DEBUG: web_ui: all comp params have answer, jump to installation.";
+      Log(Log::LEVEL_DEBUG, true) << "DEBUG: web_ui: all comp params have answer, jump to installation.";
     } else {
       pages.setCurrent("params");
     }
@@ -427,7 +427,7 @@ void WebUiBackend::step11() {
   if (job || !installationPending) return;
   installationPending = false;
   try {
-    Log(3, true) << "DEBUG: web_ui: start background installation job here.";
+    Log(Log::LEVEL_DEBUG, true) << "DEBUG: web_ui: start background installation job here.";
     ReportError::set_selection(catalogue.get(), components.get());
     Progress().stage(PROGRESS_RESOLV, 3);
     if (options.checkDiskSpace) {
@@ -435,7 +435,7 @@ void WebUiBackend::step11() {
       if (!required.empty()) {
         std::ostringstream page;
         diskSpacePage(required, page);
-        Log(0, true) << page.str();
+        Log(Log::LEVEL_CONSOLE, true) << page.str();
       }
     }
     if (forceReinstall) microUpdates->setForceReinstall(true);
@@ -444,12 +444,12 @@ void WebUiBackend::step11() {
     job = std::make_unique<InstallationThread>(installer.get(), components.get(), microUpdates.get(),
                                                catalogue.get(), repository.get());
     job->start();
-    Log(0, true) << "Installation started in background";
+    Log(Log::LEVEL_CONSOLE, true) << "Installation started in background";
     pages.setCurrent("installation");
   } catch (const error& e) {
     job.reset();
     setFailed(e.text());
-    Log(0, true) << "Error: " << e.text();
+    Log(Log::LEVEL_CONSOLE, true) << "Error: " << e.text();
   }
 }
 

@@ -53,7 +53,7 @@ class QueryReports : public report_test::ReportTest {
     Options& o = Options::get();
     o.releaseSelectors.clear();
     o.releaseTiers.clear();
-    o.commandKind = 0;
+    o.commandKind = Options::CK_NONE;
     o.queryCommand = Options::QC_RELEASES;
   }
   void TearDown() override {
@@ -203,7 +203,7 @@ TEST_F(QueryReports, ProductsOnceEach) {
                              "<product id=\"ext\" description=\"ext name\" /></products></kitwright>\n");
 
   // `upgrade` without a product: the table, then the error; in XML only the error.
-  Options::get().commandKind = 3;
+  Options::get().commandKind = Options::CK_UPGRADE;
   const std::string upgradeText =
       Messages::getMessage("err_cmd_upgrade_no_smth") + Messages::getMessage("err_cmd_upgrade_no_product") + "\n";
   std::ostringstream out;
@@ -257,7 +257,7 @@ TEST_F(QueryReports, ReleasesAsText) {
   EXPECT_EQ(put(ReleasesReporter(&cat.bm, nullptr, ReleasesReporter::LIST)), header + line("ext", "E1", " (stable)"));
 
   // `upgrade` without a release: the table, then the error.
-  Options::get().commandKind = 3;
+  Options::get().commandKind = Options::CK_UPGRADE;
   std::ostringstream out;
   try {
     ReleasesReporter(&cat.bm, nullptr, ReleasesReporter::LIST).put(out);

@@ -69,7 +69,7 @@ class SampleCatalogueReports : public report_test::ReportTest, protected sample_
     Options& o = Options::get();
     o.releaseSelectors.clear();
     o.releaseTiers.clear();
-    o.commandKind = 0;
+    o.commandKind = Options::CK_NONE;
     o.showOptions = false;
     CacheTextFile installed(installedSet());
     repository.addFromCache(installed.get(), Package::TYPE_SYSTEM, Repository::DUPS_APPEND, nullptr);
