@@ -306,7 +306,11 @@ void get_new_version(const std::string& source) {
       checksum = readChecksum(fetcher.getFile(r.binaryName + ".md5sum", "", candidate + ".md5sum"));
     const std::string local = dir + candidate;
     std::error_code ec;
-    if (!(fs::exists(local, ec) && fileMd5(local) == checksum)) {
+    // A copy already in the cache is used only when it is root's own.
+    if (!(fs::exists(local, ec) && trustedCacheEntry(local) && fileMd5(local) == checksum)) {
+      // Nothing of another copy is reused: the fetcher would take a file in
+      // place with the right checksum as it is.
+      fs::remove(local, ec);
       const std::string fetched = fetcher.getFile(r.binaryName, checksum, candidate, FileFetcher::kLargeFileLimit);
       if (!sameIgnoringCase(fetched, local)) {
         fs::remove(local, ec);
@@ -320,6 +324,8 @@ void get_new_version(const std::string& source) {
               << formatMessage("err_rename") % fetched % local % std::strerror(errno);
         }
       }
+      // Written afresh, so that a file left there keeps no other owner.
+      fs::remove(local + ".md5sum", ec);
       std::ofstream sum(local + ".md5sum", std::ios::trunc);
       sum << checksum;
     }

@@ -181,4 +181,21 @@ try trusted
   EXPECT_TRUE(std::filesystem::exists(scene.dir.file("trusted-ran")));
 }
 
+// The demanded version already in the cache with the right checksum, but no
+// longer root's own: it is fetched again, and what runs is root's copy.
+TEST_F(SelfUpgradeRun, ADemandedCopyOfAnotherOwnerIsFetchedAgain) {
+  Scene scene(std::string(kStandIn) + R"SH(
+serve_demanding 9.9.9
+standin /tmp/cat/Vellacore_Installer/standin 9.9.9
+kw first list-all --source http://127.0.0.1:8088/products.inf3
+chown 65534 $cache/*_9.9.9 $cache/*_9.9.9.md5sum
+kw again list-all --source http://127.0.0.1:8088/products.inf3
+stat -c %U $cache/*_9.9.9 $cache/*_9.9.9.md5sum >$out/owners
+)SH");
+  ASSERT_EQ(scene.status, 0) << scene.trace;
+  EXPECT_EQ(scene.out("first"), "standin-ran\n");
+  EXPECT_EQ(scene.out("again"), "standin-ran\n") << scene.err("again");
+  EXPECT_EQ(scene.file("owners"), "root\nroot\n");
+}
+
 }  // namespace
