@@ -52,6 +52,9 @@ function launchChromium() {
 async function watchedPage(browser, name) {
   const context = await browser.newContext({ ignoreHTTPSErrors: true });
   const page = await context.newPage();
+  // A page that waits on the back end's work (loading builds, apt in the root)
+  // may take long on a small or loaded machine: slowness is not a failure.
+  page.setDefaultTimeout(120000);
   const errors = [];
   page.on('pageerror', (e) => errors.push('page error: ' + e.message));
   page.on('console', (m) => {
