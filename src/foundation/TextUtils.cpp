@@ -59,6 +59,22 @@ std::string escapeRegex(const std::string& text) {
   return out;
 }
 
+std::string escapeHtmlText(const std::string& text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 8);
+  for (char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      case '\'': out += "&#39;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
 std::string escapeHtml(const std::string& text) {
   std::string out = "\"";
   for (unsigned char c : text) {

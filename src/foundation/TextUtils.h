@@ -26,6 +26,9 @@ std::string escapeRegex(const std::string& text);
 // A double-quoted script string literal for a web page, HTML-escaped.
 std::string escapeHtml(const std::string& text);
 
+// Plain text as HTML element or attribute text: & < > " and ' as entities.
+std::string escapeHtmlText(const std::string& text);
+
 // Line feeds as "<br />\n"; carriage returns dropped.
 std::string newlinesToBr(const std::string& text);
 

@@ -23,23 +23,6 @@ void untypedLength(RequestArg* arg, const char* type, const char* bytes, size_t 
   arg->flags |= embhttp::END_OF_OUTPUT;
 }
 
-// Plain text as HTML element text.
-std::string escapeText(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&#39;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
-
 void replaceAll(std::string& text, const std::string& from, const std::string& to) {
   for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
     text.replace(at, from.size(), to);
@@ -51,7 +34,7 @@ void errorPage(RequestArg* arg, const char* status, const std::string& title, co
                 "HTTP/1.1 %s\r\nContent-Type: text/html\r\n\r\n\r\n<!DOCTYPE html><html>\r\n<head>\r\n"
                 "  <meta charset=\"utf-8\">\r\n  <title>%s</title>\r\n</head>\r\n<body>\r\n%s%s<br>\r\n<hr>\r\n"
                 "</body></html>\r\n",
-                status, escapeText(title).c_str(), lead, textToHtml(text).c_str());
+                status, escapeHtmlText(title).c_str(), lead, textToHtml(text).c_str());
   arg->flags |= embhttp::END_OF_OUTPUT;
 }
 
@@ -67,7 +50,7 @@ std::string withLinks(const std::string& text, Escape escape) {
   size_t done = 0;
   for (std::sregex_iterator it(text.begin(), text.end(), addressPattern()), end; it != end; ++it) {
     out += escape(text.substr(done, static_cast<size_t>(it->position()) - done));
-    const std::string url = escapeText(it->str());
+    const std::string url = escapeHtmlText(it->str());
     out += "<a href=\"" + url + "\" target=\"_blank\">" + url + "</a>";
     done = static_cast<size_t>(it->position() + it->length());
   }
@@ -76,7 +59,7 @@ std::string withLinks(const std::string& text, Escape escape) {
 
 // Plain text to HTML: escaped, addresses as links, line feeds as breaks when asked.
 std::string linkedHtml(const std::string& text, bool breaks) {
-  return withLinks(text, [breaks](const std::string& s) { return breaks ? newlinesToBr(escapeText(s)) : escapeText(s); });
+  return withLinks(text, [breaks](const std::string& s) { return breaks ? newlinesToBr(escapeHtmlText(s)) : escapeHtmlText(s); });
 }
 
 }  // namespace

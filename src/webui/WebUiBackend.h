@@ -196,6 +196,7 @@ class WebUiBackend {
   void step4();
   void step5();
   void step6();
+  void sendComponentsList();
   bool step7();
   void step8();
   void step9();

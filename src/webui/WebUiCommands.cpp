@@ -15,21 +15,7 @@ bool sameProxy(const PreferencesRecord& r, const Downloader::Proxy& p) {
 
 // Console text as the progress page's HTML: package scripts write what they
 // like, so every markup character becomes text before the line breaks go in.
-std::string consoleAsHtml(const std::string& text) {
-  std::string out;
-  out.reserve(text.size() + text.size() / 8);
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&#39;"; break;
-      default: out += c;
-    }
-  }
-  return newlinesToBr(out);
-}
+std::string consoleAsHtml(const std::string& text) { return newlinesToBr(escapeHtmlText(text)); }
 
 void WebUiBackend::dispatch(const std::string& name, XmlCursor& request, TiXmlDocument&) {
   if (name == "ping") {
@@ -62,11 +48,7 @@ void WebUiBackend::dispatch(const std::string& name, XmlCursor& request, TiXmlDo
   } else if (name == "get_components_list") {
     failState.throwIfFailed();
     if (!components) throw noComponents();
-    answer->sendComponents(components.get(), hiddenProducts);
-    if (!job) {
-      pages.reset();
-      pages.setCurrent("components");
-    }
+    sendComponentsList();
   } else if (name == "get_components_for_update") {
     failState.throwIfFailed();
     if (job) throw bad_page();

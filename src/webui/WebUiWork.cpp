@@ -297,16 +297,21 @@ void WebUiBackend::step5() {
   }
 }
 
+// The components page's tree; outside an installation the user stands on that page.
+void WebUiBackend::sendComponentsList() {
+  answer->sendComponents(components.get(), hiddenProducts);
+  if (!job) {
+    pages.reset();
+    pages.setCurrent("components");
+  }
+}
+
 void WebUiBackend::step6() {
   try {
     componentsListPending = false;
     failState.throwIfFailed();
     if (!components) throw noComponents();
-    answer->sendComponents(components.get(), hiddenProducts);
-    if (!job) {
-      pages.reset();
-      pages.setCurrent("components");
-    }
+    sendComponentsList();
   } catch (const error& e) {
     workFailure(e, true, false);
   }
