@@ -207,17 +207,29 @@ void dispatchWorkMode(const Options& options) {
 }  // namespace
 
 void press_enter_to_exit() {
-  const Options& options = Options::get();
-  if (!options.interactiveUninstall || !options.removeEverything) return;
+  bool wait = false;
+  try {
+    const Options& options = Options::get();
+    wait = options.interactiveUninstall && options.removeEverything;
+  } catch (...) {
+    // Settings that cannot be built (the exit of a refused run) ask for no pause.
+  }
+  if (!wait) return;
   std::cout << Messages::getMessage("press_enter_to_exit") << std::endl;
   std::string line;
   std::getline(std::cin, line);
 }
 
 void send_notification(bool success) {
+  std::string address;
   try {
-    const std::string& address = Options::get().notifyEmail;
-    if (address.empty()) return;
+    address = Options::get().notifyEmail;
+  } catch (...) {
+    // Settings that cannot be built (the exit of a refused run) ask for no mail.
+    return;
+  }
+  if (address.empty()) return;
+  try {
     const std::string subject =
         std::string(success ? "The Panel was successfully updated at " : "Failed to update the Panel at ") +
         hostFqdn();
@@ -226,9 +238,10 @@ void send_notification(bool success) {
   } catch (const error& e) {
     // The run's end is decided; a mail that cannot go out must not turn it
     // into another failure with a second document.
-    Log(Log::LEVEL_CONSOLE, true) << "Warning: " << Messages::getMessage("err_send_mail") << " " << e.text();
+    // The text says it is a warning itself.
+    Log(Log::LEVEL_CONSOLE, true) << Messages::getMessage("err_send_mail") << " " << e.text();
   } catch (const std::exception& e) {
-    Log(Log::LEVEL_CONSOLE, true) << "Warning: " << Messages::getMessage("err_send_mail") << " " << e.what();
+    Log(Log::LEVEL_CONSOLE, true) << Messages::getMessage("err_send_mail") << " " << e.what();
   }
 }
 

@@ -2,8 +2,11 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <climits>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "foundation/Log.h"
 #include "foundation/SysUtils.h"
@@ -12,6 +15,25 @@
 namespace {
 
 bool startsWith(const std::string& text, const char* prefix) { return text.compare(0, strlen(prefix), prefix) == 0; }
+
+// "scheme://" at the start: letters, then letters, digits, "+", "-" or ".".
+bool hasScheme(const std::string& text) {
+  const size_t sep = text.find("://");
+  if (sep == std::string::npos || sep == 0 || !std::isalpha(static_cast<unsigned char>(text[0]))) return false;
+  for (size_t i = 1; i < sep; ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (!std::isalnum(c) && c != '+' && c != '-' && c != '.') return false;
+  }
+  return true;
+}
+
+// Whether the path names something here; a probe that fails (a directory
+// this user may not search, a name too long) means "no".
+bool existsHere(const std::string& path) {
+  std::error_code failure;
+  const std::filesystem::file_status status = std::filesystem::status(path, failure);
+  return !failure && std::filesystem::exists(status);
+}
 
 std::string currentDirectory() {
   char buf[PATH_MAX];
@@ -38,7 +60,9 @@ SourceUrl::SourceUrl(const std::string& location) : url_(location) {
     Log(Log::LEVEL_DEBUG, true)
         << "DEBUG: SourceUrl: process as local, <drive> letter and ':\\' at begin, seems windows path.";
     normaliseLocal(url_);
-  } else if (fileops::exists(url_)) {
+  } else if (!hasScheme(url_) && existsHere(url_)) {
+    // An address with a scheme (https://, ftp://...) is never read as a
+    // path below the current directory.
     Log(Log::LEVEL_DEBUG, true) << "DEBUG: SourceUrl: process as local because 'url' exist in filesystem.";
     normaliseLocal(url_);
   } else {
@@ -55,7 +79,7 @@ std::string SourceUrl::parentPath(const std::string& text) { return fileops::par
 std::string SourceUrl::lastComponent(const std::string& text) { return fileops::leaf(text); }
 
 void SourceUrl::normaliseLocal(std::string& text) {
-  if (!fileops::exists(text)) return;
+  if (!existsHere(text)) return;
   if (text[0] != '/') text = currentDirectory() + "/" + text;
   if (fileops::is_directory(text)) text = fileops::append_if_missing(text, '/');
 }

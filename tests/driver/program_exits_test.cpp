@@ -78,6 +78,16 @@ TEST_F(ProgramExits, Table) {
        "setpriv --reuid=65534 --regid=65534 --clear-groups $KW list-all >$out/nobody.out 2>$out/nobody.err; "
        "echo $? >$out/nobody.rc",
        1, ""},
+      // Settings that cannot be built, a source address that would read as a
+      // path below a current directory the user may not search: the same.
+      {"nobodyurl",
+       "(cd /root && setpriv --reuid=65534 --regid=65534 --clear-groups $KW install korvu "
+       "--source https://alice:pw@127.0.0.1:9/ >$out/nobodyurl.out 2>$out/nobodyurl.err; echo $? >$out/nobodyurl.rc)",
+       1, ""},
+      {"nobodybad",
+       "setpriv --reuid=65534 --regid=65534 --clear-groups $KW list-all --no-such-option "
+       ">$out/nobodybad.out 2>$out/nobodybad.err; echo $? >$out/nobodybad.rc",
+       1, ""},
       {"nobodyxml",
        "setpriv --reuid=65534 --regid=65534 --clear-groups $KW list-all --xml "
        ">$out/nobodyxml.out 2>$out/nobodyxml.err; echo $? >$out/nobodyxml.rc",
@@ -112,6 +122,15 @@ TEST_F(ProgramExits, Table) {
   ASSERT_EQ(scene.status, 0) << scene.trace;
   for (const Row& row : rows) check(scene, row);
   EXPECT_FALSE(std::filesystem::exists(scene.dir.file("logdir"))) << "the binary's version opened no log";
+  // A refused run says why and nothing else: no internal error, no mail
+  // warning when no mail was asked.
+  for (const char* run : {"nobody", "nobodyurl", "nobodybad"}) {
+    SCOPED_TRACE(run);
+    const std::string err = scene.err(run);
+    EXPECT_NE(err.find(text("err_not_root")), std::string::npos) << err;
+    EXPECT_EQ(err.find("Internal error"), std::string::npos) << err;
+    EXPECT_EQ(err.find(text("err_send_mail")), std::string::npos) << err;
+  }
   // Nothing but the error of the mail in the log, no second document.
   EXPECT_EQ(scene.out("mail").find("ERROR"), std::string::npos);
   EXPECT_NE(scene.file("log").find(text("err_send_mail")), std::string::npos);

@@ -53,6 +53,25 @@ TEST(SourceUrl, ExistingRelativeDirectoryBecomesAbsolute) {
   EXPECT_TRUE(SourceUrl::isAbsolutePath(url));
 }
 
+// An address with a scheme is never looked up below the current directory
+// (where "https://h.example/korvu" would name https:/h.example/korvu), and
+// a look-up that fails (here a name too long for the system) means "not
+// local": neither raises.
+TEST(SourceUrl, AddressesAreNotLookedUpAsPaths) {
+  TempDir dir;
+  ASSERT_EQ(test_support::runTool("mkdir -p '" + dir.path() + "/https:/h.example/korvu'").status, 0);
+  char old[4096];
+  ASSERT_TRUE(::getcwd(old, sizeof old));
+  ASSERT_EQ(::chdir(dir.path().c_str()), 0);
+  std::string scheme, tooLong;
+  const std::string longName(5000, 'x');
+  EXPECT_NO_THROW(scheme = SourceUrl("https://h.example/korvu").str());
+  EXPECT_NO_THROW(tooLong = SourceUrl(longName).str());
+  EXPECT_EQ(::chdir(old), 0);
+  EXPECT_EQ(scheme, "https://h.example/korvu/");
+  EXPECT_EQ(tooLong, "http://" + longName + "/");
+}
+
 TEST(SourceUrl, EmptyLocationLogsOnlyTheOriginal) {
   LogCapture log;
   SourceUrl u("");
