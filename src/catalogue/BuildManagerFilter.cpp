@@ -177,8 +177,15 @@ void BuildManager::selectRelease(const std::string& productId, const std::string
     if (release->selected) releaseFound = true;
   }
   if (productFound && releaseFound) return;
-  const std::string product =
-      productId.empty() ? (MessageFormat("<default=%s>") % defaultProductId).str() : productId;
+  // Without a product id every product's releases were searched: the text
+  // names those products by their plain ids.
+  std::string product = productId;
+  if (product.empty()) {
+    std::set<std::string> searched;
+    for (const ReleasePtr& release : releases) searched.insert(productIdOf(*release));
+    for (const std::string& id : searched) product += (product.empty() ? "" : ", ") + id;
+    if (product.empty()) product = defaultProductId;
+  }
   if (!productFound)
     throw error(error::CLASS_USER, 1, 1, 2) << (formatMessage("err_no_product_id") % product).str() << "\n"
                                             << Messages::getMessage("err_no_prod_rel_id_advice");

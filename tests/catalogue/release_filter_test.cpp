@@ -183,8 +183,10 @@ TEST(ReleaseSelection, Table) {
       {"", "k2", false, "k2", ""},
       {"korvu", "k9", false, "o1", (formatMessage("err_no_release_id") % "k9" % "korvu").str() + "\n" + advice},
       {"nope", "k1", false, "k1 o1", (formatMessage("err_no_product_id") % "nope").str() + "\n" + advice},
-      {"", "k9", true, "", (formatMessage("err_no_product_id") % "<default=korvu>").str() + "\n" + advice},
-      {"", "k9", false, "", (formatMessage("err_no_release_id") % "k9" % "<default=korvu>").str() + "\n" + advice},
+      // Without a product id the texts name products by their plain ids: the
+      // default product of an empty catalogue, else every product searched.
+      {"", "k9", true, "", (formatMessage("err_no_product_id") % "korvu").str() + "\n" + advice},
+      {"", "k9", false, "", (formatMessage("err_no_release_id") % "k9" % "korvu, other").str() + "\n" + advice},
   };
   for (const Case& t : cases) {
     Catalogue c;

@@ -182,8 +182,9 @@ TEST_F(DebianRoad, OverHttpThenUpgrade) {
 
 TEST_F(DebianRoad, UpdateWithNothingNewChangesNothing) {
   E2eScene s(std::string(kBefore) + "kw install install korvu demo-1.1 --source " + kSample + "\n" + keep("install") +
-             "kw update update --source " + kSample + kProxy + "\n" + keep("update"));
-  const std::vector<std::string> runs{"install", "update"};
+             "kw update update --source " + kSample + kProxy + "\n" + keep("update") +
+             "kw older list demo-1.0 --components --source " + kSample + "\n");
+  const std::vector<std::string> runs{"install", "update", "older"};
   ASSERT_EQ(s.status, 0) << s.story(runs);
   EXPECT_EQ(s.rc("install"), 0) << s.story(runs);
   EXPECT_EQ(s.file("install.dpkg"), "korvu-demo-base 1.1.0\nkorvu-demo-extras 1.1.0\nkorvu-demo-lib 1.1.0\n");
@@ -191,6 +192,14 @@ TEST_F(DebianRoad, UpdateWithNothingNewChangesNothing) {
   EXPECT_EQ(s.file("update.dpkg"), s.file("install.dpkg"));
   EXPECT_EQ(s.file("update.markers"), s.file("install.markers"));
   EXPECT_EQ(s.file("update.lists"), s.file("before.lists"));
+  // demo-1.0 is no longer offered with 1.1 installed: the refusal names the
+  // release and the product by its id (every release of the catalogue was
+  // searched, all of them korvu's).
+  EXPECT_EQ(s.rc("older"), 1) << s.story(runs);
+  EXPECT_NE(s.out("older").find("There is no release with ID 'demo-1.0' of product 'korvu' at the installation source."),
+            std::string::npos)
+      << s.story(runs);
+  EXPECT_EQ(s.out("older").find("<default="), std::string::npos) << s.story(runs);
   expectNoSecretInTheLog(s);
   s.expectCleanEnd(runs);
 }
