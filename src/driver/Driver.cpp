@@ -46,6 +46,7 @@
 #include "report/Reporter.h"
 #include "report/StatusReporter.h"
 #include "resolver/PkgManager.h"
+#include "sysconf/ConfiguratorFactory.h"
 #include "textui/TextDlgMaker.h"
 
 namespace fs = std::filesystem;
@@ -487,6 +488,9 @@ void run(int argc, char** argv) {
   try {
     InstallerLock lock(InstallerLock::INSTALLER, false);
     init_log(startTime);
+    // No other installer runs now: what a killed run left of its package
+    // manager configuration goes first.
+    remove_leftover_configuration();
     apply_proxy_settings(options.proxy);
     Progress progress;
     struct sigaction action {};

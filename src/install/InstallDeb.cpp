@@ -18,6 +18,7 @@
 #include "foundation/ExecuteCommand.h"
 #include "foundation/Log.h"
 #include "foundation/ShellQuote.h"
+#include "foundation/SourceUrl.h"
 #include "foundation/StringPool.h"
 #include "foundation/SysUtils.h"
 #include "foundation/SystemCmd.h"
@@ -82,6 +83,8 @@ std::string InstallDeb::aptGetCommand() const {
   std::string command =
       "DEBIAN_FRONTEND=noninteractive LANG=C apt-get --assume-yes --show-upgraded --purge --no-reinstall -o "
       "APT::Get::List-Cleanup=true -o Dpkg::options::=--force-confdef -o Dpkg::options::=--force-confold ";
+  // The run's own architectures, where a query or a dry run needs one dpkg has not registered.
+  command += aptConfigurator->aptOptions();
   command += std::string(" -o APT::Get::AllowUnauthenticated=") +
              (aptConfigurator->allProductReposSigned ? "false" : "true");
   command += " -o Acquire::Retries=" + std::to_string(Options::get().downloadRetryCount) + " ";
@@ -168,7 +171,7 @@ const cpkgs_t& InstallDeb::resolve() {
                           << "Error: " << e.text() << std::endl
                           << "Command line: " << command << std::endl
                           << "Output:\n"
-                          << collected << std::endl;
+                          << maskUrlUserinfo(collected) << std::endl;
     Log(Log::LEVEL_CONSOLE, true) << "---X--- `apt-get` output ---------------------\n"
                                   << collected << "\n"
                                   << "---------------------- `apt-get` output ---X---";
@@ -202,8 +205,10 @@ void appendSourceFile(std::string& text, const std::string& path) {
     text += "(cannot be read: " + std::string(std::strerror(errno)) + ")\n";
     return;
   }
-  text += content.str();
-  if (!text.empty() && text.back() != '\n') text += '\n';
+  // The report leaves the machine: no line shows the user information of
+  // an address, whatever the file's form (options in brackets, deb822).
+  std::istringstream lines(content.str());
+  for (std::string line; std::getline(lines, line);) text += maskUrlUserinfo(line) + "\n";
 }
 
 }  // namespace
@@ -267,7 +272,7 @@ void InstallDeb::installPackages(const cpkgs_t& list, bool skipBuildPackages) {
                             << "Command line: " << command << std::endl
                             << "Return code: " << returnCode << std::endl
                             << "Output:\n"
-                            << output.str() << std::endl;
+                            << maskUrlUserinfo(output.str()) << std::endl;
     throw;
   }
 }

@@ -55,6 +55,17 @@ void AptGpgKeyManager::importKey(const std::string& key) {
   Log(Log::LEVEL_NOTABLE, true) << "add key file '" << target << "' for the product's repositories";
 }
 
+void AptGpgKeyManager::removePartialFiles() {
+  std::vector<std::string> partial;
+  std::error_code failure;
+  for (std::filesystem::directory_iterator entry(keyDirectory, failure), end; !failure && entry != end;
+       entry.increment(failure))
+    if (entry->path().filename().string().rfind(kPartialPrefix, 0) == 0) partial.push_back(entry->path().string());
+  for (const std::string& path : partial)
+    if (::unlink(path.c_str()) != 0)
+      Log(Log::LEVEL_INFO, true) << "Warning: can not remove " << path << ": " << std::strerror(errno);
+}
+
 void AptGpgKeyManager::removeKeyFiles() {
   std::vector<std::string> own;
   std::error_code failure;

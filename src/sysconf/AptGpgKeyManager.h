@@ -1,9 +1,9 @@
 #pragma once
-// Makes APT trust a product repository's signing key for the run: the armored
-// key goes into a file of its own in APT's directory of trusted keys, which
-// current APT reads as it is (no apt-key, which Debian 12 warns about and
-// Debian 13 no longer has).  The configurator removes the files with the
-// rest of the run's APT configuration.
+// Makes APT trust a product repository's signing key: the armored key goes
+// into a file of its own in APT's directory of trusted keys, which current
+// APT reads as it is (no apt-key, which Debian 12 warns about and Debian 13
+// no longer has).  The key files stay after the run, like keys imported
+// into the system's key store.
 
 #include <string>
 
@@ -21,6 +21,8 @@ class AptGpgKeyManager : public GpgKeyManager {
   static std::string keyFile(const std::string& key);
   // Removes every key file of the runs (and any half-written one); never raises.
   static void removeKeyFiles();
+  // Removes the half-written key files a killed run left; never raises.
+  static void removePartialFiles();
 
   // "/etc/apt/trusted.gpg.d"; tests point it into a private tree.
   static std::string keyDirectory;

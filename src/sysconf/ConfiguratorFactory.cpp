@@ -10,6 +10,7 @@
 #include "packages/SourceManager.h"
 #include "sysconf/DebianAPTConfigurator.h"
 #include "sysconf/RHNChecker.h"
+#include "sysconf/Up2dateSourceList.h"
 #include "sysconf/Up2dateConfigurator.h"
 #include "sysconf/YumConfigurator.h"
 
@@ -83,6 +84,16 @@ std::unique_ptr<SystemSpecificConfigurator> create_system_configurator(Repositor
 
   if (debianBase) return std::make_unique<DebianAPTConfigurator>(sourceUrl, sourceManager, repository);
   return nullptr;
+}
+
+}  // namespace driver
+
+namespace driver {
+
+void remove_leftover_configuration() {
+  DebianAPTConfigurator::removeLeftovers();
+  YumConfigurator::removeLeftovers();
+  Up2dateSourceList::removeLeftovers();
 }
 
 }  // namespace driver

@@ -33,6 +33,12 @@ std::optional<std::string>& kept_sysconf_warning();
 // The six-character signature of the last factory call ("" before the first).
 const std::string& last_configuration_signature();
 
+// Removes what a killed run left of its package-manager configuration (the
+// APT list and login files, the yum repository file, up2date's sources),
+// for every package manager; the product keys stay.  Called once the run
+// holds the installer lock, before anything else.  Never raises.
+void remove_leftover_configuration();
+
 // Runs the yum preparation on a new yum configurator; tests replace it.
 extern std::function<void(YumConfigurator&)> yum_preparation;
 

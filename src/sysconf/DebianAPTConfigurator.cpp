@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <boost/regex.hpp>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -36,11 +38,14 @@
 
 std::string DebianAPTConfigurator::listDirectory = "/etc/apt/sources.list.d";
 std::string DebianAPTConfigurator::mainList = "/etc/apt/sources.list";
+std::string DebianAPTConfigurator::loginDirectory = "/etc/apt/auth.conf.d";
 size_t DebianAPTConfigurator::namesPerCommandLimit = 120 * 1024;
 
 std::string DebianAPTConfigurator::listFile() { return listDirectory + "/" + "50tn_kitwright.list"; }
 
 std::string DebianAPTConfigurator::mainListBackup() { return mainList + ".kw_back"; }
+
+std::string DebianAPTConfigurator::loginFile() { return loginDirectory + "/" + "50tn_kitwright.conf"; }
 
 namespace {
 
@@ -64,9 +69,14 @@ std::string joinPath(const std::string& head, const std::string& tail) {
   return head + tail;
 }
 
-// Writes the whole text to the file (created or truncated); false on any failure.
-bool writeWhole(const std::string& path, const std::string& text, int* code) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+// Writes the whole text to the file (created or truncated, or with a mode
+// other than 0644 made anew with that mode); false on any failure.
+bool writeWhole(const std::string& path, const std::string& text, int* code, mode_t mode = 0644) {
+  if (mode != 0644 && ::unlink(path.c_str()) != 0 && errno != ENOENT) {
+    *code = errno;
+    return false;
+  }
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | (mode != 0644 ? O_EXCL : 0), mode);
   if (fd < 0) {
     *code = errno;
     return false;
@@ -87,6 +97,74 @@ bool writeWhole(const std::string& path, const std::string& text, int* code) {
     return false;
   }
   return true;
+}
+
+// "%41" and the like decoded, as APT decodes the user information of a URL.
+std::string percentDecoded(const std::string& text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 2 < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + 1])) &&
+        std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
+      out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+      i += 2;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+// One entry of APT's login file: the repository address it is for (with its
+// scheme, so that APT uses it for plain http too) and the credentials.
+struct Login {
+  std::string machine;
+  std::string user;
+  std::string password;
+};
+
+// Takes "user:password@" out of the address in a "deb" line; true when it
+// had user information that a login file can hold (no blank, no control
+// character once decoded).
+bool takeLogin(std::string& line, Login& login) {
+  const size_t scheme = line.find("://");
+  if (scheme == std::string::npos) return false;
+  const size_t authority = scheme + 3;
+  size_t end = line.find_first_of("/?# \t", authority);
+  if (end == std::string::npos) end = line.size();
+  if (end == authority) return false;
+  const size_t at = line.rfind('@', end - 1);
+  if (at == std::string::npos || at < authority) return false;
+  const std::string info = line.substr(authority, at - authority);
+  const size_t colon = info.find(':');
+  login.user = percentDecoded(info.substr(0, colon));
+  login.password = colon == std::string::npos ? std::string() : percentDecoded(info.substr(colon + 1));
+  for (const std::string* part : {&login.user, &login.password})
+    for (unsigned char c : *part)
+      if (c <= ' ' || c == 0x7f) return false;
+  if (login.user.empty()) return false;
+  size_t start = scheme;
+  while (start > 0 && (std::isalnum(static_cast<unsigned char>(line[start - 1])) || line[start - 1] == '+')) --start;
+  line.erase(authority, at + 1 - authority);
+  const size_t uriEnd = line.find_first_of(" \t", authority);
+  login.machine = line.substr(start, uriEnd == std::string::npos ? std::string::npos : uriEnd - start);
+  return true;
+}
+
+// The lines of "dpkg --print-architecture" and "--print-foreign-architectures".
+std::vector<std::string> dpkgArchitectures() {
+  std::vector<std::string> architectures;
+  for (const char* command : {"/usr/bin/dpkg --print-architecture", "/usr/bin/dpkg --print-foreign-architectures"})
+    for (const std::string& line : getCommandOutput(command, "")) {
+      const std::string name = trimWhitespace(line);
+      if (!name.empty()) architectures.push_back(name);
+    }
+  return architectures;
+}
+
+// Whether this run only reads: a query or a dry run.
+bool readOnlyRun() {
+  const int query = Options::get().queryCommand;
+  return query != Options::QC_NONE && query != Options::QC_INSTALL;
 }
 
 std::string timeStamp() {
@@ -122,7 +200,13 @@ void DebianAPTConfigurator::doConfigureSystem() {
       throw error(error::CLASS_SYSTEM, 1, 1, 2)
           << "The major version '" << majorText << "' of the operating system is not a number.";
     }
-    if ((os.vendor() == "Debian" && major > 6) || (os.vendor() == "Ubuntu" && major >= 14)) addArchitecture("i386");
+    if ((os.vendor() == "Debian" && major > 6) || (os.vendor() == "Ubuntu" && major >= 14)) {
+      // A query or a dry run changes nothing on the system.
+      if (readOnlyRun())
+        addArchitectureForTheRun("i386");
+      else
+        addArchitecture("i386");
+    }
   }
   runAptGetUpdate(true);
   checkSourceForCurrentRelease();
@@ -138,8 +222,21 @@ void DebianAPTConfigurator::doRestoreSystem() {
   Log(Log::LEVEL_DEBUG, true) << "~DebianAPTConfigurator: apt_conf_d_used=" << boolText(apt_conf_d_used);
   struct stat info;
   if (apt_conf_d_used && ::lstat(listFile().c_str(), &info) == 0) fileops::remove(listFile());
-  // The product keys were trusted for the run only, like the list.
-  if (apt_conf_d_used) AptGpgKeyManager::removeKeyFiles();
+  if (apt_conf_d_used && ::lstat(loginFile().c_str(), &info) == 0) fileops::remove(loginFile());
+  // The product keys stay in APT's trusted keys: a later build that checks
+  // signatures without a key of its own relies on them.
+}
+
+void DebianAPTConfigurator::removeLeftovers() {
+  for (const std::string& path : {listFile(), loginFile()}) {
+    struct stat info;
+    if (::lstat(path.c_str(), &info) != 0) continue;
+    if (::unlink(path.c_str()) == 0)
+      Log(Log::LEVEL_INFO, true) << "Removed " << path << " left by an earlier run";
+    else
+      Log(Log::LEVEL_INFO, true) << "Warning: can not remove " << path << ": " << std::strerror(errno);
+  }
+  AptGpgKeyManager::removePartialFiles();
 }
 
 std::unique_ptr<Installer> DebianAPTConfigurator::createInstaller(ComponentManager* componentManager) {
@@ -176,6 +273,7 @@ void DebianAPTConfigurator::writeSourcesList() {
   if (!fileops::is_directory(listDirectory))
     throw error() << "Can't configure APT sources: " << listDirectory << " not found.";
   apt_conf_d_used = true;
+  writeLogins(lines);
   std::string text = "## This is temporary appended by Kitwright for \n";
   text += "## specify source of product's packages for APT.\n";
   for (const std::string& line : lines) {
@@ -189,6 +287,35 @@ void DebianAPTConfigurator::writeSourcesList() {
     throw error(error::CLASS_SYSTEM, 1, 1, 2)
         << "Can't configure APT sources: failed to write " << listFile() << ": " << std::strerror(code);
   }
+}
+
+void DebianAPTConfigurator::writeLogins(std::vector<std::string>& lines) {
+  std::vector<Login> logins;
+  for (std::string& line : lines) {
+    Login login;
+    std::string bare = line;
+    if (!takeLogin(bare, login)) continue;
+    line = bare;
+    bool known = false;
+    for (const Login& other : logins) known = known || other.machine == login.machine;
+    if (!known) logins.push_back(login);
+  }
+  struct stat info;
+  if (logins.empty()) {
+    if (::lstat(loginFile().c_str(), &info) == 0) fileops::remove(loginFile());
+    return;
+  }
+  std::string text;
+  for (const Login& login : logins)
+    text += "machine " + login.machine + " login " + login.user + " password " + login.password + "\n";
+  int code = 0;
+  if (!fileops::is_directory(loginDirectory)) fileops::create_directory(loginDirectory);
+  if (!writeWhole(loginFile(), text, &code, 0600)) {
+    markConfigured();
+    throw error(error::CLASS_SYSTEM, 1, 1, 2)
+        << "Can't configure APT sources: failed to write " << loginFile() << ": " << std::strerror(code);
+  }
+  Log(Log::LEVEL_INFO, true) << "The logins of the product's repositories are in " << loginFile();
 }
 
 std::string DebianAPTConfigurator::getSourceLine(const std::string& aptRepository, const std::string& aptSource,
@@ -268,11 +395,21 @@ void DebianAPTConfigurator::addArchitecture(const std::string& arch) {
     throw error(error::CLASS_SYSTEM, 2, 1, 2) << (formatMessage("err_dpkg_arch_register") % arch % arch).str();
 }
 
+void DebianAPTConfigurator::addArchitectureForTheRun(const std::string& arch) {
+  std::vector<std::string> architectures = dpkgArchitectures();
+  if (std::find(architectures.begin(), architectures.end(), arch) != architectures.end()) return;
+  architectures.push_back(arch);
+  runOptions.clear();
+  for (const std::string& name : architectures) runOptions += " -o APT::Architectures::=" + shellQuote(name);
+  Log(Log::LEVEL_INFO, true) << "The apt commands of this run read the " << arch
+                             << " architecture too; dpkg does not register it for a query or a dry run.";
+}
+
 void DebianAPTConfigurator::runAptGetUpdate(bool showOutput) {
   Log(Log::LEVEL_CONSOLE, true) << Messages::getMessage("process_apt_get_update");
   int status = 0;
   try {
-    status = executeCommand("apt-get update", showOutput, false, nullptr, nullptr);
+    status = executeCommand("apt-get" + runOptions + " update", showOutput, false, nullptr, nullptr);
   } catch (error& e) {
     e.addLine(error::CLASS_SYSTEM, 1, 1, 2) << Messages::getMessage("err_aptget_update_exec");
     throw;
@@ -286,7 +423,7 @@ void DebianAPTConfigurator::checkSourceForCurrentRelease() {
   bool found = false;
   std::set<std::string> sections;
   {
-    SystemCmd policy("apt-cache policy", SystemCmd::read, false);
+    SystemCmd policy("apt-cache" + runOptions + " policy", SystemCmd::read, false);
     Log(Log::LEVEL_DEBUG, true) << "DEBUG: checkSourceForCurrentRelease: find source compatible with OS release "
                                 << os.version();
     char buffer[4096];
@@ -322,7 +459,7 @@ void DebianAPTConfigurator::checkSourceForCurrentRelease() {
   }
   std::string output;
   {
-    SystemCmd again("apt-cache policy", SystemCmd::read, false);
+    SystemCmd again("apt-cache" + runOptions + " policy", SystemCmd::read, false);
     char buffer[4096];
     size_t n;
     while ((n = std::fread(buffer, 1, sizeof buffer, again.handle)) > 0) output.append(buffer, n);
@@ -351,7 +488,7 @@ void DebianAPTConfigurator::prepareAvailablePackagesList(const std::vector<std::
 }
 
 void DebianAPTConfigurator::queryPolicy(const std::vector<std::string>& names, size_t first, size_t last) {
-  std::string command = "env LANG=C LC_ALL=C apt-cache policy ";
+  std::string command = "env LANG=C LC_ALL=C apt-cache" + runOptions + " policy ";
   for (size_t i = first; i < last; ++i) command += shellQuote(names[i]) + " ";
   command += "2>/dev/null";
   Log(Log::LEVEL_DEBUG, true) << "DEBUG: prepareAvailablePackagesList cmd = " << command;
@@ -402,7 +539,7 @@ const Package* DebianAPTConfigurator::doGetAvailablePackage(const std::string& n
   setEnv("LANG", "C");
   std::vector<std::string> lines;
   try {
-    lines = getCommandOutput("apt-cache policy " + shellQuote(name) + " 2>/dev/null", "");
+    lines = getCommandOutput("apt-cache" + runOptions + " policy " + shellQuote(name) + " 2>/dev/null", "");
   } catch (const error&) {
     throw error(error::CLASS_SYSTEM, 1, 1, 2) << (formatMessage("err_deb_info_apt_cache") % name).str();
   }

@@ -1,10 +1,13 @@
 #pragma once
 // The APT configurator: for the length of a run one list file in APT's list
-// directory names the product's repositories and their signing keys are
-// among APT's trusted keys (both removed again at the end); i386 is
-// registered where the system needs it, the indexes are refreshed and the
-// system's own release source is checked.  Answers which version APT offers
-// of a package and creates the deb installer.
+// directory names the product's repositories (the user information of a
+// source address goes into a login file of APT's instead, mode 0600; both
+// are removed again at the end); the repositories' signing keys join APT's
+// trusted keys and stay; i386 is registered where the system needs it (a
+// query or a dry run only gives its own apt commands the architecture), the
+// indexes are refreshed and the system's own release source is checked.
+// Answers which version APT offers of a package and creates the deb
+// installer.
 
 #include <map>
 #include <memory>
@@ -40,6 +43,18 @@ class DebianAPTConfigurator : public SystemSpecificConfigurator {
   static std::string mainList;       // "/etc/apt/sources.list"
   static std::string listFile();     // listDirectory + "/50tn_kitwright.list"
   static std::string mainListBackup();
+  static std::string loginDirectory;  // "/etc/apt/auth.conf.d"
+  static std::string loginFile();     // loginDirectory + "/50tn_kitwright.conf"
+
+  // Removes what a run that could not clean up (killed) left of its APT
+  // configuration: the list file, the login file and half-written key files.
+  // The keys stay.  Never raises.
+  static void removeLeftovers();
+
+  // The options every apt command of the run carries after the tool's name
+  // (" -o APT::Architectures::=..." for a query or a dry run that needs an
+  // architecture dpkg has not registered); "" when none.
+  const std::string& aptOptions() const { return runOptions; }
 
   // The most bytes of names one "apt-cache policy" takes (below the
   // system's 128 KiB limit for one argument of "sh -c").
@@ -60,6 +75,11 @@ class DebianAPTConfigurator : public SystemSpecificConfigurator {
   void restoreOldSourcesList();
   void importKeys();
   void addArchitecture(const std::string& arch);
+  // Gives the run's apt commands the architecture without registering it.
+  void addArchitectureForTheRun(const std::string& arch);
+  // Writes the login file for the lines' user information (or removes it
+  // when there is none) and takes the user information out of the lines.
+  void writeLogins(std::vector<std::string>& lines);
   void runAptGetUpdate(bool showOutput);
   void checkSourceForCurrentRelease();
   // Runs one policy query over names and stores what it finds.
@@ -70,4 +90,5 @@ class DebianAPTConfigurator : public SystemSpecificConfigurator {
   std::string sourceUrl;
   Repository* repository;
   std::map<std::string, const Package*> availablePackages;
+  std::string runOptions;
 };

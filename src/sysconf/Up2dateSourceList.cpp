@@ -23,6 +23,11 @@ const char* const Up2dateSourceList::backupPath = "/etc/sysconfig/rhn/sources.kw
 
 namespace {
 
+// What a run appends before its lines.
+const char* const kComment =
+    "\n## This is temporary appended by Kitwright in order to \n"
+    "## specify source of product's packages for up2date.\n";
+
 bool present(const std::string& path) {
   std::error_code ec;
   return fs::symlink_status(path, ec).type() != fs::file_type::not_found && !ec;
@@ -114,8 +119,7 @@ void Up2dateSourceList::backupAndAppend(const std::vector<std::string>& lines) {
   }
   // A list that was not there before is the run's own and goes again on restore.
   if (!listed) created = true;
-  out << "\n## This is temporary appended by Kitwright in order to \n"
-      << "## specify source of product's packages for up2date.\n";
+  out << kComment;
   for (const std::string& line : added) {
     // up2date needs the user information of a channel; the log and the mail do not.
     Log(Log::LEVEL_NOTABLE, true) << "add line '" << maskUrlUserinfo(line) << "' to up2date's sources";
@@ -149,4 +153,26 @@ void Up2dateSourceList::takeBackLeftover() {
     renameFile(listPath, aside);
   }
   renameFile(backupPath, listPath);
+}
+
+void Up2dateSourceList::removeLeftovers() {
+  try {
+    if (isRegularFile(backupPath)) {
+      takeBackLeftover();
+      return;
+    }
+    if (!isRegularFile(listPath)) return;
+    std::ifstream in(listPath, std::ios::binary);
+    const std::string comment(kComment);
+    std::string start(comment.size(), '\0');
+    in.read(&start[0], static_cast<std::streamsize>(start.size()));
+    if (!in || start != comment) return;
+    in.close();
+    removeFile(listPath);
+    Log(Log::LEVEL_INFO, true) << "Removed up2date's sources " << listPath << " created by an earlier run";
+  } catch (const error& e) {
+    Log(Log::LEVEL_INFO, true) << "Warning: " << e.text();
+  } catch (const std::exception& e) {
+    Log(Log::LEVEL_INFO, true) << "Warning: " << e.what();
+  }
 }

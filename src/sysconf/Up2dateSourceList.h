@@ -37,6 +37,10 @@ class Up2dateSourceList {
   // A leftover copy of an earlier run replaces the list; the list found is
   // kept under its dated name (logged).  Nothing happens without a copy.
   static void takeBackLeftover();
+  // What a killed run left: takeBackLeftover, or without a copy the list
+  // such a run created (it begins with the run's comment) is removed.
+  // Never raises.
+  static void removeLeftovers();
 
   bool createdList() const { return created; }
 

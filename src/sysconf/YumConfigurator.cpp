@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -194,6 +195,15 @@ std::string YumConfigurator::doCheckConfiguration() {
 }
 
 void YumConfigurator::doRestoreSystem() { fileops::remove(repositoryFile); }
+
+void YumConfigurator::removeLeftovers() {
+  struct stat info;
+  if (::lstat(repositoryFile, &info) != 0) return;
+  if (::unlink(repositoryFile) == 0)
+    Log(Log::LEVEL_INFO, true) << "Removed " << repositoryFile << " left by an earlier run";
+  else
+    Log(Log::LEVEL_INFO, true) << "Warning: can not remove " << repositoryFile << ": " << std::strerror(errno);
+}
 
 std::unique_ptr<Installer> YumConfigurator::createInstaller(ComponentManager* componentManager) {
   return std::make_unique<InstallYum>(repository, componentManager, this);

@@ -22,6 +22,8 @@ class YumConfigurator : public SystemSpecificConfigurator {
   static constexpr const char* repositoryFile = "/etc/yum.repos.d/kitwright-sources.repo";
 
   YumConfigurator(const std::string& sourceUrl, SourceManager* sourceManager, Repository* repository);
+  // Removes the repository file a killed run left; never raises.
+  static void removeLeftovers();
   ~YumConfigurator() override;
 
   // Makes sure yum is present and recent enough; run by the factory, which

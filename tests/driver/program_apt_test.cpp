@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "ProgramInRoot.h"
@@ -71,6 +72,82 @@ dpkg -s korvu-demo-base >/dev/null 2>&1 && touch $out/installed-by-query || true
   EXPECT_NE(scene.out("q7").find("base"), std::string::npos) << scene.out("q7");
   EXPECT_NE(scene.out("q8").find("korvu-demo-base"), std::string::npos) << scene.out("q8");
 
+}
+
+// A query or a dry run registers no architecture with dpkg: its apt
+// commands read i386 for the run only; an installation registers it.
+TEST_F(ProgramApt, QueriesAndDryRunsLeaveTheArchitecturesAlone) {
+  Scene scene(std::string(kAptRecorder) + R"SH(
+dpkg --remove-architecture i386 2>/dev/null
+dpkg --print-foreign-architectures >$out/before.archs
+kw_apt components list demo-1.1 --components $src
+dpkg --print-foreign-architectures >$out/components.archs
+kw_apt dry install korvu --dry-run $src
+dpkg --print-foreign-architectures >$out/dry.archs
+kw_apt install install korvu $src
+dpkg --print-foreign-architectures >$out/install.archs
+)SH");
+  ASSERT_EQ(scene.status, 0) << scene.trace;
+  EXPECT_EQ(scene.file("before.archs"), "");
+  for (const char* run : {"components", "dry"}) {
+    SCOPED_TRACE(run);
+    const std::string name(run);
+    EXPECT_EQ(scene.rc(name), 0) << scene.out(name) << scene.err(name);
+    EXPECT_EQ(scene.file(name + ".archs"), "");
+    EXPECT_EQ(scene.err(name).find("Registering i386 architecture support"), std::string::npos) << scene.err(name);
+    // Every apt command of the run read the native architecture and i386.
+    std::istringstream calls(scene.file(name + ".calls"));
+    int commands = 0;
+    for (std::string line; std::getline(calls, line);) {
+      if (line.rfind("apt-get ", 0) != 0 && line.rfind("apt-cache ", 0) != 0) continue;
+      ++commands;
+      EXPECT_NE(line.find("-o APT::Architectures::=amd64 -o APT::Architectures::=i386 "), std::string::npos) << line;
+    }
+    EXPECT_GE(commands, 3) << scene.file(name + ".calls");
+  }
+  EXPECT_NE(scene.out("dry").find("korvu-demo-base"), std::string::npos) << scene.out("dry");
+  EXPECT_EQ(scene.rc("install"), 0) << scene.out("install") << scene.err("install");
+  EXPECT_EQ(scene.file("install.archs"), "i386\n");
+  EXPECT_EQ(scene.file("install.calls").find("APT::Architectures"), std::string::npos) << scene.file("install.calls");
+}
+
+// A run killed (SIGKILL) while its APT list and login file are in place
+// leaves them; the next run that takes the installer lock, even one that
+// only lists the catalogue, removes them first.  The product key stays.
+TEST_F(ProgramApt, TheNextRunRemovesWhatAKilledRunLeft) {
+  Scene scene(R"SH(
+rm -rf /tmp/cat && cp -r "$SAMPLE" /tmp/cat
+sed -i 's|<action sequence="prep" exec-cmd="[^"]*"|<action sequence="prep" exec-cmd="echo $$ >/tmp/asleep; exec sleep 60"|' \
+  /tmp/cat/demo-*/deb12.inf3
+(cd /tmp/cat && exec python3 -m http.server 8095 --bind 127.0.0.1 >/dev/null 2>&1) &
+for i in $(seq 100); do (echo >/dev/tcp/127.0.0.1/8095) 2>/dev/null && break; sleep 0.05; done
+ls /etc/apt/sources.list.d >$out/before
+"$KW" install korvu --source http://alice:pw@127.0.0.1:8095/ >$out/killed.out 2>$out/killed.err &
+pid=$!
+for i in $(seq 600); do [ -s /tmp/asleep ] && break; sleep 0.1; done
+kill -9 $pid
+wait $pid; echo $? >$out/killed.rc
+kill "$(cat /tmp/asleep)"
+ls /etc/apt/sources.list.d /etc/apt/auth.conf.d >$out/left
+ls /etc/apt/trusted.gpg.d | grep -c '^50tn_kitwright_.*\.asc$' >$out/keys.left
+kw listall list-all --source /tmp/cat/
+ls /etc/apt/sources.list.d >$out/after
+ls /etc/apt/auth.conf.d >$out/after.logins
+ls /etc/apt/trusted.gpg.d | grep -c '^50tn_kitwright_.*\.asc$' >$out/keys.after
+keep_log
+)SH");
+  ASSERT_EQ(scene.status, 0) << scene.trace;
+  EXPECT_EQ(scene.file("killed.rc"), "137\n") << scene.file("killed.err");
+  const std::string left = scene.file("left");
+  EXPECT_NE(left.find("50tn_kitwright.list\n"), std::string::npos) << left << scene.file("killed.err");
+  EXPECT_NE(left.find("50tn_kitwright.conf\n"), std::string::npos) << left;
+  EXPECT_EQ(scene.rc("listall"), 0) << scene.out("listall") << scene.err("listall");
+  EXPECT_EQ(scene.file("after"), scene.file("before"));
+  EXPECT_EQ(scene.file("after.logins").find("kitwright"), std::string::npos) << scene.file("after.logins");
+  EXPECT_EQ(scene.file("keys.left"), "1\n");
+  EXPECT_EQ(scene.file("keys.after"), "1\n");
+  EXPECT_NE(scene.file("log").find("Removed /etc/apt/sources.list.d/50tn_kitwright.list left by an earlier run"),
+            std::string::npos);
 }
 
 // The sample's Debian build installed with real apt and dpkg; once the

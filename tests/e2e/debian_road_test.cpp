@@ -41,6 +41,22 @@ const std::string kSecret = "E2eSecret9";
 const std::string kProxy = " --proxy-host 127.0.0.1 --proxy-port 9 --proxy-user e2e --proxy-password " + kSecret;
 const std::string kLocal = std::string(" --source ") + kSample;
 
+// APT's trusted keys after a run: those before it and the one key file of
+// the sample's products, which stays after the run.
+void expectTheProductKeyKept(const std::string& before, const std::string& after) {
+  std::istringstream in(after);
+  std::string others;
+  int product = 0;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("50tn_kitwright_", 0) == 0 && line.size() > 4 && line.compare(line.size() - 4, 4, ".asc") == 0)
+      ++product;
+    else
+      others += line + "\n";
+  }
+  EXPECT_EQ(product, 1) << after;
+  EXPECT_EQ(others, before) << after;
+}
+
 void expectNoSecretInTheLog(const E2eScene& s) {
   const std::string log = s.file("program.log");
   EXPECT_FALSE(log.empty()) << "no log kept";
@@ -67,10 +83,10 @@ TEST_F(DebianRoad, InstallFromTheLocalCatalogueThenList) {
   // patch of demo-1.0 came once, after them, with its post-patch action.
   EXPECT_EQ(s.file("install.markers"), "prep demo-1.0\npost demo-1.0\npatch 1\n");
   EXPECT_EQ(s.file("patched"), "1\n");
-  // APT's list of the run is gone again, and so is the signing key that APT
-  // trusted for the run (the signed repositories were read: the packages came).
+  // APT's list of the run is gone again; the signing key of the product's
+  // repositories (which were read: the packages came) stays among APT's keys.
   EXPECT_EQ(s.file("install.lists"), s.file("before.lists"));
-  EXPECT_EQ(s.file("install.keys"), s.file("before.keys"));
+  expectTheProductKeyKept(s.file("before.keys"), s.file("install.keys"));
   // The patch's command shows whole on its progress line, "%" and all.
   EXPECT_NE(s.err("install").find("\nExecuting     (1 of 2) mkdir -p /var/lib/korvu-demo && echo patch 1 >> "
                                   "/var/lib/korvu-demo/markers && date +%F > /var/lib/korvu-demo/patched-on\n"),
@@ -133,13 +149,36 @@ TEST_F(DebianRoad, AddOnFromItsOwnRepository) {
   EXPECT_EQ(s.file("addon.version"), "korvu-demo-addon 1.0.0\n");
   for (const std::string& run : runs) {
     EXPECT_EQ(s.file(run + ".lists"), s.file("before.lists")) << run;
-    EXPECT_EQ(s.file(run + ".keys"), s.file("before.keys")) << run;
+    SCOPED_TRACE(run);
+    expectTheProductKeyKept(s.file("before.keys"), s.file(run + ".keys"));
   }
   s.expectCleanEnd(runs);
 }
 
 // The listing of the settings names each by what `--options NAME=VALUE`
 // takes, and an installation takes the setting by that name.
+// The product's signing key stays after the run: a later build that checks
+// signatures but carries no key of its own (here demo-1.1 and the add-on
+// without theirs) is read with the key the product installed.
+TEST_F(DebianRoad, AKeyTheProductInstalledServesABuildWithoutOne) {
+  E2eScene s(std::string(kBefore) + "kw install install korvu demo-1.0" + kLocal + "\n" + keep("install") +
+             "rm -rf /srv/cat && cp -r \"$SAMPLE\" /srv/cat\n"
+             "perl -0pi -e 's|\\s*<gpg_public_key>.*?</gpg_public_key>||s' /srv/cat/demo-1.1/deb12.inf3 "
+             "/srv/cat/addon/deb12.inf3\n"
+             "grep -c gpg_public_key /srv/cat/demo-1.1/deb12.inf3 /srv/cat/addon/deb12.inf3 >$out/keys.left\n"
+             "kw upgrade upgrade korvu demo-1.1 --source /srv/cat/\n" + keep("upgrade"));
+  const std::vector<std::string> runs{"install", "upgrade"};
+  ASSERT_EQ(s.status, 0) << s.story(runs);
+  ASSERT_EQ(s.file("keys.left"), "/srv/cat/demo-1.1/deb12.inf3:0\n/srv/cat/addon/deb12.inf3:0\n");
+  EXPECT_EQ(s.rc("install"), 0) << s.story(runs);
+  expectTheProductKeyKept(s.file("before.keys"), s.file("install.keys"));
+  EXPECT_EQ(s.rc("upgrade"), 0) << s.story(runs);
+  EXPECT_EQ(s.file("upgrade.dpkg"), "korvu-demo-base 1.1.0\nkorvu-demo-extras 1.1.0\nkorvu-demo-lib 1.1.0\n");
+  EXPECT_EQ(s.file("upgrade.keys"), s.file("install.keys"));
+  EXPECT_EQ(s.file("upgrade.lists"), s.file("before.lists"));
+  s.expectCleanEnd(runs);
+}
+
 TEST_F(DebianRoad, SettingsListedByTheNameAnInstallationTakes) {
   E2eScene s("kw options list demo-1.1 --components --options" + kLocal + "\n" +
              "kw greet install korvu demo-1.1 --options demo_greeting=Hi" + kLocal + "\n" +
@@ -354,6 +393,81 @@ TEST_F(DebianRoad, FailedResolutionReportsWhatAptReads) {
   EXPECT_EQ(report.find("not a source"), std::string::npos) << report;
   EXPECT_NE(report.find("Installed in system packages:\n"), std::string::npos) << report;
   s.expectCleanEnd(runs);
+}
+
+// A server of the catalogue that answers only with the user's credentials
+// (Basic alice:S3cretPw): kitwright's downloads and apt's alike must carry them.
+const char* const kServeWithLogin = R"SH(
+mkdir -p /srv/login
+cat >/srv/login/serve.py <<'PY'
+import base64, http.server, sys
+wanted = "Basic " + base64.b64encode(b"alice:S3cretPw").decode()
+class Login(http.server.SimpleHTTPRequestHandler):
+    def do_GET(self):
+        if self.headers.get("Authorization") != wanted:
+            self.send_response(401)
+            self.send_header("WWW-Authenticate", 'Basic realm="kw"')
+            self.send_header("Content-Length", "0")
+            self.end_headers()
+            return
+        super().do_GET()
+    do_HEAD = do_GET
+http.server.ThreadingHTTPServer(("127.0.0.1", int(sys.argv[1])), Login).serve_forever()
+PY
+)SH";
+
+// The run's source address carries a password.  A run that fails in apt's
+// dry run sends a report with the sources apt reads, none of them with the
+// password; apt reads it from a login file of its own that goes with the
+// run, and a following installation from the same source succeeds (the
+// server turns away requests without it).  Afterwards the password is in no
+// file and no file name the runs wrote or changed anywhere in the root.
+// (The docs component of the served demo-1.1 names a package apt cannot
+// find; the other components are whole.)
+TEST_F(DebianRoad, APasswordInTheSourceIsInNoFileAfterTheRuns) {
+  const std::string source = " --source http://alice:S3cretPw@127.0.0.1:8089/";
+  E2eScene s(std::string(kServeWithLogin) +
+             "rm -rf /srv/broken && cp -r \"$SAMPLE\" /srv/broken\n"
+             "sed -i -e 's|<build |<build send_feedback=\"yes\" |' "
+             "-e 's|<package name=\"korvu-demo-docs\"|<package name=\"korvu-demo-nodocs\"|' "
+             "/srv/broken/demo-1.1/deb12.inf3\n"
+             "(cd /srv/broken && exec python3 /srv/login/serve.py 8089 >/dev/null 2>&1) &\n" +
+             e2e::awaitPort("8089") +
+             "touch /srv/login/start\n"
+             "kw feedback --enable-feedback\n"
+             "kw fail install korvu demo-1.1 --components docs" + source + "\n"
+             "for i in $(seq 50); do ls /var/spool/kitwright/error-reports/* >/dev/null 2>&1 && break; "
+             "sleep 0.1; done\n"
+             "cat /var/spool/kitwright/error-reports/* >$out/report 2>/dev/null\n"
+             "ls /etc/apt/auth.conf.d >$out/fail.logins 2>&1\n"
+             "kw install install korvu demo-1.1" + source + "\n" +
+             keep("install") +
+             "ls /etc/apt/auth.conf.d >$out/install.logins 2>&1\n"
+             "find / /tmp /run /root -xdev \\( -path /proc -o -path /sys -o -path /dev -o -path /mnt/kw -o -path /work "
+             "-o -path /srv \\) -prune -o -cnewer /srv/login/start -print >$out/changed 2>/dev/null\n"
+             "grep -F S3cretPw $out/changed >$out/leaked.names\n"
+             "while IFS= read -r f; do [ -f \"$f\" ] && grep -qsF S3cretPw \"$f\" && echo \"$f\"; done "
+             "<$out/changed >$out/leaked.files\n");
+  const std::vector<std::string> runs{"feedback", "fail", "install"};
+  ASSERT_EQ(s.status, 0) << s.story(runs);
+  EXPECT_EQ(s.rc("fail"), 1) << s.story(runs);
+  const std::string report = s.file("report");
+  EXPECT_NE(report.find("Apt failed to resolve packages:"), std::string::npos) << report;
+  EXPECT_NE(report.find("Source URL:   http://***@127.0.0.1:8089/\n"), std::string::npos) << report;
+  EXPECT_NE(report.find("deb http://127.0.0.1:8089/demo-1.1/debian bookworm main\n"), std::string::npos) << report;
+  EXPECT_EQ(report.find("S3cretPw"), std::string::npos) << report;
+  EXPECT_EQ(s.rc("install"), 0) << s.story(runs);
+  EXPECT_EQ(s.file("install.dpkg"), "korvu-demo-base 1.1.0\nkorvu-demo-extras 1.1.0\nkorvu-demo-lib 1.1.0\n");
+  for (const char* run : {"fail", "install"})
+    EXPECT_EQ(s.file(std::string(run) + ".logins").find("kitwright"), std::string::npos) << s.file(std::string(run) + ".logins");
+  // The search saw what the runs wrote: the log, the report, APT's lists.
+  const std::string changed = s.file("changed");
+  for (const char* written : {"/var/log/korvu/install/kitwright3.log", "/var/spool/kitwright/error-reports/",
+                              "/var/lib/apt/lists/127.0.0.1:8089_demo-1.1_debian_dists_bookworm_InRelease"})
+    EXPECT_NE(changed.find(written), std::string::npos) << written << "\n" << changed;
+  EXPECT_EQ(s.file("leaked.names"), "");
+  EXPECT_EQ(s.file("leaked.files"), "");
+  s.expectCleanEnd({"feedback", "install"});  // apt's "E:" on the missing package is the failure asked for
 }
 
 TEST_F(DebianRoad, MirrorOfTheServedCatalogueIsASource) {

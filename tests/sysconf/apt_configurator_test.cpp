@@ -53,6 +53,7 @@ TEST(AptConfigurator, ConfiguresAndTheHolderRestores) {
   const std::string keysBefore = trustedKeys();
   sample_run::SampleRun run;
   LogCapture log;
+  std::string keysDuring;
   {
     auto apt = std::make_unique<DebianAPTConfigurator>(sample_run::catalogueDir(), &run.sources, &run.repository);
     DebianAPTConfigurator* held = apt.get();
@@ -70,6 +71,7 @@ TEST(AptConfigurator, ConfiguresAndTheHolderRestores) {
     EXPECT_NE(keys.find(fs::path(keyFile).filename().string() + " 644\n"), std::string::npos) << keys;
     EXPECT_EQ(std::count(keys.begin(), keys.end(), '\n'), std::count(keysBefore.begin(), keysBefore.end(), '\n') + 1)
         << keys;
+    keysDuring = keys;
     EXPECT_NE(runTool("dpkg --print-foreign-architectures").out.find("i386"), std::string::npos);
     // apt-get update ran and trusted the signatures: the signed product
     // repositories, the release's and the add-on's, are in the policy.
@@ -81,7 +83,8 @@ TEST(AptConfigurator, ConfiguresAndTheHolderRestores) {
     EXPECT_TRUE(held->judgesDowngrades());
   }
   EXPECT_FALSE(fs::exists(kList));
-  EXPECT_EQ(trustedKeys(), keysBefore);
+  // The key stays among APT's trusted keys.
+  EXPECT_EQ(trustedKeys(), keysDuring);
   const std::string text = log.text();
   // No apt-key (Debian 12 warns "apt-key is deprecated", Debian 13 has none).
   for (const char* line : {"apt-key", "Warning: there are errors in 'apt-get update'"})
@@ -116,6 +119,43 @@ TEST(AptConfigurator, ReconfigureAddsTheNewSourcesLineAndKey) {
             std::string::npos)
       << readFile(kList);
   EXPECT_EQ(readFile(AptGpgKeyManager::keyFile(sampleKey())), sampleKey() + "\n");
+}
+
+// The user information of a network source goes into APT's login file for
+// the run (decoded, mode 0600, for the repository's address with its
+// scheme); the list names the address without it.  Both go with the holder,
+// and so does the login file a killed run left (removeLeftovers).
+TEST(AptConfigurator, TheSourcesCredentialsGoIntoALoginFileForTheRun) {
+  if (!apt_root::inside()) return apt_root::rerun();
+  sample_run::SampleRun run;
+  const std::string login = "/etc/apt/auth.conf.d/50tn_kitwright.conf";
+  {
+    auto_configurator holder(std::make_unique<DebianAPTConfigurator>("http://al%40ice:p%3Ass@127.0.0.1:9/",
+                                                                     &run.sources, &run.repository),
+                             true);
+    holder->configureSystem();
+    EXPECT_EQ(readFile(kList),
+              "## This is temporary appended by Kitwright for \n"
+              "## specify source of product's packages for APT.\n"
+              "deb http://127.0.0.1:9/demo-1.0/debian bookworm main\n"
+              "deb http://127.0.0.1:9/addon/debian bookworm main\n");
+    EXPECT_EQ(readFile(login),
+              "machine http://127.0.0.1:9/demo-1.0/debian login al@ice password p:ss\n"
+              "machine http://127.0.0.1:9/addon/debian login al@ice password p:ss\n");
+    EXPECT_EQ(runTool("stat -c %a " + login).out, "600\n");
+  }
+  EXPECT_FALSE(fs::exists(kList));
+  EXPECT_FALSE(fs::exists(login));
+
+  test_support::writeFile(kList, "deb http://127.0.0.1:9/demo-1.0/debian bookworm main\n");
+  test_support::writeFile(login, "machine http://127.0.0.1:9/ login a password b\n");
+  test_support::writeFile("/etc/apt/trusted.gpg.d/.50tn_kitwright.half", "half");
+  test_support::writeFile("/etc/apt/trusted.gpg.d/50tn_kitwright_0123456789abcdef.asc", sampleKey());
+  DebianAPTConfigurator::removeLeftovers();
+  EXPECT_FALSE(fs::exists(kList));
+  EXPECT_FALSE(fs::exists(login));
+  EXPECT_FALSE(fs::exists("/etc/apt/trusted.gpg.d/.50tn_kitwright.half"));
+  EXPECT_TRUE(fs::exists("/etc/apt/trusted.gpg.d/50tn_kitwright_0123456789abcdef.asc"));
 }
 
 TEST(AptConfigurator, SkipCleanupKeepsTheListAndUnsignedWhenGpgCheckIsSkipped) {

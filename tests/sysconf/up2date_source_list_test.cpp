@@ -184,6 +184,26 @@ TEST_F(Up2dateSourceListTest, LeftoverBackupKeepsTheReplacedListUnderADatedName)
   EXPECT_TRUE(fs::is_directory(backup));
 }
 
+// What a killed run left: the list it created (no copy, the run's block
+// first) goes; a copy comes back; an administrator's list without a copy stays.
+TEST_F(Up2dateSourceListTest, LeftoversOfAKilledRunGo) {
+  Up2dateSourceList created;
+  created.backupAndAppend({"dir demo-1.0-dist-rpms /srv/a/"});
+  Up2dateSourceList::removeLeftovers();
+  EXPECT_FALSE(fs::exists(list));
+
+  writeFile(list, "up2date default\n");
+  Up2dateSourceList appended;
+  appended.backupAndAppend({"dir demo-1.0-dist-rpms /srv/a/"});
+  Up2dateSourceList::removeLeftovers();
+  EXPECT_EQ(readFile(list), "up2date default\n");
+  EXPECT_FALSE(fs::exists(backup));
+
+  writeFile(list, "up2date default\n" + block + "dir demo-1.0-dist-rpms /srv/a/\n");
+  Up2dateSourceList::removeLeftovers();
+  EXPECT_EQ(readFile(list), "up2date default\n" + block + "dir demo-1.0-dist-rpms /srv/a/\n");
+}
+
 TEST_F(Up2dateSourceListTest, RunsInARowLeaveTheListAsItWas) {
   const std::string before = "up2date default\n";
   writeFile(list, before);
