@@ -104,10 +104,31 @@ class Repository {
   void attachSource(Source* source) { sources.insert(source); }
   void detachSource(Source* source) { sources.erase(source); }
 
+  // A map shared with the copies of the repository until one side changes it:
+  // a trial resolution's copy would otherwise pay for every uninstallable
+  // package of the universe.
+  class SharedUnresolved {
+   public:
+    using map_t = std::map<Package*, std::shared_ptr<Dependency>, PackageSeqLess>;
+    using const_iterator = map_t::const_iterator;
+    const_iterator begin() const { return map.get().begin(); }
+    const_iterator end() const { return map.get().end(); }
+    const_iterator find(Package* package) const { return map.get().find(package); }
+    size_t count(Package* package) const { return map.get().count(package); }
+    const std::shared_ptr<Dependency>& at(Package* package) const { return map.get().at(package); }
+    size_t size() const { return map.get().size(); }
+    bool empty() const { return map.get().empty(); }
+    void clear() { map = CopyOnWrite<map_t>(); }
+    void emplace(Package* package, const std::shared_ptr<Dependency>& require) { map.edit().emplace(package, require); }
+
+   private:
+    CopyOnWrite<map_t> map;
+  };
+
   // Read directly by the resolver's black list: a package that is not
   // installed, mapped to the first of its requires that the last
   // resolveRequires found unresolved.
-  std::map<Package*, std::shared_ptr<Dependency>, PackageSeqLess> unresolvedRequires;
+  SharedUnresolved unresolvedRequires;
 
   const std::set<Package*, PackageSeqLess>& getRemovedPackages() const { return removedPackages; }
   const std::set<Source*, SourceSeqLess>& getSources() const { return sources; }

@@ -132,7 +132,7 @@ void PkgManager::runPass(size_t position) {
 
 void PkgManager::resolveDefferedDependencies() {
   FunctionTrace trace("resolveDefferedDependencies");
-  Log(Log::LEVEL_DEBUG, true) << "Resolve deffered dependencies.";
+  RESOLVER_DEBUG_LINE << "Resolve deffered dependencies.";
   for (int lvl = 1; lvl <= 5; ++lvl) {
     for (auto it = defferedList.begin(); it != defferedList.end(); ++it) {
       const std::shared_ptr<Dependency> require = *it;
@@ -151,7 +151,7 @@ void PkgManager::addDeferred(const std::shared_ptr<Dependency>& require) {
   // relation must wait on its own, or it would never be met.
   for (const auto& entry : defferedList) {
     if (entry->isEqual(require)) {
-      Log(Log::LEVEL_DEBUG, true) << printed(require) << " is already in deffered list, skip";
+      RESOLVER_DEBUG_LINE << printed(require) << " is already in deffered list, skip";
       return;
     }
   }
@@ -159,7 +159,7 @@ void PkgManager::addDeferred(const std::shared_ptr<Dependency>& require) {
 }
 
 void PkgManager::findRequiredFor(const Package* package) {
-  FunctionTrace trace("findRequiredFor " + printed(package));
+  FunctionTrace trace([&] { return "findRequiredFor " + printed(package); });
   if (package->getType() == Package::TYPE_SYSTEM) return;
   Log(Log::LEVEL_INFO, true) << "Find directly required packages for " << printed(package);
   for (size_t i = 0;; ++i) {
@@ -168,7 +168,7 @@ void PkgManager::findRequiredFor(const Package* package) {
     try {
       if (!selectBestResolvers(require, level, false)) {
         if (level < 5) {
-          Log(Log::LEVEL_DEBUG, true) << "Will try to resolve it later, put to deffered list";
+          RESOLVER_DEBUG_LINE << "Will try to resolve it later, put to deffered list";
           addDeferred(require);
         } else {
           blackListMasterAndThrowUnhappy(require);
@@ -213,19 +213,19 @@ void PkgManager::addNecessary(const Package* package) {
 }
 
 bool PkgManager::appendNecessaryPackage(const Package* package) {
-  FunctionTrace trace("appendNecessaryPackage: " + printed(package) + " ~" + typeLetter(package));
+  FunctionTrace trace([&] { return "appendNecessaryPackage: " + printed(package) + " ~" + typeLetter(package); });
   const std::vector<const Package*> partners = conflictPartners(repository, package);
   const std::vector<const Package*> replacing = obsoletePartners(repository, package);
   for (size_t i = 0; i < necessaryList.size(); ++i) {
     const Package* other = necessaryList[i];
     if (other == package) {
-      Log(Log::LEVEL_DEBUG, true) << printed(package) << " is already in list, skip.";
+      RESOLVER_DEBUG_LINE << printed(package) << " is already in list, skip.";
       return false;
     }
     const bool sameName = other->getName() == package->getName();
     if (sameName && *other->getVersion() == *package->getVersion()) {
       if (std::string(other->getArch()) == package->getArch()) {
-        Log(Log::LEVEL_DEBUG, true) << printed(package) << " skipped, same name-ver-arch is already in list.";
+        RESOLVER_DEBUG_LINE << printed(package) << " skipped, same name-ver-arch is already in list.";
         return false;
       }
       continue;
@@ -248,7 +248,7 @@ bool PkgManager::appendNecessaryPackage(const Package* package) {
       settleConflict(other, package);
     }
   }
-  Log(Log::LEVEL_DEBUG, true) << printed(package) << " added.";
+  RESOLVER_DEBUG_LINE << printed(package) << " added.";
   addNecessary(package);
   return true;
 }

@@ -10,8 +10,9 @@
 //
 // Ties are broken by the packages' creation numbers, never by addresses, so
 // the same input gives the same result on every run.  Trial resolutions work
-// on copies of the repository, the lists and the black list, and leave
-// nothing behind in the resolver that made them.
+// on copies of the repository and the lists and on a black list of their own
+// over their parent's, and leave nothing behind in the resolver that made
+// them.
 
 #include <cstdint>
 #include <list>
@@ -71,6 +72,38 @@ class PkgManager {
   using DependencySet = std::unordered_set<std::shared_ptr<Dependency>, DependencyHash, DependencyEqual>;
   using blacklist_t = std::map<const Package*, std::shared_ptr<Reason>, PackageSeqLess>;
 
+  // The black list of one resolver: its own entries, over the black list of
+  // the resolver it runs a trial for.  That one does not change while the
+  // trial runs, so a trial reads it in place instead of copying it: its cost
+  // does not grow with the packages black-listed before it started (on a
+  // partial mirror, every package with an unresolved require).
+  class BlackList {
+   public:
+    // The reason of a black-listed package, or null.
+    const std::shared_ptr<Reason>* find(const Package* package) const {
+      for (const BlackList* list = this; list; list = list->base) {
+        const auto entry = list->own.find(package);
+        if (entry != list->own.end()) return &entry->second;
+      }
+      return nullptr;
+    }
+    size_t count(const Package* package) const { return find(package) ? 1 : 0; }
+    // The entry of a package that is not black yet.
+    std::shared_ptr<Reason>& operator[](const Package* package) { return own[package]; }
+    size_t size() const { return baseSize + own.size(); }
+    // Starts this (empty) list over the given one, which must outlive it and
+    // stay unchanged meanwhile.
+    void over(const BlackList& parent) {
+      base = &parent;
+      baseSize = parent.size();
+    }
+
+   private:
+    const BlackList* base = nullptr;
+    size_t baseSize = 0;
+    blacklist_t own;
+  };
+
   PkgManager(Repository& repository, cpkgs_t& necessaryList, const Options& options);
   PkgManager(const PkgManager&) = delete;
   PkgManager& operator=(const PkgManager&) = delete;
@@ -125,7 +158,7 @@ class PkgManager {
   std::string os_arch;
   std::list<std::shared_ptr<Dependency>> defferedList;
   DependencySet resolvedDependencies;
-  blacklist_t blackList;
+  BlackList blackList;
   std::list<std::string> problems;
   // How many trial resolutions this one runs inside (0 for a real one).
   int trialDepth = 0;

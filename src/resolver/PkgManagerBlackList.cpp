@@ -8,26 +8,26 @@ using namespace pkgmanager_internal;
 
 bool PkgManager::isBlack(const Package* package, bool quiet) const {
   if (blackList.count(package)) {
-    if (!quiet) Log(Log::LEVEL_DEBUG, true) << " [black blacklisted] " << printed(package);
+    if (!quiet) RESOLVER_DEBUG_LINE << " [black blacklisted] " << printed(package);
     return true;
   }
   if (package->getType() == Package::TYPE_REMOVED) {
-    if (!quiet) Log(Log::LEVEL_DEBUG, true) << " [black REMOVED] " << printed(package);
+    if (!quiet) RESOLVER_DEBUG_LINE << " [black REMOVED] " << printed(package);
     return true;
   }
-  if (repository.unresolvedRequires.count(mut(package)))
-    Log(Log::LEVEL_DEBUG, true) << " [error: non black but unresolved] " << printed(package);
+  if (Log::wanted(Log::LEVEL_DEBUG) && repository.unresolvedRequires.count(mut(package)))
+    RESOLVER_DEBUG_LINE << " [error: non black but unresolved] " << printed(package);
   return false;
 }
 
 void PkgManager::addBlackPackage(const Package* package, const std::shared_ptr<Reason>& reason) {
-  FunctionTrace trace("addBlackPackage " + printed(package));
+  FunctionTrace trace([&] { return "addBlackPackage " + printed(package); });
   if (isBlack(package, false)) {
-    Log(Log::LEVEL_DEBUG, true) << "already in blacklisted, skip";
+    RESOLVER_DEBUG_LINE << "already in blacklisted, skip";
     return;
   }
   blackList[package] = reason;
-  Log(Log::LEVEL_DEBUG, true) << "addBlackPackage: " << fileNameOf(package) << " (#" << package->getSeq() << ")";
+  RESOLVER_DEBUG_LINE << "addBlackPackage: " << fileNameOf(package) << " (#" << package->getSeq() << ")";
   if (!isRequested(package)) return;
   Log(Log::LEVEL_NOTABLE, true) << "The requested package \"" << package->getName()
                << "\" could not be installed: " << describe(*reason);
@@ -48,17 +48,17 @@ void PkgManager::addBlackPackage(const Package* package, const std::shared_ptr<R
 
 void PkgManager::blackSamePackages(blacklist_t& newBlacks, const Package* package,
                                    const std::shared_ptr<Reason>& reason) {
-  FunctionTrace trace("blackSamePackages for " + printed(package));
-  Log(Log::LEVEL_DEBUG, true) << "DEBUG: blackSamePackages " << printed(package) << " because \"" << describe(*reason) << "\"";
+  FunctionTrace trace([&] { return "blackSamePackages for " + printed(package); });
+  RESOLVER_DEBUG_LINE << "DEBUG: blackSamePackages " << printed(package) << " because \"" << describe(*reason) << "\"";
   for (const Package* candidate : repository.getPackagesByName(package->getName())) {
     if (!(*candidate->getVersion() == *package->getVersion()) || std::string(candidate->getArch()) != package->getArch())
       continue;
     if (newBlacks.count(candidate)) {
-      Log(Log::LEVEL_DEBUG, true) << "it is already in newBlacks list, skipping.";
+      RESOLVER_DEBUG_LINE << "it is already in newBlacks list, skipping.";
     } else if (isBlack(candidate, false)) {
-      Log(Log::LEVEL_DEBUG, true) << "it is already in blackList, skipping.";
+      RESOLVER_DEBUG_LINE << "it is already in blackList, skipping.";
     } else if (const auto* unresolved = dynamic_cast<const ReasonUnresolved*>(reason.get())) {
-      Log(Log::LEVEL_DEBUG, true) << "Debug: PkgManager::blackSamePackages: find " << printed(unresolved->dependency) << " in "
+      RESOLVER_DEBUG_LINE << "Debug: PkgManager::blackSamePackages: find " << printed(unresolved->dependency) << " in "
                    << printed(candidate);
       std::shared_ptr<Dependency> found;
       for (const auto& require : candidate->getRequires()) {
@@ -70,7 +70,7 @@ void PkgManager::blackSamePackages(blacklist_t& newBlacks, const Package* packag
       if (found)
         newBlacks[candidate] = std::make_shared<ReasonUnresolved>(found);
       else
-        Log(Log::LEVEL_DEBUG, true) << "Debug: package " << printed(candidate) << " not black listed!";
+        RESOLVER_DEBUG_LINE << "Debug: package " << printed(candidate) << " not black listed!";
     } else if (const auto* clash = dynamic_cast<const ReasonClash*>(reason.get())) {
       const Package* other = clash->first == package ? clash->second : clash->first;
       newBlacks[candidate] = std::make_shared<ReasonClash>(candidate, other);
@@ -83,9 +83,9 @@ void PkgManager::blackSamePackages(blacklist_t& newBlacks, const Package* packag
 }
 
 void PkgManager::appendBlackPackage(const Package* package, const std::shared_ptr<Reason>& reason) {
-  FunctionTrace trace("appendBlackPackage " + printed(package));
+  FunctionTrace trace([&] { return "appendBlackPackage " + printed(package); });
   if (isBlack(package, true)) {
-    Log(Log::LEVEL_DEBUG, true) << " DEBUG: something wrong happened. " << printed(package) << " is already in black list!";
+    RESOLVER_DEBUG_LINE << " DEBUG: something wrong happened. " << printed(package) << " is already in black list!";
     return;
   }
   blacklist_t newBlacks;
@@ -150,7 +150,7 @@ void PkgManager::blackListMasterAndThrowUnhappy(const std::shared_ptr<Dependency
 }
 
 const Package* PkgManager::findNewerNonBlackPackage(const Package* package) {
-  Log(Log::LEVEL_DEBUG, true) << "findNewerNonBlackPackage: for " << printed(package);
+  RESOLVER_DEBUG_LINE << "findNewerNonBlackPackage: for " << printed(package);
   const Package* best = package;
   for (const Package* candidate : repository.getPackagesByName(package->getName()))
     if (!isBlack(candidate, false) && *candidate->getVersion() > *best->getVersion()) best = candidate;

@@ -7,14 +7,13 @@ using namespace pkgmanager_internal;
 
 
 bool PkgManager::selectBestResolvers(const std::shared_ptr<Dependency>& require, int lvl, bool skipResolvedCheck) {
-  const std::string text = printed(require);
-  FunctionTrace trace("selectBestResolvers: resolve '" + text + "'");
+  FunctionTrace trace([&] { return "selectBestResolvers: resolve '" + printed(require) + "'"; });
   if (!skipResolvedCheck && resolvedDependencies.count(require)) {
-    Log(Log::LEVEL_DEBUG, true) << "selectBestResolvers: resolve '" << text << "': is already resolved, skipped.";
+    RESOLVER_DEBUG_LINE << "selectBestResolvers: resolve '" << printed(require) << "': is already resolved, skipped.";
     return true;
   }
   const Package* master = require->getOwner();
-  Log(Log::LEVEL_DEBUG, true) << "selectBestResolvers: resolve '" << text << "' from " << fileNameOf(master) << " ~"
+  RESOLVER_DEBUG_LINE << "selectBestResolvers: resolve '" << printed(require) << "' from " << fileNameOf(master) << " ~"
                << typeLetter(master) << " on level " << lvl << ":";
 
   // The providers, one per resolver entry (a package may stand several times).
@@ -31,12 +30,12 @@ bool PkgManager::selectBestResolvers(const std::shared_ptr<Dependency>& require,
     std::vector<const Package*> owners;
     for (const auto& provider : providers) owners.push_back(provider.first);
     if (const Package* listed = listedProvider(owners)) {
-      Log(Log::LEVEL_DEBUG, true) << "  " << printed(listed) << " meets it and is already in necessaryList: resolved.";
+      RESOLVER_DEBUG_LINE << "  " << printed(listed) << " meets it and is already in necessaryList: resolved.";
       resolvedDependencies.insert(require);
       return true;
     }
     if (const Package* kept = keptInstalledProvider(owners)) {
-      Log(Log::LEVEL_DEBUG, true) << "  " << printed(kept) << " meets it and stays installed: resolved.";
+      RESOLVER_DEBUG_LINE << "  " << printed(kept) << " meets it and stays installed: resolved.";
       resolvedDependencies.insert(require);
       appendCandidate(kept);
       return true;
@@ -48,11 +47,11 @@ bool PkgManager::selectBestResolvers(const std::shared_ptr<Dependency>& require,
   for (size_t i = 0; i < providers.size(); ++i) {
     const Package* currBest = providers[i].first;
     if (isBlack(currBest, false)) {
-      Log(Log::LEVEL_DEBUG, true) << " skip.";
+      RESOLVER_DEBUG_LINE << " skip.";
       continue;
     }
     ++usable;
-    Log(Log::LEVEL_DEBUG, true) << "  currBest: " << printed(currBest) << " ~" << typeLetter(currBest) << " (provides '"
+    RESOLVER_DEBUG_LINE << "  currBest: " << printed(currBest) << " ~" << typeLetter(currBest) << " (provides '"
                  << printed(providers[i].second) << "')";
     bool tied = false;
     bool out = false;
@@ -60,17 +59,17 @@ bool PkgManager::selectBestResolvers(const std::shared_ptr<Dependency>& require,
       const Package* currTest = providers[k].first;
       if (currTest == currBest) continue;
       if (isBlack(currTest, false)) {
-        Log(Log::LEVEL_DEBUG, true) << " skip.";
+        RESOLVER_DEBUG_LINE << " skip.";
         continue;
       }
-      Log(Log::LEVEL_DEBUG, true) << "    currTest: " << printed(currTest) << " ~" << typeLetter(currTest) << " (provides '"
+      RESOLVER_DEBUG_LINE << "    currTest: " << printed(currTest) << " ~" << typeLetter(currTest) << " (provides '"
                    << printed(providers[k].second) << "')";
       // Keeps the provider listed first; the other one is out.
       auto byIndex = [&](const std::string& why) {
         if (i < k) {
-          Log(Log::LEVEL_DEBUG, true) << "      " + why + "select currBest by index.";
+          RESOLVER_DEBUG_LINE << "      " + why + "select currBest by index.";
         } else {
-          Log(Log::LEVEL_DEBUG, true) << "      " + why + "reject currBest by index.";
+          RESOLVER_DEBUG_LINE << "      " + why + "reject currBest by index.";
           out = true;
         }
       };
@@ -89,31 +88,31 @@ bool PkgManager::selectBestResolvers(const std::shared_ptr<Dependency>& require,
       } else {
         const int r = smartGravity(require, currBest, currTest, lvl);
         if (r > 0) {
-          Log(Log::LEVEL_DEBUG, true) << "      select currBest by smartGravity().";
+          RESOLVER_DEBUG_LINE << "      select currBest by smartGravity().";
         } else if (r < 0) {
-          Log(Log::LEVEL_DEBUG, true) << "      reject currBest by smartGravity().";
+          RESOLVER_DEBUG_LINE << "      reject currBest by smartGravity().";
           out = true;
         } else if (lvl >= 5) {
           // The last level: a tie left here would black-list the owner of a
           // require that either provider meets, so the first listed wins.
           byIndex("equal on the last level, ");
         } else {
-          Log(Log::LEVEL_DEBUG, true) << "      packages are equal on this level";
+          RESOLVER_DEBUG_LINE << "      packages are equal on this level";
           tied = true;
         }
       }
     }
     if (out) continue;
     if (tied) {
-      Log(Log::LEVEL_DEBUG, true) << "selectBestResolvers: can't resolve '" << text << "' on this level (" << lvl << ")";
+      RESOLVER_DEBUG_LINE << "selectBestResolvers: can't resolve '" << printed(require) << "' on this level (" << lvl << ")";
       return false;
     }
-    Log(Log::LEVEL_DEBUG, true) << "  package " << printed(currBest) << " is scheduled for addition to necessaryList";
+    RESOLVER_DEBUG_LINE << "  package " << printed(currBest) << " is scheduled for addition to necessaryList";
     candidates.push_back(currBest);
   }
 
   if (candidates.empty()) {
-    if (Dependency::isArtificial(text.c_str())) return true;
+    if (Dependency::isArtificial(printed(require).c_str())) return true;
     if (usable == 0) blackListMasterAndThrowUnhappy(require);
     if (lvl < 5) return false;
     // The last level and still no provider beats every other: the
@@ -122,7 +121,7 @@ bool PkgManager::selectBestResolvers(const std::shared_ptr<Dependency>& require,
     std::vector<const Package*> owners;
     for (const auto& provider : providers) owners.push_back(provider.first);
     const Package* chosen = lastLevelChoice(owners);
-    Log(Log::LEVEL_DEBUG, true) << "selectBestResolvers: no provider of '" << text << "' beats every other on the last level, take "
+    RESOLVER_DEBUG_LINE << "selectBestResolvers: no provider of '" << printed(require) << "' beats every other on the last level, take "
                  << printed(chosen);
     candidates.push_back(chosen);
   }
@@ -189,7 +188,7 @@ const Package* PkgManager::lastLevelChoice(const std::vector<const Package*>& pr
 
 int PkgManager::cmpPriority(const Package* currBest, const Package* currTest) {
   auto decide = [](int r, const std::string& label) {
-    Log(Log::LEVEL_DEBUG, true) << "      " << (r > 0 ? "select" : "reject") << " currBest by cmpPriority (" << label << ")";
+    RESOLVER_DEBUG_LINE << "      " << (r > 0 ? "select" : "reject") << " currBest by cmpPriority (" << label << ")";
     return r;
   };
   const bool bestRequested = isRequested(currBest);
@@ -221,11 +220,11 @@ int PkgManager::cmpPriority(const Package* currBest, const Package* currTest) {
   const bool bestDownloadable = bestSource && bestSource->isDownloadable();
   const bool testDownloadable = testSource && testSource->isDownloadable();
   if (bestDownloadable && !testDownloadable) {
-    Log(Log::LEVEL_DEBUG, true) << "      select currBest by cmpPriority (source downloadable)";
+    RESOLVER_DEBUG_LINE << "      select currBest by cmpPriority (source downloadable)";
     return 1;
   }
   if (testDownloadable && !bestDownloadable) {
-    Log(Log::LEVEL_DEBUG, true) << "      select currTest by cmpPriority (source downloadable)";
+    RESOLVER_DEBUG_LINE << "      select currTest by cmpPriority (source downloadable)";
     return -1;
   }
   return 0;
@@ -285,21 +284,21 @@ int PkgManager::smartGravityInstalled(const Package* currBest, const Package* cu
   const bool bestRemoved = bestInstalled && isBeingRemoved(currBest->getName());
   const bool testRemoved = testInstalled && isBeingRemoved(currTest->getName());
   auto rejectRemovedBest = [] {
-    Log(Log::LEVEL_DEBUG, true) << "      reject currBest: currBest is obsoleted and installed.";
+    RESOLVER_DEBUG_LINE << "      reject currBest: currBest is obsoleted and installed.";
     return -1;
   };
   auto selectRemovedTest = [] {
-    Log(Log::LEVEL_DEBUG, true) << "      select currBest: currTest is obsoleted and installed.";
+    RESOLVER_DEBUG_LINE << "      select currBest: currTest is obsoleted and installed.";
     return 1;
   };
   if (bestInstalled && !testInstalled) {
     if (bestRemoved) return rejectRemovedBest();
-    Log(Log::LEVEL_DEBUG, true) << "      select currBest: it has some version already installed.";
+    RESOLVER_DEBUG_LINE << "      select currBest: it has some version already installed.";
     return 1;
   }
   if (!bestInstalled && testInstalled) {
     if (testRemoved) return selectRemovedTest();
-    Log(Log::LEVEL_DEBUG, true) << "      reject currBest: currTest has some version already installed.";
+    RESOLVER_DEBUG_LINE << "      reject currBest: currTest has some version already installed.";
     return -1;
   }
   if (bestInstalled && testInstalled) {
@@ -339,11 +338,11 @@ int PkgManager::smartGravity(const std::shared_ptr<Dependency>& require, const P
     const bool best = inNecessaryByName(currBest->getName());
     const bool test = inNecessaryByName(currTest->getName());
     if (best && !test) {
-      Log(Log::LEVEL_DEBUG, true) << "      select currBest: it is already in necessaryList.";
+      RESOLVER_DEBUG_LINE << "      select currBest: it is already in necessaryList.";
       return 1;
     }
     if (test && !best) {
-      Log(Log::LEVEL_DEBUG, true) << "      reject currBest: currTest is already in necessaryList.";
+      RESOLVER_DEBUG_LINE << "      reject currBest: currTest is already in necessaryList.";
       return -1;
     }
   }
@@ -355,21 +354,21 @@ int PkgManager::smartGravity(const std::shared_ptr<Dependency>& require, const P
       const bool bestConflicts = conflictsWithSystemOrNecessary(currBest);
       const bool testConflicts = conflictsWithSystemOrNecessary(currTest);
       if (bestConflicts && !testConflicts) {
-        Log(Log::LEVEL_DEBUG, true) << "      reject currBest: currBest conflicts with system or necessary package.";
+        RESOLVER_DEBUG_LINE << "      reject currBest: currBest conflicts with system or necessary package.";
         return -1;
       }
       if (testConflicts && !bestConflicts) {
-        Log(Log::LEVEL_DEBUG, true) << "      select currBest: currTest conflicts with system or necessary package.";
+        RESOLVER_DEBUG_LINE << "      select currBest: currTest conflicts with system or necessary package.";
         return 1;
       }
       const int bestMissing = countMissingRequires(currBest);
       const int testMissing = countMissingRequires(currTest);
       if (bestMissing == 0 && testMissing != 0) {
-        Log(Log::LEVEL_DEBUG, true) << "      select currBest: we can install it without any packages.";
+        RESOLVER_DEBUG_LINE << "      select currBest: we can install it without any packages.";
         return 1;
       }
       if (testMissing == 0 && bestMissing != 0) {
-        Log(Log::LEVEL_DEBUG, true) << "      reject currBest: we can install currTest without any packages.";
+        RESOLVER_DEBUG_LINE << "      reject currBest: we can install currTest without any packages.";
         return -1;
       }
       return 0;
@@ -378,11 +377,11 @@ int PkgManager::smartGravity(const std::shared_ptr<Dependency>& require, const P
       const bool best = preferredPackages.count(currBest->getName()) != 0;
       const bool test = preferredPackages.count(currTest->getName()) != 0;
       if (best && !test) {
-        Log(Log::LEVEL_DEBUG, true) << "      select currBest: it is a preferred package.";
+        RESOLVER_DEBUG_LINE << "      select currBest: it is a preferred package.";
         return 1;
       }
       if (test && !best) {
-        Log(Log::LEVEL_DEBUG, true) << "      reject currBest: currTest is a preferred package.";
+        RESOLVER_DEBUG_LINE << "      reject currBest: currTest is a preferred package.";
         return -1;
       }
       return 0;
@@ -405,22 +404,22 @@ int PkgManager::smartGravity(const std::shared_ptr<Dependency>& require, const P
     const Version* test = versionedProvide(currTest);
     const int r = best && test ? best->compare(test) : (best ? 1 : (test ? -1 : 0));
     if (r > 0) {
-      Log(Log::LEVEL_DEBUG, true) << "      select currBest: satisfying logical provide has higher version.";
+      RESOLVER_DEBUG_LINE << "      select currBest: satisfying logical provide has higher version.";
       return 1;
     }
     if (r < 0) {
-      Log(Log::LEVEL_DEBUG, true) << "      reject currBest: satisfying logical provide of currTest has higher version.";
+      RESOLVER_DEBUG_LINE << "      reject currBest: satisfying logical provide of currTest has higher version.";
       return -1;
     }
   }
   const size_t bestRequires = currBest->getRequires().size();
   const size_t testRequires = currTest->getRequires().size();
   if (bestRequires > testRequires) {
-    Log(Log::LEVEL_DEBUG, true) << "      reject currBest: currTest has less dependencies.";
+    RESOLVER_DEBUG_LINE << "      reject currBest: currTest has less dependencies.";
     return -1;
   }
   if (testRequires > bestRequires) {
-    Log(Log::LEVEL_DEBUG, true) << "      select currBest: currTest has more dependencies.";
+    RESOLVER_DEBUG_LINE << "      select currBest: currTest has more dependencies.";
     return 1;
   }
   return 0;

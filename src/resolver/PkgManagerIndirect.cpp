@@ -104,10 +104,10 @@ bool PkgManager::upgradeModeSolution(const Package* package) {
       std::string(package->getName()) + " >= " + versionText(package) + " for upgrade_mode_solution", nullptr);
   const auto candidates = packagesOf(repository.getPackagesByName(package->getName()));
   if (candidates.empty()) return false;
-  Log(Log::LEVEL_DEBUG, true) << "Upgrade mode solution: select from packages:";
+  RESOLVER_DEBUG_LINE << "Upgrade mode solution: select from packages:";
   for (Package* q : candidates) {
     if (isBlack(q, false)) continue;
-    Log(Log::LEVEL_DEBUG, true) << " " << printed(q);
+    RESOLVER_DEBUG_LINE << " " << printed(q);
     // Copies of that version from other sources or archs compete.
     if (*q->getVersion() == *package->getVersion()) modeDependency->addResolver(q->getSelfProvide());
   }
@@ -115,22 +115,22 @@ bool PkgManager::upgradeModeSolution(const Package* package) {
 }
 
 bool PkgManager::obsoleteModeSolution(const Package* package) {
-  Log(Log::LEVEL_DEBUG, true) << "   try obsoleteModeSolution, select from:";
+  RESOLVER_DEBUG_LINE << "   try obsoleteModeSolution, select from:";
   auto modeDependency =
       std::make_shared<DependencyLogical>("obsolete_mode_solution for " + std::string(package->getName()), nullptr);
   const auto obsoleters = relatedOf(repository.getObsoleters(mut(package)));
   if (obsoleters.empty()) {
-    Log(Log::LEVEL_DEBUG, true) << "<nothing>, return false";
+    RESOLVER_DEBUG_LINE << "<nothing>, return false";
     return false;
   }
   bool taken = false;
   for (const Package* b : obsoleters) {
     if (isBlack(b, false)) continue;
     if (options.mode == 1 && installed(b)) {
-      Log(Log::LEVEL_DEBUG, true) << " [skip_system]" << printed(b);
+      RESOLVER_DEBUG_LINE << " [skip_system]" << printed(b);
       continue;
     }
-    Log(Log::LEVEL_DEBUG, true) << "  " << printed(b);
+    RESOLVER_DEBUG_LINE << "  " << printed(b);
     for (const auto& obsolete : b->getObsoletes()) {
       if (obsolete->isResolvedBy(*package)) {
         modeDependency->addResolver(obsolete);
@@ -140,10 +140,10 @@ bool PkgManager::obsoleteModeSolution(const Package* package) {
     taken = true;
   }
   if (!taken) {
-    Log(Log::LEVEL_DEBUG, true) << "   obsoleteModeSolution- none obsoleters found, false.";
+    RESOLVER_DEBUG_LINE << "   obsoleteModeSolution- none obsoleters found, false.";
     return false;
   }
-  Log(Log::LEVEL_DEBUG, true) << " with selectBestResolvers.";
+  RESOLVER_DEBUG_LINE << " with selectBestResolvers.";
   if (!selectBestResolvers(modeDependency, level, true)) addDeferred(modeDependency);
   return true;
 }
@@ -167,7 +167,7 @@ bool PkgManager::replaceModeSolution(const std::shared_ptr<Dependency>& dependen
   // A copy of the broken require: it keeps its owner, so a choice that never
   // comes black-lists the requirer.
   const std::shared_ptr<Dependency> modeDependency = dependency->clone();
-  Log(Log::LEVEL_DEBUG, true) << "   try search replace mode solution. select from:";
+  RESOLVER_DEBUG_LINE << "   try search replace mode solution. select from:";
   for (size_t i = 0; i < dependency->resolverCount(); ++i) {
     const std::shared_ptr<Dependency> provide = dependency->getResolver(i);
     if (!provide) continue;
@@ -182,17 +182,17 @@ bool PkgManager::replaceModeSolution(const std::shared_ptr<Dependency>& dependen
     }
     if (!accepted) continue;
     modeDependency->addResolver(provide);
-    Log(Log::LEVEL_DEBUG, true) << printed(provide);
+    RESOLVER_DEBUG_LINE << printed(provide);
   }
   if (modeDependency->resolverCount() == 0) {
-    Log(Log::LEVEL_DEBUG, true) << "<nothing>, return false";
+    RESOLVER_DEBUG_LINE << "<nothing>, return false";
     return false;
   }
   return chooseOrDefer(modeDependency);
 }
 
 void PkgManager::findIndirectHardwired(const Package* package) {
-  Log(Log::LEVEL_DEBUG, true) << "  find indirect hardwired dependencies for " << printed(package);
+  RESOLVER_DEBUG_LINE << "  find indirect hardwired dependencies for " << printed(package);
   bool examined = false;
   for (const Package* old : packagesOf(repository.getPackagesByName(package->getName()))) {
     if (options.mode == 1 && !installed(old)) continue;
@@ -206,7 +206,7 @@ void PkgManager::findIndirectHardwired(const Package* package) {
       // A requirer that the list already upgrades loses these requires; the
       // newer version's own are resolved when its turn comes.
       if (const Package* upgrade = upgradeInNecessary(requirer)) {
-        Log(Log::LEVEL_DEBUG, true) << "      " << printed(upgrade) << " upgrades " << printed(requirer) << " in necessaryList";
+        RESOLVER_DEBUG_LINE << "      " << printed(upgrade) << " upgrades " << printed(requirer) << " in necessaryList";
         continue;
       }
       examined = true;
@@ -238,7 +238,7 @@ void PkgManager::checkHardwiredRequirer(const Package* package, const Package* o
   const Package::deps_t requires = requirer->getRequires();
   for (const auto& d : requires) {
     if (!old->resolves(d) || package->resolves(d)) continue;
-    Log(Log::LEVEL_DEBUG, true) << "Hardwired package detected: dependency '" << printed(d) << "' of package " << printed(requirer)
+    RESOLVER_DEBUG_LINE << "Hardwired package detected: dependency '" << printed(d) << "' of package " << printed(requirer)
                  << " is resolved by old " << printed(old) << " but not resolved by necessary " << printed(package);
     try {
       // The same version in another arch meets this require; the requirer's
@@ -250,7 +250,7 @@ void PkgManager::checkHardwiredRequirer(const Package* package, const Package* o
       throw;
     }
     if (const Package* newer = findNewerNonBlackPackage(requirer)) {
-      Log(Log::LEVEL_DEBUG, true) << "  newer non-blacklisted found: " << printed(newer);
+      RESOLVER_DEBUG_LINE << "  newer non-blacklisted found: " << printed(newer);
       const auto& newerRequires = newer->getRequires();
       const bool usable = std::none_of(newerRequires.begin(), newerRequires.end(), hardwired);
       // The requirer is replaced by its newer version: nothing more to check.
@@ -279,18 +279,18 @@ void PkgManager::checkHardwiredRequirer(const Package* package, const Package* o
 
 void PkgManager::findIndirectObsoletes(const Package* package) {
   if (options.mode == 1 && installed(package)) return;
-  Log(Log::LEVEL_DEBUG, true) << "  find indirect obsoletes dependency for " << printed(package);
+  RESOLVER_DEBUG_LINE << "  find indirect obsoletes dependency for " << printed(package);
   const auto obsoleted = relatedOf(repository.getObsoletedPackages(mut(package)));
   if (obsoleted.empty()) {
-    Log(Log::LEVEL_DEBUG, true) << "    this package have no obsoletes";
+    RESOLVER_DEBUG_LINE << "    this package have no obsoletes";
     return;
   }
   for (const Package* o : obsoleted) {
     if (options.mode == 1 && !installed(o)) {
-      Log(Log::LEVEL_DEBUG, true) << "    skip not system " << printed(o);
+      RESOLVER_DEBUG_LINE << "    skip not system " << printed(o);
       continue;
     }
-    Log(Log::LEVEL_DEBUG, true) << "    fix all requires for " << printed(o);
+    RESOLVER_DEBUG_LINE << "    fix all requires for " << printed(o);
     for (const Package* requirer : relatedOf(repository.getRequirers(mut(o)))) {
       if (options.mode == 1 && !installed(requirer)) continue;
       const Package::deps_t requires = requirer->getRequires();
@@ -310,22 +310,22 @@ void PkgManager::findIndirectObsoletes(const Package* package) {
         for (const Package* b : relatedOf(repository.getObsoleters(mut(requirer)))) {
           if (!inNecessary(b)) continue;
           if (options.mode == 1 && installed(b)) {
-            Log(Log::LEVEL_DEBUG, true) << " [skip-system]" << printed(b);
+            RESOLVER_DEBUG_LINE << " [skip-system]" << printed(b);
           } else {
-            Log(Log::LEVEL_DEBUG, true) << "      There is obsoleter " << printed(b) << " for " << printed(requirer)
+            RESOLVER_DEBUG_LINE << "      There is obsoleter " << printed(b) << " for " << printed(requirer)
                          << " in necessaryList";
             replaced = true;
           }
         }
         if (const Package* upgrade = upgradeInNecessary(requirer)) {
-          Log(Log::LEVEL_DEBUG, true) << "      " << printed(upgrade) << " upgrades " << printed(requirer) << " in necessaryList";
+          RESOLVER_DEBUG_LINE << "      " << printed(upgrade) << " upgrades " << printed(requirer) << " in necessaryList";
           replaced = true;
         }
         if (replaced) {
-          Log(Log::LEVEL_DEBUG, true) << "      so no need to fix " << printed(requirer);
+          RESOLVER_DEBUG_LINE << "      so no need to fix " << printed(requirer);
           continue;
         }
-        Log(Log::LEVEL_DEBUG, true) << "      fix obsoleted requires '" << printed(d) << "' from " << printed(requirer);
+        RESOLVER_DEBUG_LINE << "      fix obsoleted requires '" << printed(d) << "' from " << printed(requirer);
         const Package* newer = findNewerNonBlackPackage(requirer);
         if (newer && !dependsOnlyOn(newer, o)) {
           Log(Log::LEVEL_INFO, true) << "We also need to install " << printed(newer) << " because " << printed(package)
@@ -354,7 +354,7 @@ void PkgManager::findIndirectObsoletes(const Package* package) {
 
 bool PkgManager::solveByUpgradeOrObsoleter(const Package* package, const Package* installedOne) {
   if (const Package* upgrade = upgradeInNecessary(installedOne)) {
-    Log(Log::LEVEL_DEBUG, true) << "      " << printed(upgrade) << " upgrades " << printed(installedOne) << " in necessaryList";
+    RESOLVER_DEBUG_LINE << "      " << printed(upgrade) << " upgrades " << printed(installedOne) << " in necessaryList";
     return true;
   }
   const Package* newer = findNewerNonBlackPackage(installedOne);
@@ -365,10 +365,10 @@ bool PkgManager::solveByUpgradeOrObsoleter(const Package* package, const Package
 
 void PkgManager::findIndirectConflicts(const Package* package) {
   if (options.mode == 1 && installed(package)) return;
-  Log(Log::LEVEL_DEBUG, true) << "  find indirect conflicts dependency for " << printed(package);
+  RESOLVER_DEBUG_LINE << "  find indirect conflicts dependency for " << printed(package);
   for (const Package* k : relatedOf(repository.getConflicts(mut(package)))) {
     if (options.mode == 1 && !installed(k)) continue;
-    Log(Log::LEVEL_DEBUG, true) << "Found conflict with " << printed(k);
+    RESOLVER_DEBUG_LINE << "Found conflict with " << printed(k);
     if (solveByUpgradeOrObsoleter(package, k)) continue;
     if (removableNames.insert(k->getName()).second)
       Log(Log::LEVEL_INFO, true) << "Unresolved conflict: necessary package " << printed(package) << " conflicts with "
@@ -386,7 +386,7 @@ void PkgManager::findIndirectConflicts(const Package* package) {
 }
 
 void PkgManager::findIndirectBackConflicts(const Package* package) {
-  Log(Log::LEVEL_DEBUG, true) << "  find indirect back conflicts for " << printed(package);
+  RESOLVER_DEBUG_LINE << "  find indirect back conflicts for " << printed(package);
   for (const Package* k : relatedOf(repository.getBackConflicts(mut(package)))) {
     if (options.mode == 1 && !installed(k)) continue;
     if (solveByUpgradeOrObsoleter(package, k)) continue;
@@ -406,7 +406,7 @@ void PkgManager::findIndirectBackConflicts(const Package* package) {
 }
 
 void PkgManager::findIndirectArchDependencies(const Package* package) {
-  Log(Log::LEVEL_DEBUG, true) << "  find indirect arch deps for " << printed(package);
+  RESOLVER_DEBUG_LINE << "  find indirect arch deps for " << printed(package);
   const auto sameName = packagesOf(repository.getPackagesByName(package->getName()));
   std::set<std::string> archs;
   for (const Package* q : sameName)

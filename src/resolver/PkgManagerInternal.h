@@ -21,6 +21,13 @@
 #include "resolver/ReasonReport.h"
 #include "resolver/ReasonUnresolved.h"
 
+// Starts a level-3 line whose text is built only when some sink takes debug
+// lines: the resolver writes thousands per run, and printing the packages
+// and dependencies in them took a sixth of its time in runs without debug.
+#define RESOLVER_DEBUG_LINE \
+  for (bool debugLineWanted = Log::wanted(Log::LEVEL_DEBUG); debugLineWanted; debugLineWanted = false) \
+  Log(Log::LEVEL_DEBUG, true)
+
 namespace pkgmanager_internal {
 
 inline std::string printed(const Package* p) {

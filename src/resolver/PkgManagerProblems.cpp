@@ -7,13 +7,13 @@ using namespace pkgmanager_internal;
 
 
 void PkgManager::explainProblem(const Package* package, std::set<const Package*, PackageSeqLess>& visited) {
-  FunctionTrace trace("explainProblem for " + printed(package));
-  const auto entry = blackList.find(package);
-  if (entry == blackList.end()) {
+  FunctionTrace trace([&] { return "explainProblem for " + printed(package); });
+  const std::shared_ptr<Reason>* entry = blackList.find(package);
+  if (!entry) {
     Log(Log::LEVEL_NOTABLE, true) << "There is no explanation for the \"" << package->getName() << "\" package.";
     return;
   }
-  const std::shared_ptr<Reason> reason = entry->second;
+  const std::shared_ptr<Reason> reason = *entry;
   visited.insert(package);
   Log(Log::LEVEL_NOTABLE, true) << "Searching problems for the \"" << package->getName() << "\" package.";
   if (const auto* unresolved = dynamic_cast<const ReasonUnresolved*>(reason.get())) {

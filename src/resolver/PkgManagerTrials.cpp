@@ -7,14 +7,15 @@
 using namespace pkgmanager_internal;
 
 // A trial resolver with everything it works on: a copy of the repository, its
-// own necessary list and a copy of the parent's black list.  Destroying it
-// drops all of that; nothing is written back to the parent.
+// own necessary list and a black list of its own over the parent's, which
+// stays as it is while the trial runs.  Destroying it drops all of that;
+// nothing is written back to the parent.
 struct PkgManager::Trial {
   Trial(const PkgManager& parent, cpkgs_t list)
       : repository(parent.repository), necessary(std::move(list)), resolver(repository, necessary, parent.options) {
     ++counters.trialResolutions;
     ++counters.repositoryCopies;
-    resolver.blackList = parent.blackList;
+    resolver.blackList.over(parent.blackList);
     resolver.os_arch = parent.os_arch;
     resolver.trialDepth = parent.trialDepth + 1;
   }
@@ -27,7 +28,7 @@ int PkgManager::cmpByTrialResolution(const Package* currBest, const Package* cur
   // Trials meet the same undecided choices as their parent and would nest
   // without end; past the depth limit the choice stays undecided.
   if (trialDepth >= maxTrialDepth) {
-    Log(Log::LEVEL_DEBUG, true) << "      trial depth limit reached, packages are equal on this level";
+    RESOLVER_DEBUG_LINE << "      trial depth limit reached, packages are equal on this level";
     return 0;
   }
   // A trial's outcome depends only on the list it starts from (this list and
@@ -46,7 +47,7 @@ int PkgManager::cmpByTrialResolution(const Package* currBest, const Package* cur
   auto run = [this](const Package* candidate) -> const TrialOutcome& {
     const auto known = trialMemo.outcomes.find(candidate);
     if (known != trialMemo.outcomes.end()) {
-      Log(Log::LEVEL_DEBUG, true) << "      trial with " << printed(candidate) << " already resolved";
+      RESOLVER_DEBUG_LINE << "      trial with " << printed(candidate) << " already resolved";
       return known->second;
     }
     cpkgs_t list = necessaryList;
@@ -70,30 +71,30 @@ int PkgManager::cmpByTrialResolution(const Package* currBest, const Package* cur
   };
   const TrialOutcome first = run(currBest);
   if (!first.ok) {
-    Log(Log::LEVEL_DEBUG, true) << "      reject currBest by resolving of branch error.";
+    RESOLVER_DEBUG_LINE << "      reject currBest by resolving of branch error.";
     return -1;
   }
   const TrialOutcome second = run(currTest);
   if (!second.ok) {
-    Log(Log::LEVEL_DEBUG, true) << "      select currBest by resolving of currTest branch error.";
+    RESOLVER_DEBUG_LINE << "      select currBest by resolving of currTest branch error.";
     return 1;
   }
   const Statistics& s1 = first.statistics;
   const Statistics& s2 = second.statistics;
   if (s1.removed < s2.removed) {
-    Log(Log::LEVEL_DEBUG, true) << "      select currBest: less packages to remove.";
+    RESOLVER_DEBUG_LINE << "      select currBest: less packages to remove.";
     return 1;
   }
   if (s1.removed > s2.removed) {
-    Log(Log::LEVEL_DEBUG, true) << "      reject currBest: more packages to remove.";
+    RESOLVER_DEBUG_LINE << "      reject currBest: more packages to remove.";
     return -1;
   }
   if (s1.newUpdates < s2.newUpdates) {
-    Log(Log::LEVEL_DEBUG, true) << "      select currBest: less packages to install.";
+    RESOLVER_DEBUG_LINE << "      select currBest: less packages to install.";
     return 1;
   }
   if (s1.newUpdates > s2.newUpdates) {
-    Log(Log::LEVEL_DEBUG, true) << "      reject currBest: more packages to install.";
+    RESOLVER_DEBUG_LINE << "      reject currBest: more packages to install.";
     return -1;
   }
   return 0;
@@ -108,18 +109,18 @@ int PkgManager::selectBlackPackage(const Package* first, const Package* second,
     return 2;
   }
   if (firstRequested) {
-    Log(Log::LEVEL_DEBUG, true) << "  selectBlackPackage: package " << printed(first) << " is requested to install";
+    RESOLVER_DEBUG_LINE << "  selectBlackPackage: package " << printed(first) << " is requested to install";
     return 1;
   }
   if (secondRequested) {
-    Log(Log::LEVEL_DEBUG, true) << "  selectBlackPackage: package " << printed(second) << " is requested to install";
+    RESOLVER_DEBUG_LINE << "  selectBlackPackage: package " << printed(second) << " is requested to install";
     return 0;
   }
   if (trialDepth >= maxTrialDepth) {
-    Log(Log::LEVEL_DEBUG, true) << "  selectBlackPackage: trial depth limit reached, compare by index.";
+    RESOLVER_DEBUG_LINE << "  selectBlackPackage: trial depth limit reached, compare by index.";
     return second->getSeq() < first->getSeq() ? 1 : 0;
   }
-  Log(Log::LEVEL_DEBUG, true) << "selectBlackPackage: " << printed(first) << " or " << printed(second) << ": select with pre-resolving";
+  RESOLVER_DEBUG_LINE << "selectBlackPackage: " << printed(first) << " or " << printed(second) << ": select with pre-resolving";
 
   // Resolves without the given package in a trial; false when that fails
   // with a dependency error.  Other errors end the whole resolution.
@@ -134,7 +135,7 @@ int PkgManager::selectBlackPackage(const Package* first, const Package* second,
         trial.resolver.getStatistics(s);
       } catch (const error& e) {
         if (e.errorClass != 5) throw;
-        Log(Log::LEVEL_DEBUG, true) << "Resolving " << name << " ends with error: " << e.text();
+        RESOLVER_DEBUG_LINE << "Resolving " << name << " ends with error: " << e.text();
         ok = false;
       }
     }
@@ -149,30 +150,30 @@ int PkgManager::selectBlackPackage(const Package* first, const Package* second,
     return 2;
   }
   if (!ok1) {
-    Log(Log::LEVEL_DEBUG, true) << "  selectBlackPackage: resolving with " << printed(first) << " ends with error.";
+    RESOLVER_DEBUG_LINE << "  selectBlackPackage: resolving with " << printed(first) << " ends with error.";
     return 0;
   }
   if (!ok2) {
-    Log(Log::LEVEL_DEBUG, true) << "  selectBlackPackage: resolving with " << printed(second) << " ends with error.";
+    RESOLVER_DEBUG_LINE << "  selectBlackPackage: resolving with " << printed(second) << " ends with error.";
     return 1;
   }
   if (s1.totalRemoved < s2.totalRemoved) {
-    Log(Log::LEVEL_DEBUG, true) << "  selectBlackPackage: with " << printed(first) << " less packages to remove.";
+    RESOLVER_DEBUG_LINE << "  selectBlackPackage: with " << printed(first) << " less packages to remove.";
     return 1;
   }
   if (s2.totalRemoved < s1.totalRemoved) {
-    Log(Log::LEVEL_DEBUG, true) << "  selectBlackPackage: with " << printed(second) << " less packages to remove.";
+    RESOLVER_DEBUG_LINE << "  selectBlackPackage: with " << printed(second) << " less packages to remove.";
     return 0;
   }
   if (s2.totalNew < s1.totalNew) {
-    Log(Log::LEVEL_DEBUG, true) << "  selectBlackPackage: with " << printed(first) << " great packages to install.";
+    RESOLVER_DEBUG_LINE << "  selectBlackPackage: with " << printed(first) << " great packages to install.";
     return 0;
   }
   if (s1.totalNew < s2.totalNew) {
-    Log(Log::LEVEL_DEBUG, true) << "  selectBlackPackage: with " << printed(second) << " great packages to install.";
+    RESOLVER_DEBUG_LINE << "  selectBlackPackage: with " << printed(second) << " great packages to install.";
     return 1;
   }
   // The package made first is given up, by creation order (never by address).
-  Log(Log::LEVEL_DEBUG, true) << "  selectBlackPackage: compare by index.";
+  RESOLVER_DEBUG_LINE << "  selectBlackPackage: compare by index.";
   return second->getSeq() < first->getSeq() ? 1 : 0;
 }

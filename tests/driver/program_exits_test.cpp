@@ -108,6 +108,10 @@ TEST_F(ProgramExits, Table) {
       // Another installer holds the lock.
       {"busystatus", "hold_lock && kw busystatus --query-status --enable-xml-output", 0, "<query_busy",
        text("status_locked_by_another")},
+      // As text too the busy answer exits 0, as the help says.
+      {"busystatustext", "kw busystatustext --query-status", 0,
+       "~\nBUSY: " + text("status_locked_by_another") + "\n"},
+      {"helpstatus", "kw helpstatus --help-options", 0, "~(XML status \"query_busy\"),\n                         and the exit code is 0 either way."},
       {"busy", "kw busy list-all --source $SAMPLE", 1, "\nBUSY: " + text("status_locked_by_another") + "\n"},
       {"busyreleases", "kw busyreleases --show-releases --source $SAMPLE", 1, "\nERROR: Installer is busy.\n"},
       {"busyxml", "kw busyxml install korvu --source $SAMPLE --xml", 0, "<install_busy",

@@ -81,4 +81,22 @@ TEST_F(KwResolve, BadInputExitsTwo) {
   EXPECT_EQ(run("--bogus").status, 2);
 }
 
+// An installed libc6-dev pins the installed libc6 and has no newer version:
+// the choice rules keep the installed libc6, which meets every require.
+// Only with --upgrade-system-packages is the newest libc6 taken first, and
+// the run then asks for libc6-dev's removal (a known limit).
+TEST_F(KwResolve, APinnedInstalledVersionStandsUnlessSystemUpgradesAreAsked) {
+  const auto s = file("s", rec("libc6 2.36-14") + rec("libc6-dev 2.36-14", {"R:libc6 = 2.36-14"}));
+  const auto u = file("u", rec("libc6 2.36-15") + rec("libc6 2.36-14") + rec("libc6-dev 2.36-14", {"R:libc6 = 2.36-14"}) +
+                               rec("app 1-1", {"R:libc6 >= 2.36-1", "R:lib2"}) + rec("lib2 1-1", {"R:libc6 >= 2.36"}));
+  const std::string args = "--installed " + s + " --available " + u + ":u --install app";
+  const Result kept = run(args);
+  EXPECT_EQ(kept.status, 0);
+  EXPECT_EQ(kept.out, "u app :1-1.x86_64\ns libc6 :2.36-14.x86_64\nu lib2 :1-1.x86_64\n");
+  const Result upgraded = run(args + " --upgrade-system-packages");
+  EXPECT_EQ(upgraded.status, 1);
+  EXPECT_NE(upgraded.out.find("until the package libc6-dev-2.36-14.x86_64 is removed"), std::string::npos)
+      << upgraded.out;
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "packages/DependencyFile.h"
 #include "packages/DependencyLogical.h"
 #include "packages/Source.h"
+#include "resolver/FunctionTrace.h"
 #include "resolver/ReasonClash.h"
 #include "resolver/ReasonReport.h"
 #include "resolver/ReasonUnresolved.h"
@@ -328,3 +329,65 @@ TEST_F(Fixture, DeclaredConflictReportNamesTheChoosingRequires) {
 }
 
 }  // namespace
+
+// A trial reads its parent's black list in place and keeps its own entries
+// to itself; the repository copy it works on shares the map of unresolved
+// requires until one side changes it.
+TEST_F(Fixture, TrialBlackListLiesOverTheParentsAndRepositoryCopiesShareUnresolved) {
+  harness::load(repository, rec("a 1-1", {"R:gone"}) + rec("b 1-1") + rec("c 1-1"), 'b');
+  repository.resolveRequires();
+  const Package* a = pkg("a-1-1.x86_64");
+  const Package* b = pkg("b-1-1.x86_64");
+  const Package* c = pkg("c-1-1.x86_64");
+  PkgManager::BlackList parent;
+  parent[a] = std::make_shared<ReasonReport>(std::list<std::string>{"parent"});
+  PkgManager::BlackList trial;
+  trial.over(parent);
+  PkgManager::BlackList nested;
+  trial[b] = std::make_shared<ReasonReport>(std::list<std::string>{"trial"});
+  nested.over(trial);
+  EXPECT_EQ(trial.count(a), 1u);
+  EXPECT_EQ(nested.count(a), 1u);
+  EXPECT_EQ(nested.count(b), 1u);
+  EXPECT_EQ(nested.count(c), 0u);
+  EXPECT_EQ(trial.find(a), parent.find(a));  // the parent's entry itself, not a copy
+  EXPECT_EQ(nested.size(), 2u);
+  EXPECT_EQ(parent.count(b), 0u);
+  EXPECT_EQ(parent.size(), 1u);
+
+  Repository copy(repository);
+  ASSERT_EQ(copy.unresolvedRequires.count(const_cast<Package*>(a)), 1u);
+  EXPECT_EQ(&*copy.unresolvedRequires.begin(), &*repository.unresolvedRequires.begin());  // shared
+  copy.unresolvedRequires.clear();
+  EXPECT_TRUE(copy.unresolvedRequires.empty());
+  EXPECT_EQ(repository.unresolvedRequires.size(), 1u);
+}
+
+// The traces' texts and the debug lines are made only when debug lines are
+// written; they are the same lines when they are.
+TEST_F(Fixture, DebugTextIsMadeOnlyWhenWritten) {
+  harness::load(repository, rec("app 1-1", {"R:lib"}) + rec("lib 1-1"), 'b');
+  repository.resolveRequires();
+  int made = 0;
+  const int level = Log::fileLevel;
+  Log::fileLevel = Log::LEVEL_INFO;
+  { FunctionTrace trace([&] { ++made; return std::string("quiet"); }); }
+  Log::fileLevel = level;
+  EXPECT_EQ(made, 0);
+  { FunctionTrace trace([&] { ++made; return std::string("traced"); }); }
+  EXPECT_EQ(made, 1);
+  EXPECT_NE(log.text().find("DEBUG: function entry [traced]"), std::string::npos);
+  EXPECT_NE(log.text().find("DEBUG: function return [traced]"), std::string::npos);
+  EXPECT_EQ(log.text().find("quiet"), std::string::npos);
+
+  list = {pkg("app-1-1.x86_64")};
+  Log::fileLevel = Log::LEVEL_INFO;
+  {
+    PkgManager m(repository, list, PkgManager::Options());
+    m.findNecessaryPackages(false);
+  }
+  Log::fileLevel = level;
+  EXPECT_EQ(harness::join(list), "app-1-1.x86_64 lib-1-1.x86_64");
+  EXPECT_EQ(log.text().find("selectBestResolvers: resolve 'lib'"), std::string::npos);
+  EXPECT_NE(log.text().find("Find directly required packages for app-1-1.x86_64"), std::string::npos);
+}
