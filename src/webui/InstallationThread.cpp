@@ -16,6 +16,7 @@
 #include "messages/Messages.h"
 #include "microupdates/MicroUpdateManager.h"
 #include "packages/Repository.h"
+#include "progress/ProductsProgress.h"
 #include "progress/ReportError.h"
 #include "report/PackagesReporter.h"
 #include "report/TimeReport.h"
@@ -56,6 +57,12 @@ namespace {
 double secondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
+
+// The products of the run read completed only now that their packages, post
+// steps and patches are all done.
+void markCompleted() {
+  if (ProductsProgress* progress = ProductsProgress::instance()) progress->set_completed();
+}
 }  // namespace
 
 void InstallationThread::install() {
@@ -65,6 +72,7 @@ void InstallationThread::install() {
   if (packages.empty()) {
     TimeReport timeReport;
     if (microUpdateManager && microUpdateManager->installPatches(installer, repository)) {
+      markCompleted();
       success.store(true, std::memory_order_release);
       finished.store(true, std::memory_order_release);
       Log(Log::LEVEL_DEBUG, true) << "DEBUG: InstallationThread: do_job() exit after install patches.";
@@ -108,6 +116,7 @@ void InstallationThread::install() {
     if (microUpdateManager->installPatches(installer, repository)) timeReport.report(*buildManager, nullptr, true);
   }
   Log(Log::LEVEL_CONSOLE, true) << Messages::getMessage("Kitwright") << ": installation time " << secondsSince(started) << " sec.";
+  markCompleted();
   success.store(true, std::memory_order_release);
 }
 
