@@ -37,6 +37,7 @@ InstallationThread::~InstallationThread() {
   if (thread_.joinable()) {
     if (thread_.get_id() == std::this_thread::get_id()) {
       Log(Log::LEVEL_NOTABLE, true) << "Installation job released on its own thread: not joined";
+      released_->store(true);
       thread_.detach();
     } else {
       thread_.join();
@@ -122,8 +123,12 @@ void InstallationThread::install() {
 
 void InstallationThread::do_job() {
   Log(Log::LEVEL_DEBUG, true) << "DEBUG: InstallationThread: do_job() entry.";
+  // The work may release the job on this very thread: it runs from copies,
+  // and once released nothing of the job is touched again.
+  const std::shared_ptr<std::atomic<bool>> released = released_;
+  const work_t run = work;
   try {
-    work(*this);
+    run(*this);
   } catch (const http_error& e) {
     error copy(e);
     if (e.status == 404 && e.url.rfind(Options::defaultSource(), 0) == 0) copy.supportNeed = 3;
@@ -147,6 +152,10 @@ void InstallationThread::do_job() {
     Log(Log::LEVEL_NOTABLE, true) << "Exit with code " << e.code << " requested inside the installation job";
   } catch (...) {
     Log(Log::LEVEL_NOTABLE, true) << "Unexpected exception caught";
+  }
+  if (released->load()) {
+    Log(Log::LEVEL_DEBUG, true) << "DEBUG: InstallationThread: do_job() exit of a released job.";
+    return;
   }
   finished.store(true, std::memory_order_release);
 }
