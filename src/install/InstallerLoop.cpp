@@ -87,8 +87,9 @@ void Installer::installPackages(const cpkgs_t& list, bool skipBuildPackages) {
     try {
       installPackages(installGroup);
     } catch (const error&) {
+      // The products of a group that failed read failed, not done.
       if (progress)
-        for (const Package* p : installGroup) progress->set_progress(ProductsProgress::STAGE_INSTALLED, p->getName());
+        for (const Package* p : installGroup) progress->set_progress(ProductsProgress::STAGE_FAILED, p->getName());
       throw;
     }
     if (progress)

@@ -181,8 +181,7 @@ static const MessageRow general[] = {
     KW_TEXT("usage_console",
             " \n"
             " Opções da interface de usuário do console interativo: \n"
-            "--no-clear Não limpa a tela ao passar de uma página \n"
-            "do assistente para outra. \n\n"),
+            "--no-clear Não limpa a tela ao passar de uma página do assistente para outra. \n\n"),
     KW_TEXT("usage_feedback",
             " Opções de controle do feedback: \n"
             "--enable-feedback Inicia o envio automático de relatórios sobre problemas \n"

@@ -53,6 +53,12 @@ bool ProductsProgress::get_instance_progress(std::list<ReleaseProgress>& progres
 
 void ProductsProgress::set_external_run() { externalRun_ = true; }
 
+void ProductsProgress::set_completed() {
+  Log(Log::LEVEL_DEBUG, true) << "ProductsProgress::set_completed";
+  std::lock_guard<std::mutex> g(classMutex);
+  completed_ = true;
+}
+
 void ProductsProgress::add_product_package(const std::shared_ptr<Release>& release, const std::string& package) {
   Log(Log::LEVEL_DEBUG, true) << "ProductsProgress::add_product_package: '" << (release ? release->name : std::string())
                               << "': " << package;
@@ -110,14 +116,22 @@ void ProductsProgress::computeLocked(std::list<ReleaseProgress>& progress) const
     while (it != progress.end() && it->release.get() != rel.get()) ++it;
     if (it == progress.end()) it = progress.insert(progress.end(), ReleaseProgress{rel, 0, 0});
 
+    // A release is completed only when the run's work ended well: with all
+    // its packages installed the post steps and patches may still come, or
+    // fail.
     if (c.failed)
       it->state = ReleaseProgress::FAILED;
+    else if (completed_)
+      it->state = ReleaseProgress::COMPLETED;
     else if (c.done == 0)
       it->state = externalRun_ ? ReleaseProgress::EXTERNAL_RUN : ReleaseProgress::NOT_STARTED;
-    else if (c.done < c.total)
-      it->state = ReleaseProgress::IN_PROGRESS;
     else
-      it->state = ReleaseProgress::COMPLETED;
+      it->state = ReleaseProgress::IN_PROGRESS;
+    if (it->state == ReleaseProgress::COMPLETED) {
+      // The system package manager does not report the packages one by one.
+      it->percent = 100;
+      continue;
+    }
 
     if (c.total < 1) {
       Log(Log::LEVEL_NOTABLE, true) << "WARNING: Internal error in ProductsProgress::get_progress(): "

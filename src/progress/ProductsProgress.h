@@ -41,6 +41,10 @@ class ProductsProgress {
   static bool get_instance_progress(std::list<ReleaseProgress>& progress);
 
   void set_external_run();
+  // The run's whole work (packages, post steps, patches) ended well: from now
+  // on every release that has not failed reads completed.  Before this a
+  // release whose packages are all done is still in progress.
+  void set_completed();
   void add_product_package(const std::shared_ptr<Release>& release, const std::string& package);
   void set_progress(int stage, const std::string& package);
   // Updates the elements of the releases that have packages here, appending
@@ -57,6 +61,7 @@ class ProductsProgress {
   static ProductsProgress* instanceLocked();
 
   std::atomic<bool> externalRun_{false};
+  bool completed_ = false;  // guarded by the class mutex
   std::map<std::string, PackageState> packages_;
   UnwindDetector unwind_;
 };

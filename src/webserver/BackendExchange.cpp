@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "foundation/Log.h"
+#include "foundation/TextUtils.h"
 #include "foundation/error.h"
 #include "foundation/xmlbind.h"
 #include "messages/Messages.h"
@@ -65,23 +66,17 @@ bool checkBackendAnswer(const std::string& answer, std::string& errorText, std::
 }
 
 std::string commandRequest(const std::string& value) {
+  return std::string(kRequestHead) + "<request>  <command value=\"" + escapeHtmlText(value) + "\" /></request>";
+}
+
+std::string releasesListRequest() {
   std::string sessionId;
   if (currentSession) {
     const auto id = currentSession->variables.find("sessionID");
     if (id != currentSession->variables.end()) sessionId = id->second;
   }
-  TiXmlDocument request;
-  request.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", "yes"));
-  auto* root = new TiXmlElement("request");
-  request.LinkEndChild(root);
-  auto* command = new TiXmlElement("command");
-  command->SetAttribute("value", value);
-  command->SetAttribute("session_id", sessionId);
-  root->LinkEndChild(command);
-  TiXmlPrinter printer;
-  printer.SetStreamPrinting();
-  request.Accept(&printer);
-  return printer.CStr();
+  return std::string(kRequestHead) + "<request> <command value=\"get_releases_list\" session_id=\"" + escapeHtmlText(sessionId) +
+         "\" /></request>";
 }
 
 TiXmlElement* exchangeWithBackend(RequestArg* arg, TiXmlDocument& document, const std::string& request,

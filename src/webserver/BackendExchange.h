@@ -37,8 +37,10 @@ bool checkBackendAnswer(const std::string& answer, std::string& errorText, std::
 TiXmlElement* exchangeWithBackend(RequestArg* arg, TiXmlDocument& document, const std::string& request,
                                   std::string& status, std::vector<std::string>& warnings, PostHandler post);
 
-// A request document with one command for the current session.
+// The request text of one command without arguments.
 std::string commandRequest(const std::string& command);
+// The request for the release list, which names the current session.
+std::string releasesListRequest();
 
 // The address of the page the back end is on; "/summary.html" when it cannot say.
 std::string currentPageUri();

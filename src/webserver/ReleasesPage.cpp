@@ -262,7 +262,7 @@ void postReleaseSelection(RequestArg* arg, std::string& answerText) {
 
 void releasesPage(RequestArg* arg, int mode) {
   if (!checkAccess(arg)) return;
-  const std::string request = commandRequest("get_releases_list");
+  const std::string request = releasesListRequest();
 
   TiXmlDocument answer;
   std::string status, errorText;

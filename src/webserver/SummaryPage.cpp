@@ -168,7 +168,7 @@ void renderSummaryRows(const TiXmlElement* products, std::string& rows, uint32_t
 
 void summaryPage(RequestArg* arg) {
   if (!checkAccess(arg)) return;
-  const std::string request = commandRequest("get_releases_list");
+  const std::string request = releasesListRequest();
 
   TiXmlDocument answer;
   std::string status, errorText;
@@ -191,8 +191,10 @@ void summaryPage(RequestArg* arg) {
                       "</h2>";
     appendSelfUpgradeNote(box);
     warnings.push_back(box);
+    // The language as the list of languages names it ("de_DE", not "de_DE.UTF-8").
+    const std::string locale = Messages::getLocale();
     vars["meta_refresh"] = "<meta http-equiv=\"refresh\" content=\"5; url='/summary.html?locale=" +
-                           html(urlQueryValue(Messages::getLocale())) + "'\">";
+                           html(urlQueryValue(locale.substr(0, locale.find('.')))) + "'\">";
   }
   setVersionVar(vars);
   uint32_t flags = 0;

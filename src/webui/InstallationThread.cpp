@@ -16,6 +16,7 @@
 #include "messages/Messages.h"
 #include "microupdates/MicroUpdateManager.h"
 #include "packages/Repository.h"
+#include "progress/ProductsProgress.h"
 #include "progress/ReportError.h"
 #include "report/PackagesReporter.h"
 #include "report/TimeReport.h"
@@ -36,6 +37,7 @@ InstallationThread::~InstallationThread() {
   if (thread_.joinable()) {
     if (thread_.get_id() == std::this_thread::get_id()) {
       Log(Log::LEVEL_NOTABLE, true) << "Installation job released on its own thread: not joined";
+      released_->store(true);
       thread_.detach();
     } else {
       thread_.join();
@@ -56,6 +58,12 @@ namespace {
 double secondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
+
+// The products of the run read completed only now that their packages, post
+// steps and patches are all done.
+void markCompleted() {
+  if (ProductsProgress* progress = ProductsProgress::instance()) progress->set_completed();
+}
 }  // namespace
 
 void InstallationThread::install() {
@@ -65,6 +73,7 @@ void InstallationThread::install() {
   if (packages.empty()) {
     TimeReport timeReport;
     if (microUpdateManager && microUpdateManager->installPatches(installer, repository)) {
+      markCompleted();
       success.store(true, std::memory_order_release);
       finished.store(true, std::memory_order_release);
       Log(Log::LEVEL_DEBUG, true) << "DEBUG: InstallationThread: do_job() exit after install patches.";
@@ -108,13 +117,18 @@ void InstallationThread::install() {
     if (microUpdateManager->installPatches(installer, repository)) timeReport.report(*buildManager, nullptr, true);
   }
   Log(Log::LEVEL_CONSOLE, true) << Messages::getMessage("Kitwright") << ": installation time " << secondsSince(started) << " sec.";
+  markCompleted();
   success.store(true, std::memory_order_release);
 }
 
 void InstallationThread::do_job() {
   Log(Log::LEVEL_DEBUG, true) << "DEBUG: InstallationThread: do_job() entry.";
+  // The work may release the job on this very thread: it runs from copies,
+  // and once released nothing of the job is touched again.
+  const std::shared_ptr<std::atomic<bool>> released = released_;
+  const work_t run = work;
   try {
-    work(*this);
+    run(*this);
   } catch (const http_error& e) {
     error copy(e);
     if (e.status == 404 && e.url.rfind(Options::defaultSource(), 0) == 0) copy.supportNeed = 3;
@@ -138,6 +152,10 @@ void InstallationThread::do_job() {
     Log(Log::LEVEL_NOTABLE, true) << "Exit with code " << e.code << " requested inside the installation job";
   } catch (...) {
     Log(Log::LEVEL_NOTABLE, true) << "Unexpected exception caught";
+  }
+  if (released->load()) {
+    Log(Log::LEVEL_DEBUG, true) << "DEBUG: InstallationThread: do_job() exit of a released job.";
+    return;
   }
   finished.store(true, std::memory_order_release);
 }

@@ -28,7 +28,8 @@ class InstallationThread {
 
   InstallationThread(Installer* installer, ComponentManager* components, MicroUpdateManager* microUpdates,
                      BuildManager* catalogue, Repository* repository);
-  // Joins the thread; on the job's own thread it logs and detaches instead.
+  // Joins the thread; on the job's own thread it logs and detaches instead,
+  // and the thread touches nothing of the released job afterwards.
   ~InstallationThread();
   InstallationThread(const InstallationThread&) = delete;
   InstallationThread& operator=(const InstallationThread&) = delete;
@@ -53,6 +54,8 @@ class InstallationThread {
 
  private:
   std::thread thread_;
+  // Set when the job is released on its own thread; shared with that thread.
+  std::shared_ptr<std::atomic<bool>> released_ = std::make_shared<std::atomic<bool>>(false);
 };
 
 // The self-upgrade download.  The record is shared with its thread, so a

@@ -122,7 +122,8 @@ TEST_F(Applying, TwoProductsDue) {
   progress.get_progress(releases);
   ASSERT_EQ(releases.size(), 1u);
   EXPECT_EQ(releases.front().release, extra.release);
-  EXPECT_EQ(releases.front().state, ReleaseProgress::COMPLETED);
+  // All patched, but completed only once the run says its work ended well.
+  EXPECT_EQ(releases.front().state, ReleaseProgress::IN_PROGRESS);
   EXPECT_EQ(releases.front().percent, 100);
 }
 

@@ -17,24 +17,27 @@ struct Expect {
   int percent;
 };
 
-// The releases' states and percentages for package stages.
+// The releases' states and percentages for package stages, before and after
+// the run's work ended well.  All packages done is not yet completed: the post
+// steps and patches come after them.
 TEST(ProductsProgress, CaseTable) {
   struct Case {
     const char* name;
     std::vector<int> stages;  // one package each
     bool externalRun;
-    Expect expect;
+    Expect expect;           // while the run goes on
+    Expect afterCompleted;   // once set_completed was called
   } cases[] = {
-      {"one downloaded, one installed", {1, 3}, false, {2, 66}},
-      {"all installed: completed", {3, 3, 3}, false, {3, 100}},
-      {"nothing yet", {0, 0}, false, {0, 0}},
-      {"nothing yet, package manager runs", {0, 0}, true, {1, 0}},
-      {"one downloaded", {1, 0, 0}, true, {2, 11}},
-      {"a failed package", {3, -10000}, false, {-10000, 50}},
-      {"every package failed", {-10000, -10000}, false, {-10000, 0}},
-      {"stage above 3 clamps", {9}, false, {3, 100}},
-      {"negative stage: percent dropped", {-5, 0}, false, {2, 0}},
-      {"huge stage does not overflow", {2147483647, 2147483647}, false, {3, 100}},
+      {"one downloaded, one installed", {1, 3}, false, {2, 66}, {3, 100}},
+      {"all installed: still in progress", {3, 3, 3}, false, {2, 100}, {3, 100}},
+      {"nothing yet", {0, 0}, false, {0, 0}, {3, 100}},
+      {"nothing yet, package manager runs", {0, 0}, true, {1, 0}, {3, 100}},
+      {"one downloaded", {1, 0, 0}, true, {2, 11}, {3, 100}},
+      {"a failed package", {3, -10000}, false, {-10000, 50}, {-10000, 50}},
+      {"every package failed", {-10000, -10000}, false, {-10000, 0}, {-10000, 0}},
+      {"stage above 3 clamps", {9}, false, {2, 100}, {3, 100}},
+      {"negative stage: percent dropped", {-5, 0}, false, {2, 0}, {3, 100}},
+      {"huge stage does not overflow", {2147483647, 2147483647}, false, {2, 100}, {3, 100}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -51,6 +54,11 @@ TEST(ProductsProgress, CaseTable) {
     EXPECT_EQ(list.front().release, rel);
     EXPECT_EQ(list.front().state, c.expect.state);
     EXPECT_EQ(list.front().percent, c.expect.percent);
+    pp.set_completed();
+    pp.get_progress(list);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list.front().state, c.afterCompleted.state);
+    EXPECT_EQ(list.front().percent, c.afterCompleted.percent);
   }
 }
 

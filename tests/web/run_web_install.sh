@@ -5,10 +5,11 @@
 # Debian's chromium through it (tests/web/e2e/web_install.test.js).  With
 # "rpm" the installer takes the sample's CentOS 7 build instead, over HTTP
 # with each package served a second and a half late, into an rpm database of
-# the root's own (tests/web/e2e/web_install_rpm.test.js).
+# the root's own, and its post step takes three seconds
+# (tests/web/e2e/web_install_rpm.test.js).
 #
 #   tests/web/run_web_install.sh BUILD_DIR [rpm]
-# Screenshots go to BUILD_DIR/web-install-artifacts (web-install-rpm-artifacts)
+# Screenshots go to BUILD_DIR/web-install-artifacts (web-install-ROAD-artifacts)
 # with the installer's log.
 # Exits 77 (skipped) when not root or when playwright-core is not installed.
 set -u
@@ -24,7 +25,7 @@ if [ ! -f "$here/node_modules/playwright-core/package.json" ]; then
   exit 77
 fi
 artifacts=$build/web-install-artifacts
-[ "$road" = rpm ] && artifacts=$build/web-install-rpm-artifacts
+[ "$road" = deb ] || artifacts=$build/web-install-$road-artifacts
 rm -rf "$artifacts"
 mkdir -p "$artifacts"
 exec "$build/bin/debroot.sh" run --bind "$artifacts:$artifacts" -- /bin/bash -c '
@@ -53,6 +54,9 @@ http.server.ThreadingHTTPServer((\"127.0.0.1\", 8089), Slow).serve_forever()" >/
   KW_SAMPLE_SOURCE=http://127.0.0.1:8089/
   args+=(--override-os-vendor CentOS --override-os-version 7)
   tests=e2e/web_install_rpm.test.js
+  # A post step that takes a while: the product must not read completed before it ran.
+  sed -i "s|exec-cmd=\"mkdir -p /var/lib/korvu-demo &amp;&amp; echo post|exec-cmd=\"sleep 3 \&amp;\&amp; mkdir -p /var/lib/korvu-demo \&amp;\&amp; echo post|" /tmp/kw-sample/rpm/*-c7.inf3
+  grep -q "sleep 3" /tmp/kw-sample/rpm/demo-1.1-c7.inf3 || { echo "the sample copy lacks the slow post step" >&2; exit 1; }
 fi
 "$build/bin/kitwright" "${args[@]}" --source "$KW_SAMPLE_SOURCE" \
   >"$artifacts/kitwright.out" 2>"$artifacts/kitwright.err" &

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -169,6 +170,69 @@ TEST(SummaryPage, RowsAndTools) {
     EXPECT_EQ(h.body.find(warning, box) != std::string::npos, f.warned) << h.body;
     EXPECT_EQ(h.body.find("Try reconnecting") != std::string::npos, f.warned);
     for (const std::string& off : {iuOff, acOff, ucOff}) EXPECT_NE(h.body.find(off), std::string::npos) << off;
+  }
+}
+
+// The self-upgrade page reloads itself in the language in force: its address
+// names the language as the list of languages does, so the reload keeps it
+// even when another page switched the language meanwhile.
+TEST(SummaryPage, SelfUpgradeRefreshKeepsTheLanguage) {
+  NEED_NAMESPACE();
+  Server s(true, kSecret);
+  const std::string id = loginBySecret(s);
+  s.answer("get_releases_list", "<kitwright status=\"start_self_upgrade\"/>");
+  EXPECT_EQ(s.fetch("/?locale=de_DE", Server::cookie(id)).code, 303);
+  const Http german = s.fetch("/summary.html", Server::cookie(id));
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(german.body, m, std::regex("http-equiv=\"refresh\" content=\"5; url='([^']*)'")))
+      << german.body;
+  const std::string refresh = m[1];
+  EXPECT_EQ(refresh, "/summary.html?locale=de_DE");
+  const std::string germanReady = german.body.substr(german.body.find("<h2 "), 120);
+  EXPECT_EQ(germanReady.find("Korvu Installer was updated."), std::string::npos) << germanReady;
+
+  // Back to English; the reload brings German again.
+  EXPECT_EQ(s.fetch("/?locale=en_US", Server::cookie(id)).code, 303);
+  EXPECT_NE(s.fetch("/summary.html", Server::cookie(id)).body.find("Korvu Installer was updated."), std::string::npos);
+  const size_t mark = s.recorded().size();
+  const Http again = s.fetch(refresh, Server::cookie(id));
+  EXPECT_EQ(again.code, 200);
+  EXPECT_NE(s.recorded().find("<locale name=\\\"de_DE\\\"", mark), std::string::npos) << s.recorded().substr(mark);
+  EXPECT_NE(again.body.find(germanReady), std::string::npos) << again.body;
+  EXPECT_EQ(s.log().find("a language outside the list"), std::string::npos) << s.log();
+}
+
+// The pages ask the back end in the texts it has always been sent, byte for
+// byte: the release list names the session after one blank, the other
+// commands stand after two blanks.
+TEST(SummaryPage, RequestTextsByteForByte) {
+  NEED_NAMESPACE();
+  Server s(true, kSecret);
+  const std::string id = loginBySecret(s);
+  const std::string head = R"({"command":"COMMAND","text":"<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\n<request>)";
+  auto line = [&](const std::string& command, const std::string& rest) {
+    std::string text = head;
+    text.replace(text.find("COMMAND"), 7, command);
+    return text + rest + "\"}\n";
+  };
+  const struct {
+    const char* page;
+    std::string record;  // the back end's record line of the page's request
+  } cases[] = {
+      {"/summary.html",
+       line("get_releases_list", R"( <command value=\"get_releases_list\" session_id=\")" + id + R"(\" /></request>)")},
+      {"/iup.html", line("get_releases_list", R"( <command value=\"get_releases_list\" session_id=\")" + id +
+                                                  R"(\" /></request>)")},
+      {"/select_components.html", line("get_components_list", R"(  <command value=\"get_components_list\" /></request>)")},
+      {"/update_components.html",
+       line("get_components_for_update", R"(  <command value=\"get_components_for_update\" /></request>)")},
+      {"/cp.html", line("get_components_settings", R"(  <command value=\"get_components_settings\" /></request>)")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    const size_t mark = s.recorded().size();
+    s.fetch(c.page, Server::cookie(id));
+    EXPECT_EQ(s.recorded().substr(mark), c.record);
   }
 }
 

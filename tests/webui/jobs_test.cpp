@@ -1,9 +1,12 @@
 // The background jobs of the web mode on real threads, with work that
 // succeeds, fails, throws what no handler expects, or asks for an exit.
+#include <dirent.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <thread>
 
@@ -66,6 +69,40 @@ TEST(InstallationJob, ReleaseWaitsForTheThread) {
   go = true;
   release.join();
   EXPECT_TRUE(done.load());
+}
+
+// The number of threads of this process.
+int threadCount() {
+  int n = 0;
+  if (DIR* d = ::opendir("/proc/self/task")) {
+    while (const dirent* e = ::readdir(d))
+      if (e->d_name[0] != '.') ++n;
+    ::closedir(d);
+  }
+  return n;
+}
+
+// A job released by its own work neither joins itself nor touches the
+// released record afterwards: the record lies in memory the test owns and
+// overwrites once the job is gone, and it must hold those bytes still when
+// the job's thread has ended.
+TEST(InstallationJob, ReleasedOnItsOwnThread) {
+  alignas(InstallationThread) static unsigned char storage[sizeof(InstallationThread)];
+  const int before = threadCount();
+  static std::atomic<bool> released{false};
+  auto* job = new (storage) InstallationThread(nullptr, nullptr, nullptr, nullptr, nullptr);
+  job->work = [](InstallationThread& self) {
+    self.~InstallationThread();
+    std::memset(storage, 0x5a, sizeof storage);
+    released = true;
+    throw error(error::CLASS_PACKAGES, 1, 1, 2) << "failed after the release";
+  };
+  job->start();
+  ASSERT_TRUE(waitFor([&] { return released.load() && threadCount() == before; }))
+      << "the job's thread did not end";
+  size_t touched = 0;
+  for (unsigned char b : storage) touched += b != 0x5a;
+  EXPECT_EQ(touched, 0u) << "the thread wrote into the released job";
 }
 
 TEST(SelfUpgradeJob, StatesOfTheDownload) {

@@ -15,7 +15,6 @@ linefeeds usage_list usage_no_warn usage_obsolete usage_override usage_remove us
 linefeeds err_no_command err_pkg_dwnld err_rc_eqsign
 # A line that holds only a blank before the heading.
 edges usage_console
-linefeeds usage_console
 
 # Lines of the command help that end with a tab.
 tabs usage_commands usage_cmd_install_tail usage_cmd_list_tail usage_cmd_update_tail usage_cmd_upgrade_tail
