@@ -49,10 +49,11 @@ std::unique_ptr<Package> makePackage(const xmlbind::Element& element, char type)
   return package;
 }
 
-// A disk-space value in KiB: a decimal number with the unit K, M or G right
-// after it (either case), or a bare number of megabytes; blanks around it are
-// allowed.  False for anything else ("1T", "1.5G", "10 MB", "big") and for a
-// size out of range.
+// A disk-space value in KiB: a decimal number with the unit K, M or G (either
+// case) and an optional "B" or "iB" after it, blanks allowed between the number
+// and the unit ("10M", "10 MB", "2GiB", "512 kb"), or a bare number of
+// megabytes; blanks around it are allowed.  False for anything else ("1T",
+// "1.5G", "10B", "big") and for a size out of range.
 bool diskSpaceKb(const std::string& value, int64_t& kilobytes) {
   const char* start = value.c_str();
   while (*start == ' ' || *start == '\t') ++start;
@@ -62,12 +63,23 @@ bool diskSpaceKb(const std::string& value, int64_t& kilobytes) {
   char* end = nullptr;
   const long long n = std::strtoll(start, &end, 10);
   if (errno == ERANGE) return false;
+  while (*end == ' ' || *end == '\t') ++end;
   int64_t scale = 1024;
+  bool unit = true;
   switch (*end) {
-    case 'K': case 'k': scale = 1; ++end; break;
-    case 'M': case 'm': ++end; break;
-    case 'G': case 'g': scale = 1024 * 1024; ++end; break;
-    default: break;
+    case 'K': case 'k': scale = 1; break;
+    case 'M': case 'm': break;
+    case 'G': case 'g': scale = 1024 * 1024; break;
+    default: unit = false; break;
+  }
+  if (unit) {
+    ++end;
+    if (*end == 'i' || *end == 'I') {
+      if (end[1] != 'B' && end[1] != 'b') return false;
+      end += 2;
+    } else if (*end == 'B' || *end == 'b') {
+      ++end;
+    }
   }
   while (*end == ' ' || *end == '\t') ++end;
   if (*end != '\0') return false;

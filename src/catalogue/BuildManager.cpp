@@ -118,8 +118,8 @@ void BuildManager::removeRelease(const std::weak_ptr<Release>& release) {
   }
 }
 
-void BuildManager::calculateReleasesState(Repository* repository) {
-  for (const ReleasePtr& release : releases) release->calculateState(repository);
+void BuildManager::calculateReleasesState(Repository* repository, bool afterChange) {
+  for (const ReleasePtr& release : releases) release->calculateState(repository, afterChange);
 }
 
 std::string BuildManager::getCurrentReleaseId(const std::string& productId) const {

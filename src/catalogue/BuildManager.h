@@ -89,8 +89,10 @@ class BuildManager {
   void removeRelease(const std::weak_ptr<Release>& release);
 
   // Release state: every release's calculateState, in order.  The queries
-  // below need the states computed.
-  void calculateReleasesState(Repository* repository);
+  // below need the states computed.  afterChange: the packages were just
+  // changed, the installed state is taken from the package database (see
+  // Release::calculate_current_release).
+  void calculateReleasesState(Repository* repository, bool afterChange = false);
   // The id of the product's first current release; "" when none.
   std::string getCurrentReleaseId(const std::string& productId) const;
   // The version part (no epoch, no release part) of that release; "" when none.

@@ -82,16 +82,21 @@ namespace {
 // computed again after an installation, while the builds' packages are still
 // in the repository and only the rpm installer marks what it installed; a key
 // package that was loaded but not installed must not make the product read as
-// installed.  The database is asked once per name, and only when a package of
-// that name is not marked installed.
+// installed.  After a change (afterChange) the repository's installed packages
+// are those read before it: one that the change removed must not make the
+// product read as installed either, so they are checked against the database
+// too.  The database is asked once per name, and only when a package of that
+// name needs it.
 class InstalledKeyPackage : public Package::Predicate {
  public:
-  InstalledKeyPackage(Repository& repository, const std::string& name) : repository(repository), name(name) {}
+  InstalledKeyPackage(Repository& repository, const std::string& name, bool afterChange)
+      : repository(repository), name(name), afterChange(afterChange) {}
 
   bool accepts(const Package& package) const override {
     switch (package.getType()) {
       case Package::TYPE_SYSTEM:
-        return true;
+        if (!afterChange) return true;
+        break;
       case Package::TYPE_DUMMY:
       case Package::TYPE_REMOVED:
         return false;
@@ -103,32 +108,38 @@ class InstalledKeyPackage : public Package::Predicate {
       asked = true;
     }
     const Version* version = package.getVersion();
-    return !installed.empty() && version && (installed == version->version || installed == version->getEpochVersion());
+    if (installed.empty() || !version) return false;
+    if (installed == version->version || installed == version->getEpochVersion()) return true;
+    // The database answers a deb's version up to its first '-': an upstream
+    // version that holds one still names the same package.
+    return package.getType() == Package::TYPE_SYSTEM &&
+           (version->version.rfind(installed + "-", 0) == 0 || version->getEpochVersion().rfind(installed + "-", 0) == 0);
   }
 
  private:
   Repository& repository;
   const std::string name;
+  const bool afterChange;
   mutable bool asked = false;
   mutable std::string installed;
 };
 
 }  // namespace
 
-std::string Release::calculate_current_release(Repository* repository) const {
+std::string Release::calculate_current_release(Repository* repository, bool afterChange) const {
   KW_CHECK(repository && product && !product->keypackages().empty() && !product->keypackages().front().empty(),
            "Release.cpp");
   for (const Product::keypackages_group_t& group : product->keypackages()) {
     for (const std::string& name : group) {
-      if (const Package* package = repository->findLatestPackage(name, InstalledKeyPackage(*repository, name)))
+      if (const Package* package = repository->findLatestPackage(name, InstalledKeyPackage(*repository, name, afterChange)))
         if (package->getVersion()) return package->getVersion()->getEpochVersion();
     }
   }
   return "";
 }
 
-void Release::calculateState(Repository* repository) {
-  installedVersion = calculate_current_release(repository);
+void Release::calculateState(Repository* repository, bool afterChange) {
+  installedVersion = calculate_current_release(repository, afterChange);
   if (!installedVersion.empty()) {
     const Version installed(installedVersion);
     if (version < installed) {

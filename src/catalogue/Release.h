@@ -68,11 +68,13 @@ class Release {
 
   // The product's installed version (epoch and version part) after the first
   // key package, group by group, that the repository knows in any version;
-  // "" when none is known.
-  std::string calculate_current_release(Repository* repository) const;
+  // "" when none is known.  After a change of packages (afterChange) the
+  // repository may still list what the change removed: then an installed
+  // package counts only when the package database still has that version.
+  std::string calculate_current_release(Repository* repository, bool afterChange = false) const;
   // Sets installedVersion, state and (for an actual release) updateMode from
   // the repository as it is now and the detected operating system.
-  void calculateState(Repository* repository);
+  void calculateState(Repository* repository, bool afterChange = false);
 
   // "" for the current release, else the caution text.
   std::string getCaution() const;

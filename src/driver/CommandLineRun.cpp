@@ -152,16 +152,33 @@ bool anyReleaseCurrent(const BuildManager& catalogue) {
 }
 
 // The disk-space page: on standard output in text mode; with XML output the
-// document must stand alone there, so the page goes to the log.
-void showDiskSpace(const std::map<std::string, uint64_t>& required) {
-  if (!Reporter::xmlOutput) {
-    diskSpacePage(required, std::cout);
-    std::cout.flush();
-    return;
-  }
+// document must stand alone there, so the page goes to the log.  A file
+// system without room for what the run needs stops the run before anything
+// changes (--no-space-check skips the check).
+void checkDiskSpace(const std::map<std::string, uint64_t>& required) {
   std::ostringstream page;
   diskSpacePage(required, page);
-  Log(Log::LEVEL_NOTABLE, true) << page.str();
+  if (!Reporter::xmlOutput) {
+    std::cout << page.str();
+    std::cout.flush();
+  } else {
+    Log(Log::LEVEL_NOTABLE, true) << page.str();
+  }
+  std::list<std::string> directories;
+  for (const auto& need : required) directories.push_back(need.first);
+  std::list<FilesystemSpace> groups;
+  groupByFilesystem(directories, groups);
+  for (const FilesystemSpace& group : groups) {
+    uint64_t sum = 0;
+    for (const std::string& dir : group.directories) sum += required.at(dir);
+    if (group.free >= sum || group.directories.empty()) continue;
+    std::ostringstream megabytes;
+    megabytes.setf(std::ios::fixed);
+    megabytes.precision(2);
+    megabytes << static_cast<double>(sum - group.free) / 1024.0;
+    throw error(error::CLASS_USER, 1, 1, 1)
+        << (formatMessage("err_no_diskspace") % group.directories.front() % megabytes.str());
+  }
 }
 
 // Runs a step that may find the catalogue demanding another program
@@ -433,7 +450,7 @@ void work_noninteractive() {
 
   if (options.checkDiskSpace) {
     const std::map<std::string, uint64_t> required = required_disk_space(*installer, components, true);
-    if (!required.empty()) showDiskSpace(required);
+    if (!required.empty()) checkDiskSpace(required);
   }
 
   install_and_patch(*installer, *catalogue, components, repository, microUpdates, params, options.installSystemOnly);

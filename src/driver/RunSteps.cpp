@@ -88,7 +88,7 @@ void install_and_patch(Installer& installer, BuildManager& catalogue, ComponentM
     }
     timeReport.report(catalogue, &components, true);
   }
-  catalogue.calculateReleasesState(&repository);
+  catalogue.calculateReleasesState(&repository, true);
   microUpdates.cleanInstalledMUDB(&catalogue);
   {
     TimeReport timeReport;

@@ -5,6 +5,7 @@
 #include <tinyxml.h>
 
 #include <boost/date_time/posix_time/posix_time.hpp>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -154,6 +155,16 @@ void MUInstalledDB::addProduct(const std::string& id, const std::string& version
   dirty = true;
 }
 
+void MUInstalledDB::dropProduct(const std::string& id) {
+  const size_t before = entries.size();
+  entries.erase(std::remove_if(entries.begin(), entries.end(), [&](const ProductEntry& e) { return e.id == id; }),
+                entries.end());
+  if (entries.size() != before) {
+    Log(Log::LEVEL_INFO, true) << "MUInstalledDB: product " << id << " is no longer installed, its record is dropped";
+    dirty = true;
+  }
+}
+
 void MUInstalledDB::setInstalled(const MUPatch& patch) {
   Log(Log::LEVEL_DEBUG, true) << "MUInstalledDB::setInstalled: append " << patch;
   ProductEntry& e = prod(patch.getProductId(), patch.getProductVersion());
@@ -170,6 +181,15 @@ void MUInstalledDB::keepLastPatchOnly() {
 void MUInstalledDB::flush() {
   Log(Log::LEVEL_DEBUG, true) << "MUInstalledDB::flush entry";
   if (!dirty) return;
+  if (entries.empty()) {
+    // The last product was dropped: no record is left to keep.
+    const std::string path = getDbPath();
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+      Log(Log::LEVEL_INFO, true) << "Unable to remove " << path << ": " << std::strerror(errno);
+    saveSummary({});
+    dirty = false;
+    return;
+  }
   save_db_to_file(getDbPath());
   dirty = false;
 }

@@ -46,6 +46,8 @@ class MUInstalledDB {
   bool isInstalled(const MUPatch& patch) const;
 
   void addProduct(const std::string& id, const std::string& version);
+  // Forgets every entry of the product (a product no longer installed).
+  void dropProduct(const std::string& id);
   void setInstalled(const MUPatch& patch);
   // Saves when something changed since the last save.
   void flush();

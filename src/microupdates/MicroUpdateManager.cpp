@@ -329,11 +329,18 @@ class Mark : public MicroUpdateManager::Visitor {
   }
 };
 
-// Registers the selected releases that are the installed ones.
+// Registers the selected releases that are the installed ones, and forgets
+// the products of selected releases of which nothing is installed any more
+// (the run removed the whole product).
 class V : public BuildManager::Visitor {
  public:
   void visit(std::shared_ptr<Release> release) override {
-    if (!release->selected || !release->isCurrent()) return;
+    if (!release->selected) return;
+    if (release->installedVersion.empty() && release->product) {
+      MUInstalledDB::instance().dropProduct(release->product->id);
+      return;
+    }
+    if (!release->isCurrent()) return;
     MUInstalledDB::instance().addProduct(release->product->id, release->version.version);
   }
   void visitAddon(const Addon*) override {}

@@ -110,7 +110,7 @@ void InstallationThread::install() {
     }
     timeReport.report(*buildManager, componentManager, true);
   }
-  buildManager->calculateReleasesState(repository);
+  buildManager->calculateReleasesState(repository, true);
   if (microUpdateManager) {
     microUpdateManager->cleanInstalledMUDB(buildManager);
     TimeReport timeReport;

@@ -241,23 +241,30 @@ kw file install korvu demo-1.0 $src $os
   EXPECT_NE(plain.find("\nPatching file (2 of 2) /opt/korvu-demo/base/VERSION\n"), std::string::npos) << plain;
 }
 
-// The build description's disk-space need in K, M or G (a bare number is in
+// The build description's disk-space need in K, M or G, with or without a
+// blank before the unit and "B" or "iB" after it (a bare number is in
 // megabytes), as the disk-space page before the installation shows it; a
 // value in another form is left out with a warning in the log.  The copy's
-// "prep" action fails, so nothing is installed and every run gets as far.
+// "prep" action fails, so nothing is installed and every run gets as far.  A
+// need that the file system cannot hold shows the page and stops the run
+// before the "prep" action.
 TEST_F(ProgramInstall, DiskSpaceNeedsOfTheBuildDescriptionInTheirUnits) {
   struct Case {
     const char* value;
     double megabytes;  // 0: no need shown
-  } cases[] = {{"1G", 1024.0}, {"2g", 2048.0}, {"512K", 0.5}, {"300", 300.0}, {"10M", 10.0},
-               {"1T", 0},      {"1.5G", 0},    {"10 MB", 0}};
+  } cases[] = {{"1G", 1024.0},   {"2g", 2048.0}, {"512K", 0.5},    {"300", 300.0}, {"10M", 10.0},
+               {"10MB", 10.0},   {"10 MB", 10.0}, {"2 GiB", 2048.0}, {"512kb", 0.5}, {"10 mib", 10.0},
+               {"1T", 0},        {"1.5G", 0},     {"10B", 0},       {"10 M B", 0},  {"5Mi", 0},
+               {"500000MB", -1}};
   std::string script = std::string(kRpmRoute) + R"SH(
 rm -rf /tmp/cat && cp -r "$SAMPLE" /tmp/cat
-sed -i 's|<action sequence="prep" exec-cmd="[^"]*"|<action sequence="prep" exec-cmd="exit 3"|' /tmp/cat/rpm/demo-1.0-c7.inf3
+sed -i 's|<action sequence="prep" exec-cmd="[^"]*"|<action sequence="prep" exec-cmd="echo prep >>/tmp/prep.ran; exit 3"|' /tmp/cat/rpm/demo-1.0-c7.inf3
 need() {  # need RUN VALUE
   sed -i "s|<directory_use path=\"/opt\" value=\"[^\"]*\"/>|<directory_use path=\"/opt\" value=\"$2\"/>|" \
     /tmp/cat/rpm/demo-1.0-c7.inf3
+  rm -f /tmp/prep.ran
   kw "$1" install korvu demo-1.0 --source /tmp/cat/ $os
+  cat /tmp/prep.ran >$out/$1.prep 2>/dev/null
 }
 )SH";
   for (size_t i = 0; i < std::size(cases); ++i)
@@ -269,11 +276,24 @@ need() {  # need RUN VALUE
   for (size_t i = 0; i < std::size(cases); ++i) {
     const Case& c = cases[i];
     SCOPED_TRACE(c.value);
-    const std::string out = scene.out("need" + std::to_string(i));
-    EXPECT_EQ(scene.rc("need" + std::to_string(i)), 1) << out;
-    EXPECT_NE(out.find(text("err_prep_actions_failed").substr(0, 30)), std::string::npos) << out;
+    const std::string run = "need" + std::to_string(i);
+    const std::string out = scene.out(run);
+    EXPECT_EQ(scene.rc(run), 1) << out;
     const std::string warning =
         std::string("is not a number of megabytes: '") + c.value + "'; the entry is ignored";
+    if (c.megabytes < 0) {
+      // Far more than the file system has: the page, then the refusal.
+      EXPECT_EQ(out.rfind(text("diskspace_page_required_in_dirs"), 0), 0u) << out;
+      EXPECT_NE(out.find((formatMessage("diskspace_page_dir_required") % "/opt" % 500000.0).str()), std::string::npos)
+          << out;
+      EXPECT_NE(out.find(text("diskspace_page_need_free").substr(0, 15)), std::string::npos) << out;
+      EXPECT_NE(out.find("\nERROR: " + text("err_no_diskspace").substr(0, 40)), std::string::npos) << out;
+      EXPECT_EQ(out.find(text("err_prep_actions_failed").substr(0, 30)), std::string::npos) << out;
+      EXPECT_EQ(scene.file(run + ".prep"), "") << out;
+      continue;
+    }
+    EXPECT_NE(out.find(text("err_prep_actions_failed").substr(0, 30)), std::string::npos) << out;
+    EXPECT_EQ(scene.file(run + ".prep"), "prep\n") << out;
     if (c.megabytes > 0) {
       EXPECT_EQ(out.rfind(text("diskspace_page_required_in_dirs"), 0), 0u) << out;
       EXPECT_NE(out.find((formatMessage("diskspace_page_dir_required") % "/opt" % c.megabytes).str()),

@@ -296,6 +296,31 @@ TEST_F(DebianRoad, AKeyPackageLoadedButNotInstalledLeavesTheProductNotInstalled)
   s.expectCleanEnd(runs);
 }
 
+// Removing every component removes the product: the release states after the
+// removal come from what dpkg has now, not from the packages read before it,
+// so the patch is not applied again and the record of installed patches
+// forgets the product.
+TEST_F(DebianRoad, RemovingTheWholeProductAppliesNoPatchAndDropsItsRecord) {
+  E2eScene s("kw install install korvu demo-1.0 --preset Typical --with addon" + kLocal + "\n" + keep("install") +
+             "cat /root/.kitwright/microupdates.xml >$out/install.mudb 2>/dev/null\n"
+             "kw remove remove --components base,extras,addon" + kLocal + "\n" + keep("remove") +
+             "cat /root/.kitwright/microupdates.xml >$out/remove.mudb 2>/dev/null\n");
+  const std::vector<std::string> runs{"install", "remove"};
+  ASSERT_EQ(s.status, 0) << s.story(runs);
+  ASSERT_EQ(s.rc("install"), 0) << s.story(runs);
+  EXPECT_EQ(s.file("install.markers"), "prep demo-1.0\npost demo-1.0\npatch 1\n") << s.story(runs);
+  EXPECT_NE(s.file("install.mudb").find("<product id=\"korvu\""), std::string::npos) << s.file("install.mudb");
+
+  EXPECT_EQ(s.rc("remove"), 0) << s.story(runs);
+  EXPECT_EQ(s.file("remove.dpkg"), "") << s.story(runs);
+  EXPECT_EQ(s.err("remove").find("Installing patches..."), std::string::npos) << s.story(runs);
+  EXPECT_EQ(s.file("remove.markers"), s.file("install.markers")) << s.story(runs);
+  EXPECT_EQ(s.file("remove.mudb").find("<product id=\"korvu\""), std::string::npos) << s.file("remove.mudb");
+  const std::string times = s.file("times.xml");
+  EXPECT_EQ(xpath(times, "count(//action[release/@mode=\"mu_install\"])"), "1") << times;
+  s.expectCleanEnd(runs);
+}
+
 TEST_F(DebianRoad, RemovalDryRunAndHeldPackage) {
   E2eScene s("kw install install korvu demo-1.1" + kLocal + "\n" + keep("install") +
              "kw dry remove korvu --components extras --dry-run --xml" + kLocal + "\n" +
