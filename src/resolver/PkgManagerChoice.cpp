@@ -81,10 +81,6 @@ bool PkgManager::selectBestResolvers(const std::shared_ptr<Dependency>& require,
         } else {
           byIndex("");
         }
-      } else if (inNecessary(currBest) && inNecessary(currTest)) {
-        // Both already stand in the list: the require is met whichever is
-        // taken, so no level may leave it undecided.
-        byIndex("both are in necessaryList, ");
       } else {
         const int r = smartGravity(require, currBest, currTest, lvl);
         if (r > 0) {
