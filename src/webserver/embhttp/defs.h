@@ -87,6 +87,7 @@ struct io {
   uint64_t head;
   uint64_t tail;
   big_int_t total;
+  uint64_t peak;  // the highest head so far: how much of the buffer has been touched
 };
 
 inline void io_clear(io* i) { i->head = i->tail = i->total = 0; }
@@ -97,6 +98,7 @@ inline uint64_t io_data_len(const io* i) { return i->head - i->tail; }
 inline void io_inc_head(io* i, uint64_t n) {
   i->head += n;
   i->total += n;
+  if (i->head > i->peak) i->peak = i->head;
 }
 inline void io_inc_tail(io* i, uint64_t n) {
   i->tail += n;

@@ -90,21 +90,22 @@ namespace {
 constexpr size_t kConnBlockSize = sizeof(conn) + 2 * IO_BUF_SIZE;
 // Spare blocks a worker keeps: a client that opens a connection per request
 // reuses them instead of a fresh 2 MiB mapping (and its page faults) each time.
-constexpr int kMaxSpareConns = 16;
+constexpr int kMaxSpareConns = 128;
 // The front of each buffer that a spare block keeps in memory; what lies beyond
 // (a large page, a long body) goes back to the system when the block is kept.
-constexpr size_t kKeptBufferBytes = 65536;
+constexpr size_t kKeptBufferBytes = 16384;
 
 void keep_or_unmap(worker* w, conn* c) {
   if (w->num_spare >= kMaxSpareConns) {
     ::munmap(c, kConnBlockSize);
     return;
   }
-  char* bufs = reinterpret_cast<char*>(c + 1);
   const long page = ::sysconf(_SC_PAGESIZE);
-  for (char* b : {bufs, bufs + IO_BUF_SIZE}) {
-    const uintptr_t from = (reinterpret_cast<uintptr_t>(b) + kKeptBufferBytes + page - 1) & ~(uintptr_t(page) - 1);
-    const uintptr_t to = reinterpret_cast<uintptr_t>(b) + IO_BUF_SIZE;
+  for (io* b : {&c->loc.io, &c->rem.io}) {
+    if (b->peak <= kKeptBufferBytes) continue;  // nothing was touched beyond
+    const uintptr_t from =
+        (reinterpret_cast<uintptr_t>(b->buf) + kKeptBufferBytes + page - 1) & ~(uintptr_t(page) - 1);
+    const uintptr_t to = reinterpret_cast<uintptr_t>(b->buf) + IO_BUF_SIZE;
     if (from < to) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
   }
   c->link.next = reinterpret_cast<llhead*>(w->spare);
