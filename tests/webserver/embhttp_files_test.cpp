@@ -509,6 +509,20 @@ TEST(EmbhttpFiles, LargeFilesOnPlainAndTlsSockets) {
   EXPECT_EQ(runTool("curl -sk -r 5-9 " + https + "/big.bin | od -An -tx1").out,
             runTool("dd if=" + root + "/big.bin bs=1 skip=5 count=5 2>/dev/null | od -An -tx1").out);
 
+  // Two requests in two TLS records of one packet: the second, read ahead with
+  // the first, is answered without the socket signalling anything more.
+  const std::string twoRecords = runTool(
+      "timeout 20 " + kPython + " -c \"import socket, ssl\n"
+      "c = ssl.create_default_context(); c.check_hostname = False; c.verify_mode = ssl.CERT_NONE\n"
+      "s = c.wrap_socket(socket.create_connection(('127.0.0.1', " + std::to_string(s.port(1)) + ")))\n"
+      "s.setsockopt(socket.IPPROTO_TCP, socket.TCP_CORK, 1)\n"
+      "s.sendall(b'GET /small.txt HTTP/1.1\\r\\n\\r\\n'); s.sendall(b'GET /small.txt HTTP/1.1\\r\\n\\r\\n')\n"
+      "s.setsockopt(socket.IPPROTO_TCP, socket.TCP_CORK, 0)\n"
+      "s.settimeout(5); got = b''\n"
+      "while got.count(b'SMALL') < 2: got += s.recv(65536)\n"
+      "print(got.count(b'HTTP/1.1 200 OK'))\"").out;
+  EXPECT_EQ(twoRecords, "2\n");
+
   // Connection after connection (their blocks are reused): large pages and files stay exact.
   for (int i = 0; i < 40; ++i) {
     if (i % 2 == 0) {

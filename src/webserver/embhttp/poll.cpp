@@ -47,7 +47,8 @@ int watch(std::vector<pollfd>& fds, int fd, short events) {
 }
 
 bool ssl_pending(const conn* c) {
-  return c->rem.io_class == &io_ssl && (c->rem.flags & F_TLS_ACCEPTED) && SSL_pending(c->rem.chan.ssl.ssl) > 0;
+  // Also bytes read ahead from the socket but not yet decrypted: the socket will not signal them again.
+  return c->rem.io_class == &io_ssl && (c->rem.flags & F_TLS_ACCEPTED) && SSL_has_pending(c->rem.chan.ssl.ssl) == 1;
 }
 
 bool body_complete(const conn* c) {
