@@ -1,15 +1,27 @@
 #!/bin/bash
 # Measures the embedded HTTP server against nginx on loopback (not part of CI):
 #   bench/http_vs_nginx.sh [SECONDS-PER-RUN]   (default 10)
-# Installs nginx and wrk when missing, makes a certificate and a 1 KB file, starts
-# nginx (one worker, sendfile, no access log, TLS 1.2-1.3, no session reuse) and
-# build/bin/kw-embhttp (threads 1, the same certificate) and runs wrk against each,
-# alternating, three rounds per row: plain keep-alive, TLS keep-alive, and a TLS
-# handshake per request.  Prints requests/s, p99 latency and RSS of both and the
-# ratio ours/nginx (goal: at least 0.5; only the ratio within one run counts), then
-# a load row of 1,000 connections that must see no socket errors and no non-2xx.
+# Environment: KW_BENCH_CPU, the core both servers are pinned to (default 1; wrk and
+# openssl run on the other cores); KW_BENCH_ROUNDS, runs per server and row (default 3).
+#
+# Installs nginx and wrk when missing, makes a certificate, a 1 KB and a 64 KB file,
+# starts nginx (one worker, sendfile, no access log, TLS 1.2-1.3, session cache and
+# tickets on) and build/bin/kw-embhttp (threads 1, the same certificate, no per-client
+# cap: the benchmark measures the server, not the cap), both pinned to the same core,
+# and measures each row on both, alternating ours and nginx, KW_BENCH_ROUNDS rounds:
+#   plain keep-alive 1 KB and 64 KB, plain with a new connection per request,
+#   TLS keep-alive, a full TLS handshake per request and a resumed one per request
+#   (openssl s_time -new / -reuse, 4 clients at once: wrk resumes sessions whenever
+#   the server lets it, so it cannot give full handshakes on both servers).
+# Prints the best requests/s of each server with its p99 latency (wrk rows), socket
+# errors and non-2xx answers summed over all runs, the RSS after the row, and the
+# ratio ours/nginx (goal: at least 0.8 in every row; only the ratio within one run
+# counts), then the load average, then a load row of 1,000 connections that must
+# see no socket errors and no non-2xx.
 set -euo pipefail
 secs=${1:-10}
+cpu=${KW_BENCH_CPU:-1}
+rounds=${KW_BENCH_ROUNDS:-3}
 root=$(cd "$(dirname "$0")/.." && pwd)
 server=$root/build/bin/kw-embhttp
 [ -x "$server" ] || { echo "build first: $server is missing" >&2; exit 1; }
@@ -25,6 +37,12 @@ if ((${#missing[@]})); then
 fi
 ulimit -n 20000 2>/dev/null || true
 
+ncpu=$(nproc)
+others=$(for ((i = 0; i < ncpu; i++)); do [ $i = "$cpu" ] || printf '%s,' $i; done)
+others=${others%,}
+[ -n "$others" ] || others=$cpu
+client() { taskset -c "$others" "$@"; }
+
 work=$(mktemp -d /tmp/kw-http-bench.XXXXXX)
 chmod 755 "$work"
 pids=()
@@ -37,6 +55,7 @@ trap cleanup EXIT
 
 mkdir -p "$work/www" "$work/ngx"
 head -c 1024 /dev/urandom >"$work/www/1k.bin"
+head -c 65536 /dev/urandom >"$work/www/64k.bin"
 openssl req -x509 -newkey rsa:2048 -nodes -keyout "$work/key.pem" -out "$work/cert.pem" -days 1 \
   -subj /CN=localhost 2>/dev/null
 cat "$work/cert.pem" "$work/key.pem" >"$work/server.pem"
@@ -51,7 +70,7 @@ http {
   access_log off; sendfile on; default_type application/octet-stream;
   client_body_temp_path $work/ngx; proxy_temp_path $work/ngx; fastcgi_temp_path $work/ngx;
   uwsgi_temp_path $work/ngx; scgi_temp_path $work/ngx;
-  ssl_protocols TLSv1.2 TLSv1.3; ssl_session_cache off; ssl_session_tickets off;
+  ssl_protocols TLSv1.2 TLSv1.3; ssl_session_cache shared:kw:10m; ssl_session_tickets on;
   server {
     listen 127.0.0.1:$np; listen 127.0.0.1:$nps ssl;
     ssl_certificate $work/cert.pem; ssl_certificate_key $work/key.pem;
@@ -59,11 +78,11 @@ http {
   }
 }
 CONF
-nginx -p "$work/ngx" -c "$work/ngx/nginx.conf" -e "$work/ngx/error.log" &
+taskset -c "$cpu" nginx -p "$work/ngx" -c "$work/ngx/nginx.conf" -e "$work/ngx/error.log" &
 pids+=($!)
 nginx_pid=$!
-(cd "$work/www" && exec "$server" -- -ports "$op,${ops}s" -ssl_cert "$work/server.pem" -threads 1 \
-  -ssl_protocols "TLSv1.2 TLSv1.3" >"$work/ours.out" 2>"$work/ours.err") &
+(cd "$work/www" && exec taskset -c "$cpu" "$server" --client-limit 0 -- -ports "$op,${ops}s" \
+  -ssl_cert "$work/server.pem" -threads 1 -ssl_protocols "TLSv1.2 TLSv1.3" >"$work/ours.out" 2>"$work/ours.err") &
 pids+=($!)
 ours_pid=$!
 sleep 1
@@ -76,40 +95,72 @@ rss_of() {  # KiB, the process and its children
   echo $total
 }
 
-# run NAME URL EXTRA-ARGS... -> "rps p99ms errors non2xx"
-run() {
+# Sum of the counts on wrk's "Socket errors: connect N, read N, write N, timeout N" line.
+socket_errors() { awk '/Socket errors/ {for (i = 1; i <= NF; i++) if ($i ~ /^[0-9]+,?$/) s += $i} END {print s + 0}'; }
+
+# wrk_run URL EXTRA-ARGS... -> "rps p99 errors non2xx"
+wrk_run() {
   local out
-  out=$(wrk -t 2 -c 64 -d "${secs}s" --latency "${@:2}" "$1" 2>&1)
+  out=$(client wrk -t 2 -c 64 -d "${secs}s" --latency "${@:2}" "$1" 2>&1)
   local rps p99 err non
   rps=$(awk '/^Requests\/sec/ {print $2}' <<<"$out")
   p99=$(awk '$1=="99%" {print $2}' <<<"$out")
-  err=$(awk -F'[ ,]+' '/Socket errors/ {print $4+$6+$8+$10}' <<<"$out")
+  err=$(socket_errors <<<"$out")
   non=$(awk '/Non-2xx/ {print $NF}' <<<"$out")
   echo "${rps:-0} ${p99:-?} ${err:-0} ${non:-0}"
 }
 
-printf '%-22s %12s %10s %9s %12s %10s %9s %7s\n' row "ours req/s" "ours p99" "ours RSS" "nginx req/s" "nginx p99" \
-  "ngx RSS" ratio
+# stime_run HOST:PORT -new|-reuse -> "rps resumed% errors 0": 4 s_time clients at once,
+# each a new TCP connection and one GET per handshake; s_time marks a full handshake
+# "*" and a resumed one "r", which gives the share that was really resumed.
+stime_run() {
+  local i outs=() t0 t1
+  t0=$(date +%s.%N)
+  for i in 1 2 3 4; do
+    outs+=("$work/stime.$i")
+    client openssl s_time -connect "$1" "$2" -time "$secs" -www /1k.bin >"$work/stime.$i" 2>&1 &
+  done
+  wait  # this runs in a subshell: only the clients are its children
+  t1=$(date +%s.%N)
+  # "N connections in T real seconds, B bytes read per connection"
+  awk -v t="$(awk "BEGIN{print $t1 - $t0}")" '
+    /connections in .* real seconds/ {n += $1; done++; if ($7 + 0 < 1024) bad += $1}
+    /ERROR|errno/ {e++}
+    /^[*r]+$/ {full += gsub(/\*/, ""); resumed += gsub(/r/, "")}
+    END {printf "%.2f r%d%% %d 0\n", n / t, 100 * resumed / (full + resumed > 0 ? full + resumed : 1),
+         e + bad + (4 - done)}' "${outs[@]}"
+}
+
+printf '%-26s %11s %9s %8s %11s %9s %8s %6s %s\n' row "ours req/s" "ours p99" "ours RSS" "nginx req/s" \
+  "nginx p99" "ngx RSS" ratio "errors ours/nginx, non-2xx ours/nginx"
 row() {
-  local name=$1 ours_url=$2 nginx_url=$3; shift 3
-  local best_o=0 best_n=0 o n p99o=? p99n=?
-  for round in 1 2 3; do
-    read -r ro po _ _ <<<"$(run "$ours_url" "$@")"
-    read -r rn pn _ _ <<<"$(run "$nginx_url" "$@")"
+  local name=$1 kind=$2 ours_url=$3 nginx_url=$4; shift 4
+  local best_o=0 best_n=0 p99o=- p99n=- eo=0 en=0 xo=0 xn=0 ro po e x rn pn
+  for ((round = 1; round <= rounds; round++)); do
+    read -r ro po e x <<<"$($kind "$ours_url" "$@")"
+    eo=$((eo + e)); xo=$((xo + x))
+    read -r rn pn e x <<<"$($kind "$nginx_url" "$@")"
+    en=$((en + e)); xn=$((xn + x))
     if awk "BEGIN{exit !($ro > $best_o)}"; then best_o=$ro; p99o=$po; fi
     if awk "BEGIN{exit !($rn > $best_n)}"; then best_n=$rn; p99n=$pn; fi
   done
-  printf '%-22s %12s %10s %8sK %12s %10s %8sK %7s\n' "$name" "$best_o" "$p99o" "$(rss_of $ours_pid)" "$best_n" "$p99n" \
-    "$(rss_of $nginx_pid)" "$(awk "BEGIN{printf \"%.2f\", $best_o / ($best_n > 0 ? $best_n : 1)}")"
+  printf '%-26s %11s %9s %7sK %11s %9s %7sK %6s %s/%s, %s/%s\n' "$name" "$best_o" "$p99o" "$(rss_of $ours_pid)" \
+    "$best_n" "$p99n" "$(rss_of $nginx_pid)" \
+    "$(awk "BEGIN{printf \"%.2f\", $best_o / ($best_n > 0 ? $best_n : 1)}")" $eo $en $xo $xn
 }
-row "plain keep-alive" "http://127.0.0.1:$op/1k.bin" "http://127.0.0.1:$np/1k.bin"
-row "TLS keep-alive" "https://127.0.0.1:$ops/1k.bin" "https://127.0.0.1:$nps/1k.bin"
-row "TLS handshake/request" "https://127.0.0.1:$ops/1k.bin" "https://127.0.0.1:$nps/1k.bin" -H "Connection: close"
+o=http://127.0.0.1:$op n=http://127.0.0.1:$np os=https://127.0.0.1:$ops ns=https://127.0.0.1:$nps
+row "plain keep-alive 1 KB" wrk_run "$o/1k.bin" "$n/1k.bin"
+row "plain keep-alive 64 KB" wrk_run "$o/64k.bin" "$n/64k.bin"
+row "plain connection/request" wrk_run "$o/1k.bin" "$n/1k.bin" -H "Connection: close"
+row "TLS keep-alive 1 KB" wrk_run "$os/1k.bin" "$ns/1k.bin"
+row "TLS full handshake/req" stime_run "127.0.0.1:$ops" "127.0.0.1:$nps" -new
+row "TLS resumed handshake/req" stime_run "127.0.0.1:$ops" "127.0.0.1:$nps" -reuse
+echo "load average: $(cut -d' ' -f1-3 /proc/loadavg) on $ncpu cores; servers pinned to core $cpu"
 
 for who in ours nginx; do
-  if [ $who = ours ]; then url="http://127.0.0.1:$op/1k.bin"; else url="http://127.0.0.1:$np/1k.bin"; fi
-  out=$(wrk -t 4 -c 1000 -d "${secs}s" "$url" 2>&1)
-  err=$(awk -F'[ ,]+' '/Socket errors/ {print $4+$6+$8+$10}' <<<"$out"); err=${err:-0}
+  if [ $who = ours ]; then url="$o/1k.bin"; else url="$n/1k.bin"; fi
+  out=$(client wrk -t 4 -c 1000 -d "${secs}s" "$url" 2>&1)
+  err=$(socket_errors <<<"$out")
   non=$(awk '/Non-2xx/ {print $NF}' <<<"$out"); non=${non:-0}
   rps=$(awk '/^Requests\/sec/ {print $2}' <<<"$out")
   verdict=ok; [ "$err" = 0 ] && [ "$non" = 0 ] || verdict=FAILED

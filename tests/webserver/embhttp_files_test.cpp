@@ -413,3 +413,231 @@ TEST(EmbhttpFiles, ConfigurationPage) {
   EXPECT_NE(runTool(login + "-d 'o=uid&v=&t=" + token + "' " + url).out.find("uid needs a value"), std::string::npos);
   EXPECT_NE(runTool(login + url).out.find("EMBHTTP v. 2.0"), std::string::npos);  // still alive
 }
+
+namespace {
+
+// A client socket to 127.0.0.1:port; a small receive buffer makes a slow reader.
+int connectTo(int port, int rcvbuf = 0) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  if (rcvbuf > 0) ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &rcvbuf, sizeof rcvbuf);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_port = htons(static_cast<uint16_t>(port));
+  inet_pton(AF_INET, "127.0.0.1", &a.sin_addr);
+  if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+void sendAll(int fd, const std::string& s) {
+  for (size_t off = 0; off < s.size();) {
+    const ssize_t n = ::send(fd, s.data() + off, s.size() - off, MSG_NOSIGNAL);
+    if (n <= 0) return;
+    off += static_cast<size_t>(n);
+  }
+}
+
+// Appends what arrives to `out` until it holds `want` bytes, the server closes
+// (*closed set), or nothing came for idleMs.
+void readUpTo(int fd, std::string& out, size_t want, int idleMs, bool* closed = nullptr) {
+  char buf[65536];
+  while (out.size() < want) {
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, idleMs) <= 0) return;
+    const ssize_t n = ::recv(fd, buf, std::min(sizeof buf, want - out.size()), 0);
+    if (n <= 0) {
+      if (closed) *closed = true;
+      return;
+    }
+    out.append(buf, static_cast<size_t>(n));
+  }
+}
+
+std::string randomBytes(size_t n, unsigned seed) {
+  std::string s(n, '\0');
+  unsigned x = seed;
+  for (char& ch : s) {
+    x = x * 1103515245u + 12345u;
+    ch = static_cast<char>(x >> 16);
+  }
+  return s;
+}
+
+}  // namespace
+
+// Files on a plain socket go from the descriptor to the socket without the
+// buffer; every form of the answer stays what it was.
+TEST(EmbhttpFiles, LargeFilesOnPlainAndTlsSockets) {
+  TempDir dir;
+  const std::string root = dir.file("www");
+  ::mkdir(root.c_str(), 0755);
+  const std::string big = randomBytes(6 << 20, 7);
+  writeFile(root + "/big.bin", big);
+  writeFile(root + "/small.txt", "SMALL");
+  auto r = runTool("openssl req -x509 -newkey rsa:2048 -nodes -keyout " + dir.file("key.pem") + " -out " +
+                   dir.file("cert.pem") + " -days 1 -subj /CN=localhost 2>&1 && cat " + dir.file("cert.pem") + " " +
+                   dir.file("key.pem") + " > " + dir.file("server.pem"));
+  ASSERT_EQ(r.status, 0) << r.out;
+  Server s({}, {"-ports", "0,0s", "-root", root, "-ssl_cert", dir.file("server.pem")}, dir.path(), 2);
+
+  // Whole, then the next request on the same connection.
+  Reply two = exchange(s.port(), "GET /big.bin HTTP/1.1\r\n\r\nGET /small.txt HTTP/1.1\r\n\r\n", 2000);
+  const size_t h1 = two.bytes.find("\r\n\r\n");
+  ASSERT_NE(h1, std::string::npos);
+  EXPECT_NE(two.bytes.substr(0, h1).find("\r\nContent-Length: 6291456\r\n"), std::string::npos);
+  EXPECT_TRUE(two.bytes.compare(h1 + 4, big.size(), big) == 0);
+  const std::string rest = two.bytes.substr(std::min(two.bytes.size(), h1 + 4 + big.size()));
+  EXPECT_EQ(rest.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << rest.substr(0, 100);
+  EXPECT_EQ(rest.substr(rest.size() >= 5 ? rest.size() - 5 : 0), "SMALL");
+  EXPECT_FALSE(two.closed);
+
+  // A range in the middle, and HEAD.
+  Answer range = get(s.port(), "GET /big.bin HTTP/1.0\r\nRange: bytes=1000000-3999999\r\n\r\n");
+  EXPECT_EQ(range.status, 206);
+  EXPECT_EQ(range.contentRange, "bytes 1000000-3999999/6291456");
+  EXPECT_TRUE(range.body == big.substr(1000000, 3000000)) << range.body.size();
+  Answer head = get(s.port(), "HEAD /big.bin HTTP/1.1\r\nConnection: close\r\n\r\n");
+  EXPECT_EQ(head.status, 200);
+  EXPECT_EQ(head.contentLength, "6291456");
+  EXPECT_EQ(head.body, "");
+
+  // TLS still goes through the buffer, with the same bytes.
+  const std::string https = "https://127.0.0.1:" + std::to_string(s.port(1));
+  EXPECT_EQ(runTool("curl -sk " + https + "/big.bin | md5sum").out, runTool("md5sum < " + root + "/big.bin").out);
+  EXPECT_EQ(runTool("curl -sk -r 5-9 " + https + "/big.bin | od -An -tx1").out,
+            runTool("dd if=" + root + "/big.bin bs=1 skip=5 count=5 2>/dev/null | od -An -tx1").out);
+
+  // Two requests in two TLS records of one packet: the second, read ahead with
+  // the first, is answered without the socket signalling anything more.
+  const std::string twoRecords = runTool(
+      "timeout 20 " + kPython + " -c \"import socket, ssl\n"
+      "c = ssl.create_default_context(); c.check_hostname = False; c.verify_mode = ssl.CERT_NONE\n"
+      "s = c.wrap_socket(socket.create_connection(('127.0.0.1', " + std::to_string(s.port(1)) + ")))\n"
+      "s.setsockopt(socket.IPPROTO_TCP, socket.TCP_CORK, 1)\n"
+      "s.sendall(b'GET /small.txt HTTP/1.1\\r\\n\\r\\n'); s.sendall(b'GET /small.txt HTTP/1.1\\r\\n\\r\\n')\n"
+      "s.setsockopt(socket.IPPROTO_TCP, socket.TCP_CORK, 0)\n"
+      "s.settimeout(5); got = b''\n"
+      "while got.count(b'SMALL') < 2: got += s.recv(65536)\n"
+      "print(got.count(b'HTTP/1.1 200 OK'))\"").out;
+  EXPECT_EQ(twoRecords, "2\n");
+
+  // Connection after connection (their blocks are reused): large pages and files stay exact.
+  for (int i = 0; i < 40; ++i) {
+    if (i % 2 == 0) {
+      Answer page = get(s.port(), "GET /big?n=2500000 HTTP/1.0\r\n\r\n");
+      ASSERT_EQ(page.body.size(), 2500000u) << i;
+      EXPECT_EQ(page.body.substr(2499990), "mnopqrstuv") << i;  // byte k is 'a' + k % 26
+    } else {
+      Answer small = get(s.port(), "GET /small.txt HTTP/1.0\r\n\r\n");
+      EXPECT_EQ(small.body, "SMALL") << i;
+    }
+  }
+}
+
+// A file that changes size while it is sent: a grown one is cut at the length
+// announced and the connection goes on; a shrunk one ends the answer short and
+// the connection with it.  A client that stops reading is dropped.
+TEST(EmbhttpFiles, FilesChangingSizeWhileSent) {
+  TempDir dir;
+  const std::string root = dir.file("www");
+  ::mkdir(root.c_str(), 0755);
+  const size_t size = 32 << 20;
+  writeFile(root + "/grow.bin", randomBytes(size, 1));
+  writeFile(root + "/shrink.bin", randomBytes(size, 2));
+  writeFile(root + "/stall.bin", randomBytes(size, 3));
+  writeFile(root + "/small.txt", "SMALL");
+  Server s({"--stall-timeout", "2"}, {"-ports", "0", "-root", root}, dir.path());
+
+  {
+    const int fd = connectTo(s.port(), 4096);
+    sendAll(fd, "GET /grow.bin HTTP/1.1\r\n\r\nGET /small.txt HTTP/1.1\r\n\r\n");
+    std::string got;
+    readUpTo(fd, got, 4096, 3000);
+    std::ofstream(root + "/grow.bin", std::ios::app) << randomBytes(1 << 20, 4);
+    bool closed = false;
+    readUpTo(fd, got, std::string::npos, 2000, &closed);
+    ::close(fd);
+    const size_t h = got.find("\r\n\r\n");
+    ASSERT_NE(h, std::string::npos);
+    EXPECT_NE(got.substr(0, h).find("Content-Length: 33554432\r\n"), std::string::npos);
+    ASSERT_GE(got.size(), h + 4 + size);
+    EXPECT_TRUE(got.compare(h + 4, size, readFile(root + "/grow.bin").substr(0, size)) == 0);
+    const std::string next = got.substr(h + 4 + size);
+    EXPECT_EQ(next.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << next.substr(0, 60);
+    EXPECT_EQ(next.substr(next.size() >= 5 ? next.size() - 5 : 0), "SMALL");
+    EXPECT_FALSE(closed);
+  }
+  {
+    const std::string original = readFile(root + "/shrink.bin");
+    const int fd = connectTo(s.port(), 4096);
+    sendAll(fd, "GET /shrink.bin HTTP/1.1\r\n\r\nGET /small.txt HTTP/1.1\r\n\r\n");
+    std::string got;
+    readUpTo(fd, got, 4096, 3000);
+    ASSERT_EQ(::truncate((root + "/shrink.bin").c_str(), 1 << 20), 0);
+    bool closed = false;
+    readUpTo(fd, got, std::string::npos, 5000, &closed);
+    ::close(fd);
+    const size_t h = got.find("\r\n\r\n");
+    ASSERT_NE(h, std::string::npos);
+    EXPECT_TRUE(closed);
+    EXPECT_LT(got.size(), h + 4 + size);
+    // What lies before the new end is what the file held (bytes beyond it were
+    // possibly in flight when it was cut: the kernel does not promise them).
+    const size_t kept = std::min(got.size() - h - 4, static_cast<size_t>(1 << 20));
+    EXPECT_TRUE(got.compare(h + 4, kept, original, 0, kept) == 0);
+    EXPECT_EQ(got.find("SMALL"), std::string::npos);
+  }
+  {
+    const int fd = connectTo(s.port(), 4096);
+    sendAll(fd, "GET /stall.bin HTTP/1.1\r\n\r\n");
+    std::this_thread::sleep_for(std::chrono::seconds(6));
+    std::string got;
+    bool closed = false;
+    readUpTo(fd, got, std::string::npos, 5000, &closed);
+    ::close(fd);
+    EXPECT_TRUE(closed);
+    EXPECT_LT(got.size(), size);
+  }
+  EXPECT_EQ(get(s.port(), "GET /small.txt HTTP/1.0\r\n\r\n").body, "SMALL");
+}
+
+// Password files are honoured from the request that follows their coming,
+// however they come: created, moved in, or brought by a directory moved into
+// the path, also a directory above the one that holds it.
+TEST(EmbhttpFiles, PasswordFilesComingAndGoingWhileServing) {
+  TempDir dir;
+  const std::string root = dir.file("www");
+  for (const char* d : {"", "/sub", "/a", "/a/b", "/x", "/x/b"}) ::mkdir((root + d).c_str(), 0755);
+  for (const char* f : {"/f.txt", "/sub/g.txt", "/a/b/h.txt", "/x/b/h.txt"}) writeFile(root + f, "FILE");
+  auto r = runTool("printf 'secret\\nsecret\\n' | htdigest -c " + dir.file("pw") + " example.com alice");
+  ASSERT_EQ(r.status, 0) << r.out;
+  const std::string pw = readFile(dir.file("pw"));
+  writeFile(root + "/x/b/.htpasswd", pw);
+  Server s({}, {"-ports", "0", "-root", root}, dir.path());
+  auto status = [&](const std::string& uri) { return get(s.port(), "GET " + uri + " HTTP/1.0\r\n\r\n").status; };
+  for (int i = 0; i < 2; ++i) {  // the second round is answered from what the first learnt
+    EXPECT_EQ(status("/f.txt"), 200);
+    EXPECT_EQ(status("/sub/g.txt"), 200);
+    EXPECT_EQ(status("/a/b/h.txt"), 200);
+  }
+  writeFile(root + "/.htpasswd", pw);  // created
+  EXPECT_EQ(status("/f.txt"), 401);
+  EXPECT_EQ(status("/sub/g.txt"), 200);  // a directory's own file only
+  writeFile(dir.file("pw.new"), pw);
+  ASSERT_EQ(::rename(dir.file("pw.new").c_str(), (root + "/sub/.htpasswd").c_str()), 0);  // moved in
+  EXPECT_EQ(status("/sub/g.txt"), 401);
+  EXPECT_EQ(status("/a/b/h.txt"), 200);
+  // /a/b now names the directory that holds a password file.
+  ASSERT_EQ(::rename((root + "/a").c_str(), (root + "/a.old").c_str()), 0);
+  ASSERT_EQ(::rename((root + "/x").c_str(), (root + "/a").c_str()), 0);
+  EXPECT_EQ(status("/a/b/h.txt"), 401);
+  ::unlink((root + "/.htpasswd").c_str());
+  ::unlink((root + "/sub/.htpasswd").c_str());
+  EXPECT_EQ(status("/f.txt"), 200);
+  EXPECT_EQ(status("/sub/g.txt"), 200);
+  EXPECT_EQ(status("/a.old/b/h.txt"), 200);
+  writeFile(root + "/.htpasswd", pw);  // and again after it was learnt absent once more
+  EXPECT_EQ(status("/f.txt"), 401);
+}

@@ -11,6 +11,7 @@
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,6 +22,7 @@
 #include <cstring>
 #include <mutex>
 #include <string>
+#include <unordered_set>
 
 #include "foundation/SysUtils.h"
 #include "webserver/embhttp/defs.h"
@@ -280,6 +282,52 @@ int check_file(conn* c, FILE* fp) {
 
 }  // namespace
 
+namespace {
+
+// Directories known to hold no ".htpasswd", so that a request for a file in one
+// costs no look for it.  Each is watched, with every directory above it, before
+// it is taken in; any sign that a ".htpasswd" may have come, or that a name on
+// the way may now lead elsewhere (a name moved or deleted, a watched directory
+// moved or gone, lost events), forgets them all.  The events are read once per
+// pass of the poll loop, before any request of that pass is served.
+struct absent_dirs {
+  std::mutex m;
+  int fd = -2;  // inotify; -2 before its first use, -1 when it cannot be had
+  std::unordered_set<std::string> dirs;
+};
+absent_dirs absent;
+constexpr size_t kMaxAbsentDirs = 4096;
+constexpr uint32_t kWatchMask =
+    IN_CREATE | IN_MOVED_TO | IN_MOVED_FROM | IN_DELETE | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
+
+// Watches dir and each directory above it (for a relative name, up to the working directory).
+bool watch_dir_and_parents(int fd, const std::string& dir) {
+  if (dir[0] != '/' && ::inotify_add_watch(fd, ".", kWatchMask) < 0) return false;
+  if (dir[0] == '/' && ::inotify_add_watch(fd, "/", kWatchMask) < 0) return false;
+  for (size_t i = 1; i <= dir.size(); ++i) {
+    if (i < dir.size() && dir[i] != '/') continue;
+    if (::inotify_add_watch(fd, dir.substr(0, i).c_str(), kWatchMask) < 0) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void note_auth_file_changes() {
+  std::lock_guard<std::mutex> lock(absent.m);
+  if (absent.fd < 0 || absent.dirs.empty()) return;
+  alignas(inotify_event) char buf[8192];
+  ssize_t n;
+  while ((n = ::read(absent.fd, buf, sizeof buf)) > 0) {
+    for (char* p = buf; p < buf + n;) {
+      const auto* ev = reinterpret_cast<const inotify_event*>(p);
+      const bool created = (ev->mask & IN_CREATE) && !(ev->mask & (IN_MOVED_TO | IN_MOVED_FROM | IN_DELETE));
+      if (!created || (ev->len > 0 && std::strcmp(ev->name, ".htpasswd") == 0)) absent.dirs.clear();
+      p += sizeof(inotify_event) + ev->len;
+    }
+  }
+}
+
 int open_auth_file(conn* c, const char* path) {
   embhttp_ctx* ctx = c->ctx;
   char name[4096];
@@ -304,8 +352,27 @@ int open_auth_file(conn* c, const char* path) {
     const int dir_len = slash ? static_cast<int>(slash - path) : 1;
     format_bounded(name, sizeof name, "%.*s/%s", dir_len, slash ? path : ".", ".htpasswd");
   }
+  std::string dir;
+  bool watched = false;
+  if (ctx->options[OPT_AUTH_GPASSWD] == nullptr) {
+    const char* slash = std::strrchr(path, '/');
+    dir = slash ? std::string(path, static_cast<size_t>(slash - path)) : std::string(".");
+    if (dir.empty()) dir = "/";
+    std::lock_guard<std::mutex> lock(absent.m);
+    if (absent.dirs.count(dir) != 0) return 1;
+    if (absent.fd == -2) {
+      absent.fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+      if (absent.fd < 0) absent.fd = -1;
+    }
+    // Watched before the look, so that a file that comes right after it is noticed.
+    watched = absent.fd >= 0 && absent.dirs.size() < kMaxAbsentDirs && watch_dir_and_parents(absent.fd, dir);
+  }
   bool protect = false;
   FILE* fp = open_password_file(c, name, &protect);
+  if (fp == nullptr && !protect && watched && errno == ENOENT) {
+    std::lock_guard<std::mutex> lock(absent.m);
+    absent.dirs.insert(dir);
+  }
   if (fp == nullptr) return protect ? 0 : 1;
   return check_file(c, fp);
 }

@@ -87,6 +87,7 @@ struct io {
   uint64_t head;
   uint64_t tail;
   big_int_t total;
+  uint64_t peak;  // the highest head so far: how much of the buffer has been touched
 };
 
 inline void io_clear(io* i) { i->head = i->tail = i->total = 0; }
@@ -97,6 +98,7 @@ inline uint64_t io_data_len(const io* i) { return i->head - i->tail; }
 inline void io_inc_head(io* i, uint64_t n) {
   i->head += n;
   i->total += n;
+  if (i->head > i->peak) i->peak = i->head;
 }
 inline void io_inc_tail(io* i, uint64_t n) {
   i->tail += n;
@@ -200,6 +202,7 @@ struct conn {
   int must_close;           // close after the current answer
   int rem_eof;              // the client has closed its sending side
   int called_once;          // the page callback has been called for this request
+  int send_blocked;         // a file sent straight to the socket waits for the socket to take more
   int pfd_rem;              // index of the client socket in this pass's poll set, or -1
   int pfd_loc;              // index of the local channel's socket, or -1
 };
@@ -221,6 +224,8 @@ struct worker {
   embhttp_ctx* ctx;
   llhead connections;
   int threaded;  // served by a thread of its own, not by embhttp_poll
+  conn* spare;     // blocks of ended connections, kept for the next ones (linked through `link.next`)
+  int num_spare;
 };
 
 struct registered_uri {
@@ -368,6 +373,16 @@ void write_stream(stream* from, stream* to);
 void process_connection(conn* c, bool remote_ready, bool local_ready);
 void add_socket(worker* w, int sock, int is_ssl);
 void destroy_connection(conn* c);
+// Whether the request asks for the connection to close after its answer
+// ("Connection: close", or a protocol version before 1.1).
+bool wants_close(const conn* c);
+// A zeroed connection record with its two buffers, from the worker's spare
+// blocks when it has one; null when no memory can be had.
+conn* new_conn_block(worker* w);
+// Gives the spare blocks back to the system (the worker is going away).
+void release_spare_conns(worker* w);
+// Whether the answer is a file that goes straight from its descriptor to a plain socket.
+bool sends_file_directly(const conn* c);
 worker* add_worker(embhttp_ctx* ctx);
 // Asks a threaded worker to end; its thread closes its connections and frees it.
 void stop_worker_thread(worker* w);
@@ -391,6 +406,9 @@ void get_dir(conn* c);
 int put_dir(const char* path);
 int open_put_target(const char* path);
 int open_auth_file(conn* c, const char* path);  // 1 pass, 0 challenge, -1 challenge with a stale nonce
+// Reads what changed in the directories known to hold no password file; once
+// per poll pass, before its requests are served.
+void note_auth_file_changes();
 int check_put_permission(conn* c);
 int check_digest(conn* c, FILE* fp);  // 1 match, 0 not, -1 match with an expired nonce
 void send_digest_challenge(conn* c, bool stale);

@@ -162,6 +162,7 @@ void embhttp_fini(embhttp_ctx* ctx) {
       continue;
     }
     while (!ll_empty(&w->connections)) destroy_connection(LL_ENTRY(w->connections.next, conn, link));
+    release_spare_conns(w);
     if (w->ctl[0] >= 0) ::close(w->ctl[0]);
     if (w->ctl[1] >= 0) ::close(w->ctl[1]);
     std::free(w);

@@ -3,6 +3,8 @@
 #include <openssl/bio.h>
 #include <openssl/ssl.h>
 #include <sys/mman.h>
+#include <sys/sendfile.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -83,6 +85,129 @@ void write_stream(stream* from, stream* to) {
   }
 }
 
+namespace {
+
+constexpr size_t kConnBlockSize = sizeof(conn) + 2 * IO_BUF_SIZE;
+// Spare blocks a worker keeps: a client that opens a connection per request
+// reuses them instead of a fresh 2 MiB mapping (and its page faults) each time.
+constexpr int kMaxSpareConns = 128;
+// The front of each buffer that a spare block keeps in memory; what lies beyond
+// (a large page, a long body) goes back to the system when the block is kept.
+constexpr size_t kKeptBufferBytes = 16384;
+
+void keep_or_unmap(worker* w, conn* c) {
+  if (w->num_spare >= kMaxSpareConns) {
+    ::munmap(c, kConnBlockSize);
+    return;
+  }
+  const long page = ::sysconf(_SC_PAGESIZE);
+  for (io* b : {&c->loc.io, &c->rem.io}) {
+    if (b->peak <= kKeptBufferBytes) continue;  // nothing was touched beyond
+    const uintptr_t from =
+        (reinterpret_cast<uintptr_t>(b->buf) + kKeptBufferBytes + page - 1) & ~(uintptr_t(page) - 1);
+    const uintptr_t to = reinterpret_cast<uintptr_t>(b->buf) + IO_BUF_SIZE;
+    if (from < to) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+  }
+  c->link.next = reinterpret_cast<llhead*>(w->spare);
+  w->spare = c;
+  w->num_spare++;
+}
+
+}  // namespace
+
+conn* new_conn_block(worker* w) {
+  if (w->spare != nullptr) {
+    conn* c = w->spare;
+    w->spare = reinterpret_cast<conn*>(c->link.next);
+    w->num_spare--;
+    std::memset(c, 0, sizeof(conn));
+    return c;
+  }
+  // Mapped directly, so the buffers cost only the pages a connection touches.
+  void* block = ::mmap(nullptr, kConnBlockSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  return block == MAP_FAILED ? nullptr : static_cast<conn*>(block);
+}
+
+void release_spare_conns(worker* w) {
+  while (w->spare != nullptr) {
+    conn* c = w->spare;
+    w->spare = reinterpret_cast<conn*>(c->link.next);
+    ::munmap(c, kConnBlockSize);
+  }
+  w->num_spare = 0;
+}
+
+bool sends_file_directly(const conn* c) {
+  return c->loc.io_class == &io_file && (c->loc.flags & F_READ) && c->rem.io_class == &io_socket &&
+         c->loc.content_len > 0;
+}
+
+namespace {
+
+// A file answer on a plain socket: the header leaves from the loc buffer, held
+// back (MSG_MORE) to go out with the first file bytes; the file itself goes by
+// sendfile, never through the buffer.  The file's own offset is the position
+// (a range has set it), and no more than the announced length is sent: a
+// file that grows meanwhile is cut, one that shrinks ends the answer short and
+// the connection with it.
+void send_file_direct(conn* c) {
+  stream* s = &c->loc;
+  io* o = &s->io;
+  const int sock = c->rem.chan.sock;
+  c->send_blocked = 0;
+  if (io_data_len(o) > 0) {
+    const ssize_t n = ::send(sock, io_data(o), static_cast<size_t>(io_data_len(o)), MSG_NOSIGNAL | MSG_MORE);
+    if (n > 0) {
+      io_inc_tail(o, static_cast<uint64_t>(n));
+      c->expires = current_time + idle_timeout;
+      c->client_moved = current_time;
+    } else if (n < 0 && (errno == EINTR || errno == EAGAIN)) {
+      c->send_blocked = 1;
+      return;
+    } else {
+      stop_stream(&c->rem);
+      return;
+    }
+    if (io_data_len(o) > 0) {
+      c->send_blocked = 1;
+      return;
+    }
+  }
+  const big_int_t missing = s->content_len > o->total ? s->content_len - o->total : 0;
+  if (missing > 0) {
+    // One buffer's worth per step, as a buffered answer would move, so one
+    // large file does not hold up the worker's other connections.
+    const size_t len = missing < IO_BUF_SIZE ? static_cast<size_t>(missing) : static_cast<size_t>(IO_BUF_SIZE);
+    const ssize_t n = ::sendfile(sock, s->chan.fd, nullptr, len);
+    if (n > 0) {
+      o->total += static_cast<big_int_t>(n);  // counted as sent, for the access log
+      c->expires = current_time + idle_timeout;
+      c->client_moved = current_time;
+      if (static_cast<size_t>(n) < len) c->send_blocked = 1;  // the socket is full
+    } else if (n < 0 && (errno == EINTR || errno == EAGAIN)) {
+      c->send_blocked = 1;
+    } else if (n == 0) {
+      c->must_close = 1;  // the file shrank under its answer
+      stop_stream(s);
+      return;
+    } else {
+      c->must_close = 1;
+      stop_stream(s);
+      stop_stream(&c->rem);
+      return;
+    }
+  }
+  if (o->total >= s->content_len) stop_stream(s);
+}
+
+}  // namespace
+
+bool wants_close(const conn* c) {
+  const vec& v = c->hdrs.connection;
+  if (v.len > 4 && compare_nocase(v.ptr, "close", 5) == 0) return true;
+  return c->http_major == 0 || c->http_minor == 0;
+}
+
 void destroy_connection(conn* c) {
   if (c->loc.io_class && c->loc.io_class->close) c->loc.io_class->close(&c->loc);
   c->loc.io_class = nullptr;
@@ -94,7 +219,7 @@ void destroy_connection(conn* c) {
   if (c->peer_counted) uncount_peer(c->ctx, &c->peer);
   c->w->num_conns--;
   __atomic_sub_fetch(&c->ctx->num_conns, 1, __ATOMIC_RELAXED);
-  ::munmap(c, sizeof(conn) + 2 * IO_BUF_SIZE);
+  keep_or_unmap(c->w, c);
 }
 
 namespace {
@@ -108,12 +233,6 @@ void note_first_byte(conn* c) {
   if (!heard) return;
   c->heard_from = 1;
   c->head_deadline = c->started + head_timeout;
-}
-
-bool wants_close(const conn* c) {
-  const vec& v = c->hdrs.connection;
-  if (v.len > 4 && compare_nocase(v.ptr, "close", 5) == 0) return true;
-  return c->http_major == 0 || c->http_minor == 0;
 }
 
 // Ends the current answer.  Answers false when the connection was destroyed,
@@ -156,6 +275,7 @@ bool end_answer(conn* c) {
   c->body_taken = 0;
   c->post_seen = 0;
   c->called_once = 0;
+  c->send_blocked = 0;
   c->started = current_time;
   c->head_deadline = current_time + head_timeout;
   return true;
@@ -173,16 +293,21 @@ bool step(conn* c, bool remote_ready, bool local_ready, bool* answered) {
     if ((c->loc.flags & F_ALWAYS_READY) && !(c->loc.flags & F_SUSPENDED) && !embedded_waits_for_body(c))
       local_ready = true;
   }
-  if (local_ready && io_space_len(&c->loc.io) > 0 && (c->loc.flags & F_READ)) read_stream(&c->loc);
+  const bool direct = sends_file_directly(c);
+  if (direct) {
+    if (local_ready) send_file_direct(c);
+  } else if (local_ready && io_space_len(&c->loc.io) > 0 && (c->loc.flags & F_READ)) {
+    read_stream(&c->loc);
+  }
   if (io_data_len(&c->rem.io) > 0 && (c->loc.flags & F_WRITE) && c->loc.io_class && c->loc.io_class->write &&
       (c->rem.flags & F_HEADERS_READ))
     write_stream(&c->rem, &c->loc);
-  if (io_data_len(&c->loc.io) > 0 && c->rem.io_class != nullptr) write_stream(&c->loc, &c->rem);
+  if (!direct && io_data_len(&c->loc.io) > 0 && c->rem.io_class != nullptr) write_stream(&c->loc, &c->rem);
 
   note_first_byte(c);
   const bool waiting_for_head = !(c->rem.flags & F_HEADERS_READ) && !(c->loc.flags & F_CLOSED);
   const bool owes_body = (c->rem.flags & F_HEADERS_READ) && c->rem.content_len > c->rem.io.total && !c->rem_eof;
-  const bool not_reading = io_data_len(&c->loc.io) > 0;
+  const bool not_reading = io_data_len(&c->loc.io) > 0 || c->send_blocked;
   bool expired = c->expires < current_time;
   if (waiting_for_head && c->head_deadline != 0 && c->head_deadline < current_time) expired = true;
   if ((owes_body || not_reading) && c->client_moved + stall_timeout < current_time) expired = true;

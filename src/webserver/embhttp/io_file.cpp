@@ -182,9 +182,11 @@ void get_file(conn* c, const struct stat* st) {
   io* o = &c->loc.io;
   const int h = format_bounded(io_space(o), io_space_len(o),
                                "HTTP/1.1 %d %s\r\nDate: %s\r\nLast-Modified: %s\r\nEtag: \"%s\"\r\nContent-Type: "
-                               "%.*s\r\nContent-Length: %lu\r\nAccept-Ranges: bytes\r\n%s\r\n",
+                               "%.*s\r\nContent-Length: %lu\r\nAccept-Ranges: bytes\r\n%s%s\r\n",
                                status, reason, date, modified, etag, c->mime_type.len, c->mime_type.ptr,
-                               static_cast<unsigned long>(length), range);
+                               static_cast<unsigned long>(length), range,
+                               // Said aloud, so that no client sends a next request the server will not read.
+                               wants_close(c) ? "Connection: close\r\n" : "");
   o->head = static_cast<uint64_t>(h);
   c->loc.headers_len = h;
   c->loc.content_len = length;

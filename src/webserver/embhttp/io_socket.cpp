@@ -71,6 +71,9 @@ const struct io_class io_socket = {"socket", read_socket, write_socket, close_so
 const struct io_class io_ssl = {"ssl", read_ssl, write_ssl, close_ssl};
 
 void ssl_handshake(stream* s) {
+  // Whole records, and what follows them, in one read from the socket instead
+  // of a read for each record's header and one for its body.
+  SSL_set_read_ahead(s->chan.ssl.ssl, 1);
   const int n = SSL_accept(s->chan.ssl.ssl);
   if (n == 1) {
     s->flags |= F_TLS_ACCEPTED;

@@ -186,10 +186,7 @@ void add_socket(worker* w, int sock, int is_ssl) {
       return;
     }
   }
-  // Mapped directly, so the buffers cost only the pages a connection touches
-  // and go back to the system when it ends.
-  void* block = ::mmap(nullptr, sizeof(conn) + 2 * IO_BUF_SIZE, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  auto* c = block == MAP_FAILED ? nullptr : static_cast<conn*>(block);
+  conn* c = new_conn_block(w);
   if (c == nullptr) {
     if (ssl) SSL_free(ssl);
     uncount_peer(ctx, &sa);

@@ -47,7 +47,8 @@ int watch(std::vector<pollfd>& fds, int fd, short events) {
 }
 
 bool ssl_pending(const conn* c) {
-  return c->rem.io_class == &io_ssl && (c->rem.flags & F_TLS_ACCEPTED) && SSL_pending(c->rem.chan.ssl.ssl) > 0;
+  // Also bytes read ahead from the socket but not yet decrypted: the socket will not signal them again.
+  return c->rem.io_class == &io_ssl && (c->rem.flags & F_TLS_ACCEPTED) && SSL_has_pending(c->rem.chan.ssl.ssl) == 1;
 }
 
 bool body_complete(const conn* c) {
@@ -57,6 +58,7 @@ bool body_complete(const conn* c) {
 bool local_always_ready(const conn* c) {
   // An include page needs room for a whole directive; with less it waits until the client took the buffer.
   if (c->loc.io_class == &io_ssi && io_space_len(&c->loc.io) <= SSI_CMD_SIZE) return false;
+  if (c->send_blocked) return false;  // a file sent straight to the socket waits for it to take more
   return (c->loc.flags & F_ALWAYS_READY) && !(c->loc.flags & F_SUSPENDED) && !embedded_waits_for_body(c);
 }
 
@@ -70,6 +72,7 @@ void collect_worker_fds(worker* w, std::vector<pollfd>& fds, int* wait) {
     const bool rem_room = io_space_len(&c->rem.io) > 0;
     if (rem_room && !c->rem_eof && !body_complete(c)) ev |= POLLIN;
     if (io_data_len(&c->loc.io) > 0 && !(c->loc.flags & F_SUSPENDED)) ev |= POLLOUT;
+    if (c->send_blocked) ev |= POLLOUT;
     if (c->rem.io_class != nullptr && ev != 0) c->pfd_rem = watch(fds, c->rem.chan.sock, ev);
     if (c->loc.io_class == &io_cgi) {
       short cev = 0;
@@ -129,6 +132,9 @@ void serve_worker(worker* w, const std::vector<pollfd>& fds, size_t ctl_index) {
     const bool remote_ready =
         (c->pfd_rem >= 0 && (fds[static_cast<size_t>(c->pfd_rem)].revents & (POLLIN | POLLHUP | POLLERR))) ||
         ssl_pending(c);
+    if (c->send_blocked && c->pfd_rem >= 0 &&
+        (fds[static_cast<size_t>(c->pfd_rem)].revents & (POLLOUT | POLLHUP | POLLERR)))
+      c->send_blocked = 0;
     bool local_ready = local_always_ready(c);
     if (c->pfd_loc >= 0 && (fds[static_cast<size_t>(c->pfd_loc)].revents & (POLLIN | POLLHUP | POLLERR)))
       local_ready = true;
@@ -141,7 +147,9 @@ void poll_worker(worker* w) {
   std::vector<pollfd> fds;
   int wait = 10000;
   collect_worker_fds(w, fds, &wait);
-  if (::poll(fds.data(), fds.size(), wait) >= 0) serve_worker(w, fds, 0);
+  if (::poll(fds.data(), fds.size(), wait) < 0) return;
+  note_auth_file_changes();
+  serve_worker(w, fds, 0);
 }
 
 void accept_clients(embhttp_ctx* ctx, listener* l) {
@@ -192,6 +200,7 @@ void* worker_thread(void* arg) {
   embhttp_ctx* ctx = w->ctx;
   while (!__atomic_load_n(&w->stop, __ATOMIC_SEQ_CST)) poll_worker(w);
   while (!ll_empty(&w->connections)) destroy_connection(LL_ENTRY(w->connections.next, conn, link));
+  release_spare_conns(w);
   if (w->ctl[0] >= 0) ::close(w->ctl[0]);
   if (w->ctl[1] >= 0) ::close(w->ctl[1]);
   std::free(w);
@@ -222,6 +231,7 @@ void embhttp_poll(embhttp_ctx* ctx, int milliseconds) {
   if (single) collect_worker_fds(first, fds, &wait);
   if (::poll(fds.data(), fds.size(), wait) < 0) return;
   current_time = std::time(nullptr);
+  note_auth_file_changes();
   for (size_t i = 0; i < watched.size(); ++i)
     if (fds[i].revents & POLLIN) accept_clients(ctx, watched[i]);
   if (single) serve_worker(first, fds, ctl_index);
