@@ -402,6 +402,49 @@ TEST(EmbhttpEngine, Tls) {
   EXPECT_EQ(no13.out.find("HTTPS=1"), std::string::npos) << no13.out;
 }
 
+// Without a configured list the engine itself offers TLS 1.2 only with
+// forward secrecy and authenticated encryption (every server built on it, not
+// only the web mode); a configured list still wins.
+TEST(EmbhttpEngine, TlsDefaultSuites) {
+  TempDir dir;
+  const std::string pem = makeCertificate(dir);
+  const auto agreed = [](int port, const std::string& options) {
+    const auto r = runTool("timeout 10 openssl s_client -connect 127.0.0.1:" + std::to_string(port) + " " + options +
+                           " </dev/null 2>&1");
+    const size_t at = r.out.find(", Cipher is ");
+    if (at == std::string::npos) return "no answer: " + r.out;
+    const size_t from = at + 12;
+    return r.out.substr(from, r.out.find_first_of(" \n", from) - from);
+  };
+  const struct {
+    const char* options;
+    const char* cipher;  // "(NONE)": refused
+  } cases[] = {
+      {"-tls1_2 -cipher AES256-GCM-SHA384", "(NONE)"},
+      {"-tls1_2 -cipher AES128-SHA", "(NONE)"},
+      {"-tls1_2 -cipher AES256-SHA256", "(NONE)"},
+      {"-tls1_2 -cipher ECDHE-RSA-AES128-SHA", "(NONE)"},
+      {"-tls1_2 -cipher ECDHE-RSA-AES256-SHA384", "(NONE)"},
+      {"-tls1_2 -cipher DHE-RSA-AES128-GCM-SHA256", "(NONE)"},
+      {"-tls1_2 -cipher CAMELLIA:ARIA", "(NONE)"},
+      {"-tls1_2 -cipher ALL:!ECDHE:!aNULL", "(NONE)"},
+      {"-tls1_2 -cipher ECDHE-RSA-AES128-GCM-SHA256", "ECDHE-RSA-AES128-GCM-SHA256"},
+      {"-tls1_2 -cipher ECDHE-RSA-AES256-GCM-SHA384", "ECDHE-RSA-AES256-GCM-SHA384"},
+      {"-tls1_2 -cipher ECDHE-RSA-CHACHA20-POLY1305", "ECDHE-RSA-CHACHA20-POLY1305"},
+      {"-tls1_3 -ciphersuites TLS_AES_256_GCM_SHA384", "TLS_AES_256_GCM_SHA384"},
+      {"-tls1_3 -ciphersuites TLS_CHACHA20_POLY1305_SHA256", "TLS_CHACHA20_POLY1305_SHA256"},
+  };
+  {
+    Server s({}, {"-ports", "0s", "-ssl_cert", pem}, dir.path());
+    ASSERT_GT(s.port(), 0) << s.err();
+    for (const auto& c : cases) EXPECT_EQ(agreed(s.port(), c.options), c.cipher) << c.options;
+  }
+  Server configured({}, {"-ports", "0s", "-ssl_cert", pem, "-ssl_ciphers", "AES256-GCM-SHA384"}, dir.path());
+  ASSERT_GT(configured.port(), 0) << configured.err();
+  EXPECT_EQ(agreed(configured.port(), "-tls1_2 -cipher AES256-GCM-SHA384"), "AES256-GCM-SHA384");
+  EXPECT_EQ(agreed(configured.port(), "-tls1_2 -cipher ECDHE-RSA-AES128-GCM-SHA256"), "(NONE)");
+}
+
 TEST(EmbhttpEngine, StartFailures) {
   TempDir dir;
   const std::string pem = makeCertificate(dir);

@@ -22,6 +22,9 @@ typedef struct ssl_ctx_st SSL_CTX;
 namespace embhttp {
 
 #define EMBHTTP_VERSION "2.0"
+// TLS 1.2 suites when none are configured: forward secrecy and authenticated
+// encryption only (TLS 1.3 keeps OpenSSL's own suites, all of that kind).
+#define EMBHTTP_DEFAULT_CIPHERS "ECDHE+AESGCM:ECDHE+CHACHA20:!aNULL"
 
 typedef uint64_t big_int_t;
 

@@ -98,7 +98,7 @@ void set_ports(embhttp_ctx* ctx, const char* value) {
 
 void create_ssl_context(embhttp_ctx* ctx) {
   const char* cert = ctx->options[OPT_SSL_CERTIFICATE];
-  const char* ciphers = ctx->options[OPT_SSL_CIPHERS] ? ctx->options[OPT_SSL_CIPHERS] : "HIGH:!aNULL:!MD5";
+  const char* ciphers = ctx->options[OPT_SSL_CIPHERS] ? ctx->options[OPT_SSL_CIPHERS] : EMBHTTP_DEFAULT_CIPHERS;
   SSL_CTX* sc = SSL_CTX_new(TLS_server_method());
   if (sc == nullptr) fatal("SSL_CTX_new error");
   if (SSL_CTX_use_certificate_file(sc, cert, SSL_FILETYPE_PEM) != 1 ||
