@@ -265,12 +265,18 @@ TEST(EmbhttpEngine, ManyClientsAndBursts) {
   auto r = runTool(kPython + " " + kPeer + " load " + std::to_string(s.port()) + " 1000 20");
   EXPECT_EQ(r.out, "ok 20000\n");
 
+  // A full table makes room: the oldest connections still waiting for their
+  // heads are closed, and every new one is served.
   r = runTool(kPython + " " + kPeer + " burst " + std::to_string(s.port()) + " 1100");
   EXPECT_EQ(r.out, "1024 76\n");
   const std::string err = s.err();
-  size_t busy = 0;
-  for (size_t p = 0; (p = err.find(", too busy\n", p)) != std::string::npos; ++p) ++busy;
-  EXPECT_EQ(busy, 76u);
+  size_t evicted = 0;
+  for (size_t p = 0; (p = err.find("connection table full, closing a waiting connection of 127.0.0.1\n", p)) !=
+                     std::string::npos;
+       ++p)
+    ++evicted;
+  EXPECT_EQ(evicted, 76u);
+  EXPECT_EQ(err.find(", too busy\n"), std::string::npos) << err;
   EXPECT_EQ(exchange(s.port(), "GET /x HTTP/1.0\r\n\r\n").bytes.rfind("HTTP/1.1 404", 0), 0u);
 }
 
@@ -284,9 +290,13 @@ TEST(EmbhttpEngine, OneClientsShareOfTheTable) {
   EXPECT_EQ(r.out, "32 68\n");
   const std::string err = s.err();
   size_t refused = 0;
-  for (size_t p = 0; (p = err.find("127.0.0.1 holds too many connections, discarding socket", p)) != std::string::npos; ++p)
+  // The oldest of its waiting connections make room for its new ones.
+  for (size_t p = 0; (p = err.find("127.0.0.1 holds too many connections, closing its oldest waiting one\n", p)) !=
+                     std::string::npos;
+       ++p)
     ++refused;
   EXPECT_EQ(refused, 68u);
+  EXPECT_EQ(err.find("discarding socket"), std::string::npos) << err;
   EXPECT_EQ(exchange(s.port(), "GET /x HTTP/1.0\r\n\r\n").bytes.rfind("HTTP/1.1 404", 0), 0u);
 }
 
@@ -363,6 +373,18 @@ TEST(EmbhttpEngine, SlowAndStalledClientsAreDropped) {
   std::this_thread::sleep_for(std::chrono::seconds(2));
   EXPECT_LT(s.cpuTicks() - before, 300) << "CPU ticks spent on slow clients";
   attack.get();
+}
+
+// A body that trickles in (a byte a second, so the stall timer never runs
+// out) is cut off at its own deadline.
+TEST(EmbhttpEngine, TricklingBodyHasADeadline) {
+  TempDir dir;
+  Server s({"--body-timeout", "3", "--client-limit", "0"}, {"-ports", "0"}, dir.path());
+  const auto r = runTool(kPython + " " + kPeer + " drip " + std::to_string(s.port()) + " /post 30 1");
+  ASSERT_EQ(r.status, 0) << r.out;
+  const int seconds = std::atoi(r.out.c_str());
+  EXPECT_GE(seconds, 3) << r.out;
+  EXPECT_LE(seconds, 6) << r.out;
 }
 
 TEST(EmbhttpEngine, Tls) {

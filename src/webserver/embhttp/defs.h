@@ -205,6 +205,8 @@ struct conn {
   int called_once;          // the page callback has been called for this request
   int pfd_rem;              // index of the client socket in this pass's poll set, or -1
   int pfd_loc;              // index of the local channel's socket, or -1
+  int64_t resume_at_ms;     // a suspended callback is called again then (now_ms clock); 0: only by a wakeup
+  time_t body_deadline;     // the request's body must be complete by then; 0: none
 };
 
 enum { METHOD_GET, METHOD_POST, METHOD_PUT, METHOD_DELETE, METHOD_HEAD };
@@ -231,6 +233,7 @@ struct registered_uri {
   char* uri;
   embhttp_callback_t callback;
   void* user_data;
+  big_int_t body_limit;  // largest body taken; 0: the input buffer's size
 };
 
 struct error_handler {
@@ -254,8 +257,8 @@ struct ssi_func {
   void* user_data;
 };
 
-// Live connections of one client address (an IPv4 address as its IPv4-mapped
-// IPv6 form); a slot with count 0 is free.
+// Live connections of one client: an IPv4 address (as its IPv4-mapped IPv6
+// form) or an IPv6 /64 (the rest of the key zero); a slot with count 0 is free.
 struct peer_count {
   uint8_t key[16];
   int count;
@@ -321,6 +324,8 @@ extern int stall_timeout;   // seconds without progress while the client owes by
 extern int idle_timeout;    // seconds without any progress otherwise
 extern int quiet_timeout;   // seconds for a new connection's first byte (of its TLS handshake on a TLS port)
 extern int client_limit;    // connections one client may hold at once; 0: no limit but the table's
+extern int body_timeout;    // seconds for a request body, from its head, beside ...
+extern int body_min_rate;   // ... one more second per this many bytes it announced
 
 // One client's share of the connection table: counts a new connection of the
 // peer, false (nothing counted) when it already holds client_limit of them.
