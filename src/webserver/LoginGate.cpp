@@ -143,22 +143,37 @@ void serveLoginPage(RequestArg* arg, WebSession*& session) {
   const char* method = getRequestEnv(arg, "REQUEST_METHOD");
   const bool post = method != nullptr && std::strcmp(method, "POST") == 0;
   std::string login, password, loginLocale;
+  bool languageChange = false;
   if (post) {
     login = trimWhitespace(formVar("login", arg->in.buf, static_cast<size_t>(arg->in.len), 1023));
     password = trimWhitespace(formVar("password", arg->in.buf, static_cast<size_t>(arg->in.len), 1023));
     loginLocale = trimWhitespace(formVar("login_locale", arg->in.buf, static_cast<size_t>(arg->in.len), 19));
+    // The language selector posts the form with the language chosen: that is
+    // no login attempt, and the password typed so far never reaches PAM.
+    languageChange = !loginLocale.empty() && beforeDot(loginLocale) != beforeDot(Messages::getLocale());
     const char* client = getRequestEnv(arg, "REMOTE_ADDR");
-    if (!login.empty() && isCurrentUser(login.c_str()) && checkPassword(login.c_str(), password.c_str(), client)) {
-      if (!loginLocale.empty()) setWebLocale(loginLocale);
-      if (loginFreshSession(session)) {
-        Log(Log::LEVEL_INFO, true) << "Info: web_ui: " << login << " logged in";
-        writeResponse(arg, "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nSet-Cookie: %s\r\n",
-                      sessionCookie(arg, sessionId(*session)).c_str());
-        sendSummaryRefresh(arg);
+    if (!languageChange && !login.empty() && isCurrentUser(login.c_str())) {
+      // Within the delay after a failed login the attempt is answered when the
+      // delay has run out, never refused unchecked: the page shows its wait note.
+      const int64_t wait = passwordCheckWait(client);
+      if (wait > 0) {
+        Log(Log::LEVEL_DEBUG, true) << "DEBUG: web_ui: a login waits " << (wait + 999) / 1000
+                                    << " ms for the delay after a failed login";
+        suspendRequest(arg, static_cast<int>((wait + 999) / 1000));
         return;
       }
-      sendInternalError(arg, "Too many sessions.");
-      return;
+      if (checkPassword(login.c_str(), password.c_str(), client)) {
+        if (!loginLocale.empty()) setWebLocale(loginLocale);
+        if (loginFreshSession(session)) {
+          Log(Log::LEVEL_INFO, true) << "Info: web_ui: " << login << " logged in";
+          writeResponse(arg, "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nSet-Cookie: %s\r\n",
+                        sessionCookie(arg, sessionId(*session)).c_str());
+          sendSummaryRefresh(arg);
+          return;
+        }
+        sendInternalError(arg, "Too many sessions.");
+        return;
+      }
     }
   }
   writeResponse(arg, "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nSet-Cookie: %s\r\n\r\n\r\n",
@@ -168,13 +183,13 @@ void serveLoginPage(RequestArg* arg, WebSession*& session) {
     return;
   }
   vars["current_login"] = textToHtml(login);
-  if (beforeDot(loginLocale) == beforeDot(Messages::getLocale())) {
+  if (!languageChange) {
     vars["csrf_token"] = getCsrfToken();
     renderLogin(arg, true, vars);
     return;
   }
-  // The language selector sent the form: the same form in the new language.
-  // The typed password is never written back into a page.
+  // The same form in the new language.  The typed password is never written
+  // back into a page.
   setWebLocale(loginLocale);
   buildLanguageSelector(vars["language_selector"], true);
   renderLogin(arg, false, vars);

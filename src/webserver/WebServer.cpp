@@ -66,6 +66,13 @@ const struct {
     {"/get_disabled_product_icon", disabledProductIconPage},
 };
 
+// Pages whose forms list every component or setting; every other address
+// takes at most a small form (the login's fields are a few kilobytes at most).
+const char* const kLargeFormPages[] = {"/select_components.html", "/update_components.html", "/add_components.html",
+                                       "/cp.html", "/preferences.html", "/examine.html", "/installation_types.html",
+                                       "/iup.html"};
+constexpr size_t kSmallFormLimit = 64 * 1024;
+
 }  // namespace
 
 void reapChildren(int) {
@@ -103,6 +110,8 @@ void registerWebPages(WebServerContext* ctx) {
   for (const auto& page : kPages) webServerRegisterUri(ctx, page.address, page.handler ? page.handler : pendingPage, nullptr);
   registerStaticFiles(ctx);
   webServerRegisterUri(ctx, "*", notFound, nullptr);
+  webServerLimitBody(ctx, nullptr, kSmallFormLimit);
+  for (const char* page : kLargeFormPages) webServerLimitBody(ctx, page, 0);
 }
 
 int runWebServer(int port, const std::string& certificate, const std::string& protocols, const std::string& ciphers,

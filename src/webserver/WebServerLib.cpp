@@ -85,6 +85,15 @@ void webServerRegisterUri(WebServerContext* ctx, const char* uri, PageHandler ha
   embhttp::embhttp_register_uri(ctx, uri, callPage, binding);
 }
 
+void webServerLimitBody(WebServerContext* ctx, const char* uri, size_t maxBytes) {
+  embhttp::embhttp_limit_body(ctx, uri, static_cast<long long>(maxBytes));
+}
+
+void suspendRequest(RequestArg* arg, int milliseconds) {
+  embhttp::embhttp_resume_after(arg, milliseconds);
+  arg->flags |= embhttp::SUSPEND;
+}
+
 void webServerPoll(WebServerContext* ctx, int milliseconds) { embhttp::embhttp_poll(ctx, milliseconds); }
 
 void webServerFini(WebServerContext* ctx) { embhttp::embhttp_fini(ctx); }

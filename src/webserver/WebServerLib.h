@@ -19,6 +19,13 @@ WebServerContext* webServerInit(int argc, char* argv[]);
 // webServerRegisterUri's note in WebServerLib.cpp); an answer that overflows
 // the response space is replaced by a logged 500 page.
 void webServerRegisterUri(WebServerContext* ctx, const char* uri, PageHandler handler, void* userData);
+// Caps the request body a bound address (null: every address bound so far)
+// takes: a longer one gets 413 before any of it is read; without a cap (0) the
+// response space's size (1 MiB) holds.
+void webServerLimitBody(WebServerContext* ctx, const char* uri, size_t maxBytes);
+// A handler that cannot answer yet: it writes nothing, returns, and is called
+// again with the same request after `milliseconds`.
+void suspendRequest(RequestArg* arg, int milliseconds);
 void webServerPoll(WebServerContext* ctx, int milliseconds);
 void webServerFini(WebServerContext* ctx);
 

@@ -1,8 +1,11 @@
 #include "webserver/password_check.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -26,21 +29,45 @@ int64_t monotonicMicroseconds() {
 int64_t lastDelay = 0;
 int64_t pendingDelay = 0;
 
-// The delay runs per client address: a guesser slows only itself, and
-// cannot keep the administrator out by failing now and then from elsewhere.
-std::map<std::string, int64_t> blockedUntil;
+// The delay runs per client (an IPv4 address, an IPv6 /64): a guesser slows
+// only itself, and cannot keep the administrator out by failing now and then
+// from elsewhere.  A client's entry also remembers its latest failure, which
+// puts its next checks behind those of clients without one.
+struct ClientDelay {
+  int64_t until;     // its checks wait until then
+  int64_t failedAt;  // its latest failure
+};
+std::map<std::string, ClientDelay> delayedClients;
 constexpr size_t kMaxDelayedClients = 4096;
+// Many addresses together: after any failure every check waits this long, so
+// failed checks stay at two a second in all, however many addresses guess.
+constexpr int64_t kSharedPause = 500000;
+int64_t sharedPauseUntil = 0;
+// A client that failed within this time goes after those that did not, by kBehind.
+constexpr int64_t kRecentFailure = 600LL * 1000000;
+constexpr int64_t kBehind = 50000;
 
-// Delays that ran out are dropped; a full table gives up the one that ends soonest.
+void forgetOldDelays(int64_t now) {
+  for (auto it = delayedClients.begin(); it != delayedClients.end();)
+    it = it->second.until <= now && it->second.failedAt + kRecentFailure <= now ? delayedClients.erase(it) : ++it;
+}
+
+// A full table gives up the client whose latest failure is the oldest.
 void delayClient(const std::string& key, int64_t now, int64_t until) {
-  for (auto it = blockedUntil.begin(); it != blockedUntil.end();) it = it->second <= now ? blockedUntil.erase(it) : ++it;
-  if (blockedUntil.size() >= kMaxDelayedClients && blockedUntil.count(key) == 0) {
-    auto soonest = blockedUntil.begin();
-    for (auto it = blockedUntil.begin(); it != blockedUntil.end(); ++it)
-      if (it->second < soonest->second) soonest = it;
-    blockedUntil.erase(soonest);
+  forgetOldDelays(now);
+  if (delayedClients.size() >= kMaxDelayedClients && delayedClients.count(key) == 0) {
+    auto oldest = delayedClients.begin();
+    for (auto it = delayedClients.begin(); it != delayedClients.end(); ++it)
+      if (it->second.failedAt < oldest->second.failedAt) oldest = it;
+    delayedClients.erase(oldest);
   }
-  if (until > now) blockedUntil[key] = until;
+  delayedClients[key] = ClientDelay{until, now};
+}
+
+void sleepMicroseconds(int64_t microseconds) {
+  timespec pause{static_cast<time_t>(microseconds / 1000000), static_cast<long>(microseconds % 1000000) * 1000};
+  while (::nanosleep(&pause, &pause) != 0 && errno == EINTR) {
+  }
 }
 
 extern "C" void recordFailDelay(int status, unsigned delay, void*) {
@@ -56,6 +83,30 @@ std::string chooseService() {
 }  // namespace
 
 int64_t (*passwordCheckClock)() = monotonicMicroseconds;
+void (*passwordCheckSleep)(int64_t) = sleepMicroseconds;
+
+std::string passwordClientKey(const char* clientAddress) {
+  if (clientAddress == nullptr) return "";
+  in6_addr a6;
+  if (::inet_pton(AF_INET6, clientAddress, &a6) != 1) return clientAddress;
+  char text[INET6_ADDRSTRLEN];
+  if (IN6_IS_ADDR_V4MAPPED(&a6)) return ::inet_ntop(AF_INET, &a6.s6_addr[12], text, sizeof text) ? text : clientAddress;
+  // One network, one client: an IPv6 host is given a /64 and picks any address in it.
+  std::memset(&a6.s6_addr[8], 0, 8);
+  return ::inet_ntop(AF_INET6, &a6, text, sizeof text) ? std::string(text) + "/64" : clientAddress;
+}
+
+int64_t passwordCheckWait(const char* clientAddress) {
+  const int64_t now = passwordCheckClock();
+  int64_t at = sharedPauseUntil;
+  const auto found = delayedClients.find(passwordClientKey(clientAddress));
+  if (found != delayedClients.end()) {
+    if (found->second.until > at) at = found->second.until;
+    if (found->second.failedAt + kRecentFailure > now && sharedPauseUntil > now && sharedPauseUntil + kBehind > at)
+      at = sharedPauseUntil + kBehind;
+  }
+  return at > now ? at - now : 0;
+}
 
 int64_t recordedFailDelay() { return lastDelay; }
 
@@ -132,13 +183,12 @@ extern "C" int pamConversation(int count, const struct pam_message** messages, s
 }
 
 bool checkPassword(const char* user, const char* password, const char* clientAddress) {
-  const int64_t now = passwordCheckClock();
-  const std::string client = clientAddress != nullptr ? clientAddress : "";
-  const auto blocked = blockedUntil.find(client);
-  if (blocked != blockedUntil.end() && now < blocked->second) {
-    Log(Log::LEVEL_INFO, true) << "DEBUG: pam_authenticate not called: the delay after a failed login from this client runs until "
-                 << (blocked->second - now) / 1000 << " ms from now";
-    return false;
+  const std::string client = passwordClientKey(clientAddress);
+  const int64_t wait = passwordCheckWait(clientAddress);
+  if (wait > 0) {
+    Log(Log::LEVEL_INFO, true) << "DEBUG: the password check waits " << (wait + 999) / 1000
+                               << " ms for the delay after a failed login";
+    passwordCheckSleep(wait);
   }
   const std::string service = chooseService();
   Log(Log::LEVEL_DEBUG, true) << "DEBUG: checkPassword: PAM service " << service;
@@ -156,6 +206,7 @@ bool checkPassword(const char* user, const char* password, const char* clientAdd
     lastDelay = pendingDelay;
     const int64_t failedAt = passwordCheckClock();
     delayClient(client, failedAt, failedAt + pendingDelay);
+    sharedPauseUntil = failedAt + kSharedPause;
   } else {
     // An expired or locked account must not log in on its password alone.
     const int account = pam_acct_mgmt(pam.handle, 0);

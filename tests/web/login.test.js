@@ -1,10 +1,12 @@
 // The login page in Debian's chromium: the password of the user the process
 // runs as (root, given a test password in the throwaway root), a wrong
 // password, another user's right password, the language selector, the
-// one-time secret, and a guesser on another address that must not hold up
-// the right login.
+// one-time secret, a guesser on another address that must not hold up the
+// right login, and the right password right after a wrong one or after a
+// change of language (answered, never refused unchecked).
 'use strict';
 const assert = require('node:assert/strict');
+const fs = require('node:fs');
 const https = require('node:https');
 const { test, before, after } = require('node:test');
 const { Stack, origin } = require('./harness');
@@ -66,19 +68,56 @@ function postLogin(localAddress, password) {
   });
 }
 
+// The web server process's log (debug level): every PAM check leaves a line.
+const serverLog = '/tmp/kw-webpages.log';
+const pamChecks = () => (fs.readFileSync(serverLog, 'utf8').match(/DEBUG: checkPassword: PAM service/g) || []).length;
+
 test('a guesser elsewhere is slowed, the administrator is not', async () => {
   const { page, shot, done } = await stack.page('login-guesser');
   await page.goto(origin + '/');
   await fill(page, 'root', rootPassword);
   const wrong = await postLogin('127.0.0.2', rootPassword + 'x');
   assert.match(wrong.text, /Unable to log you in/);
-  // Within the delay after its failure the guesser is refused even the right password ...
+  // Within the delay after its failure the right password waits for the delay's end and logs in ...
+  const checks = pamChecks();
   const right = await postLogin('127.0.0.2', rootPassword);
-  assert.match(right.text, /Unable to log you in/);
-  assert.doesNotMatch(right.text, /summary\.html/);
+  assert.doesNotMatch(right.text, /Unable to log you in/);
+  assert.match(right.text, /summary\.html/);
+  assert.equal(pamChecks(), checks + 1);
   // ... while the browser on another address logs in at once.
   await Promise.all([page.waitForURL(origin + '/summary.html', { timeout: 5000 }), page.click('#submitter')]);
   await shot('summary');
+  await done();
+});
+
+test('the right password right after a wrong one logs in', async () => {
+  const { page, shot, done } = await stack.page('login-retry');
+  await page.goto(origin + '/');
+  await fill(page, 'root', rootPassword + 'x');
+  await Promise.all([page.waitForLoadState('load'), page.click('#submitter')]);
+  await page.waitForSelector('.msg-error');
+  await shot('failed');
+  // Typed at once, within PAM's delay: the browser waits and then reaches the summary.
+  await page.fill('input[name=password]', rootPassword);
+  await Promise.all([page.waitForURL(origin + '/summary.html', { timeout: 10000 }), page.click('#submitter')]);
+  await shot('summary');
+  await done();
+});
+
+test('choosing a language is no failed login: the right password then logs in at once', async () => {
+  const { page, shot, done } = await stack.page('login-language-then-password');
+  await page.goto(origin + '/');
+  const checks = pamChecks();
+  await Promise.all([page.waitForLoadState('load'), page.selectOption('select[name=login_locale]', 'de_DE')]);
+  await page.waitForSelector('label[for=password]:has-text("Passwort")');
+  await Promise.all([page.waitForLoadState('load'), page.selectOption('select[name=login_locale]', 'en_US')]);
+  await page.waitForSelector('label[for=password]:has-text("Password")');
+  assert.equal(await page.$('.msg-error'), null);
+  assert.equal(pamChecks(), checks, 'the language changes asked PAM');
+  await page.fill('input[name=password]', rootPassword);
+  await Promise.all([page.waitForURL(origin + '/summary.html', { timeout: 10000 }), page.click('#submitter')]);
+  await shot('summary');
+  assert.equal(pamChecks(), checks + 1);
   await done();
 });
 
@@ -164,4 +203,27 @@ test('the one-time secret logs in once', async () => {
   assert.equal(second.page.url(), origin + '/?secret=' + secret);
   assert.ok(await second.page.$('#submitter'));
   await second.done();
+});
+
+// A browser holds its idle keep-alive sockets; many profiles and tabs on one
+// address together hold more than one client's share of connections, and
+// none of their requests may meet a reset connection.
+test('many browser profiles and tabs at once are never refused a connection', async () => {
+  const profiles = [];
+  for (let i = 0; i < 10; ++i) {
+    const p = await stack.page('login-profile-' + i);
+    profiles.push(p);
+    const tabs = [p.page, await p.context.newPage(), await p.context.newPage()];
+    const errors = [];
+    for (const tab of tabs.slice(1)) {
+      tab.on('console', (m) => {
+        if (m.type() === 'error') errors.push('console error: ' + m.text());
+      });
+    }
+    await Promise.all(tabs.map((tab) => tab.goto(origin + '/', { waitUntil: 'load' })));
+    assert.deepEqual(errors, []);
+    for (const tab of tabs) assert.ok(await tab.$('#submitter'));
+  }
+  await profiles[0].shot('form');
+  for (const p of profiles) await p.done();
 });

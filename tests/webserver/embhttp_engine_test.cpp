@@ -265,12 +265,18 @@ TEST(EmbhttpEngine, ManyClientsAndBursts) {
   auto r = runTool(kPython + " " + kPeer + " load " + std::to_string(s.port()) + " 1000 20");
   EXPECT_EQ(r.out, "ok 20000\n");
 
+  // A full table makes room: the oldest connections still waiting for their
+  // heads are closed, and every new one is served.
   r = runTool(kPython + " " + kPeer + " burst " + std::to_string(s.port()) + " 1100");
   EXPECT_EQ(r.out, "1024 76\n");
   const std::string err = s.err();
-  size_t busy = 0;
-  for (size_t p = 0; (p = err.find(", too busy\n", p)) != std::string::npos; ++p) ++busy;
-  EXPECT_EQ(busy, 76u);
+  size_t evicted = 0;
+  for (size_t p = 0; (p = err.find("connection table full, closing a waiting connection of 127.0.0.1\n", p)) !=
+                     std::string::npos;
+       ++p)
+    ++evicted;
+  EXPECT_EQ(evicted, 76u);
+  EXPECT_EQ(err.find(", too busy\n"), std::string::npos) << err;
   EXPECT_EQ(exchange(s.port(), "GET /x HTTP/1.0\r\n\r\n").bytes.rfind("HTTP/1.1 404", 0), 0u);
 }
 
@@ -284,9 +290,13 @@ TEST(EmbhttpEngine, OneClientsShareOfTheTable) {
   EXPECT_EQ(r.out, "32 68\n");
   const std::string err = s.err();
   size_t refused = 0;
-  for (size_t p = 0; (p = err.find("127.0.0.1 holds too many connections, discarding socket", p)) != std::string::npos; ++p)
+  // The oldest of its waiting connections make room for its new ones.
+  for (size_t p = 0; (p = err.find("127.0.0.1 holds too many connections, closing its oldest waiting one\n", p)) !=
+                     std::string::npos;
+       ++p)
     ++refused;
   EXPECT_EQ(refused, 68u);
+  EXPECT_EQ(err.find("discarding socket"), std::string::npos) << err;
   EXPECT_EQ(exchange(s.port(), "GET /x HTTP/1.0\r\n\r\n").bytes.rfind("HTTP/1.1 404", 0), 0u);
 }
 
@@ -365,6 +375,18 @@ TEST(EmbhttpEngine, SlowAndStalledClientsAreDropped) {
   attack.get();
 }
 
+// A body that trickles in (a byte a second, so the stall timer never runs
+// out) is cut off at its own deadline.
+TEST(EmbhttpEngine, TricklingBodyHasADeadline) {
+  TempDir dir;
+  Server s({"--body-timeout", "3", "--client-limit", "0"}, {"-ports", "0"}, dir.path());
+  const auto r = runTool(kPython + " " + kPeer + " drip " + std::to_string(s.port()) + " /post 30 1");
+  ASSERT_EQ(r.status, 0) << r.out;
+  const int seconds = std::atoi(r.out.c_str());
+  EXPECT_GE(seconds, 3) << r.out;
+  EXPECT_LE(seconds, 6) << r.out;
+}
+
 TEST(EmbhttpEngine, Tls) {
   TempDir dir;
   const std::string pem = makeCertificate(dir);
@@ -400,6 +422,49 @@ TEST(EmbhttpEngine, Tls) {
   auto no13 = runTool("printf 'GET /echo HTTP/1.0\\r\\n\\r\\n' | timeout 10 openssl s_client -quiet -connect 127.0.0.1:" +
                       std::to_string(only12.port()) + " -tls1_3");
   EXPECT_EQ(no13.out.find("HTTPS=1"), std::string::npos) << no13.out;
+}
+
+// Without a configured list the engine itself offers TLS 1.2 only with
+// forward secrecy and authenticated encryption (every server built on it, not
+// only the web mode); a configured list still wins.
+TEST(EmbhttpEngine, TlsDefaultSuites) {
+  TempDir dir;
+  const std::string pem = makeCertificate(dir);
+  const auto agreed = [](int port, const std::string& options) {
+    const auto r = runTool("timeout 10 openssl s_client -connect 127.0.0.1:" + std::to_string(port) + " " + options +
+                           " </dev/null 2>&1");
+    const size_t at = r.out.find(", Cipher is ");
+    if (at == std::string::npos) return "no answer: " + r.out;
+    const size_t from = at + 12;
+    return r.out.substr(from, r.out.find_first_of(" \n", from) - from);
+  };
+  const struct {
+    const char* options;
+    const char* cipher;  // "(NONE)": refused
+  } cases[] = {
+      {"-tls1_2 -cipher AES256-GCM-SHA384", "(NONE)"},
+      {"-tls1_2 -cipher AES128-SHA", "(NONE)"},
+      {"-tls1_2 -cipher AES256-SHA256", "(NONE)"},
+      {"-tls1_2 -cipher ECDHE-RSA-AES128-SHA", "(NONE)"},
+      {"-tls1_2 -cipher ECDHE-RSA-AES256-SHA384", "(NONE)"},
+      {"-tls1_2 -cipher DHE-RSA-AES128-GCM-SHA256", "(NONE)"},
+      {"-tls1_2 -cipher CAMELLIA:ARIA", "(NONE)"},
+      {"-tls1_2 -cipher ALL:!ECDHE:!aNULL", "(NONE)"},
+      {"-tls1_2 -cipher ECDHE-RSA-AES128-GCM-SHA256", "ECDHE-RSA-AES128-GCM-SHA256"},
+      {"-tls1_2 -cipher ECDHE-RSA-AES256-GCM-SHA384", "ECDHE-RSA-AES256-GCM-SHA384"},
+      {"-tls1_2 -cipher ECDHE-RSA-CHACHA20-POLY1305", "ECDHE-RSA-CHACHA20-POLY1305"},
+      {"-tls1_3 -ciphersuites TLS_AES_256_GCM_SHA384", "TLS_AES_256_GCM_SHA384"},
+      {"-tls1_3 -ciphersuites TLS_CHACHA20_POLY1305_SHA256", "TLS_CHACHA20_POLY1305_SHA256"},
+  };
+  {
+    Server s({}, {"-ports", "0s", "-ssl_cert", pem}, dir.path());
+    ASSERT_GT(s.port(), 0) << s.err();
+    for (const auto& c : cases) EXPECT_EQ(agreed(s.port(), c.options), c.cipher) << c.options;
+  }
+  Server configured({}, {"-ports", "0s", "-ssl_cert", pem, "-ssl_ciphers", "AES256-GCM-SHA384"}, dir.path());
+  ASSERT_GT(configured.port(), 0) << configured.err();
+  EXPECT_EQ(agreed(configured.port(), "-tls1_2 -cipher AES256-GCM-SHA384"), "AES256-GCM-SHA384");
+  EXPECT_EQ(agreed(configured.port(), "-tls1_2 -cipher ECDHE-RSA-AES128-GCM-SHA256"), "(NONE)");
 }
 
 TEST(EmbhttpEngine, StartFailures) {

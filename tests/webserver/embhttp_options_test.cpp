@@ -58,7 +58,7 @@ TEST(EmbhttpOptions, UsageTextAndBadVectors) {
       "  -index_files\tIndex files (default: index.html,index.htm,index.php,index.cgi)\n"
       "  -ssl_cert\tSSL certificate file\n"
       "  -ssl_protocols\tSSL protocols (if empty, enable all except SSLv2 and SSLv3) (default: )\n"
-      "  -ssl_ciphers\tSSL ciphers list (default: HIGH:!aNULL:!MD5)\n"
+      "  -ssl_ciphers\tSSL ciphers list (default: ECDHE+AESGCM:ECDHE+CHACHA20:!aNULL)\n"
       "  -ports\tListening ports (default: 80)\n"
       "  -dir_list\tDirectory listing (default: yes)\n"
       "  -cfg_uri\tConfig uri\n"

@@ -10,6 +10,11 @@
   slowread PORT N TLS          fetch /big?n=N reading 8 KiB every 20 ms; print the byte count
   digest PORT PATH USER PASS   digest-login checks against PATH; one "name status" line per check
   requests-digest URL USER PASS  python3 requests with HTTPDigestAuth; prints the status
+  guessers PORT PREFIX N SECONDS USER  N clients from PREFIX1..PREFIXN post wrong passwords for USER
+                               to https://127.0.0.1:PORT/ one after another for SECONDS; print
+                               "failed F other O": the failed-login answers and any other answers
+  drip PORT PATH LENGTH PAUSE  post LENGTH body bytes to PATH one every PAUSE seconds; print the
+                               seconds until the server closed the connection
 """
 import hashlib
 import re
@@ -208,6 +213,57 @@ def requests_digest(url, user, pw):
     print(requests.get(url, auth=HTTPDigestAuth(user, pw), timeout=10).status_code)
 
 
+def guessers(port, prefix, n, seconds, user):
+    import http.client
+    import threading
+    end = time.time() + seconds
+    counts = {"failed": 0, "other": 0}
+    lock = threading.Lock()
+    body = "login=%s&password=not-the-password&login_locale=en_US" % user
+
+    def guess(address):
+        while time.time() < end:
+            ctx = ssl.create_default_context()
+            ctx.check_hostname = False
+            ctx.verify_mode = ssl.CERT_NONE
+            conn = http.client.HTTPSConnection("127.0.0.1", port, source_address=(address, 0), context=ctx,
+                                               timeout=max(0.5, end - time.time()))
+            try:
+                conn.request("POST", "/", body=body, headers={"Content-Type": "application/x-www-form-urlencoded"})
+                text = conn.getresponse().read()
+                key = "failed" if b"Unable to log you in" in text else "other"
+                with lock:
+                    counts[key] += 1
+            except OSError:
+                pass  # unanswered when the time ran out
+            finally:
+                conn.close()
+
+    threads = [threading.Thread(target=guess, args=(prefix + str(i),), daemon=True) for i in range(1, n + 1)]
+    for t in threads:
+        t.start()
+    for t in threads:
+        t.join(seconds + 2)
+    print("failed %d other %d" % (counts["failed"], counts["other"]))
+
+
+def drip(port, path, length, pause):
+    s = socket.create_connection(("127.0.0.1", port))
+    s.sendall(("POST %s HTTP/1.1\r\nHost: x\r\nContent-Length: %d\r\n\r\n" % (path, length)).encode())
+    start = time.time()
+    s.settimeout(pause)
+    for _ in range(length):
+        try:
+            s.sendall(b"a")
+            if s.recv(1) == b"":
+                break
+        except socket.timeout:
+            continue
+        except OSError:
+            break
+    print("%.0f" % (time.time() - start))
+
+
 if __name__ == "__main__":
     cmd = sys.argv[1]
     if cmd == "h11check":
@@ -220,5 +276,9 @@ if __name__ == "__main__":
         digest(int(sys.argv[2]), sys.argv[3], sys.argv[4], sys.argv[5])
     elif cmd == "requests-digest":
         requests_digest(sys.argv[2], sys.argv[3], sys.argv[4])
+    elif cmd == "guessers":
+        guessers(int(sys.argv[2]), sys.argv[3], int(sys.argv[4]), float(sys.argv[5]), sys.argv[6])
+    elif cmd == "drip":
+        drip(int(sys.argv[2]), sys.argv[3], int(sys.argv[4]), float(sys.argv[5]))
     elif cmd == "slowread":
         slowread(int(sys.argv[2]), int(sys.argv[3]), sys.argv[4] == "1")

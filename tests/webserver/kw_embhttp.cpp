@@ -1,4 +1,4 @@
-// kw-embhttp [--catch-all] [--head-timeout S] [--stall-timeout S] [--nonce-lifetime S] [--client-limit N] --
+// kw-embhttp [--catch-all] [--head-timeout S] [--stall-timeout S] [--nonce-lifetime S] [--body-timeout S] [--client-limit N] --
 //            SERVER-ARGS...
 // Runs the embedded HTTP server the way the web server process does (SIGPIPE
 // ignored, children reaped) on SERVER-ARGS, with test pages:
@@ -153,10 +153,12 @@ int main(int argc, char** argv) {
       stall_timeout = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--nonce-lifetime") == 0 && i + 1 < argc) {
       nonce_lifetime = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--body-timeout") == 0 && i + 1 < argc) {
+      body_timeout = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--client-limit") == 0 && i + 1 < argc) {
       client_limit = std::atoi(argv[++i]);
     } else {
-      std::fprintf(stderr, "usage: kw-embhttp [--catch-all] [--head-timeout S] [--stall-timeout S] [--nonce-lifetime S] [--client-limit N] -- "
+      std::fprintf(stderr, "usage: kw-embhttp [--catch-all] [--head-timeout S] [--stall-timeout S] [--nonce-lifetime S] [--body-timeout S] [--client-limit N] -- "
                    "SERVER-ARGS...\n");
       return 2;
     }

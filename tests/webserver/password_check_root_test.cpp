@@ -47,6 +47,12 @@ void leaveScratch() {
 
 int64_t fakeMicroseconds = 0;
 int64_t fakeClock() { return fakeMicroseconds; }
+// What the checks slept, on the fake clock.
+int64_t fakeSlept = 0;
+void fakeSleep(int64_t microseconds) {
+  fakeSlept += microseconds;
+  fakeMicroseconds += microseconds;
+}
 
 const char kRootPassword[] = "0verlay-Root-pw";
 
@@ -58,6 +64,8 @@ class RootPassword : public ::testing::Test {
     Log::open(log_, true);
     Log::fileLevel = 3;
     passwordCheckClock = fakeClock;
+    passwordCheckSleep = fakeSleep;
+    fakeSlept = 0;
     fakeMicroseconds += 3600LL * 1000000;  // past any delay of an earlier test
     // Each test starts from the host's services.
     for (const char* name : {"system-auth", "common-auth", "other"}) {
@@ -93,36 +101,53 @@ TEST_F(RootPassword, CommonAuthWithFailDelay) {
   EXPECT_NE(log().find("DEBUG: pam_authenticate failed. facility=common-auth: 7 - Authentication failure"),
             std::string::npos)
       << log();
-  // Within the delay even the right password is refused without asking PAM.
-  fakeMicroseconds += recordedFailDelay() - 1;
-  EXPECT_FALSE(checkPassword("root", kRootPassword));
-  EXPECT_NE(log().find("DEBUG: pam_authenticate not called"), std::string::npos);
-  fakeMicroseconds += 1;
+  // Within the delay the right password waits for its end, then PAM answers it.
+  fakeMicroseconds += recordedFailDelay() - 1000;
+  EXPECT_EQ(passwordCheckWait(nullptr), 1000);
   EXPECT_TRUE(checkPassword("root", kRootPassword));
+  EXPECT_EQ(fakeSlept, 1000);
+  EXPECT_NE(log().find("DEBUG: the password check waits 1 ms for the delay after a failed login"), std::string::npos)
+      << log();
+  EXPECT_EQ(passwordCheckWait(nullptr), 0);
+  EXPECT_TRUE(checkPassword("root", kRootPassword));
+  EXPECT_EQ(fakeSlept, 1000);
   EXPECT_EQ(log().find(kRootPassword), std::string::npos);
 }
 
-// A failure delays only the client address that failed:
-// wrong guesses from one address cannot keep the right password out elsewhere.
+// A failure delays the client that failed (its IPv4 address, its IPv6 /64);
+// the others wait only the short shared pause after any failure, so wrong
+// guesses from one address cannot keep the right password out elsewhere and
+// guesses from many addresses stay at two a second in all.
 TEST_F(RootPassword, FailDelayHoldsOnlyTheFailingClient) {
   if (::access("/etc/pam.d/common-auth", F_OK) != 0 || ::access("/etc/pam.d/system-auth", F_OK) == 0)
     GTEST_SKIP() << "a Debian system's common-auth is needed";
   EXPECT_FALSE(checkPassword("root", "wrong-password", "192.0.2.7"));
-  EXPECT_FALSE(checkPassword("root", "wrong-password", "2001:db8:1:2::5"));
   ASSERT_GE(recordedFailDelay(), 1000000);
+  // Right after a failure every client waits the shared pause; one that failed
+  // lately a little longer, so that the others go first.
+  EXPECT_EQ(passwordCheckWait("192.0.2.8"), 500000);
+  EXPECT_EQ(passwordCheckWait("2001:db8:9::1"), 500000);
+  fakeMicroseconds += 500000;
+  EXPECT_EQ(passwordCheckWait("192.0.2.8"), 0);
+  EXPECT_FALSE(checkPassword("root", "wrong-password", "2001:db8:1:2::5"));
+  EXPECT_EQ(passwordCheckWait("192.0.2.8"), 500000);
   fakeMicroseconds += recordedFailDelay() / 2;
   const struct {
     const char* client;
-    bool answer;
+    bool waits;
   } cases[] = {
-      {"192.0.2.7", false},        {"127.0.0.1", true},          {"192.0.2.8", true}, {nullptr, true},
-      {"2001:db8:1:2::5", false},  {"2001:db8:1:2::6", true},   {"::1", true},
+      {"192.0.2.7", true},         {"::ffff:192.0.2.7", true},     {"127.0.0.1", false},
+      {"192.0.2.8", false},        {nullptr, false},               {"2001:db8:1:2::5", true},
+      {"2001:db8:1:2::6", true},   {"2001:db8:1:2:ffff:1:2:3", true}, {"2001:db8:1:3::5", false},
+      {"::1", false},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(checkPassword("root", kRootPassword, c.client), c.answer) << (c.client ? c.client : "no address");
-  fakeMicroseconds += recordedFailDelay();
+    EXPECT_EQ(passwordCheckWait(c.client) > 0, c.waits) << (c.client ? c.client : "no address");
+  // The right password from the delayed clients: answered after the wait, never refused.
   EXPECT_TRUE(checkPassword("root", kRootPassword, "192.0.2.7"));
-  EXPECT_TRUE(checkPassword("root", kRootPassword, "2001:db8:1:2::5"));
+  EXPECT_GT(fakeSlept, 0);
+  EXPECT_TRUE(checkPassword("root", kRootPassword, "2001:db8:1:2::6"));
+  EXPECT_TRUE(checkPassword("root", kRootPassword, "127.0.0.1"));
 }
 
 TEST_F(RootPassword, ServiceChoice) {

@@ -106,6 +106,26 @@ TEST(PasswordCheck, CurrentUser) {
   EXPECT_FALSE(isCurrentUser(""));
 }
 
+// The delays are kept per IPv4 address and per IPv6 /64.
+TEST(PasswordCheck, ClientKeys) {
+  const struct {
+    const char* address;
+    const char* key;
+  } cases[] = {
+      {"192.0.2.7", "192.0.2.7"},
+      {"::ffff:192.0.2.7", "192.0.2.7"},
+      {"2001:db8:1:2::5", "2001:db8:1:2::/64"},
+      {"2001:db8:1:2:ffff:eeee:dddd:cccc", "2001:db8:1:2::/64"},
+      {"2001:db8:1:3::5", "2001:db8:1:3::/64"},
+      {"::1", "::/64"},
+      {"fe80::1", "fe80::/64"},
+      {"", ""},
+      {"not an address", "not an address"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(passwordClientKey(c.address), c.key) << c.address;
+  EXPECT_EQ(passwordClientKey(nullptr), "");
+}
+
 TEST(PasswordCheck, UnderPamWrapper) {
   const std::string matrix = wrapperModule("pam_matrix.so"), chatty = wrapperModule("pam_chatty.so");
   if (matrix.empty() || chatty.empty()) GTEST_SKIP() << "libpam-wrapper is not installed";

@@ -7,17 +7,21 @@
 // run in private namespaces (root only; otherwise they skip).
 
 #include <arpa/inet.h>
+#include <glob.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <future>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "messages/Messages.h"
@@ -419,3 +423,151 @@ TEST(WebPages, InstallerSessionIdIsTakenOverOnce) {
 }
 
 }  // namespace
+
+// Addresses of one IPv6 /64 and many IPv4 addresses hold silent connections:
+// one /64 holds one client's share (32; its newer connections close its older
+// waiting ones), a table filled from many addresses makes room by closing the
+// oldest waiting connections, and a new client from another address is served
+// within 2 s.
+TEST(WebPages, ConnectionTableAgainstManyAddresses) {
+  NEED_NAMESPACE();
+  rlimit rl;
+  ::getrlimit(RLIMIT_NOFILE, &rl);
+  rl.rlim_cur = rl.rlim_max;
+  ::setrlimit(RLIMIT_NOFILE, &rl);
+  for (int i = 1; i <= 32; ++i)
+    ASSERT_EQ(test_support::runTool("ip -6 addr add 2001:db8:7:7::" + std::to_string(i) + "/64 dev lo nodad").status, 0);
+  const struct {
+    const char* name;
+    bool ipv6;
+    int addresses;
+    int ownEvicted;    // connections closed to keep a client within its share
+    int tableEvicted;  // connections closed to make room in the full table
+  } cases[] = {
+      {"32 addresses of one /64", true, 32, 32 * 32 - 32, 0},
+      {"40 IPv4 addresses, more than the table holds", false, 40, 0, 40 * 32 - 1024 + 1},  // + the new client
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Server s;
+    std::vector<int> held;
+    for (int a = 1; a <= c.addresses; ++a) {
+      for (int n = 0; n < 32; ++n) {
+        const int fd = ::socket(c.ipv6 ? AF_INET6 : AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        ASSERT_GE(fd, 0);
+        if (c.ipv6) {
+          sockaddr_in6 from{}, to{};
+          from.sin6_family = to.sin6_family = AF_INET6;
+          inet_pton(AF_INET6, ("2001:db8:7:7::" + std::to_string(a)).c_str(), &from.sin6_addr);
+          to.sin6_addr = in6addr_loopback;
+          to.sin6_port = htons(8447);
+          ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&from), sizeof from), 0);
+          ASSERT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
+        } else {
+          sockaddr_in from{}, to{};
+          from.sin_family = to.sin_family = AF_INET;
+          from.sin_addr.s_addr = htonl(0x7f000100 + static_cast<uint32_t>(a));  // 127.0.1.a
+          to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+          to.sin_port = htons(8447);
+          ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&from), sizeof from), 0);
+          ASSERT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
+        }
+        held.push_back(fd);
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const auto start = std::chrono::steady_clock::now();
+    const Http other = s.fetch("/", "--interface 127.0.0.200");
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(other.code, 200) << "a new client is refused";
+    EXPECT_LT(took, std::chrono::seconds(2));
+    const std::string err = test_support::readFile(s.dir().file("server.err"));
+    const auto count = [&](const std::string& text) {
+      size_t n = 0;
+      for (size_t p = 0; (p = err.find(text, p)) != std::string::npos; ++p) ++n;
+      return n;
+    };
+    EXPECT_EQ(count("holds too many connections, closing its oldest waiting one"), static_cast<size_t>(c.ownEvicted));
+    EXPECT_EQ(count("connection table full, closing a waiting connection"), static_cast<size_t>(c.tableEvicted));
+    EXPECT_EQ(err.find("discarding socket"), std::string::npos) << err.substr(0, 2000);
+    for (int fd : held) ::close(fd);
+  }
+}
+
+// Wrong passwords from 64 addresses at once, under pam_wrapper (a password
+// database of the test, PAM's delay of 2 s after a failure): PAM is asked about
+// two times a second in all, every guess is answered (late), a new client is
+// served at once and the right password from another address logs in.
+TEST(WebPages, GuessesFromManyAddressesStayNearTwoASecond) {
+  NEED_NAMESPACE();
+  glob_t g;
+  std::string matrix;
+  if (::glob("/usr/lib/*/pam_wrapper/pam_matrix.so", 0, nullptr, &g) == 0 && g.gl_pathc > 0) matrix = g.gl_pathv[0];
+  ::globfree(&g);
+  if (matrix.empty()) GTEST_SKIP() << "libpam-wrapper is not installed";
+  test_support::TempDir pam;
+  const std::string password = "Guess-me-n0t", user = currentUserName();
+  std::string passdb;
+  for (const char* service : {"system-auth", "common-auth", "other"}) passdb += user + ":" + password + ":" + service + "\n";
+  test_support::writeFile(pam.file("passdb"), passdb);
+  ::mkdir(pam.file("services").c_str(), 0700);
+  for (const char* service : {"system-auth", "common-auth", "other"})
+    test_support::writeFile(pam.file("services/") + service, "auth required pam_faildelay.so delay=2000000\nauth required " +
+                                                                 matrix + " passdb=" + pam.file("passdb") +
+                                                                 "\naccount required pam_permit.so\n");
+  ::setenv("LD_PRELOAD", "libpam_wrapper.so", 1);
+  ::setenv("PAM_WRAPPER", "1", 1);
+  ::setenv("PAM_WRAPPER_SERVICE_DIR", pam.file("services").c_str(), 1);
+  Server s;
+  ::unsetenv("LD_PRELOAD");
+  ::unsetenv("PAM_WRAPPER");
+  ::unsetenv("PAM_WRAPPER_SERVICE_DIR");
+  const auto checks = [&] {
+    const std::string log = s.log();
+    size_t n = 0;
+    for (size_t p = 0; (p = log.find("DEBUG: checkPassword: PAM service", p)) != std::string::npos; ++p) ++n;
+    return n;
+  };
+  // The right password works under the wrapper.
+  const std::string form = "--data 'login=" + user + "&password=" + password + "&login_locale=en_US'";
+  ASSERT_NE(s.fetch("/", form).body.find("url=/summary.html"), std::string::npos);
+
+  // 64 addresses (127.0.2.1 to .64), each posting wrong passwords one after another for 10 s.
+  const std::string script = std::string(KW_SOURCE_DIR) + "/tests/webserver/http_peer.py";
+  auto attack = std::async(std::launch::async, [&] {
+    return test_support::runTool("/usr/bin/python3 " + script + " guessers 8447 127.0.2. 64 10 " + user).out;
+  });
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  const size_t before = checks();
+  // A new client is served at once; the right password from elsewhere logs in, late at most by a little.
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(s.fetch("/", "--interface 127.0.0.201").code, 200);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  start = std::chrono::steady_clock::now();
+  const Http in = s.fetch("/", "--interface 127.0.0.202 " + form);
+  EXPECT_NE(in.body.find("url=/summary.html"), std::string::npos) << in.body;
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+  std::this_thread::sleep_for(std::chrono::seconds(8));
+  const size_t during = checks() - before;  // about 9 s of the attack
+  const std::string report = attack.get();
+  EXPECT_LE(during, 22u) << report;
+  EXPECT_GE(during, 5u) << report;
+  // Every guess that was answered was answered as a failed login, none refused unasked.
+  EXPECT_EQ(report.rfind("failed ", 0), 0u) << report;
+  EXPECT_NE(report.find(" other 0"), std::string::npos) << report;
+}
+
+// A login page takes a small form only; the form pages keep their room.
+TEST(WebPages, BodyCaps) {
+  NEED_NAMESPACE();
+  Server s;
+  const auto post = [&](const std::string& path, size_t bytes) {
+    test_support::writeFile(s.dir().file("form"), "login=x&password=" + std::string(bytes, 'a'));
+    return s.fetch(path, "--data-binary @" + s.dir().file("form")).code;
+  };
+  EXPECT_EQ(post("/", 100000), 413);
+  EXPECT_EQ(post("/css/style.css", 100000), 413);
+  EXPECT_EQ(post("/", 1000), 200);
+  EXPECT_EQ(post("/select_components.html", 500000), 200);  // the login page, for a browser without a session
+  EXPECT_EQ(post("/select_components.html", 2000000), 413);
+}

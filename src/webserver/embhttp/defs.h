@@ -22,6 +22,9 @@ typedef struct ssl_ctx_st SSL_CTX;
 namespace embhttp {
 
 #define EMBHTTP_VERSION "2.0"
+// TLS 1.2 suites when none are configured: forward secrecy and authenticated
+// encryption only (TLS 1.3 keeps OpenSSL's own suites, all of that kind).
+#define EMBHTTP_DEFAULT_CIPHERS "ECDHE+AESGCM:ECDHE+CHACHA20:!aNULL"
 
 typedef uint64_t big_int_t;
 
@@ -205,6 +208,8 @@ struct conn {
   int send_blocked;         // a file sent straight to the socket waits for the socket to take more
   int pfd_rem;              // index of the client socket in this pass's poll set, or -1
   int pfd_loc;              // index of the local channel's socket, or -1
+  int64_t resume_at_ms;     // a suspended callback is called again then (now_ms clock); 0: only by a wakeup
+  time_t body_deadline;     // the request's body must be complete by then; 0: none
 };
 
 enum { METHOD_GET, METHOD_POST, METHOD_PUT, METHOD_DELETE, METHOD_HEAD };
@@ -233,6 +238,7 @@ struct registered_uri {
   char* uri;
   embhttp_callback_t callback;
   void* user_data;
+  big_int_t body_limit;  // largest body taken; 0: the input buffer's size
 };
 
 struct error_handler {
@@ -256,8 +262,8 @@ struct ssi_func {
   void* user_data;
 };
 
-// Live connections of one client address (an IPv4 address as its IPv4-mapped
-// IPv6 form); a slot with count 0 is free.
+// Live connections of one client: an IPv4 address (as its IPv4-mapped IPv6
+// form) or an IPv6 /64 (the rest of the key zero); a slot with count 0 is free.
 struct peer_count {
   uint8_t key[16];
   int count;
@@ -323,6 +329,8 @@ extern int stall_timeout;   // seconds without progress while the client owes by
 extern int idle_timeout;    // seconds without any progress otherwise
 extern int quiet_timeout;   // seconds for a new connection's first byte (of its TLS handshake on a TLS port)
 extern int client_limit;    // connections one client may hold at once; 0: no limit but the table's
+extern int body_timeout;    // seconds for a request body, from its head, beside ...
+extern int body_min_rate;   // ... one more second per this many bytes it announced
 
 // One client's share of the connection table: counts a new connection of the
 // peer, false (nothing counted) when it already holds client_limit of them.

@@ -33,6 +33,7 @@ void call_user(conn* c, unsigned flags) {
   if (c->rem.content_len > 0 && c->rem.io.total < c->rem.content_len) arg.flags |= MORE_POST_DATA;
   c->post_seen = c->rem.io.total;
   c->called_once = 1;
+  c->resume_at_ms = 0;
 
   s->chan.emb.callback(&arg);
 
@@ -130,6 +131,14 @@ void embhttp_register_uri(embhttp_ctx* ctx, const char* uri, embhttp_callback_t 
   ru->callback = func;
   ru->user_data = user_data;
   ll_add_tail(&ctx->registered_uris, &ru->link);
+}
+
+void embhttp_limit_body(embhttp_ctx* ctx, const char* uri, long long max_bytes) {
+  llhead* lp;
+  LL_FOREACH(&ctx->registered_uris, lp) {
+    registered_uri* ru = LL_ENTRY(lp, registered_uri, link);
+    if (uri == nullptr || std::strcmp(ru->uri, uri) == 0) ru->body_limit = max_bytes > 0 ? static_cast<big_int_t>(max_bytes) : 0;
+  }
 }
 
 void embhttp_handle_error(embhttp_ctx* ctx, int status, embhttp_callback_t func, void* user_data) {
@@ -284,6 +293,12 @@ void embhttp_wakeup(const void* priv) {
   std::memcpy(msg, &cmd, 4);
   std::memcpy(msg + 4, &priv, 8);
   if (c->w->ctl[1] >= 0) (void)::send(c->w->ctl[1], msg, sizeof msg, MSG_NOSIGNAL);
+}
+
+void embhttp_resume_after(embhttp_arg* arg, int milliseconds) {
+  conn* c = static_cast<conn*>(arg->priv);
+  c->resume_at_ms = now_ms() + (milliseconds > 0 ? milliseconds : 0);
+  if (c->resume_at_ms == 0) c->resume_at_ms = 1;
 }
 
 }  // namespace embhttp

@@ -41,6 +41,10 @@ typedef void (*embhttp_callback_t)(embhttp_arg*);
 
 embhttp_ctx* embhttp_init(int argc, char* argv[]);
 void embhttp_register_uri(embhttp_ctx* ctx, const char* uri, embhttp_callback_t func, void* user_data);
+// Caps the declared body of requests to a registered address, or to every
+// address registered so far when uri is null (413 past it; 0: no cap but the
+// input buffer's size).
+void embhttp_limit_body(embhttp_ctx* ctx, const char* uri, long long max_bytes);
 void embhttp_handle_error(embhttp_ctx* ctx, int status, embhttp_callback_t func, void* user_data);
 void embhttp_add_ssi_function(embhttp_ctx* ctx, const char* name, embhttp_callback_t func, void* user_data);
 void embhttp_poll(embhttp_ctx* ctx, int milliseconds);
@@ -53,6 +57,9 @@ int embhttp_printf(embhttp_arg* arg, const char* fmt, ...) __attribute__((format
 const char* embhttp_version();
 void embhttp_get_http_version(embhttp_arg* arg, unsigned long* major, unsigned long* minor);
 void embhttp_wakeup(const void* priv);
+// Called by a callback that sets SUSPEND: it is called again after this many
+// milliseconds even when nobody calls embhttp_wakeup.
+void embhttp_resume_after(embhttp_arg* arg, int milliseconds);
 
 // The password-file editor behind "-A FILE REALM USER PASSWORD".
 int update_password_file(const char* fname, const char* domain, const char* user, const char* pass);

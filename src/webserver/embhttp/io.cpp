@@ -22,6 +22,10 @@ int idle_timeout = 3600;
 int quiet_timeout = 10;
 // Far below the table (MAX_CONNECTIONS), far above what a browser opens.
 int client_limit = 32;
+// A body that trickles in keeps the stall timer from running out: it has a
+// deadline of its own, long enough for a slow link.
+int body_timeout = 30;
+int body_min_rate = 4096;
 
 void stop_stream(stream* s) {
   if (s->io_class != nullptr && s->io_class->close != nullptr) s->io_class->close(s);
@@ -276,6 +280,8 @@ bool end_answer(conn* c) {
   c->post_seen = 0;
   c->called_once = 0;
   c->send_blocked = 0;
+  c->body_deadline = 0;
+  c->resume_at_ms = 0;
   c->started = current_time;
   c->head_deadline = current_time + head_timeout;
   return true;
@@ -311,6 +317,7 @@ bool step(conn* c, bool remote_ready, bool local_ready, bool* answered) {
   bool expired = c->expires < current_time;
   if (waiting_for_head && c->head_deadline != 0 && c->head_deadline < current_time) expired = true;
   if ((owes_body || not_reading) && c->client_moved + stall_timeout < current_time) expired = true;
+  if (owes_body && c->body_deadline != 0 && c->body_deadline < current_time) expired = true;
   // A client that left while no answer is under way, or while a page still produces one.
   if (c->rem_eof && (waiting_for_head || c->loc.io_class == &io_cgi ||
                      (c->loc.io_class == &io_embedded && (c->loc.flags & F_KEEP_OPEN))))

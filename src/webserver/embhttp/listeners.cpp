@@ -98,7 +98,7 @@ void set_ports(embhttp_ctx* ctx, const char* value) {
 
 void create_ssl_context(embhttp_ctx* ctx) {
   const char* cert = ctx->options[OPT_SSL_CERTIFICATE];
-  const char* ciphers = ctx->options[OPT_SSL_CIPHERS] ? ctx->options[OPT_SSL_CIPHERS] : "HIGH:!aNULL:!MD5";
+  const char* ciphers = ctx->options[OPT_SSL_CIPHERS] ? ctx->options[OPT_SSL_CIPHERS] : EMBHTTP_DEFAULT_CIPHERS;
   SSL_CTX* sc = SSL_CTX_new(TLS_server_method());
   if (sc == nullptr) fatal("SSL_CTX_new error");
   if (SSL_CTX_use_certificate_file(sc, cert, SSL_FILETYPE_PEM) != 1 ||
@@ -143,6 +143,42 @@ void create_ssl_context(embhttp_ctx* ctx) {
   ctx->ssl_ctx = sc;
 }
 
+// Whether two peers count as one client (the same IPv4 address or IPv6 /64).
+bool same_client(const usa* a, const usa* b);
+
+namespace {
+
+// Makes room for a new connection: closes the oldest connection of this worker
+// (of the given client only, when one is given) that is not busy with a request:
+// silent ones first, then the longest idle.  A browser's idle keep-alive and
+// preconnected sockets are closed that way, never a request under way.  False
+// when there is none.
+bool evict_waiting_connection(worker* w, const usa* client) {
+  conn* oldest = nullptr;
+  llhead* lp;
+  LL_FOREACH(&w->connections, lp) {
+    conn* c = LL_ENTRY(lp, conn, link);
+    const bool waiting = !(c->rem.flags & F_HEADERS_READ) && c->loc.io_class == nullptr &&
+                         io_data_len(&c->loc.io) == 0 && io_data_len(&c->rem.io) == 0;
+    if (!waiting || (client != nullptr && !same_client(client, &c->peer))) continue;
+    if (oldest == nullptr || c->heard_from < oldest->heard_from ||
+        (c->heard_from == oldest->heard_from && c->started < oldest->started))
+      oldest = c;
+  }
+  if (oldest == nullptr) return false;
+  char addr[64];
+  if (client != nullptr)
+    log_error(LOG_WRITE, nullptr, "%s holds too many connections, closing its oldest waiting one",
+              peer_text(&oldest->peer, addr, sizeof addr));
+  else
+    log_error(LOG_WRITE, nullptr, "connection table full, closing a waiting connection of %s",
+              peer_text(&oldest->peer, addr, sizeof addr));
+  destroy_connection(oldest);
+  return true;
+}
+
+}  // namespace
+
 void add_socket(worker* w, int sock, int is_ssl) {
   embhttp_ctx* ctx = w->ctx;
   const bool inetd = is_true(ctx->options[OPT_INETD]);
@@ -162,10 +198,17 @@ void add_socket(worker* w, int sock, int is_ssl) {
   }
   // Counted here, on the worker's own thread, under the table's lock: the
   // accepting thread hands sockets over faster than workers take them.
-  if (!count_peer(ctx, &sa)) {
+  // A client at its share makes room among its own connections that wait.
+  if (!count_peer(ctx, &sa) && !(evict_waiting_connection(w, &sa) && count_peer(ctx, &sa))) {
     char addr[64];
     log_error(LOG_WRITE, nullptr, "%s holds too many connections, discarding socket %d", peer_text(&sa, addr, sizeof addr),
               sock);
+    ::close(sock);
+    return;
+  }
+  if (__atomic_load_n(&ctx->num_conns, __ATOMIC_RELAXED) >= MAX_CONNECTIONS && !evict_waiting_connection(w, nullptr)) {
+    log_error(LOG_WRITE, nullptr, "ctx %p: discarding socket %d, too busy", static_cast<void*>(ctx), sock);
+    uncount_peer(ctx, &sa);
     ::close(sock);
     return;
   }
@@ -238,9 +281,21 @@ void peer_key(const usa* a, uint8_t key[16]) {
     key[10] = key[11] = 0xff;
     for (int i = 0; i < 4; ++i) key[12 + i] = static_cast<uint8_t>(v4 >> (24 - 8 * i));
   } else if (a->u.sa.sa_family == AF_INET6) {
-    std::memcpy(key, a->u.sin6.sin6_addr.s6_addr, 16);
+    // An IPv6 host is given a whole /64 and may pick any address in it.
+    std::memcpy(key, a->u.sin6.sin6_addr.s6_addr, 8);
   }
 }
+
+}  // namespace
+
+bool same_client(const usa* a, const usa* b) {
+  uint8_t ka[16], kb[16];
+  peer_key(a, ka);
+  peer_key(b, kb);
+  return std::memcmp(ka, kb, 16) == 0;
+}
+
+namespace {
 
 peer_count* find_peer(embhttp_ctx* ctx, const uint8_t key[16]) {
   for (peer_count& p : ctx->peers)

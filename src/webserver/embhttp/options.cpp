@@ -25,7 +25,7 @@ const option_row option_table[] = {
     {OPT_SSL_CERTIFICATE, "ssl_cert", "SSL certificate file", nullptr, nullptr},
     {OPT_SSL_PROTOCOLS, "ssl_protocols", "SSL protocols (if empty, enable all except SSLv2 and SSLv3)", "",
      nullptr},
-    {OPT_SSL_CIPHERS, "ssl_ciphers", "SSL ciphers list", "HIGH:!aNULL:!MD5", nullptr},
+    {OPT_SSL_CIPHERS, "ssl_ciphers", "SSL ciphers list", EMBHTTP_DEFAULT_CIPHERS, nullptr},
     {OPT_PORTS, "ports", "Listening ports", "80", set_ports},
     {OPT_DIR_LIST, "dir_list", "Directory listing", "yes", nullptr},
     {OPT_CFG_URI, "cfg_uri", "Config uri", nullptr, set_cfg_uri},

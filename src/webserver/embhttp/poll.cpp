@@ -68,6 +68,15 @@ void collect_worker_fds(worker* w, std::vector<pollfd>& fds, int* wait) {
   LL_FOREACH(&w->connections, lp) {
     conn* c = LL_ENTRY(lp, conn, link);
     c->pfd_rem = c->pfd_loc = -1;
+    if ((c->loc.flags & F_SUSPENDED) && c->resume_at_ms != 0) {
+      const int64_t left = c->resume_at_ms - now_ms();
+      if (left <= 0) {
+        c->loc.flags &= ~F_SUSPENDED;
+        c->resume_at_ms = 0;
+      } else if (*wait < 0 || left < *wait) {
+        *wait = static_cast<int>(left);
+      }
+    }
     short ev = 0;
     const bool rem_room = io_space_len(&c->rem.io) > 0;
     if (rem_room && !c->rem_eof && !body_complete(c)) ev |= POLLIN;
@@ -115,6 +124,7 @@ void read_control(worker* w) {
         conn* c = LL_ENTRY(lp, conn, link);
         if (c == p) {
           c->loc.flags &= ~F_SUSPENDED;
+          c->resume_at_ms = 0;
           break;
         }
       }
@@ -163,7 +173,8 @@ void accept_clients(embhttp_ctx* ctx, listener* l) {
         ctx->accept_paused_until_ms = now_ms() + 100;
       return;
     }
-    if (sock > MAX_FD || __atomic_load_n(&ctx->num_conns, __ATOMIC_RELAXED) >= MAX_CONNECTIONS) {
+    // A full table is made room in by the worker that takes the socket (add_socket).
+    if (sock > MAX_FD) {
       log_error(LOG_WRITE, nullptr, "ctx %p: discarding socket %d, too busy", static_cast<void*>(ctx), sock);
       ::close(sock);
       continue;

@@ -217,6 +217,9 @@ void parse_http_request(conn* c) {
   parse_headers(c->headers, static_cast<int>(end - c->headers), &c->hdrs);
   c->rem.io.total = c->rem.io.total >= static_cast<big_int_t>(n) ? c->rem.io.total - static_cast<big_int_t>(n) : 0;
   c->rem.content_len = c->hdrs.content_length;
+  if (c->rem.content_len > 0)
+    c->body_deadline = current_time + body_timeout +
+                       static_cast<time_t>(c->rem.content_len / static_cast<big_int_t>(body_min_rate > 0 ? body_min_rate : 1));
   if (refuse_framing(c)) return;
   dispatch_request(c);
 }
@@ -268,7 +271,7 @@ void dispatch_request(conn* c) {
   LL_FOREACH(&ctx->registered_uris, lp) {
     const registered_uri* ru = LL_ENTRY(const_cast<llhead*>(lp), registered_uri, link);
     if (!match_pattern(ru->uri, c->uri)) continue;
-    if (c->rem.content_len > c->rem.io.size) {
+    if (c->rem.content_len > c->rem.io.size || (ru->body_limit != 0 && c->rem.content_len > ru->body_limit)) {
       c->must_close = 1;
       send_error(c, 413, "Request Entity Too Large");
       return;
