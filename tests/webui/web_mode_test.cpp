@@ -340,6 +340,55 @@ wait $KWPID; echo $? >"$out/kw.rc"
   EXPECT_EQ("0\n", scene.file("kw.rc"));
 }
 
+// A signal that arrives while the catalogue is read (its second file comes
+// from a slow server) ends the web mode, which stops its web server and
+// leaves nothing behind; each of Ctrl+C, SIGTERM and SIGHUP.
+TEST(WebMode, SignalDuringASlowCatalogueReadEndsTheMode) {
+  if (!program_test::canRunScenes()) GTEST_SKIP() << "needs root for the throwaway root";
+  Scene scene(R"SH(
+cp -r "$SAMPLE" /tmp/cat
+(cd /tmp/cat && exec python3 -c 'import http.server, time
+class Slow(http.server.SimpleHTTPRequestHandler):
+    def do_GET(self):
+        if self.path.endswith("korvu.inf3"):
+            open("/tmp/in-read", "w").close()
+            time.sleep(30)
+        super().do_GET()
+http.server.ThreadingHTTPServer(("127.0.0.1", 8090), Slow).serve_forever()' >/dev/null 2>&1) &
+for i in $(seq 100); do (echo >/dev/tcp/127.0.0.1/8090) 2>/dev/null && break; sleep 0.05; done
+for sig in INT TERM HUP; do
+  rm -f /tmp/in-read
+  "$KW" --web-interface --without-ssl --disable-browser --source http://127.0.0.1:8090/products.inf3 \
+    >"$out/$sig.out" 2>"$out/$sig.err" &
+  KWPID=$!
+  for i in $(seq 300); do [ -e /tmp/in-read ] && break; sleep 0.1; done
+  test -e /tmp/in-read && echo yes >"$out/$sig.reached"
+  sleep 0.5
+  kill -$sig $KWPID
+  for i in $(seq 150); do kill -0 $KWPID 2>/dev/null || break; sleep 0.1; done
+  if kill -0 $KWPID 2>/dev/null; then echo still-serving >"$out/$sig.ended"; kill -9 $KWPID; fi
+  wait $KWPID; echo $? >"$out/$sig.rc"
+  sleep 0.3
+  pgrep -x kitwright >"$out/$sig.children"
+  test -e /tmp/kitwright_webui_socket && echo present >"$out/$sig.socket"
+  keep_log $sig.log
+  rm -f /var/log/korvu/install/kitwright3.log
+done
+)SH");
+  ASSERT_EQ(0, scene.status) << scene.trace;
+  for (const char* sig : {"INT", "TERM", "HUP"}) {
+    SCOPED_TRACE(sig);
+    const std::string n(sig);
+    ASSERT_EQ("yes\n", scene.file(n + ".reached")) << scene.file(n + ".out") << scene.file(n + ".err");
+    EXPECT_EQ("", scene.file(n + ".ended")) << "the mode ended on the signal";
+    EXPECT_EQ("1\n", scene.file(n + ".rc")) << scene.file(n + ".out");
+    EXPECT_EQ("", scene.file(n + ".children")) << "the web server child was stopped";
+    EXPECT_EQ("", scene.file(n + ".socket"));
+    const std::string log = scene.file(n + ".log");
+    EXPECT_NE(std::string::npos, log.find("process has received termination signal")) << log;
+  }
+}
+
 TEST(WebMode, BadSessionIdLeavesTheVariableAlone) {
   if (!program_test::canRunScenes()) GTEST_SKIP() << "needs root for the throwaway root";
   Scene scene(prelude("KW_WEB_UI_SESSION_ID=abcdefghijklmnopqrstuvwx") + R"SH(
