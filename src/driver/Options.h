@@ -38,6 +38,10 @@ struct CommandDescription {
   }
 };
 
+// The environment variable that names an inherited memory file holding the
+// proxy password, set by a self-upgrade for the program it restarts.
+constexpr const char* kProxyPasswordFdVariable = "KITWRIGHT_PROXY_PASSWORD_FD";
+
 class Options {
  public:
   enum WorkMode {

@@ -203,6 +203,9 @@ demand() {  # demand FILE MD5SUM-TEXT
 if [ "$1" = --print-version-of-this-binary ]; then echo 9.9.9; exit 0; fi
 printf '%s\n' "$@" >/mnt/kw/standin.argv
 env | grep '^KW_WEB_UI_' | sort >/mnt/kw/standin.env
+if [ -n "${KITWRIGHT_PROXY_PASSWORD_FD:-}" ]; then
+  cat /proc/self/fd/$KITWRIGHT_PROXY_PASSWORD_FD >/mnt/kw/standin.password
+fi
 X
   chmod 0755 /tmp/cat/Vellacore_Installer/standin
   if [ -n "$2" ]; then echo "$2" >/tmp/cat/Vellacore_Installer/standin.md5sum
@@ -211,6 +214,11 @@ X
   (cd /tmp/cat && exec python3 -c 'import http.server, time
 class Slow(http.server.SimpleHTTPRequestHandler):
     def do_GET(self):
+        # Also a proxy of itself: an absolute URL is served from here, and the
+        # proxy credentials it was given are kept.
+        if self.path.startswith("http://"):
+            self.path = "/" + self.path.split("/", 3)[3]
+            open("/tmp/proxy-auth.log", "a").write(self.headers.get("Proxy-Authorization", "-") + "\n")
         if self.path == "/Vellacore_Installer/standin": time.sleep(1.5)
         super().do_GET()
 http.server.ThreadingHTTPServer(("127.0.0.1", 8088), Slow).serve_forever()' 2>/tmp/http.log >/dev/null) &
@@ -257,6 +265,39 @@ keep_log
   EXPECT_EQ("KW_WEB_UI_DEFAULT_PAGE_OVERRIDE=installation-types\nKW_WEB_UI_SESSION_ID=qwertyuiopasdfghjklzxcvb\n",
             scene.file("standin.env"));
   EXPECT_EQ("", scene.file("children.out")) << "the web server child was stopped";
+}
+
+// The restart after a self-upgrade with an authenticating proxy: the proxy
+// password given on the command line reaches the new program on an inherited
+// descriptor, never in its argument vector (which every local user can read
+// in /proc/PID/cmdline).
+TEST(WebMode, SelfUpgradeRestartKeepsTheProxyPasswordOutOfTheArguments) {
+  if (!program_test::canRunScenes()) GTEST_SKIP() << "needs root for the throwaway root";
+  Scene scene(std::string(kDemanding) + "demand demo-1.1/deb12.inf3 ''\n" +
+              prelude("", "--disable-browser --proxy-host 127.0.0.1 --proxy-port 8088 --proxy-user puser "
+                          "--proxy-password pw-Secret-99") +
+              R"SH(
+cat >"$out/prod.xml" <<'X'
+<products><product id="korvu" release_id="demo-1.1" /></products>
+X
+ask ping ping --wait 20
+ask list get_releases_list
+ask products product_selection --body "$out/prod.xml"
+until_ready ready get_current_page
+wait $KWPID; echo $? >"$out/kw.rc"
+sort -u /tmp/proxy-auth.log >"$out/proxy-auth"
+keep_log
+)SH");
+  ASSERT_EQ(0, scene.status) << scene.trace;
+  ASSERT_EQ("1\n", scene.file("fixture"));
+  EXPECT_EQ("start_self_upgrade", status(scene.out("ready"))) << scene.out("ready");
+  // Every download went through the proxy with the credentials.
+  EXPECT_EQ("Basic cHVzZXI6cHctU2VjcmV0LTk5\n", scene.file("proxy-auth"));
+  const std::string argv = scene.file("standin.argv");
+  EXPECT_NE(std::string::npos, argv.find("--proxy-user\npuser\n")) << argv;
+  EXPECT_EQ(std::string::npos, argv.find("pw-Secret-99")) << argv;
+  EXPECT_EQ(std::string::npos, argv.find("--proxy-password")) << argv;
+  EXPECT_EQ("pw-Secret-99", scene.file("standin.password"));
 }
 
 // The catalogue's root demands a version whose download fails its checksum:
