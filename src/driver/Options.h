@@ -284,6 +284,9 @@ class Options {
   // The most bytes of a catalogue document (settings file: MAX_DOCUMENT_SIZE);
   // handed to FileFetcher::setDocumentLimit by applyToLowerLayers.
   uint64_t maxDocumentSize = FileFetcher::kDefaultDocumentLimit;
+  // The most bytes of a build's unpacked package list (settings file:
+  // MAX_HEADER_LIST_SIZE); handed to FileFetcher::setHeaderListLimit.
+  uint64_t maxHeaderListSize = FileFetcher::kDefaultHeaderListLimit;
   bool skipGpgCheck = false;
   std::string command;
   std::vector<std::string> selectors;

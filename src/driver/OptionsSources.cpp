@@ -304,6 +304,9 @@ void Options::readRcFile() {
     } else if (key == "MAX_DOCUMENT_SIZE") {
       if (!parseByteCount(value, maxDocumentSize))
         throw error(error::CLASS_USER, 1, 1, 2) << formatMessage("err_retry_arg") % "MAX_DOCUMENT_SIZE";
+    } else if (key == "MAX_HEADER_LIST_SIZE") {
+      if (!parseByteCount(value, maxHeaderListSize))
+        throw error(error::CLASS_USER, 1, 1, 2) << formatMessage("err_retry_arg") % "MAX_HEADER_LIST_SIZE";
     } else if (key == "SKIP_GPG_CHECK") {
       skipGpgCheck = flag();
     } else if (key == "EXT_CATALOG_URL") {

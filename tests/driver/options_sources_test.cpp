@@ -174,6 +174,11 @@ TEST_F(OptionsTest, RcFileKeys) {
          EXPECT_EQ(o.downloadRetryCount, 9);
          EXPECT_EQ(Opsys::overrideVendor, "CentOS");
        }},
+      {"size limits", "MAX_DOCUMENT_SIZE=1000\nMAX_HEADER_LIST_SIZE=2000\n",
+       [](const Options& o) {
+         EXPECT_EQ(o.maxDocumentSize, 1000u);
+         EXPECT_EQ(o.maxHeaderListSize, 2000u);
+       }},
       {"unknown key", "NO_SUCH_KEY=1\nTARGET=/t\n", [](const Options& o) { EXPECT_EQ(o.target, "/t"); }},
       {"the command line wins", "TARGET=/rc\n", [](const Options& o) { EXPECT_EQ(o.target, "/rc"); }},
   };
