@@ -87,6 +87,7 @@ void Options::setDefaults() {
   useYum = 2;
   downloadRetryCount = 3;
   maxDocumentSize = FileFetcher::kDefaultDocumentLimit;
+  maxHeaderListSize = FileFetcher::kDefaultHeaderListLimit;
   // Also kept by the defaults-only object that stands in after a failing
   // source, so that the failure still reaches the status server's peers.
   statusCookie = getEnv("KITWRIGHT_STATUS_COOKIE");
@@ -113,6 +114,7 @@ Options& Options::get() {
 void Options::applyToLowerLayers() const {
   Downloader::setRetryCount(downloadRetryCount);
   FileFetcher::setDocumentLimit(maxDocumentSize);
+  FileFetcher::setHeaderListLimit(maxHeaderListSize);
 }
 
 void Options::setWorkMode(const std::string& option, int mode) {

@@ -38,6 +38,10 @@ struct CommandDescription {
   }
 };
 
+// The environment variable that names an inherited memory file holding the
+// proxy password, set by a self-upgrade for the program it restarts.
+constexpr const char* kProxyPasswordFdVariable = "KITWRIGHT_PROXY_PASSWORD_FD";
+
 class Options {
  public:
   enum WorkMode {
@@ -280,6 +284,9 @@ class Options {
   // The most bytes of a catalogue document (settings file: MAX_DOCUMENT_SIZE);
   // handed to FileFetcher::setDocumentLimit by applyToLowerLayers.
   uint64_t maxDocumentSize = FileFetcher::kDefaultDocumentLimit;
+  // The most bytes of a build's unpacked package list (settings file:
+  // MAX_HEADER_LIST_SIZE); handed to FileFetcher::setHeaderListLimit.
+  uint64_t maxHeaderListSize = FileFetcher::kDefaultHeaderListLimit;
   bool skipGpgCheck = false;
   std::string command;
   std::vector<std::string> selectors;

@@ -1,5 +1,8 @@
 // The settings sources read before the command line: the settings file
 // ".kitwrightrc", the environment and the components' settings "options.ini".
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -301,6 +304,9 @@ void Options::readRcFile() {
     } else if (key == "MAX_DOCUMENT_SIZE") {
       if (!parseByteCount(value, maxDocumentSize))
         throw error(error::CLASS_USER, 1, 1, 2) << formatMessage("err_retry_arg") % "MAX_DOCUMENT_SIZE";
+    } else if (key == "MAX_HEADER_LIST_SIZE") {
+      if (!parseByteCount(value, maxHeaderListSize))
+        throw error(error::CLASS_USER, 1, 1, 2) << formatMessage("err_retry_arg") % "MAX_HEADER_LIST_SIZE";
     } else if (key == "SKIP_GPG_CHECK") {
       skipGpgCheck = flag();
     } else if (key == "EXT_CATALOG_URL") {
@@ -320,6 +326,22 @@ void Options::readEnvironment() {
   if (std::getenv("KORVU_INSTALLER_DEBUG")) debug = true;
   if (const char* page = std::getenv("KW_WEB_UI_DEFAULT_PAGE_OVERRIDE")) webUiDefaultPage = page;
   if (const char* cookie = std::getenv("KITWRIGHT_STATUS_COOKIE")) statusCookie = cookie;
+  // The proxy password a self-upgrade's restart handed over: read once, the
+  // descriptor closed and the variable gone, so no child inherits either.
+  if (const char* handed = std::getenv(kProxyPasswordFdVariable)) {
+    const std::string text = handed;
+    unsetEnv(kProxyPasswordFdVariable);
+    if (!text.empty() && text.size() < 9 && text.find_first_not_of("0123456789") == std::string::npos) {
+      const int fd = std::stoi(text);
+      struct stat info;
+      if (fd > 2 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size < 65536) {
+        std::string password(static_cast<size_t>(info.st_size), '\0');
+        if (::pread(fd, &password[0], password.size(), 0) == static_cast<ssize_t>(password.size()))
+          proxy.password = password;
+        ::close(fd);
+      }
+    }
+  }
 }
 
 void Options::readComponentOptions() {

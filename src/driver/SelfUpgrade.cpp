@@ -1,5 +1,6 @@
 #include "driver/SelfUpgrade.h"
 
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -182,6 +183,39 @@ bool sameIgnoringCase(const std::string& a, const std::string& b) {
 std::vector<char*> restartArguments;
 
 void appendArgument(const std::string& text) { restartArguments.push_back(strdup(text.c_str())); }
+
+// "--proxy-password", "--proxy-password=X" and the abbreviations the option
+// parsers accept ("--proxy-pa" and longer): the option that carries the proxy
+// password on a command line.
+bool isProxyPasswordOption(const std::string& argument, bool& valueFollows) {
+  static const std::string option = "--proxy-password";
+  const size_t equals = argument.find('=');
+  const std::string name = argument.substr(0, equals);
+  valueFollows = equals == std::string::npos;
+  return name.size() >= 10 && option.compare(0, name.size(), name) == 0;
+}
+
+// Hands the proxy password to the restarted program on an inherited memory
+// file that only this process (root) can read, named by an environment
+// variable: an argument vector is readable by every local user.
+void handOverProxyPassword(const std::string& password) {
+  if (const char* old = std::getenv(kProxyPasswordFdVariable)) {
+    const std::string text = old;
+    if (!text.empty() && text.size() < 9 && text.find_first_not_of("0123456789") == std::string::npos)
+      ::close(std::stoi(text));
+    unsetEnv(kProxyPasswordFdVariable);
+  }
+  if (password.empty()) return;
+  const int fd = ::memfd_create("kitwright-proxy-password", 0);  // inherited by the program that follows
+  if (fd < 0) throw error(error::CLASS_SYSTEM, 1, 1, 2) << "memfd_create: " << std::strerror(errno);
+  if (::write(fd, password.data(), password.size()) != static_cast<ssize_t>(password.size()) ||
+      ::lseek(fd, 0, SEEK_SET) != 0) {
+    const int e = errno;
+    ::close(fd);
+    throw error(error::CLASS_SYSTEM, 1, 1, 2) << "memfd: " << std::strerror(e);
+  }
+  setEnv(kProxyPasswordFdVariable, std::to_string(fd));
+}
 
 // Appends the selected releases, naming the product wherever it changes.
 class ArgumentCollector : public BuildManager::Visitor {
@@ -372,17 +406,23 @@ char** get_arguments_with_state(const std::string& interactionMode, const std::s
                                 const BuildManager* catalogue) {
   Log(Log::LEVEL_DEBUG, true) << "DEBUG: SelfUpgrade::get_arguments_with_state entry.";
   restartArguments.clear();
-  for (int i = 0; Options::argv && i < Options::argc && Options::argv[i]; ++i) appendArgument(Options::argv[i]);
+  for (int i = 0; Options::argv && i < Options::argc && Options::argv[i]; ++i) {
+    bool valueFollows = false;
+    if (i > 0 && isProxyPasswordOption(Options::argv[i], valueFollows)) {
+      if (valueFollows && i + 1 < Options::argc) ++i;
+      continue;
+    }
+    appendArgument(Options::argv[i]);
+  }
   for (const std::string& a : {std::string("--source"), source, std::string("--target"), target}) appendArgument(a);
   if (!proxy.host.empty()) {
     for (const std::string& a : {std::string("--proxy-host"), proxy.host, std::string("--proxy-port"),
                                  std::to_string(proxy.port)})
       appendArgument(a);
     if (!proxy.user.empty())
-      for (const std::string& a :
-           {std::string("--proxy-user"), proxy.user, std::string("--proxy-password"), proxy.password})
-        appendArgument(a);
+      for (const std::string& a : {std::string("--proxy-user"), proxy.user}) appendArgument(a);
   }
+  handOverProxyPassword(proxy.host.empty() || proxy.user.empty() ? std::string() : proxy.password);
   if (catalogue) {
     ArgumentCollector collector;
     catalogue->accept(collector);

@@ -63,7 +63,10 @@ void get_new_version(const std::string& source);
 
 // The restart arguments of the wizard and the web interface: the process's
 // own arguments, the source, target, proxy and the selected releases, the
-// interaction mode; null-terminated, valid until the next call.
+// interaction mode; null-terminated, valid until the next call.  The proxy
+// password is not among them: it waits on an inherited memory file named by
+// the environment variable kProxyPasswordFdVariable (Options.h), which the
+// restarted program reads, closes and removes at its start.
 char** get_arguments_with_state(const std::string& interactionMode, const std::string& source,
                                 const std::string& target, const Downloader::Proxy& proxy,
                                 const BuildManager* catalogue);

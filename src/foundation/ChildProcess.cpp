@@ -10,8 +10,12 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <istream>
 #include <ostream>
+#include <sstream>
+#include <vector>
 
 #include "foundation/Log.h"
 #include "foundation/MessageFormat.h"
@@ -38,6 +42,32 @@ void signalCommand(pid_t pid, int sig) {
   if (kill(-pid, sig) != 0) kill(pid, sig);
 }
 
+// The program a "sh -c" command runs: the shell itself when it replaced
+// itself with the program, otherwise the shell's children.
+std::vector<pid_t> commandPrograms(pid_t shell) {
+  std::ifstream comm("/proc/" + std::to_string(shell) + "/comm");
+  std::string name;
+  std::getline(comm, name);
+  if (name != "sh" && name != "dash" && name != "bash") return {shell};
+  std::vector<pid_t> children;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc", ec)) {
+    const std::string id = entry.path().filename().string();
+    if (id.empty() || id.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream stat(entry.path() / "stat");
+    std::string line;
+    std::getline(stat, line);
+    // pid (comm) state ppid ...: the name may hold blanks and parentheses.
+    const size_t close = line.rfind(')');
+    if (close == std::string::npos) continue;
+    std::istringstream rest(line.substr(close + 1));
+    std::string state;
+    long parent = 0;
+    if (rest >> state >> parent && parent == shell) children.push_back(static_cast<pid_t>(std::stol(id)));
+  }
+  return children;
+}
+
 }  // namespace
 
 class ChildProcess::Impl {
@@ -46,7 +76,7 @@ class ChildProcess::Impl {
        const std::string& workingDirectory);
   ~Impl();
   int run(bool echo);
-  bool killOnCancel = false;
+  ChildProcess::CancelAction cancelAction = ChildProcess::CANCEL_IGNORE;
 
  private:
   void feedInput(bool echo);
@@ -178,6 +208,7 @@ int ChildProcess::Impl::run(bool echo) {
   KW_CHECK(pid_ != -1, "ChildProcess");
   int status = 0;
   bool ended = false;
+  bool waitLogged = false;
   long long drainUntil = 0;
   for (;;) {
     struct pollfd fds[3];
@@ -214,10 +245,18 @@ int ChildProcess::Impl::run(bool echo) {
     }
 
     if (!ended) {
-      if (killOnCancel && takeTerminationRequest()) {
+      if (cancelAction == ChildProcess::CANCEL_TERMINATE && takeTerminationRequest()) {
         Log(Log::LEVEL_DEBUG, true)
             << "DEBUG: send SIGTERM to child process because Vellacore Installer was canceled by user.";
         signalCommand(pid_, SIGTERM);
+      } else if (cancelAction == ChildProcess::CANCEL_INTERRUPT && takeTerminationRequest()) {
+        Log(Log::LEVEL_INFO, true) << "The run was cancelled: the package tool is asked to stop at its next safe "
+                                      "point (SIGINT); waiting for it to end.";
+        for (pid_t program : commandPrograms(pid_)) kill(program, SIGINT);
+      } else if (cancelAction == ChildProcess::CANCEL_WAIT && !waitLogged &&
+                 (terminationState() == TERM_RECORDED || terminationState() == TERM_TAKEN)) {
+        waitLogged = true;
+        Log(Log::LEVEL_INFO, true) << "The run was cancelled: waiting for the package tool to end its work.";
       }
       pid_t w = waitpid(pid_, &status, WNOHANG);
       if (w < 0 && errno != EINTR) {
@@ -250,6 +289,6 @@ ChildProcess ChildProcess::create(const std::string& command, std::istream* in, 
   return ChildProcess(std::make_unique<Impl>(command, in, out, err, workingDirectory));
 }
 
-void ChildProcess::setKillOnCancel(bool kill) { impl_->killOnCancel = kill; }
+void ChildProcess::setCancelAction(CancelAction action) { impl_->cancelAction = action; }
 
 int ChildProcess::run(bool echo) { return impl_->run(echo); }

@@ -24,8 +24,21 @@ class ChildProcess {
   // grace period) and is waited for, so no process is left behind.
   ~ChildProcess();
 
+  // What run() does with a termination request while the command runs.
+  enum CancelAction {
+    CANCEL_IGNORE,     // nothing: the request stays for the caller
+    CANCEL_TERMINATE,  // SIGTERM to the command's process group
+    // SIGINT to the command's own program only (the shell's child when the
+    // shell did not replace itself), never to what that program runs: apt
+    // stops after the dpkg call under way and leaves the system consistent.
+    CANCEL_INTERRUPT,
+    // Nothing while the command runs (a package tool changing the system):
+    // the request stays recorded and the caller raises it afterwards.
+    CANCEL_WAIT,
+  };
+  void setCancelAction(CancelAction action);
   // Whether run() sends the command SIGTERM when a termination request can be taken.
-  void setKillOnCancel(bool kill);
+  void setKillOnCancel(bool kill) { setCancelAction(kill ? CANCEL_TERMINATE : CANCEL_IGNORE); }
 
   // Feeds, collects and waits; with echo the input is copied to the
   // installer's standard error and the output into the log.  Output still in

@@ -13,11 +13,12 @@
 #include "foundation/error.h"
 #include "messages/Messages.h"
 
-int executeCommand(const std::string& command, bool echo, bool check, std::ostream* out, std::ostream* err) {
+int executeCommand(const std::string& command, bool echo, bool check, std::ostream* out, std::ostream* err,
+                   ChildProcess::CancelAction onCancel) {
   std::istringstream empty;
   std::ostream dropped(nullptr);  // no buffer: what is written to it is discarded
   ChildProcess child = ChildProcess::create(command, &empty, out ? out : &dropped, err ? err : &dropped);
-  child.setKillOnCancel(true);
+  child.setCancelAction(onCancel);
   int status = child.run(echo);
   checkTerminationSignal();
 

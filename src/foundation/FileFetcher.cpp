@@ -18,12 +18,17 @@
 namespace {
 
 std::atomic<uint64_t> sharedDocumentLimit{FileFetcher::kDefaultDocumentLimit};
+std::atomic<uint64_t> sharedHeaderListLimit{FileFetcher::kDefaultHeaderListLimit};
 
 }  // namespace
 
 void FileFetcher::setDocumentLimit(uint64_t bytes) { sharedDocumentLimit = bytes; }
 
 uint64_t FileFetcher::documentLimit() { return sharedDocumentLimit; }
+
+void FileFetcher::setHeaderListLimit(uint64_t bytes) { sharedHeaderListLimit = bytes; }
+
+uint64_t FileFetcher::headerListLimit() { return sharedHeaderListLimit; }
 
 FileFetcher::FileFetcher(const std::string& main, const std::string& target)
     : mainSource(main), targetDir(fileops::append_if_missing(target, '/')), renderer(DownloadProgressRenderer::create()) {

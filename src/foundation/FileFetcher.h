@@ -38,6 +38,11 @@ class FileFetcher {
   static void setDocumentLimit(uint64_t bytes);
   static uint64_t documentLimit();
   static constexpr uint64_t kDefaultDocumentLimit = 8u << 20;
+  // The most bytes the unpacked package list of a product build (its headers
+  // file) may have; the driver sets the run's setting here.
+  static void setHeaderListLimit(uint64_t bytes);
+  static uint64_t headerListLimit();
+  static constexpr uint64_t kDefaultHeaderListLimit = uint64_t(1) << 30;
   // The limit of files whose size nothing in the source states beforehand
   // (package lists, repository metadata, patch files, packages without a size).
   static constexpr uint64_t kLargeFileLimit = uint64_t(2) << 30;

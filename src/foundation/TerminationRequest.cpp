@@ -24,9 +24,14 @@ void recordSignal(int signalNumber) { setTerminationSignal(signalNumber); }
 }  // namespace
 
 int setTerminationSignal(int signalNumber) {
-  int expected = wordOf(TERM_NONE, 0);
-  if (request.compare_exchange_strong(expected, wordOf(TERM_RECORDED, signalNumber))) return TERM_NONE;
-  return stateOf(expected);  // the state none always carries the number 0
+  // A request already recorded or taken stays as it is; one that has been
+  // reported is done with, so a new signal is a new request.
+  int word = request.load();
+  for (;;) {
+    const int state = stateOf(word);
+    if (state == TERM_RECORDED || state == TERM_TAKEN) return state;
+    if (request.compare_exchange_weak(word, wordOf(TERM_RECORDED, signalNumber))) return state;
+  }
 }
 
 bool takeTerminationRequest() {
@@ -54,7 +59,21 @@ void checkTerminationSignal() {
     else
       line << " process has received termination signal and stopped working.";
   }
-  throw error(error::CLASS_USER, 2, 2, 1) << Messages::getMessage("user_canceled");
+  throw cancellationError();
+}
+
+error cancellationError() {
+  return error(error::CLASS_USER, 2, 2, 1).addFlag(kCancellationFlag) << Messages::getMessage("user_canceled");
+}
+
+bool endedBySignal(const error& e) {
+  return e.flags.count(kCancellationFlag) != 0 && stateOf(request.load()) == TERM_REPORTED &&
+         signalOf(request.load()) != 0;
+}
+
+bool signalReported() {
+  const int word = request.load();
+  return stateOf(word) == TERM_REPORTED && signalOf(word) != 0;
 }
 
 bool wasTerminated() { return stateOf(request.load()) == TERM_REPORTED; }

@@ -4,19 +4,32 @@
 // and loops check it at safe points, where it becomes the user-cancel error.
 //
 // States: none -> recorded (setTerminationSignal) -> taken
-// (takeTerminationRequest) -> reported (checkTerminationSignal raised).
+// (takeTerminationRequest) -> reported (checkTerminationSignal raised); a
+// signal after the report records a new request.
 // Every operation is lock-free and safe to call from a signal handler except
 // checkTerminationSignal, which logs and raises.
 
 enum TerminationState { TERM_NONE = 0, TERM_RECORDED = 1, TERM_TAKEN = 2, TERM_REPORTED = 3 };
 
 // Records a request with its signal number (0 for the web cancel) when none is
-// pending; otherwise changes nothing.  Returns the state before the call.
+// pending (none, or one already reported); otherwise changes nothing.  Returns
+// the state before the call.
 int setTerminationSignal(int signalNumber);
 // Recorded -> taken; true at most once per request.
 bool takeTerminationRequest();
-// Recorded or taken: logs the request and raises the user-cancel error once.
+// Recorded or taken: logs the request and raises the user-cancel error once
+// (flagged kCancellationFlag: no catch may turn it into an ordinary error).
 void checkTerminationSignal();
+// The flag (in error::flags, beside the error's own FLAG_ALREADY_LOGGED and
+// FLAG_EXPECTED_END) of the user-cancel error.
+constexpr int kCancellationFlag = 2;
+// The user-cancel error itself (flagged kCancellationFlag).
+class error;
+error cancellationError();
+// The user-cancel error of a signal (not of the web interface's cancel).
+bool endedBySignal(const error& e);
+// True once a signal's request has been raised as the user-cancel error.
+bool signalReported();
 // True once the user-cancel error has been raised.
 bool wasTerminated();
 // Back to none, signal number 0.

@@ -258,7 +258,9 @@ void InstallDeb::installPackages(const cpkgs_t& list, bool skipBuildPackages) {
     command = aptGetCommand() + " install " + arguments;
     if (ProductsProgress* progress = ProductsProgress::instance()) progress->set_external_run();
     try {
-      returnCode = executeCommand(command, true, false, &output, nullptr);
+      // A cancel reaches apt-get as SIGINT: it stops after the dpkg call under
+      // way, so no package is left half-configured (a download is cut at once).
+      returnCode = executeCommand(command, true, false, &output, nullptr, ChildProcess::CANCEL_INTERRUPT);
     } catch (error& e) {
       if (!wasTerminated()) e.addLine(error::CLASS_SYSTEM, 1, 2, 2) << Messages::getMessage("err_deb_inst_exec");
       throw;
@@ -287,7 +289,7 @@ void InstallDeb::presetDebconfSelections() {
   int status = 0;
   try {
     status = executeCommand("debconf-set-selections " + shellQuotePath(debconfAnswersPath), false, false, nullptr,
-                            nullptr);
+                            nullptr, ChildProcess::CANCEL_WAIT);
   } catch (error& e) {
     if (!wasTerminated()) e.addLine(error::CLASS_SYSTEM, 1, 1, 2) << Messages::getMessage("err_debconf_exec");
     throw;

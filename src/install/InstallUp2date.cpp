@@ -94,7 +94,7 @@ void InstallUp2date::installPackages(const cpkgs_t& list, bool) {
       output.str(std::string());
       Log(Log::LEVEL_INFO, true) << "Run: " << command;
       try {
-        code = executeCommand(command, true, false, &output, &output);
+        code = executeCommand(command, true, false, &output, &output, ChildProcess::CANCEL_WAIT);
       } catch (error& e) {
         e.addLine(error::CLASS_SYSTEM, 1, 1, 2) << Messages::getMessage("err_pkginst_up2date_exec");
         throw;

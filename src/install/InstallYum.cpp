@@ -127,7 +127,7 @@ void InstallYum::installPackages(const cpkgs_t& list, bool) {
     if (ProductsProgress* progress = ProductsProgress::instance()) progress->set_external_run();
     int rc;
     try {
-      rc = executeCommand(command, true, false, &out, nullptr);
+      rc = executeCommand(command, true, false, &out, nullptr, ChildProcess::CANCEL_WAIT);
     } catch (error& e) {
       if (!wasTerminated()) e.addLine(error::CLASS_SYSTEM, 1, 1, 2) << Messages::getMessage("err_pkginst_yum_exec");
       throw;

@@ -85,7 +85,8 @@ void Installer::installPackages(const cpkgs_t& installGroup) {
       // information would carry it, so that part is masked.
       Log(Log::LEVEL_INFO, true) << "Run: " << maskUrlUserinfo(commandLine);
       try {
-        return executeCommand(commandLine, true, false, &output, &output);
+        // rpm changes the system: a cancel waits for it to end.
+        return executeCommand(commandLine, true, false, &output, &output, ChildProcess::CANCEL_WAIT);
       } catch (error& e) {
         if (!wasTerminated()) e.addLine(error::CLASS_SYSTEM, 1, 2, 2) << Messages::getMessage("err_inst_rpms_cmd_exec");
         throw;

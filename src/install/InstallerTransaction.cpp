@@ -129,7 +129,7 @@ void Installer::installWithRpmTransaction(const cpkgs_t& installGroup) {
   char buffer[4096];
   for (;;) {
     if (!childExited && ::waitpid(child, &status, WNOHANG) == child) childExited = true;
-    if (!childExited && takeTerminationRequest()) ::kill(child, SIGTERM);
+    // The transaction changes the rpm database: a cancel waits for its end.
     const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
     if (n < 0 && errno != EINTR && errno != EAGAIN) {
       ::close(fds[0]);
@@ -143,6 +143,7 @@ void Installer::installWithRpmTransaction(const cpkgs_t& installGroup) {
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
   }
   ::close(fds[0]);
+  checkTerminationSignal();
   if (WIFSIGNALED(status)) throw error(error::CLASS_SYSTEM, 1, 2, 2) << Messages::getMessage("err_rpmtrans_sig");
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
     throw error(error::CLASS_PACKAGES, 1, 3, 3) << Messages::getMessage("err_rpmtrans_failed");

@@ -40,13 +40,22 @@ Package* Package::createFromCache(FILE* file, int& lineNumber) { return PackageC
 
 PackageCacheReader::PackageCacheReader(FILE* file, int& lineNumber) : file(file), lineNumber(lineNumber) {}
 
-PackageCacheReader::~PackageCacheReader() { std::free(buffer); }
+PackageCacheReader::~PackageCacheReader() = default;
 
 bool PackageCacheReader::readRawLine(std::string& line) {
-  const ssize_t n = ::getline(&buffer, &bufferSize, file);
-  if (n < 0) return false;
-  line.assign(buffer, static_cast<size_t>(n));
-  return true;
+  // No line of a package record comes near the bound; a longer one is not
+  // read into memory whole.
+  line.clear();
+  for (;;) {
+    const int c = getc_unlocked(file);
+    if (c == EOF) return !line.empty();
+    line.push_back(static_cast<char>(c));
+    if (c == '\n') return true;
+    if (line.size() > kMaxLineBytes) {
+      ++lineNumber;
+      throw cacheError("err_cache_descend") << "Line longer than " << kMaxLineBytes << " bytes.";
+    }
+  }
 }
 
 bool PackageCacheReader::nextLine(std::string& line) {
@@ -81,7 +90,9 @@ Package* PackageCacheReader::readRecord() {
   try {
     readRecordLines();
   } catch (error& e) {
-    e << "Error in Package::createFromCache: input line  " << lineNumber << ": " << current;
+    // The line is outside data: only its start goes into the text.
+    e << "Error in Package::createFromCache: input line  " << lineNumber << ": " << current.substr(0, kQuotedBytes)
+      << (current.size() > kQuotedBytes ? "..." : "");
     throw;
   }
   return package.release();

@@ -44,11 +44,12 @@ class PackageCacheReader {
   void checkShape(const std::string& line) const;
   bool readRawLine(std::string& line);
 
+  static constexpr size_t kMaxLineBytes = 1u << 20;
+  static constexpr size_t kQuotedBytes = 200;
+
   FILE* file;
   int& lineNumber;
   std::string current;
-  char* buffer = nullptr;
-  size_t bufferSize = 0;
   std::map<char, std::string> singles;
   std::unique_ptr<Package> package;
   std::vector<Package::DependencyEntry> entries;  // the record's dependencies so far

@@ -7,8 +7,7 @@
 
 #include "catalogue/Build.h"
 #include "foundation/Log.h"
-#include "foundation/ShellQuote.h"
-#include "foundation/SystemCmd.h"
+#include "foundation/GzipReader.h"
 #include "foundation/error.h"
 #include "foundation/fileops.h"
 #include "messages/Messages.h"
@@ -67,19 +66,28 @@ void SourceKorvu::doGetFull() {
   if (headersFile.empty()) return;
   sourcefiles::checkRemotePath(headersFile, printText());
   const std::string local = fetcher.getFile(headersFile, "", "", FileFetcher::kLargeFileLimit);
-  SystemCmd cmd("gunzip --stdout -- " + shellQuotePath(local), SystemCmd::read, true);
+  // Unpacked here, never more than the header-list limit; a failing read of
+  // the stream is the reader's own error, not the record's.
   try {
+    GzipReader unpacked(local, FileFetcher::headerListLimit());
+    FILE* in = unpacked.stream();
     int lineNumber = 0;
-    for (;;) {
-      int c = std::getc(cmd.handle);
-      if (c == EOF) break;
-      if (std::isspace(c)) continue;
-      std::ungetc(c, cmd.handle);
-      std::unique_ptr<Package> package(Package::createFromCache(cmd.handle, lineNumber));
-      package->setType(static_cast<char>(kind));
-      Package* added = package.release();
-      repository->addPackage(added, this);
+    try {
+      for (;;) {
+        int c = std::getc(in);
+        if (c == EOF) break;
+        if (std::isspace(c)) continue;
+        std::ungetc(c, in);
+        std::unique_ptr<Package> package(Package::createFromCache(in, lineNumber));
+        package->setType(static_cast<char>(kind));
+        Package* added = package.release();
+        repository->addPackage(added, this);
+      }
+    } catch (const error&) {
+      unpacked.failure();
+      throw;
     }
+    unpacked.failure();
   } catch (const error& e) {
     Log(Log::LEVEL_CONSOLE, true) << "Error: Unable to process " << local << ": " << e.text();
     throw error(error::CLASS_REPOSITORY, 1, 1, 3) << Messages::getMessage("err_prodpkg_read");

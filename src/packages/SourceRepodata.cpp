@@ -7,7 +7,7 @@
 #include <sstream>
 #include <vector>
 
-#include "foundation/ExecuteCommand.h"
+#include "foundation/GzipReader.h"
 #include "foundation/Log.h"
 #include "foundation/MessageFormat.h"
 #include "foundation/Opsys.h"
@@ -105,14 +105,16 @@ std::unique_ptr<xmlbind::Document> SourceRepodata::loadDocument(const RepomdInde
     throw error(error::CLASS_REPOSITORY, 1, 1, 2) << formatMessage("err_repodata_checksum") % remotePath % name();
   }
   if (local.find(".gz") == std::string::npos) return std::make_unique<xmlbind::Document>(local);
+  // Unpacked here into a file of our own, never more than a document may
+  // have; the file goes with the TempFile, also on failure.
   sourcefiles::TempFile unpacked(tempPrefix);
   try {
-    executeCommand("zcat -- " + shellQuotePath(local) + " > " + shellQuote(unpacked.path()), false, true, nullptr, nullptr);
+    GzipReader(local, FileFetcher::documentLimit()).copyTo(unpacked.fd(), unpacked.path());
   } catch (error& e) {
     e.addLine(1, 1, 1, 2) << formatMessage(unpackKey) % local;
     throw;
   }
-  return std::make_unique<xmlbind::Document>(unpacked.path());
+  return std::make_unique<xmlbind::Document>(unpacked.path(), FileFetcher::documentLimit());
 }
 
 std::string SourceRepodata::dependencyText(const xmlbind::Element& entry) const {

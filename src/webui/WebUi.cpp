@@ -32,7 +32,9 @@ void WebUiBackend::run() {
 
   bool haveAnswer = false;
   for (;;) {
+    endOnSignal();
     workPhase();
+    endOnSignal();
     if (haveAnswer) transport.sendAnswer(answer->getAnswer());
     answer->reset();
     haveAnswer = true;
@@ -61,8 +63,10 @@ void WebUiBackend::run() {
     } catch (const xmlbind::err& e) {
       answer->sendError(e);
     } catch (const error& e) {
+      if (endedBySignal(e)) throw;
       answer->sendError(e);
     }
+    endOnSignal();
     if (exitRequested) {
       if (jobRunning()) {
         // Refused while the installation runs: answered, and the mode goes on.
@@ -75,6 +79,13 @@ void WebUiBackend::run() {
       return;
     }
   }
+}
+
+// A signal's cancellation that some part of the work reported and took for
+// its own failure still ends the mode, once no installation job runs (a job
+// ends on the request by itself).
+void WebUiBackend::endOnSignal() {
+  if (signalReported() && !jobRunning()) throw cancellationError();
 }
 
 bool WebUiBackend::selfUpgradeIntercept(const std::string& name, XmlCursor& request) {

@@ -202,7 +202,10 @@ class WebUiBackend {
   void step9();
   void step10();
   void step11();
+  void endOnSignal();
   void workFailure(const error& e, bool answerIt, bool logIt) {
+    // A signal ends the mode: its cancellation is never a failure of the work.
+    if (endedBySignal(e)) throw e;
     setFailed(e.text());
     if (answerIt) answer->sendError(e);
     if (logIt) Log(Log::LEVEL_CONSOLE, true) << "Error: " << e.text();

@@ -82,6 +82,7 @@ void WebUiBackend::step1() {
     // One download at a time: a running one is not replaced.
     if (!upgradeJob) startSelfUpgrade();
   } catch (const error& e) {
+    if (endedBySignal(e)) throw;
     // A catalogue that could not be read keeps its class (the source or its
     // files): the summary page then shows that the server cannot be reached.
     error failure = e;
@@ -157,6 +158,7 @@ bool WebUiBackend::step2() {
       return true;
     }
   } catch (const error& e) {
+    if (endedBySignal(e)) throw;
     answer->sendError(e);
   }
   return false;

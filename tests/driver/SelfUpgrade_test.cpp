@@ -2,7 +2,10 @@
 // this system.
 #include "driver/SelfUpgrade.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include "catalogue/CatalogueFixture.h"
 #include "driver/Options.h"
@@ -102,11 +105,14 @@ TEST(SelfUpgrade, RestartArgumentsWithState) {
   c.release("other", "o1", "2.0")->selected = true;
   c.release("other", "o2", "2.1");
   c.release("korvu", "k3", "1.1")->selected = true;
-  std::vector<std::string> own = {"kitwright", "--console"};
+  // The password given on the command line, in each spelling the option
+  // parsers accept, is left out as well.
+  std::vector<std::string> own = {"kitwright", "--console", "--proxy-password", "old1", "--proxy-pass=old2",
+                                  "--proxy-pa", "old3", "--proxy-port", "1"};
   std::vector<char*> argv;
   for (std::string& a : own) argv.push_back(&a[0]);
   argv.push_back(nullptr);
-  Options::argc = 2;
+  Options::argc = static_cast<int>(own.size());
   Options::argv = argv.data();
   Downloader::Proxy proxy;
   proxy.host = "p";
@@ -117,11 +123,22 @@ TEST(SelfUpgrade, RestartArgumentsWithState) {
   std::vector<std::string> got;
   for (char** a = args; *a; ++a) got.push_back(*a);
   EXPECT_EQ(got, (std::vector<std::string>{
-                     "kitwright", "--console", "--source", "http://s/", "--target", "/t", "--proxy-host", "p",
-                     "--proxy-port", "3128", "--proxy-user", "u", "--proxy-password", "pw", "--select-release-id",
+                     "kitwright", "--console", "--proxy-port", "1", "--source", "http://s/", "--target", "/t",
+                     "--proxy-host", "p", "--proxy-port", "3128", "--proxy-user", "u", "--select-release-id",
                      "k1", "--select-release-id", "k2", "--select-product-id", "other", "--select-release-id", "o1",
                      "--select-product-id", "korvu", "--select-release-id", "k3", "--disable-browser",
                      "--set-user-interaction-mode", "web"}));
+  // The password waits on an inherited memory file the variable names.
+  const char* fdText = std::getenv(kProxyPasswordFdVariable);
+  ASSERT_NE(fdText, nullptr);
+  EXPECT_EQ(test_support::readFile("/proc/self/fd/" + std::string(fdText)), "pw");
+  EXPECT_EQ(::fcntl(std::stoi(fdText), F_GETFD) & FD_CLOEXEC, 0) << "inherited by the new program";
+  // A second call replaces it; without a proxy user nothing is handed over.
+  const int fd = std::stoi(fdText);
+  proxy.user.clear();
+  SelfUpgrade::get_arguments_with_state("web", "http://s/", "/t", proxy, &c.bm);
+  EXPECT_EQ(std::getenv(kProxyPasswordFdVariable), nullptr);
+  EXPECT_EQ(::fcntl(fd, F_GETFD), -1);
   Options::argc = 0;
   Options::argv = nullptr;
 }

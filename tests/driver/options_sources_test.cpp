@@ -1,5 +1,8 @@
 // The settings file ".kitwrightrc", the environment and "options.ini".
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -171,6 +174,11 @@ TEST_F(OptionsTest, RcFileKeys) {
          EXPECT_EQ(o.downloadRetryCount, 9);
          EXPECT_EQ(Opsys::overrideVendor, "CentOS");
        }},
+      {"size limits", "MAX_DOCUMENT_SIZE=1000\nMAX_HEADER_LIST_SIZE=2000\n",
+       [](const Options& o) {
+         EXPECT_EQ(o.maxDocumentSize, 1000u);
+         EXPECT_EQ(o.maxHeaderListSize, 2000u);
+       }},
       {"unknown key", "NO_SUCH_KEY=1\nTARGET=/t\n", [](const Options& o) { EXPECT_EQ(o.target, "/t"); }},
       {"the command line wins", "TARGET=/rc\n", [](const Options& o) { EXPECT_EQ(o.target, "/rc"); }},
   };
@@ -260,6 +268,28 @@ TEST_F(OptionsTest, Environment) {
   EXPECT_TRUE(o.debug);
   EXPECT_EQ(o.webUiDefaultPage, "components");
   EXPECT_EQ(o.statusCookie, "c-1");
+}
+
+// The proxy password a self-upgrade hands to the program it restarts: read
+// from the inherited memory file, which is closed, and the variable dropped;
+// it wins over the settings file.  A variable that names no such file is only dropped.
+TEST_F(OptionsTest, ProxyPasswordOfARestartComesOnAnInheritedFile) {
+  test_support::writeFile(rcPath(), "PROXY_PASSWORD=from-rc\n");
+  const int fd = ::memfd_create("pw", 0);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::write(fd, "pw-Handed-1", 11), 11);
+  setEnv(kProxyPasswordFdVariable, std::to_string(fd));
+  Options o = parse({"--proxy-host", "h", "--proxy-user", "u"});
+  EXPECT_EQ(o.proxy.password, "pw-Handed-1");
+  EXPECT_EQ(std::getenv(kProxyPasswordFdVariable), nullptr);
+  EXPECT_EQ(::fcntl(fd, F_GETFD), -1) << "the descriptor is closed";
+
+  for (const char* value : {"0", "x1", "99999"}) {
+    setEnv(kProxyPasswordFdVariable, value);
+    EXPECT_EQ(parse({}).proxy.password, "from-rc") << value;
+    EXPECT_EQ(std::getenv(kProxyPasswordFdVariable), nullptr) << value;
+  }
+  EXPECT_NE(::fcntl(0, F_GETFD), -1) << "standard input stays open";
 }
 
 TEST_F(OptionsTest, ComponentOptionsFile) {

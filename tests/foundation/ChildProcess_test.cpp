@@ -173,6 +173,50 @@ TEST_F(ChildProcessTest, PendingRequestSendsOneSigtermAndRaisesEvenOnSuccess) {
   EXPECT_EQ(terminationState(), TERM_REPORTED);
 }
 
+// A package tool that changes the system: with CANCEL_WAIT the request is
+// left alone until the command has ended its work, then raised; with
+// CANCEL_INTERRUPT the command's own program (here the shell's child, as with
+// "VAR=x apt-get ...") gets SIGINT once, and what that program runs does not.
+TEST_F(ChildProcessTest, PackageToolsEndTheirWorkBeforeTheCancel) {
+  TempDir dir;
+  const std::string ready = dir / "ready";
+  const std::string grandchild =
+      "python3 " + dir.write("grand.py", "import signal, sys, time\n"
+                                         "signal.signal(signal.SIGINT, lambda *a: print('GRAND', flush=True))\n"
+                                         "open(sys.argv[1], 'w').close()\n"
+                                         "time.sleep(1.5)\n"
+                                         "print('grand-done', flush=True)\n") + " " + ready;
+  struct Row {
+    ChildProcess::CancelAction action;
+    std::string command;
+    std::string output;
+  } rows[] = {
+      {ChildProcess::CANCEL_WAIT, grandchild + "; echo done", "grand-done\ndone\n"},
+      {ChildProcess::CANCEL_INTERRUPT, "KW_X=1 sh -c \"trap 'echo INT' INT; " + std::string(grandchild) +
+                                           "; echo done\"",
+       "grand-done\nINT\ndone\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.command);
+    resetTermination();
+    ::unlink(ready.c_str());
+    std::ostringstream out;
+    std::thread signaller([&] {
+      while (access(ready.c_str(), F_OK) != 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      setTerminationSignal(SIGTERM);
+    });
+    try {
+      executeCommand(row.command, false, false, &out, nullptr, row.action);
+      ADD_FAILURE() << "the cancel must raise";
+    } catch (const error& e) {
+      EXPECT_EQ(e.lines.back(), Messages::getMessage("user_canceled"));
+    }
+    signaller.join();
+    EXPECT_EQ(out.str(), row.output);
+    EXPECT_TRUE(wasTerminated());
+  }
+}
+
 TEST_F(ChildProcessTest, WithoutKillOnCancelTheCommandRunsOn) {
   setTerminationSignal(2);
   std::ostringstream out;

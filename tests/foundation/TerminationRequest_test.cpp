@@ -22,6 +22,7 @@ bool checkRaises() {
   } catch (const error& e) {
     EXPECT_EQ(e.errorClass, 2);
     EXPECT_EQ(e.reportAgain, 2);
+    EXPECT_EQ(e.flags.count(kCancellationFlag), 1u);
     EXPECT_EQ(e.systemState, 2);
     EXPECT_EQ(e.supportNeed, 1);
     EXPECT_EQ(e.lines.back(), Messages::getMessage("user_canceled"));
@@ -51,7 +52,7 @@ TEST_F(Termination, StateTable) {
       {TERM_NONE, TERM_RECORDED, false, TERM_NONE, false, TERM_NONE, false},
       {TERM_RECORDED, TERM_RECORDED, true, TERM_TAKEN, true, TERM_REPORTED, false},
       {TERM_TAKEN, TERM_TAKEN, false, TERM_TAKEN, true, TERM_REPORTED, false},
-      {TERM_REPORTED, TERM_REPORTED, false, TERM_REPORTED, false, TERM_REPORTED, true},
+      {TERM_REPORTED, TERM_RECORDED, false, TERM_REPORTED, false, TERM_REPORTED, true},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.from);
@@ -75,17 +76,24 @@ TEST_F(Termination, StateTable) {
   }
 }
 
-TEST_F(Termination, FirstSignalStaysAndLaterOnesAreIgnored) {
+// A pending request keeps its first signal; once it has been reported, the
+// next signal is a request of its own (the web mode goes on after a
+// cancelled job and must still end on a later Ctrl+C).
+TEST_F(Termination, FirstSignalStaysUntilReportedThenTheNextIsRecorded) {
   EXPECT_EQ(setTerminationSignal(2), TERM_NONE);
   EXPECT_EQ(setTerminationSignal(1), TERM_RECORDED);
   EXPECT_EQ(terminationSignalNumber(), 2);
   EXPECT_TRUE(takeTerminationRequest());
   EXPECT_FALSE(takeTerminationRequest());
+  EXPECT_EQ(setTerminationSignal(1), TERM_TAKEN);
   EXPECT_TRUE(checkRaises());
   EXPECT_TRUE(wasTerminated());
-  EXPECT_EQ(setTerminationSignal(15), TERM_REPORTED);
   EXPECT_FALSE(checkRaises());
-  EXPECT_EQ(terminationSignalNumber(), 2);
+  EXPECT_EQ(setTerminationSignal(15), TERM_REPORTED);
+  EXPECT_EQ(terminationSignalNumber(), 15);
+  EXPECT_FALSE(wasTerminated());
+  EXPECT_TRUE(checkRaises());
+  EXPECT_TRUE(wasTerminated());
 }
 
 TEST_F(Termination, CheckLogsTheSignalNumberOrNone) {

@@ -203,6 +203,9 @@ demand() {  # demand FILE MD5SUM-TEXT
 if [ "$1" = --print-version-of-this-binary ]; then echo 9.9.9; exit 0; fi
 printf '%s\n' "$@" >/mnt/kw/standin.argv
 env | grep '^KW_WEB_UI_' | sort >/mnt/kw/standin.env
+if [ -n "${KITWRIGHT_PROXY_PASSWORD_FD:-}" ]; then
+  cat /proc/self/fd/$KITWRIGHT_PROXY_PASSWORD_FD >/mnt/kw/standin.password
+fi
 X
   chmod 0755 /tmp/cat/Vellacore_Installer/standin
   if [ -n "$2" ]; then echo "$2" >/tmp/cat/Vellacore_Installer/standin.md5sum
@@ -211,6 +214,11 @@ X
   (cd /tmp/cat && exec python3 -c 'import http.server, time
 class Slow(http.server.SimpleHTTPRequestHandler):
     def do_GET(self):
+        # Also a proxy of itself: an absolute URL is served from here, and the
+        # proxy credentials it was given are kept.
+        if self.path.startswith("http://"):
+            self.path = "/" + self.path.split("/", 3)[3]
+            open("/tmp/proxy-auth.log", "a").write(self.headers.get("Proxy-Authorization", "-") + "\n")
         if self.path == "/Vellacore_Installer/standin": time.sleep(1.5)
         super().do_GET()
 http.server.ThreadingHTTPServer(("127.0.0.1", 8088), Slow).serve_forever()' 2>/tmp/http.log >/dev/null) &
@@ -257,6 +265,39 @@ keep_log
   EXPECT_EQ("KW_WEB_UI_DEFAULT_PAGE_OVERRIDE=installation-types\nKW_WEB_UI_SESSION_ID=qwertyuiopasdfghjklzxcvb\n",
             scene.file("standin.env"));
   EXPECT_EQ("", scene.file("children.out")) << "the web server child was stopped";
+}
+
+// The restart after a self-upgrade with an authenticating proxy: the proxy
+// password given on the command line reaches the new program on an inherited
+// descriptor, never in its argument vector (which every local user can read
+// in /proc/PID/cmdline).
+TEST(WebMode, SelfUpgradeRestartKeepsTheProxyPasswordOutOfTheArguments) {
+  if (!program_test::canRunScenes()) GTEST_SKIP() << "needs root for the throwaway root";
+  Scene scene(std::string(kDemanding) + "demand demo-1.1/deb12.inf3 ''\n" +
+              prelude("", "--disable-browser --proxy-host 127.0.0.1 --proxy-port 8088 --proxy-user puser "
+                          "--proxy-password pw-Secret-99") +
+              R"SH(
+cat >"$out/prod.xml" <<'X'
+<products><product id="korvu" release_id="demo-1.1" /></products>
+X
+ask ping ping --wait 20
+ask list get_releases_list
+ask products product_selection --body "$out/prod.xml"
+until_ready ready get_current_page
+wait $KWPID; echo $? >"$out/kw.rc"
+sort -u /tmp/proxy-auth.log >"$out/proxy-auth"
+keep_log
+)SH");
+  ASSERT_EQ(0, scene.status) << scene.trace;
+  ASSERT_EQ("1\n", scene.file("fixture"));
+  EXPECT_EQ("start_self_upgrade", status(scene.out("ready"))) << scene.out("ready");
+  // Every download went through the proxy with the credentials.
+  EXPECT_EQ("Basic cHVzZXI6cHctU2VjcmV0LTk5\n", scene.file("proxy-auth"));
+  const std::string argv = scene.file("standin.argv");
+  EXPECT_NE(std::string::npos, argv.find("--proxy-user\npuser\n")) << argv;
+  EXPECT_EQ(std::string::npos, argv.find("pw-Secret-99")) << argv;
+  EXPECT_EQ(std::string::npos, argv.find("--proxy-password")) << argv;
+  EXPECT_EQ("pw-Secret-99", scene.file("standin.password"));
 }
 
 // The catalogue's root demands a version whose download fails its checksum:
@@ -338,6 +379,55 @@ wait $KWPID; echo $? >"$out/kw.rc"
   EXPECT_EQ("demo-1.1", xpath(scene.out("clear"), "string(//release[@id=\"demo-1.1\"]/@id)")) << scene.out("clear");
   EXPECT_EQ("summary", page(scene.out("page")));
   EXPECT_EQ("0\n", scene.file("kw.rc"));
+}
+
+// A signal that arrives while the catalogue is read (its second file comes
+// from a slow server) ends the web mode, which stops its web server and
+// leaves nothing behind; each of Ctrl+C, SIGTERM and SIGHUP.
+TEST(WebMode, SignalDuringASlowCatalogueReadEndsTheMode) {
+  if (!program_test::canRunScenes()) GTEST_SKIP() << "needs root for the throwaway root";
+  Scene scene(R"SH(
+cp -r "$SAMPLE" /tmp/cat
+(cd /tmp/cat && exec python3 -c 'import http.server, time
+class Slow(http.server.SimpleHTTPRequestHandler):
+    def do_GET(self):
+        if self.path.endswith("korvu.inf3"):
+            open("/tmp/in-read", "w").close()
+            time.sleep(30)
+        super().do_GET()
+http.server.ThreadingHTTPServer(("127.0.0.1", 8090), Slow).serve_forever()' >/dev/null 2>&1) &
+for i in $(seq 100); do (echo >/dev/tcp/127.0.0.1/8090) 2>/dev/null && break; sleep 0.05; done
+for sig in INT TERM HUP; do
+  rm -f /tmp/in-read
+  "$KW" --web-interface --without-ssl --disable-browser --source http://127.0.0.1:8090/products.inf3 \
+    >"$out/$sig.out" 2>"$out/$sig.err" &
+  KWPID=$!
+  for i in $(seq 300); do [ -e /tmp/in-read ] && break; sleep 0.1; done
+  test -e /tmp/in-read && echo yes >"$out/$sig.reached"
+  sleep 0.5
+  kill -$sig $KWPID
+  for i in $(seq 150); do kill -0 $KWPID 2>/dev/null || break; sleep 0.1; done
+  if kill -0 $KWPID 2>/dev/null; then echo still-serving >"$out/$sig.ended"; kill -9 $KWPID; fi
+  wait $KWPID; echo $? >"$out/$sig.rc"
+  sleep 0.3
+  pgrep -x kitwright >"$out/$sig.children"
+  test -e /tmp/kitwright_webui_socket && echo present >"$out/$sig.socket"
+  keep_log $sig.log
+  rm -f /var/log/korvu/install/kitwright3.log
+done
+)SH");
+  ASSERT_EQ(0, scene.status) << scene.trace;
+  for (const char* sig : {"INT", "TERM", "HUP"}) {
+    SCOPED_TRACE(sig);
+    const std::string n(sig);
+    ASSERT_EQ("yes\n", scene.file(n + ".reached")) << scene.file(n + ".out") << scene.file(n + ".err");
+    EXPECT_EQ("", scene.file(n + ".ended")) << "the mode ended on the signal";
+    EXPECT_EQ("1\n", scene.file(n + ".rc")) << scene.file(n + ".out");
+    EXPECT_EQ("", scene.file(n + ".children")) << "the web server child was stopped";
+    EXPECT_EQ("", scene.file(n + ".socket"));
+    const std::string log = scene.file(n + ".log");
+    EXPECT_NE(std::string::npos, log.find("process has received termination signal")) << log;
+  }
 }
 
 TEST(WebMode, BadSessionIdLeavesTheVariableAlone) {
