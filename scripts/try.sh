@@ -81,10 +81,12 @@ esac
 binds=()
 if [[ $mode == web ]]; then
   export KW_TRY_PORT=${KW_TRY_PORT:-8447}
-  sockets=$(mktemp -d /tmp/kwtry.XXXXXX)
+  sockets=$(mktemp -d "${TMPDIR:-/tmp}/kwtry.XXXXXX")
   socat "TCP-LISTEN:$KW_TRY_PORT,bind=127.0.0.1,reuseaddr,fork" "UNIX-CONNECT:$sockets/web.sock" &
   forwarder=$!
-  trap 'kill $forwarder 2>/dev/null; rm -rf "$sockets"' EXIT
+  # Ctrl+C may have ended the forwarder already: its kill failing must not
+  # stop the clean-up (errexit holds inside the trap too).
+  trap 'kill $forwarder 2>/dev/null || true; rm -rf "$sockets"' EXIT
   binds=(--bind "$sockets:/run/kwtry")
 fi
 status=0

@@ -203,4 +203,6 @@ void BackendProtocol::sendConfirmReinstallOldPatch(bool needsConfirm) {
   TiXmlElement* e = new TiXmlElement("reinstall_old_patch");
   e->SetAttribute("needs_confirm", needsConfirm ? "true" : "false");
   rootElement().LinkEndChild(e);
+  // A question is for the page to show: an "ok" sends the browser on.
+  if (needsConfirm) setStatus("warning");
 }

@@ -373,6 +373,9 @@ bool WebUiBackend::step7() {
       if (!probe->resolve().empty()) {
         microUpdates->setForceReinstall(false);
         if (!microUpdates->needsPatch("") && microUpdates->isPatchUnsafe()) {
+          // The components page shows this answer with the question (a
+          // warning, not an "ok" that would send the browser on).
+          answer->sendComponents(components.get(), hiddenProducts);
           answer->sendConfirmReinstallOldPatch(true);
           return false;
         }

@@ -48,7 +48,9 @@ TEST_F(TryModes, TheWebModeIsReachedFromOutsideTheRootAndAsksTheRootPassword) {
   dir.write("scene.sh",
             "set -u\n"
             "ip link set lo up\n"
-            "KW_TRY_BUILD=" + kBuild + " KW_TRY_PORT=18447 setsid " + kTry + " --web >" + d + "/try.out 2>&1 &\n"
+            "mkdir " + d + "/tmp\n"
+            "KW_TRY_BUILD=" + kBuild + " KW_TRY_PORT=18447 TMPDIR=" + d + "/tmp setsid " + kTry + " --web >" + d +
+            "/try.out 2>&1 &\n"
             "try=$!\n"
             "pw=\n"
             "for i in $(seq 1200); do\n"
@@ -72,6 +74,7 @@ TEST_F(TryModes, TheWebModeIsReachedFromOutsideTheRootAndAsksTheRootPassword) {
             "wait $try\n"
             "for i in $(seq 100); do kill -0 -- -$try 2>/dev/null || break; sleep 0.1; done\n"
             "kill -0 -- -$try 2>/dev/null && echo @@LEFT=running || echo @@LEFT=nothing\n"
+            "echo @@SOCKET_DIRS=$(ls " + d + "/tmp | wc -l)\n"
             "kill -KILL -- -$try 2>/dev/null\n");
   const auto run = test_support::runTool("unshare --net --fork bash " + dir.file("scene.sh"));
   const auto value = [&](const char* name) { return test_support::childValue(run.out, name); };
@@ -81,6 +84,8 @@ TEST_F(TryModes, TheWebModeIsReachedFromOutsideTheRootAndAsksTheRootPassword) {
   EXPECT_EQ(value("ANONYMOUS_GETS_LOGIN"), "1") << context;
   EXPECT_EQ(value("LOGGED_IN_GETS_LOGIN"), "0") << context;
   EXPECT_EQ(value("LEFT"), "nothing") << context;
+  // Ctrl+C leaves no directory of the forwarded socket behind.
+  EXPECT_EQ(value("SOCKET_DIRS"), "0") << context;
 }
 
 }  // namespace

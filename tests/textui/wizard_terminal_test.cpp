@@ -230,4 +230,33 @@ TEST_F(WizardTerminal, AnUnreadableCatalogueShowsTheSettingsToQuit) {
   EXPECT_NE(screen.find("Install products from: local media /nonexistent/catalogue/"), std::string::npos);
 }
 
+TEST_F(WizardTerminal, OldPatchQuestionWhenAddingAComponent) {
+  // demo-1.0 with its patch 1, installed on the command line; the patch
+  // record then names patch 2, later than the catalogue's.  Adding the
+  // add-on asks whether to reinstall the old patch: yes applies patch 1 again.
+  Scene scene("old_patch",
+              kBin + "/kitwright install korvu demo-1.0 --source " + kSample + "/ >/tmp/cli.out 2>&1 || r CLI=failed\n"
+              "sed -i 's|<patch version=\"1\"|<patch version=\"2\"|' /root/.kitwright/microupdates.xml\n"
+              "export AFTER='r \"PATCHES=$(grep -c \"^patch 1$\" /var/lib/korvu-demo/markers)\"; "
+              "r \"ADDON=$(dpkg-query -W -f=\\${Status} korvu-demo-addon 2>/dev/null)\"'");
+  scene.answer(kWelcome, "", 1, 120);
+  scene.answer("[F/b/q/s/1-3]: ", "", 1, 60);  // demo-1.0, the installed one
+  scene.answer("[Y/n]: ", "n");                // no problem reports
+  const std::string components = "Select an action or a number [F/b/q/a/d/1-4]: ";
+  scene.answer(components, "3", 1, 60);  // the add-on
+  scene.answer(components, "F", 2);
+  const std::string question = msg("confirm_reinstallation_of_old_patch");
+  ASSERT_TRUE(scene.pane().waitCount(question, 1, 90)) << scene.pane().screen();
+  EXPECT_NE(scene.pane().screen().find("you have installed a patch which is newer"), std::string::npos)
+      << scene.pane().screen();
+  scene.answer(question + " [y/n]: ", "y");
+  // The rest of the pages with their defaults, up to the end.
+  for (int i = 0; i < 40 && !scene.pane().waitCount(kEnd, 1, 3); ++i) scene.pane().keys("Enter");
+  const auto result = scene.finish(90);
+  EXPECT_EQ(result.count("CLI"), 0u) << "the command-line installation failed";
+  EXPECT_EQ(result.at("EXIT"), "0");
+  EXPECT_EQ(result.at("ADDON"), "install ok installed");
+  EXPECT_EQ(result.at("PATCHES"), "2") << "patch 1 was not applied again";
+}
+
 }  // namespace

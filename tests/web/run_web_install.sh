@@ -6,14 +6,16 @@
 # "rpm" the installer takes the sample's CentOS 7 build instead, over HTTP
 # with each package served a second and a half late, into an rpm database of
 # the root's own, and its post step takes three seconds
-# (tests/web/e2e/web_install_rpm.test.js).
+# (tests/web/e2e/web_install_rpm.test.js).  With "oldpatch" demo-1.0 is
+# installed on the command line first and its patch record then names a
+# later patch than the catalogue's (tests/web/e2e/web_old_patch.test.js).
 #
-#   tests/web/run_web_install.sh BUILD_DIR [rpm]
+#   tests/web/run_web_install.sh BUILD_DIR [rpm|oldpatch]
 # Screenshots go to BUILD_DIR/web-install-artifacts (web-install-ROAD-artifacts)
 # with the installer's log.
 # Exits 77 (skipped) when not root or when playwright-core is not installed.
 set -u
-build=$(cd "${1:?usage: run_web_install.sh BUILD_DIR [rpm]}" && pwd)
+build=$(cd "${1:?usage: run_web_install.sh BUILD_DIR [rpm|oldpatch]}" && pwd)
 road=${2:-deb}
 here=$(cd "$(dirname "$0")" && pwd)
 if [ "$(id -u)" != 0 ]; then
@@ -57,6 +59,14 @@ http.server.ThreadingHTTPServer((\"127.0.0.1\", 8089), Slow).serve_forever()" >/
   # A post step that takes a while: the product must not read completed before it ran.
   sed -i "s|exec-cmd=\"mkdir -p /var/lib/korvu-demo &amp;&amp; echo post|exec-cmd=\"sleep 3 \&amp;\&amp; mkdir -p /var/lib/korvu-demo \&amp;\&amp; echo post|" /tmp/kw-sample/rpm/*-c7.inf3
   grep -q "sleep 3" /tmp/kw-sample/rpm/demo-1.1-c7.inf3 || { echo "the sample copy lacks the slow post step" >&2; exit 1; }
+fi
+if [ "$road" = oldpatch ]; then
+  "$build/bin/kitwright" install korvu demo-1.0 --source "$KW_SAMPLE_SOURCE" >"$artifacts/cli-install.out" 2>&1 ||
+    { echo "the command-line installation of demo-1.0 failed" >&2; cat "$artifacts/cli-install.out" >&2; exit 1; }
+  sed -i "s|<patch version=\"1\"|<patch version=\"2\"|" /root/.kitwright/microupdates.xml
+  grep -q "<patch version=\"2\"" /root/.kitwright/microupdates.xml ||
+    { echo "no patch record to move on" >&2; cat /root/.kitwright/microupdates.xml >&2; exit 1; }
+  tests=e2e/web_old_patch.test.js
 fi
 "$build/bin/kitwright" "${args[@]}" --source "$KW_SAMPLE_SOURCE" \
   >"$artifacts/kitwright.out" 2>"$artifacts/kitwright.err" &
