@@ -33,6 +33,7 @@
 #include "foundation/HostInfo.h"
 #include "foundation/Log.h"
 #include "foundation/MessageFormat.h"
+#include "foundation/Opsys.h"
 #include "foundation/SourceUrl.h"
 #include "foundation/SysUtils.h"
 #include "foundation/error.h"
@@ -44,6 +45,7 @@
 #include "microupdates/MicroUpdateManager.h"
 #include "packages/Repository.h"
 #include "packages/SourceManager.h"
+#include "packages/SourceSysDeb.h"
 #include "progress/Feedback.h"
 #include "progress/Progress.h"
 #include "progress/ReportError.h"
@@ -250,6 +252,46 @@ void checkNamesOfTheCommand(const BuildManager& catalogue, ComponentManager& com
         unknown.push_back(name);
     }
     if (!unknown.empty()) unknownNames(releaseId, unknown, settings.names);
+  }
+}
+
+// Marks the components named for removal whose package dpkg holds broken
+// (left unpacked or half-configured by a failed run): they read as not
+// installed, yet the removal must take them away.
+class BrokenForRemoval : public ComponentManager::Visitor {
+ public:
+  BrokenForRemoval(const std::string& productId, const std::list<std::string>& names)
+      : productId(productId), names(names.begin(), names.end()) {}
+  void visitComponent(KwComponent& component) override {
+    if (component.getProductId() != productId || !names.count(component.name) ||
+        component.getInstallMode() != KwComponent::NOT_INSTALLED)
+      return;
+    std::set<std::string> packages;
+    for (const Package* package : component.packages) packages.insert(package->getName());
+    std::vector<std::string> keys;
+    component.getKeyPackageNames(keys);
+    packages.insert(keys.begin(), keys.end());
+    for (const std::string& name : packages) {
+      const std::string status = SourceSysDeb::brokenStatus(name);
+      if (status.empty()) continue;
+      Log(Log::LEVEL_INFO, true) << "Component " << component.name << ": the package " << name
+                                 << " is broken (" << status << "), it is removed";
+      component.brokenPresent = true;
+    }
+  }
+
+ private:
+  const std::string productId;
+  const std::set<std::string> names;
+};
+
+void markBrokenForRemoval(ComponentManager& components) {
+  const Opsys os;
+  if (os.vendor() != "Debian" && os.vendor() != "Ubuntu") return;
+  for (const auto& entry : Options::get().productRequests) {
+    if (entry.second.action != Options::PA_COMPONENTS || entry.second.removeComponents.empty()) continue;
+    BrokenForRemoval marker(entry.first, entry.second.removeComponents);
+    components.accept(marker);
   }
 }
 
@@ -470,6 +512,7 @@ void work_noninteractive() {
     printAndSucceed(ReleasesReporter(catalogue.get(), &microUpdates, ReleasesReporter::UPDATE_CHECK));
 
   checkNamesOfTheCommand(*catalogue, components, params);
+  markBrokenForRemoval(components);
   for (const auto& entry : options.productRequests)  // a map: ascending product ids
     applyProductRequest(*catalogue, components, entry.first, entry.second);
   for (const std::string& name : options.removePackages)
