@@ -67,7 +67,7 @@ bool KwComponent::isToInstall() const {
   return mode == NOT_INSTALLED || mode == UPGRADABLE;
 }
 
-bool KwComponent::isToRemove() const { return request == REQ_REMOVE && isInstalled(); }
+bool KwComponent::isToRemove() const { return request == REQ_REMOVE && (isInstalled() || brokenPresent); }
 
 bool KwComponent::willRemainInstalled() const { return (isInstalled() && request != REQ_REMOVE) || isToInstall(); }
 

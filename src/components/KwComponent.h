@@ -120,6 +120,11 @@ class KwComponent : public KwCompNode, public Component {
   ComponentRequest request = REQ_LEAVE;
   bool directlySelected = false;
   bool required = false;
+  // A package of the component is on the system but broken (a failed
+  // maintainer script left it unpacked or half-configured): the component
+  // reads as not installed, so an installation tries it again, and a removal
+  // still removes it.
+  bool brokenPresent = false;
   bool microUpdateAvailable = false;
   int64_t installedBuildTime = 0;
   int64_t availableBuildTime = 0;

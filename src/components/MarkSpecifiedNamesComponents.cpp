@@ -46,7 +46,7 @@ void ComponentManager::MarkSpecifiedNamesComponents::visitComponent(KwComponent&
         component.requestInstall();
       break;
     case REQ_REMOVE:
-      if (component.getInstallMode() == KwComponent::NOT_INSTALLED)
+      if (component.getInstallMode() == KwComponent::NOT_INSTALLED && !component.brokenPresent)
         component.requestLeave();
       else
         component.requestRemove();

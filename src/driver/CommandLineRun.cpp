@@ -1,10 +1,13 @@
 #include "driver/CommandLineRun.h"
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <iostream>
 #include <list>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -17,6 +20,8 @@
 #include "components/ComponentManager.h"
 #include "components/ComponentsChangeset.h"
 #include "components/KwComponent.h"
+#include "components/KwRadioGroup.h"
+#include "components/Param.h"
 #include "components/ParamManager.h"
 #include "driver/Driver.h"
 #include "driver/Options.h"
@@ -28,6 +33,7 @@
 #include "foundation/HostInfo.h"
 #include "foundation/Log.h"
 #include "foundation/MessageFormat.h"
+#include "foundation/Opsys.h"
 #include "foundation/SourceUrl.h"
 #include "foundation/SysUtils.h"
 #include "foundation/error.h"
@@ -39,6 +45,7 @@
 #include "microupdates/MicroUpdateManager.h"
 #include "packages/Repository.h"
 #include "packages/SourceManager.h"
+#include "packages/SourceSysDeb.h"
 #include "progress/Feedback.h"
 #include "progress/Progress.h"
 #include "progress/ReportError.h"
@@ -142,6 +149,149 @@ void applyProductRequest(BuildManager& catalogue, ComponentManager& components, 
       break;
     default:
       throw error(error::CLASS_USER, 1, 1, 2) << Messages::getMessage("err_no_command");
+  }
+}
+
+// The names of a product's components and radio groups.
+class ComponentNames : public ComponentManager::Visitor {
+ public:
+  explicit ComponentNames(const std::string& productId) : productId(productId) {}
+  void visitComponent(KwComponent& component) override {
+    if (component.getProductId() == productId) names.insert(component.name);
+  }
+  void enterRadioGroup(KwRadioGroup& group) override {
+    if (group.getProductId() == productId) names.insert(group.name);
+  }
+  std::set<std::string> names;
+
+ private:
+  const std::string productId;
+};
+
+// The names of a product's settings, as --options takes them.
+class SettingNames : public ParamManager::Visitor {
+ public:
+  explicit SettingNames(const std::string& productId) : productId(productId) {}
+  void visit(const ParamPtr& param) override {
+    if (!param->carriesValue()) return;
+    for (const KwComponent* c : param->getComponents())
+      if (c && c->getProductId() == productId) names.insert(param->getId());
+  }
+  std::set<std::string> names;
+
+ private:
+  const std::string productId;
+};
+
+bool sameIgnoringCase(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+std::string joinedNames(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+  return text;
+}
+
+[[noreturn]] void unknownNames(const std::string& releaseId, const std::vector<std::string>& unknown,
+                               const std::set<std::string>& valid) {
+  throw error(error::CLASS_USER, 1, 1, 1)
+      << (formatMessage("err_opt_unknown_names") % releaseId % joinedNames(unknown) %
+          joinedNames(std::vector<std::string>(valid.begin(), valid.end())))
+             .str();
+}
+
+// The command syntax takes only names that the selected release knows: a
+// preset, components and radio groups, settings.  Any other name is the
+// user's mistake and stops the run before anything changes.  (The older
+// syntax, options.ini and the catalogue's own lists keep the log warning:
+// peers may pass names that some builds lack.)
+void checkNamesOfTheCommand(const BuildManager& catalogue, ComponentManager& components, ParamManager& params) {
+  const Options& options = Options::get();
+  if (options.command.empty()) return;
+  for (const auto& entry : options.productRequests) {
+    const std::string& productId = entry.first;
+    const Options::ProductRequest& request = entry.second;
+    std::string releaseId = productId;
+    for (const auto& release : catalogue.releases)
+      if (release && release->selected && release->prod() && release->prod()->id == productId) releaseId = release->id;
+
+    if (options.parsedOptions.count("preset") && request.action == Options::PA_INSTALL_TYPE) {
+      std::set<std::string> presets;
+      bool known = false;
+      const auto types = components.instTypes.findProduct(productId);
+      if (types != components.instTypes.end())
+        for (const InstallationType& type : types->types) {
+          presets.insert(type.name);
+          known = known || sameIgnoringCase(type.name, request.installationType);
+        }
+      if (!known) unknownNames(releaseId, {request.installationType}, presets);
+    }
+
+    ComponentNames names(productId);
+    components.accept(names);
+    std::vector<std::string> unknown;
+    for (const auto* list : {&request.installComponents, &request.removeComponents})
+      for (const std::string& name : *list)
+        if (!names.names.count(name) && std::find(unknown.begin(), unknown.end(), name) == unknown.end())
+          unknown.push_back(name);
+    if (!unknown.empty()) unknownNames(releaseId, unknown, names.names);
+
+    const auto words = options.parsedOptions.find("options");
+    if (words == options.parsedOptions.end()) continue;
+    SettingNames settings(productId);
+    params.accept(settings);
+    for (const std::string& word : words->second.as<std::vector<std::string>>()) {
+      std::string name = word.substr(0, word.find('='));
+      const auto first = name.find_first_not_of(" \t");
+      const auto last = name.find_last_not_of(" \t");
+      name = first == std::string::npos ? std::string() : name.substr(first, last - first + 1);
+      if (!settings.names.count(name) && std::find(unknown.begin(), unknown.end(), name) == unknown.end())
+        unknown.push_back(name);
+    }
+    if (!unknown.empty()) unknownNames(releaseId, unknown, settings.names);
+  }
+}
+
+// Marks the components named for removal whose package dpkg holds broken
+// (left unpacked or half-configured by a failed run): they read as not
+// installed, yet the removal must take them away.
+class BrokenForRemoval : public ComponentManager::Visitor {
+ public:
+  BrokenForRemoval(const std::string& productId, const std::list<std::string>& names)
+      : productId(productId), names(names.begin(), names.end()) {}
+  void visitComponent(KwComponent& component) override {
+    if (component.getProductId() != productId || !names.count(component.name) ||
+        component.getInstallMode() != KwComponent::NOT_INSTALLED)
+      return;
+    std::set<std::string> packages;
+    for (const Package* package : component.packages) packages.insert(package->getName());
+    std::vector<std::string> keys;
+    component.getKeyPackageNames(keys);
+    packages.insert(keys.begin(), keys.end());
+    for (const std::string& name : packages) {
+      const std::string status = SourceSysDeb::brokenStatus(name);
+      if (status.empty()) continue;
+      Log(Log::LEVEL_INFO, true) << "Component " << component.name << ": the package " << name
+                                 << " is broken (" << status << "), it is removed";
+      component.brokenPresent = true;
+    }
+  }
+
+ private:
+  const std::string productId;
+  const std::set<std::string> names;
+};
+
+void markBrokenForRemoval(ComponentManager& components) {
+  const Opsys os;
+  if (os.vendor() != "Debian" && os.vendor() != "Ubuntu") return;
+  for (const auto& entry : Options::get().productRequests) {
+    if (entry.second.action != Options::PA_COMPONENTS || entry.second.removeComponents.empty()) continue;
+    BrokenForRemoval marker(entry.first, entry.second.removeComponents);
+    components.accept(marker);
   }
 }
 
@@ -361,6 +511,8 @@ void work_noninteractive() {
   if (options.queryCommand == Options::QC_CHECK_UPDATES)
     printAndSucceed(ReleasesReporter(catalogue.get(), &microUpdates, ReleasesReporter::UPDATE_CHECK));
 
+  checkNamesOfTheCommand(*catalogue, components, params);
+  markBrokenForRemoval(components);
   for (const auto& entry : options.productRequests)  // a map: ascending product ids
     applyProductRequest(*catalogue, components, entry.first, entry.second);
   for (const std::string& name : options.removePackages)

@@ -533,6 +533,9 @@ void Messages::messages_rep::load_en_US_3() {
   set("err_opt_need_prod_id",
       "Specify a product to change by adding product ID selector to the command line. The "
       "following products are currently installed: %s.");
+  set("err_opt_unknown_names",
+      "The release %s has no component, preset or setting named: %s.\n"
+      "Valid names: %s.");
   set("err_opt_unknown_command",
       "Unknown command: %s\n"
       "Use the 'help' command without arguments to get the list of available commands.");

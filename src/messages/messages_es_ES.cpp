@@ -1521,6 +1521,7 @@ static const MessageRow errors[] = {
     KW_TEXT("err_opt_need_prod_id",
             "Indique el producto que desea cambiar añadiendo el selector de ID de producto a la línea de "
             "comandos. Actualmente están instalados los siguientes productos: %s."),
+    KW_TEXT("err_opt_unknown_names", "La versión %s no tiene ningún componente, ajuste predefinido ni parámetro con el nombre: %s.\nNombres válidos: %s."),
     KW_TEXT("err_opt_unknown_command",
             "Comando desconocido: %s\n"
             "Use el comando 'help' sin argumentos para obtener la lista de comandos disponibles."),

@@ -1,7 +1,9 @@
 #pragma once
 // The packages that a build description lists itself, added one by one by
 // the catalogue's build loader.  They stand in the repository only until the
-// full information is read: then the product's package lists take over.
+// full information is read: then the product's package lists take over.  The
+// extension-catalogue packages stay: no package list carries them, and the
+// installers hand them to the extension tool.
 
 #include "packages/Source.h"
 
@@ -14,5 +16,5 @@ class SourceConfig : public Source {
 
  protected:
   void doGetBrief() override {}
-  void doGetFull() override { dropPackages(); }
+  void doGetFull() override;
 };

@@ -71,3 +71,20 @@ std::string SourceSysDeb::getPkgVersionFromSystemDirectly(const std::string& nam
   Log(Log::LEVEL_DEBUG, true) << "DEBUG: SourceSysDeb::getPkgVersionFromSystemDirectly " << name << " not installed in system";
   return "";
 }
+
+std::string SourceSysDeb::brokenStatus(const std::string& name) {
+  std::vector<std::string> lines;
+  try {
+    lines = getCommandOutput("dpkg-query --show '--showformat=${Status}\\n' -- " + shellQuote(name) + " 2>/dev/null", "");
+  } catch (const error&) {
+    return "";
+  }
+  if (lines.size() != 1) return "";
+  const std::string& status = lines[0];
+  const std::string state = status.substr(status.rfind(' ') + 1);
+  if (status.rfind("install ", 0) != 0 && status.rfind("hold ", 0) != 0) return "";
+  if (state == "installed" || state == "triggers-awaited" || state == "triggers-pending" || state == "not-installed" ||
+      state == "config-files")
+    return "";
+  return status;
+}

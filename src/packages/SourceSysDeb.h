@@ -23,6 +23,12 @@ class SourceSysDeb : public Source {
 
   // The dpkg-query pipeline that lists the installed packages.
   static const char* listCommand();
+  // The dpkg status of a package that is on the system but broken (wanted,
+  // with its files unpacked but not configured: "install ok half-configured",
+  // "install ok unpacked", "install reinstreq half-installed" ...); "" for a
+  // package that is configured, gone or unknown.  Such a package is not
+  // listed as installed.
+  static std::string brokenStatus(const std::string& name);
 
  protected:
   void doGetBrief() override { readSystemPackagesBrief(); }

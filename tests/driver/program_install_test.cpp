@@ -241,6 +241,52 @@ kw file install korvu demo-1.0 $src $os
   EXPECT_NE(plain.find("\nPatching file (2 of 2) /opt/korvu-demo/base/VERSION\n"), std::string::npos) << plain;
 }
 
+// In the command syntax a name that the selected release does not know (a
+// component or radio group, a preset, a setting) is the user's error before
+// anything changes, and the error lists the names that are valid; the older
+// syntax keeps its warning in the log.
+TEST_F(ProgramInstall, UnknownNamesOfTheCommandSyntaxAreRefused) {
+  Scene scene(std::string(kRpmRoute) + R"SH(
+kw with install korvu demo-1.1 --preset Typical --with nosuch $src $os
+kw without install korvu demo-1.1 --preset Typical --without nosuch $src $os
+kw components install korvu demo-1.1 --components base,nosuch,other $src $os
+kw options install korvu demo-1.1 --components base --options nosuch=1 $src $os
+kw preset install korvu demo-1.1 --preset NoSuch $src $os
+rpm -qa | wc -l >$out/before
+kw install install korvu demo-1.1 --preset typical --options demo_greeting=Hi $src $os
+kw remove remove korvu --components nosuch $src $os
+rpm -qa --qf '%{NAME}\n' | sort >$out/after
+kw legacy --select-product-id korvu --select-release-current --install-component nosuch $src $os
+)SH");
+  ASSERT_EQ(scene.status, 0) << scene.trace;
+  const std::string intro = (formatMessage("err_opt_unknown_names") % "demo-1.1" % "nosuch" % "").str();
+  const std::string head = intro.substr(0, intro.find('\n') + 1);
+  const std::string valid = intro.substr(intro.find('\n') + 1, intro.size() - intro.find('\n') - 2);
+  struct Case {
+    const char* run;
+    const char* unknown;
+    std::vector<std::string> listed;
+  } cases[] = {{"with", "nosuch", {"base", "extras", "docs"}},
+               {"without", "nosuch", {"base", "extras", "docs"}},
+               {"components", "nosuch, other", {"base", "extras", "docs"}},
+               {"options", "nosuch", {"demo_greeting"}},
+               {"preset", "NoSuch", {"Typical"}},
+               {"remove", "nosuch", {"base", "extras", "docs"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.run);
+    const std::string out = scene.out(c.run);
+    EXPECT_EQ(scene.rc(c.run), 1) << out << scene.err(c.run);
+    const std::string first = (formatMessage("err_opt_unknown_names") % "demo-1.1" % c.unknown % "").str();
+    EXPECT_NE(out.find("ERROR: " + first.substr(0, first.find('\n') + 1) + valid), std::string::npos) << out;
+    for (const std::string& name : c.listed) EXPECT_NE(out.find(name), std::string::npos) << name << "\n" << out;
+  }
+  EXPECT_EQ(scene.file("before"), "0\n");
+  EXPECT_EQ(scene.rc("install"), 0) << scene.out("install") << scene.err("install");
+  EXPECT_EQ(scene.file("after"), "korvu-demo-base\nkorvu-demo-extras\nkorvu-demo-lib\n");
+  // The older syntax: the unknown name is only a warning; nothing to do.
+  EXPECT_EQ(scene.out("legacy").find(head.substr(0, 20)), std::string::npos) << scene.out("legacy");
+}
+
 // The build description's disk-space need in K, M or G, with or without a
 // blank before the unit and "B" or "iB" after it (a bare number is in
 // megabytes), as the disk-space page before the installation shows it; a

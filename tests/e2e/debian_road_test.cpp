@@ -380,6 +380,30 @@ TEST_F(DebianRoad, BrokenComponentFailsRollsBackAndIsTriedAgain) {
   s.expectCleanEnd(runs);
 }
 
+// The broken component's package stays half-configured after the failed
+// add: it is not installed for the listing, yet a removal of the component
+// takes it away instead of answering that everything is up to date.
+TEST_F(DebianRoad, AHalfConfiguredComponentIsRemoved) {
+  E2eScene s("kw install install korvu demo-1.0" + kLocal + "\n" +
+             "kw add add korvu --components broken" + kLocal + "\n" + dpkgState("add.state", "korvu-demo-broken") +
+             "kw remove remove korvu --components broken" + kLocal + "\n" + keep("remove") +
+             dpkgState("remove.state", "korvu-demo-broken"));
+  const std::vector<std::string> runs{"install", "add", "remove"};
+  ASSERT_EQ(s.status, 0) << s.story(runs);
+  ASSERT_EQ(s.rc("install"), 0) << s.story(runs);
+  EXPECT_EQ(s.rc("add"), 1) << s.story(runs);
+  EXPECT_EQ(s.file("add.state"), "iF");
+
+  EXPECT_EQ(s.rc("remove"), 0) << s.story(runs);
+  EXPECT_EQ(s.err("remove").find("You already have the latest version"), std::string::npos)
+      << s.story(runs);
+  const std::string state = s.file("remove.state");
+  EXPECT_TRUE(state.empty() || state == "pn" || state == "un") << state << "\n" << s.story(runs);
+  EXPECT_EQ(s.file("remove.dpkg"), "korvu-demo-base 1.0.0\nkorvu-demo-extras 1.0.0\nkorvu-demo-lib 1.0.0\n")
+      << s.story(runs);
+  s.expectCleanEnd(runs);
+}
+
 TEST_F(DebianRoad, FailedResolutionReportsWhatAptReads) {
   // A build asking for a release no source offers makes apt-get's dry run
   // fail.  The error report shows the sources as apt reads them: the main

@@ -350,4 +350,49 @@ TEST_F(RpmRoad, XmlInstallationRunsOnAndReportsItsStatus) {
   s.expectCleanEnd({"start"});
 }
 
+// A component whose key package comes from the build's extension catalogue:
+// the full read of the product's package lists keeps the extension packages,
+// so the rpm road hands it to the extension tool as the other roads do.
+TEST_F(RpmRoad, ExtensionPackageOfANamedComponentIsInstalled) {
+  const std::string ext = R"SH(
+mkdir -p /usr/local/zoq/bin /srv/feed
+cat >/usr/local/zoq/bin/extension <<'TOOL'
+#!/bin/sh
+echo "$*" >>/var/lib/ext-calls
+case "$1" in
+  --get-xml-info) [ -f /var/lib/ext-installed ] || exit 1; echo '<info fullVersion="1.0-1"/>' ;;
+  --upgrade-url) touch /var/lib/ext-installed ;;
+  --uninstall) rm -f /var/lib/ext-installed ;;
+esac
+TOOL
+chmod 0755 /usr/local/zoq/bin/extension
+echo '[{"code":"seo","name":"SEO toolkit","version":"1.0","release":"1","download_url":"http://dl/seo.zip"}]' \
+  >/srv/feed/feed.json
+rm -rf /srv/cat && cp -r "$SAMPLE" /srv/cat
+python3 - /srv/cat/rpm/demo-1.1-c7.inf3 <<'PY'
+import sys
+path = sys.argv[1]
+text = open(path).read()
+component = ('  <component name="seo" description="">\n'
+             '    <keypackages><keypackage name="ext-seo"/></keypackages>\n  </component>\n')
+catalogue = ('  <ext_catalog url="http://127.0.0.1:8094/feed.json">\n'
+             '    <package name="template" file="" version="0" release="0" arch="noarch"/>\n'
+             '  </ext_catalog>\n')
+text = text.replace('  <installation_types>', component + '  <installation_types>', 1)
+text = text.replace('</build>', catalogue + '</build>', 1)
+open(path, 'w').write(text)
+PY
+)SH";
+  const std::string source = " --source /srv/cat/" + kC7;
+  E2eScene s(std::string(kRpmDb) + ext + e2e::serve("/srv/feed", 8094) +
+             "kw install install korvu demo-1.1 --components base,seo" + source + "\n" + rpmQa("install") +
+             "cp /var/lib/ext-calls $out/install.ext 2>/dev/null\n");
+  const std::vector<std::string> runs{"install"};
+  ASSERT_EQ(s.status, 0) << s.story(runs);
+  EXPECT_EQ(s.rc("install"), 0) << s.story(runs);
+  EXPECT_EQ(s.file("install.qa"), "korvu-demo-base-1.1.0\nkorvu-demo-lib-1.1.0\n") << s.story(runs);
+  EXPECT_EQ(s.file("install.ext"), "--get-xml-info seo\n--upgrade-url http://dl/seo.zip\n") << s.story(runs);
+  s.expectCleanEnd({"install"});
+}
+
 }  // namespace
