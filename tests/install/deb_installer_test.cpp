@@ -80,6 +80,27 @@ TEST(DebInstaller, CommandPrefix) {
   }
 }
 
+// The failure report's sources: every line of every file apt reads, the
+// user information of each address masked whatever the line's form (options
+// in brackets, deb822 fields, no final line end).
+TEST(DebInstaller, SourcesTextMasksUserInformation) {
+  test_support::TempDir dir;
+  fs::create_directories(dir.file("d"));
+  dir.write("sources.list", "# main\ndeb [trusted=yes] http://bob:Pw1@127.0.0.1:9/a bookworm main\n");
+  dir.write("d/x.sources", "Types: deb\nURIs: https://carol:Pw2@127.0.0.1:9/b\nSuites: bookworm\n");
+  dir.write("d/y.list", "deb [arch=amd64 signed-by=/k.gpg] ftp://dan:Pw3@127.0.0.1/c bookworm main");
+  const std::string mainList = DebianAPTConfigurator::mainList, listDirectory = DebianAPTConfigurator::listDirectory;
+  DebianAPTConfigurator::mainList = dir.file("sources.list");
+  DebianAPTConfigurator::listDirectory = dir.file("d");
+  const std::string text = InstallDeb::sourcesText();
+  DebianAPTConfigurator::mainList = mainList;
+  DebianAPTConfigurator::listDirectory = listDirectory;
+  EXPECT_EQ(text, "--- " + dir.file("sources.list") + "\n# main\ndeb [trusted=yes] http://***@127.0.0.1:9/a bookworm main\n" +
+                      "--- " + dir.file("d/x.sources") +
+                      "\nTypes: deb\nURIs: https://***@127.0.0.1:9/b\nSuites: bookworm\n" + "--- " +
+                      dir.file("d/y.list") + "\ndeb [arch=amd64 signed-by=/k.gpg] ftp://***@127.0.0.1/c bookworm main\n");
+}
+
 TEST(DebInstaller, PackageArguments) {
   Bench b;
   test_support::loadRecords(b.repository, test_support::record("oldpkg", "1.0") + test_support::record("extold", "1.0"),
