@@ -8,6 +8,7 @@
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const https = require('node:https');
+const tls = require('node:tls');
 const { test, before, after } = require('node:test');
 const { Stack, origin } = require('./harness');
 
@@ -205,25 +206,25 @@ test('the one-time secret logs in once', async () => {
   await second.done();
 });
 
-// A browser holds its idle keep-alive sockets; many profiles and tabs on one
-// address together hold more than one client's share of connections, and
-// none of their requests may meet a reset connection.
-test('many browser profiles and tabs at once are never refused a connection', async () => {
-  const profiles = [];
-  for (let i = 0; i < 10; ++i) {
-    const p = await stack.page('login-profile-' + i);
-    profiles.push(p);
-    const tabs = [p.page, await p.context.newPage(), await p.context.newPage()];
-    const errors = [];
-    for (const tab of tabs.slice(1)) {
-      tab.on('console', (m) => {
-        if (m.type() === 'error') errors.push('console error: ' + m.text());
-      });
-    }
-    await Promise.all(tabs.map((tab) => tab.goto(origin + '/', { waitUntil: 'load' })));
-    assert.deepEqual(errors, []);
-    for (const tab of tabs) assert.ok(await tab.$('#submitter'));
+// Idle sockets of the same address (other profiles' preconnected or kept
+// ones: 32 of them, one client's whole share) give way to the page's own
+// connections: no request of the page meets a reset connection.
+test('idle connections of the same address give way to a page', async () => {
+  const idle = [];
+  for (let i = 0; i < 32; ++i) {
+    idle.push(await new Promise((resolve, reject) => {
+      const s = tls.connect({ host: '127.0.0.1', port: 8447, rejectUnauthorized: false }, () => resolve(s));
+      s.on('error', reject);
+    }));
   }
-  await profiles[0].shot('form');
-  for (const p of profiles) await p.done();
+  const closed = idle.map((s) => new Promise((resolve) => s.on('close', resolve)));
+  await new Promise((resolve) => setTimeout(resolve, 1500));
+  for (const s of idle) s.on('error', () => {});
+  const { page, shot, done } = await stack.page('login-beside-idle');
+  await page.goto(origin + '/');
+  await page.waitForFunction(() => [...document.images].every((i) => i.complete && i.naturalWidth > 0));
+  await shot('form');
+  await done();
+  for (const s of idle) s.destroy();
+  await Promise.all(closed);
 });

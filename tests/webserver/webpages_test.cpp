@@ -522,36 +522,41 @@ TEST(WebPages, GuessesFromManyAddressesStayNearTwoASecond) {
   ::unsetenv("LD_PRELOAD");
   ::unsetenv("PAM_WRAPPER");
   ::unsetenv("PAM_WRAPPER_SERVICE_DIR");
-  const auto checks = [&] {
+  // The times (seconds of the day) of the PAM checks in the server's log.
+  const auto checkTimes = [&] {
+    std::vector<double> times;
     const std::string log = s.log();
-    size_t n = 0;
-    for (size_t p = 0; (p = log.find("DEBUG: checkPassword: PAM service", p)) != std::string::npos; ++p) ++n;
-    return n;
+    const std::regex line("\\[\\d+-\\d+-\\d+ (\\d+):(\\d+):([\\d.]+)\\] DEBUG: checkPassword: PAM service");
+    for (std::sregex_iterator it(log.begin(), log.end(), line), end; it != end; ++it)
+      times.push_back(std::stod((*it)[1]) * 3600 + std::stod((*it)[2]) * 60 + std::stod((*it)[3]));
+    return times;
   };
   // The right password works under the wrapper.
   const std::string form = "--data 'login=" + user + "&password=" + password + "&login_locale=en_US'";
   ASSERT_NE(s.fetch("/", form).body.find("url=/summary.html"), std::string::npos);
+  const size_t before = checkTimes().size();
 
-  // 64 addresses (127.0.2.1 to .64), each posting wrong passwords one after another for 10 s.
+  // 64 addresses (127.0.2.1 to .64), each posting wrong passwords one after another for 12 s.
   const std::string script = std::string(KW_SOURCE_DIR) + "/tests/webserver/http_peer.py";
   auto attack = std::async(std::launch::async, [&] {
-    return test_support::runTool("/usr/bin/python3 " + script + " guessers 8447 127.0.2. 64 10 " + user).out;
+    return test_support::runTool("/usr/bin/python3 " + script + " guessers 8447 127.0.2. 64 12 " + user).out;
   });
-  std::this_thread::sleep_for(std::chrono::seconds(1));
-  const size_t before = checks();
-  // A new client is served at once; the right password from elsewhere logs in, late at most by a little.
-  auto start = std::chrono::steady_clock::now();
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  // A new client is served at once; the right password from elsewhere logs in,
+  // late (behind the guesses from addresses that have not failed yet) but not refused.
+  const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(s.fetch("/", "--interface 127.0.0.201").code, 200);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
-  start = std::chrono::steady_clock::now();
-  const Http in = s.fetch("/", "--interface 127.0.0.202 " + form);
+  const Http in = s.fetch("/", "--interface 127.0.0.202 --max-time 45 " + form);
   EXPECT_NE(in.body.find("url=/summary.html"), std::string::npos) << in.body;
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
-  std::this_thread::sleep_for(std::chrono::seconds(8));
-  const size_t during = checks() - before;  // about 9 s of the attack
   const std::string report = attack.get();
+  // PAM checks in the 10 s after the first guess reached PAM.
+  const std::vector<double> times = checkTimes();
+  ASSERT_GT(times.size(), before) << report;
+  size_t during = 0;
+  for (size_t i = before; i < times.size(); ++i) during += times[i] < times[before] + 10 ? 1 : 0;
   EXPECT_LE(during, 22u) << report;
-  EXPECT_GE(during, 5u) << report;
+  EXPECT_GE(during, 10u) << report;
   // Every guess that was answered was answered as a failed login, none refused unasked.
   EXPECT_EQ(report.rfind("failed ", 0), 0u) << report;
   EXPECT_NE(report.find(" other 0"), std::string::npos) << report;

@@ -7,6 +7,7 @@
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <pthread.h>
+#include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -149,21 +150,26 @@ bool same_client(const usa* a, const usa* b);
 namespace {
 
 // Makes room for a new connection: closes the oldest connection of this worker
-// (of the given client only, when one is given) that is not busy with a request:
-// silent ones first, then the longest idle.  A browser's idle keep-alive and
-// preconnected sockets are closed that way, never a request under way.  False
-// when there is none.
+// (of the given client only, when one is given) that is not busy with a
+// request or its TLS handshake, the longest waiting first (a browser opens
+// sockets ahead of its requests, and may send nothing on them for a while).
+// A browser's idle and preconnected sockets are closed that way, never a
+// request under way.  False when there is none.
 bool evict_waiting_connection(worker* w, const usa* client) {
   conn* oldest = nullptr;
   llhead* lp;
   LL_FOREACH(&w->connections, lp) {
     conn* c = LL_ENTRY(lp, conn, link);
+    // A TLS handshake under way carries a request next: not closed.
+    const bool handshaking = c->heard_from && c->rem.io_class == &io_ssl && !(c->rem.flags & F_TLS_ACCEPTED);
     const bool waiting = !(c->rem.flags & F_HEADERS_READ) && c->loc.io_class == nullptr &&
-                         io_data_len(&c->loc.io) == 0 && io_data_len(&c->rem.io) == 0;
+                         io_data_len(&c->loc.io) == 0 && io_data_len(&c->rem.io) == 0 && !handshaking;
     if (!waiting || (client != nullptr && !same_client(client, &c->peer))) continue;
-    if (oldest == nullptr || c->heard_from < oldest->heard_from ||
-        (c->heard_from == oldest->heard_from && c->started < oldest->started))
-      oldest = c;
+    // Bytes that came and are not read yet (a new connection's first ones, a request) make it busy.
+    int pending = 0;
+    if (c->rem.io_class != nullptr && (::ioctl(c->rem.chan.sock, FIONREAD, &pending) != 0 || pending > 0)) continue;
+    // The list is in the order of acceptance: on a tie the first found is the older.
+    if (oldest == nullptr || c->started < oldest->started) oldest = c;
   }
   if (oldest == nullptr) return false;
   char addr[64];
