@@ -14,6 +14,7 @@
 #include "components/KwComponent.h"
 #include "components/Message.h"
 #include "driver/Options.h"
+#include "foundation/FileReplacement.h"
 #include "foundation/Log.h"
 #include "foundation/MessageFormat.h"
 #include "foundation/Regexp.h"
@@ -472,22 +473,12 @@ void ParamManager::saveTo(const std::string& path) {
 
   // Written beside the file and renamed into place: the file is always
   // either the old one or the complete new one.
-  std::string temp = path + ".XXXXXX";
-  int fd = ::mkstemp(&temp[0]);
-  bool ok = fd >= 0;
-  if (ok) {
-    const std::string data = text.str();
-    size_t done = 0;
-    while (ok && done < data.size()) {
-      ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-      if (n < 0 && errno == EINTR) continue;
-      ok = n > 0;
-      if (ok) done += static_cast<size_t>(n);
-    }
-    ok = ::fchmod(fd, 0600) == 0 && ::fsync(fd) == 0 && ok;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) ::unlink(temp.c_str());
+  bool ok = true;
+  try {
+    FileReplacement::replace(path, text.str(), 0600);
+  } catch (const error& e) {
+    Log(Log::LEVEL_INFO, true) << e.text();
+    ok = false;
   }
   if (!ok)
     Log(Log::LEVEL_CONSOLE, true) << "ERROR: " << (formatMessage("err_file_create") % ".kitwright/options.ini").str();

@@ -1,6 +1,7 @@
 #include "driver/Driver.h"
 #include "webui/WebUi.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/random.h>
 #include <sys/stat.h>
@@ -25,6 +26,7 @@
 #include "driver/SelfUpgrade.h"
 #include "foundation/CgroupDetach.h"
 #include "foundation/ExecuteCommand.h"
+#include "foundation/FileReplacement.h"
 #include "foundation/HostInfo.h"
 #include "foundation/InstallerLock.h"
 #include "foundation/Log.h"
@@ -180,9 +182,17 @@ void dispatchWorkMode(const Options& options) {
     if (!wasTerminated()) log_selinux_status();
     error copy(e);
     if (e.status == 404 && e.url.rfind(Options::defaultSource(), 0) == 0) copy.supportNeed = 3;
+    if (Options::get().queryCommand != Options::QC_NONE) copy.addFlag(error::FLAG_NO_PACKAGES_LEFT);
     commonErrorHandler(copy, copy.className());
   } catch (const error& e) {
     if (!wasTerminated()) log_selinux_status();
+    // A query installs nothing: "not all packages were installed" would be
+    // no news, and wrong.
+    if (Options::get().queryCommand != Options::QC_NONE) {
+      error copy(e);
+      copy.addFlag(error::FLAG_NO_PACKAGES_LEFT);
+      commonErrorHandler(copy, copy.className());
+    }
     commonErrorHandler(e, e.className());
   } catch (const xmlbind::err& e) {
     log_selinux_status();
@@ -280,6 +290,38 @@ std::string startBanner(int argc, char** argv, std::time_t startTime) {
   return text;
 }
 
+// An old log left in /tmp by earlier versions moves beside the new one, but
+// only root's own regular file: /tmp is everybody's, and a file another
+// account put there would become the first lines of root's log.  It is
+// opened without following a link and judged by what was opened.
+namespace {
+
+void moveOldLog(const std::string& inTmp, const std::string& path, std::time_t startTime) {
+  const int fd = ::open(inTmp.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat st;
+  const bool own = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_nlink == 1;
+  if (!own) {
+    ::close(fd);
+    Log(Log::LEVEL_DEBUG, true) << "The old log " << inTmp << " is not this account's own file: left alone";
+    return;
+  }
+  try {
+    std::error_code ec;
+    const std::string target = fs::exists(fs::symlink_status(path, ec)) ? backupName(path, startTime) : path;
+    FileReplacement copy(target);
+    copy.copyFrom(fd, inTmp);
+    copy.setMode(0600);
+    copy.commit();
+    ::unlink(inTmp.c_str());
+  } catch (const error& e) {
+    Log(Log::LEVEL_CONSOLE, true) << e.text();
+  }
+  ::close(fd);
+}
+
+}  // namespace
+
 void init_log(std::time_t startTime) {
   if (!Log::fileName().empty() || Options::get().isCompletionRun()) return;
   const std::string directory = kLogDirectory;
@@ -301,12 +343,7 @@ void init_log(std::time_t startTime) {
   const std::string path = directory + "/" + name;
   const std::string inTmp = "/tmp/" + name;
 
-  // An old log left in /tmp by earlier versions moves beside the new one.
-  if (fs::is_regular_file(fs::symlink_status(inTmp, ec))) {
-    const std::string target = fs::exists(fs::symlink_status(path, ec)) ? backupName(path, startTime) : path;
-    fs::copy_file(inTmp, target, fs::copy_options::none);
-    fs::remove(inTmp);
-  }
+  moveOldLog(inTmp, path, startTime);
   if (!fs::exists(fs::symlink_status(inTmp, ec))) {
     std::error_code linkError;
     fs::create_symlink(path, inTmp, linkError);

@@ -359,33 +359,38 @@ void Options::readComponentOptions() {
     Log(Log::LEVEL_NOTABLE, true) << "ERROR: " << message;
     return;
   }
+  // Line by line: a "[product]" header, a comment (";" or "#" first), a blank
+  // line or a setting.  A line that is none of these stops the run with the
+  // file's name and the line's number.
   std::string productId;
-  for (;;) {
-    int c;
-    while ((c = in.get()) != EOF && isBlank(static_cast<char>(c))) {
-    }
-    if (c == EOF) break;
-    if (c == '[') {
+  std::string line;
+  for (unsigned number = 1; std::getline(in, line); ++number) {
+    size_t pos = 0;
+    while (pos < line.size() && isBlank(line[pos])) ++pos;
+    if (pos == line.size() || line[pos] == ';' || line[pos] == '#') continue;
+    if (line[pos] == '[') {
+      const size_t close = line.find(']', pos);
+      // An unfinished header names no section.
+      if (close == std::string::npos) break;
       std::string id;
-      bool closed = false;
-      while ((c = in.get()) != EOF) {
-        if (c == ']') {
-          closed = true;
-          break;
-        }
-        if (!isBlank(static_cast<char>(c))) id += static_cast<char>(c);
-      }
-      // An unfinished header at the end of the file names no section.
-      if (!closed) break;
-      std::string rest;
-      std::getline(in, rest);
+      for (size_t i = pos + 1; i < close; ++i)
+        if (!isBlank(line[i])) id += line[i];
       productId = id;
       Log(Log::LEVEL_INFO, true) << "read options.ini: prod_id=" << productId;
       continue;
     }
-    in.putback(static_cast<char>(c));
+    std::istringstream one(line);
     std::string name, value;
-    if (!readSetting(in, name, value)) break;
+    try {
+      if (!readSetting(one, name, value)) continue;
+    } catch (const error& e) {
+      error failure(error::CLASS_USER, 1, 1, 2);
+      failure << (formatMessage("err_options_ini_line") % path % number).str();
+      // The generic "unknown parameter" text names the rc file and no name.
+      if (e.text().find(Messages::getMessage("err_rc_param")) == std::string::npos)
+        for (auto l = e.lines.rbegin(); l != e.lines.rend(); ++l) failure.insertLine(0, 0, 0, 0) << *l;
+      throw failure;
+    }
     Log(Log::LEVEL_INFO, true) << "read options.ini: '" << name << "' = '" << value << "'";
     if (productId.empty())
       throw error(error::CLASS_INTERNAL, 1, 1, 2)

@@ -88,11 +88,17 @@ void install_and_patch(Installer& installer, BuildManager& catalogue, ComponentM
     }
     timeReport.report(catalogue, &components, true);
   }
-  catalogue.calculateReleasesState(&repository, true);
-  microUpdates.cleanInstalledMUDB(&catalogue);
-  {
-    TimeReport timeReport;
-    if (microUpdates.installPatches(&installer, &repository)) timeReport.report(catalogue, nullptr, true);
+  // Every package went in: a failure from here on leaves none uninstalled.
+  try {
+    catalogue.calculateReleasesState(&repository, true);
+    microUpdates.cleanInstalledMUDB(&catalogue);
+    {
+      TimeReport timeReport;
+      if (microUpdates.installPatches(&installer, &repository)) timeReport.report(catalogue, nullptr, true);
+    }
+  } catch (error& e) {
+    e.addFlag(error::FLAG_NO_PACKAGES_LEFT);
+    throw;
   }
   log_installation_time(started);
   Log(Log::LEVEL_CONSOLE, true) << Messages::getMessage("install_ok");

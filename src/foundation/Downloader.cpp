@@ -1,5 +1,9 @@
 #include "foundation/Downloader.h"
 
+#include <limits.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstring>
 
 #include <atomic>
@@ -47,6 +51,61 @@ Downloader::Downloader(const std::string& target, const std::string& relative)
     e.addLine(error::CLASS_SYSTEM, 1, 1, 2) << formatMessage("err_download_mkdir") % dir;
     throw;
   }
+  checkDirectoryIsPrivate(dir);
+}
+
+namespace {
+
+// Why the directory cannot be trusted ("" when it can): not the running
+// account's, or writable by others.  A parent that others may write is
+// acceptable only with the sticky bit (like /tmp), where nobody else can
+// rename or remove the entries that are not theirs.
+bool unsafeEntry(const std::string& path, bool isParent) {
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0) return true;
+  if (st.st_uid != ::geteuid() && st.st_uid != 0) return true;
+  if (S_ISLNK(st.st_mode)) return false;  // judged where it leads
+  if (!S_ISDIR(st.st_mode)) return true;
+  if ((st.st_mode & (S_IWGRP | S_IWOTH)) == 0) return false;
+  return !(isParent && (st.st_mode & S_ISVTX));
+}
+
+// The first part of the path that cannot be trusted, or "".
+std::string firstUnsafePart(const std::string& path) {
+  std::string prefix;
+  std::string::size_type start = 1;
+  if (unsafeEntry("/", true)) return "/";
+  while (start <= path.size()) {
+    std::string::size_type end = path.find('/', start);
+    if (end == std::string::npos) end = path.size();
+    if (end > start) {
+      prefix = path.substr(0, end);
+      if (unsafeEntry(prefix, end < path.size() && path.find_first_not_of('/', end) != std::string::npos))
+        return prefix;
+    }
+    start = end + 1;
+  }
+  return std::string();
+}
+
+}  // namespace
+
+void Downloader::checkDirectoryIsPrivate(const std::string& dir) {
+  // An account that can change the directory or any above it could replace a
+  // package between its check and its installation: refused before anything
+  // is fetched.  Both the path as given and the real path it leads to count.
+  std::string absolute = dir;
+  if (absolute.empty() || absolute[0] != '/') {
+    char cwd[4096];
+    if (::getcwd(cwd, sizeof cwd)) absolute = std::string(cwd) + "/" + dir;
+  }
+  std::string unsafe = firstUnsafePart(absolute);
+  if (unsafe.empty()) {
+    char real[PATH_MAX];
+    if (::realpath(absolute.c_str(), real)) unsafe = firstUnsafePart(real);
+  }
+  if (!unsafe.empty())
+    throw error(error::CLASS_USER, 1, 1, 2) << formatMessage("err_download_dir_unsafe") % dir % unsafe;
 }
 
 Downloader::~Downloader() = default;

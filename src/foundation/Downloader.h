@@ -22,7 +22,8 @@ class Downloader {
   // A new downloader for the target file and the file's path below a base URL.
   static std::unique_ptr<Downloader> create(const std::string& targetFile, const std::string& relativeUrl);
 
-  // Creates the directory of the target file with its parents.
+  // Creates the directory of the target file with its parents, and refuses
+  // it (checkDirectoryIsPrivate) when another account could change it.
   Downloader(const std::string& targetFile, const std::string& relativeUrl);
   virtual ~Downloader();
   Downloader(const Downloader&) = delete;
@@ -48,6 +49,12 @@ class Downloader {
   // The relative URL with every byte outside the URL path grammar written as
   // "%XX" (a blank as "%20"); "%" followed by two hex digits is kept as it is.
   static std::string encodePath(const std::string& path);
+
+  // Raises a user error naming the first part of DIR (or of the real path it
+  // leads to) that is not the running account's or root's, or that group or
+  // others can write; a parent with the sticky bit set (/tmp) may be written
+  // by others.
+  static void checkDirectoryIsPrivate(const std::string& dir);
 
   std::string targetFile;
   std::string relativeUrl;

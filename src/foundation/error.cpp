@@ -50,7 +50,9 @@ std::string error::report() const {
   std::string out = text();
   if (errorClass == CLASS_USER) return out;
   switch (systemState) {
-    case 1: out += msg.getMessage("error_sys_stable"); break;
+    case 1:
+      if (!flags.count(FLAG_NO_PACKAGES_LEFT)) out += msg.getMessage("error_sys_stable");
+      break;
     case 2: out += msg.getMessage("error_sys_unsure"); break;
     case 3: out += msg.getMessage("error_sys_broken"); break;
     default: break;

@@ -38,7 +38,10 @@ class error {
   std::set<int> flags;
 
   // Flags understood by the catching modes.
-  enum { FLAG_ALREADY_LOGGED = 0, FLAG_EXPECTED_END = 1 };
+  // FLAG_NO_PACKAGES_LEFT: the failure left no package of the request
+  // uninstalled (a query, or after every package went in), so the report
+  // does not say that not all packages were installed.
+  enum { FLAG_ALREADY_LOGGED = 0, FLAG_EXPECTED_END = 1, FLAG_NO_PACKAGES_LEFT = 2 };
 
   // The error classes (errorClass), as className names them.
   enum {

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <mutex>
 
+#include "foundation/FileReplacement.h"
 #include "foundation/Log.h"
 #include "foundation/MessageFormat.h"
 #include "foundation/error.h"
@@ -87,18 +88,6 @@ int openSource(const std::string& source) {
   int fd = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) throw ioError("", "err_fileread1", source, errno);
   return fd;
-}
-
-// A new file beside the target, created exclusively with mode 0666 before the
-// umask; its name goes to `name`.
-int openTemporaryBeside(const std::string& target, std::string& name) {
-  static std::atomic<unsigned> counter{0};
-  for (int attempt = 0;; ++attempt) {
-    name = target + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
-    int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0) return fd;
-    if (errno != EEXIST || attempt >= 100) throw ioError("", "err_filewrite1", target, errno);
-  }
 }
 
 }  // namespace
@@ -214,19 +203,13 @@ void copy_file(const std::string& source, const std::string& target) {
     copy_contents(source, target);
     return;
   }
-  Fd in(openSource(source));
-  std::string temporary;
-  Fd out(openTemporaryBeside(target, temporary));
+  FileReplacement file(target);
+  file.setMode(0644);
+  file.copyFrom(source);
   try {
-    copyDescriptors(in, source, out, target);  // errors name the real target
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
-      int err = errno;
-      error e(error::CLASS_SYSTEM, 1, 1, 2);
-      e << (formatMessage("err_copy3") % source % target) << " (" << std::strerror(err) << ")";
-      throw e;
-    }
-  } catch (...) {
-    ::unlink(temporary.c_str());
+    file.commit();
+  } catch (error& e) {
+    e.addLine(error::CLASS_SYSTEM, 1, 1, 2) << (formatMessage("err_copy3") % source % target);
     throw;
   }
 }

@@ -16,6 +16,7 @@
 #include "components/KwComponent.h"
 #include "driver/Options.h"
 #include "foundation/ExecuteCommand.h"
+#include "foundation/FileReplacement.h"
 #include "foundation/Log.h"
 #include "foundation/ShellQuote.h"
 #include "foundation/SourceUrl.h"
@@ -43,26 +44,7 @@ bool isExtension(const Package* package) { return dynamic_cast<const ExtCatalogP
 
 // Writes the text to a private file beside the target and renames it over
 // the target, so nothing planted at the target's name is written through.
-void writeReplacing(const std::string& target, const std::string& text) {
-  std::string name = target + ".XXXXXX";
-  const int fd = ::mkstemp(&name[0]);
-  if (fd < 0) throw error(error::CLASS_SYSTEM, 1, 1, 2) << "Cannot create " << name << ": " << std::strerror(errno);
-  size_t done = 0;
-  int code = 0;
-  while (done < text.size() && !code) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0)
-      code = n < 0 ? errno : ENOSPC;
-    else
-      done += static_cast<size_t>(n);
-  }
-  if (::close(fd) != 0 && !code) code = errno;
-  if (!code && ::rename(name.c_str(), target.c_str()) != 0) code = errno;
-  if (code) {
-    ::unlink(name.c_str());
-    throw error(error::CLASS_SYSTEM, 1, 1, 2) << "Cannot write " << target << ": " << std::strerror(code);
-  }
+void writeReplacing(const std::string& target, const std::string& text) { FileReplacement::replace(target, text, 0600);
 }
 
 }  // namespace

@@ -152,6 +152,9 @@ void Messages::messages_rep::load_en_US_3() {
   set("err_open_missingdir", "The directory %s was not found.");
   set("err_prodpkg_read", "Failed to read the information about the product packages.");
   set("err_download_mkdir", "Unable to create the directory %s.");
+  set("err_download_dir_unsafe",
+      "The directory %s cannot keep downloaded packages safe: %s is not root's own or other users can write it.\n"
+      "Choose a directory that only root can write with the --target option.");
   set("err_std_fn_not_match_re", "The package file name %s is incorrect.");
   set("err_util_exec", "Failed to run the %s utility.");
   set("err_file_create", "Unable to create the file %s");
@@ -435,6 +438,7 @@ void Messages::messages_rep::load_en_US_3() {
       "You can use only 'yes' or 'no' values with this parameter.");
   set("err_rc_syntax", "Syntax error in Korvu Installer's configuration file:");
   set("err_rc_param", "Unknown parameter in the rc file: ");
+  set("err_options_ini_line", "Syntax error in the component settings file %s at line %s.");
   set("err_rc_line",
       "'%s'\n"
       "All lines should be in the format 'parameter_name=parameter_value'.");

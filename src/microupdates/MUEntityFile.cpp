@@ -11,6 +11,7 @@
 
 #include "foundation/ChildProcess.h"
 #include "foundation/FileFetcher.h"
+#include "foundation/FileReplacement.h"
 #include "foundation/Log.h"
 #include "foundation/error.h"
 #include "foundation/fileops.h"
@@ -153,32 +154,16 @@ void MUEntityFile::apply() {
 }
 
 void MUEntityFile::replaceFile(const std::string& local) {
-  std::string name = directoryOf(target);
-  name += name == "/" ? "updateXXXXXX" : "/updateXXXXXX";
-  std::vector<char> buffer(name.begin(), name.end());
-  buffer.push_back('\0');
-  int fd = ::mkstemp(buffer.data());
-  if (fd < 0)
-    throw error(error::CLASS_SYSTEM, 2, 2, 2)
-        << "Can't generate unique file name with mkstemp: " << std::strerror(errno);
-  ::close(fd);
-  const std::string temporary(buffer.data());
-  // The temporary file never outlives a failed replacement.
+  // Through descriptors only: the target's directory may belong to a
+  // customer, who can swap any name in it for a link at any moment.
+  FileReplacement file(target, "update");
+  file.copyFrom(local);
+  file.setOwner(uid, gid);
+  file.setMode(mode & 07777);
   try {
-    fileops::write_file(local, temporary);
-    if (uid != static_cast<uint32_t>(-1) || gid != static_cast<uint32_t>(-1)) {
-      if (::chown(temporary.c_str(), uid, gid) != 0)
-        throw error(error::CLASS_SYSTEM, 2, 2, 2)
-            << "Can't change file ownership for " << temporary << ": " << std::strerror(errno);
-    }
-    if (::chmod(temporary.c_str(), mode & 07777) != 0)
-      throw error(error::CLASS_SYSTEM, 2, 2, 2)
-          << "Can't change file mode for " << temporary << ": " << std::strerror(errno);
-    if (::rename(temporary.c_str(), target.c_str()) != 0)
-      throw error(error::CLASS_SYSTEM, 2, 2, 2) << "Can't overwrite " << target << ": " << std::strerror(errno);
-  } catch (...) {
-    ::unlink(temporary.c_str());
-    throw;
+    file.commit();
+  } catch (const error& e) {
+    throw error(error::CLASS_SYSTEM, 2, 2, 2) << "Can't overwrite " << target << ": " << e.lines.back();
   }
   patchedFiles.push_back(target);
 }

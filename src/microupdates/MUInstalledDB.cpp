@@ -12,6 +12,7 @@
 #include <fstream>
 #include <mutex>
 
+#include "foundation/FileReplacement.h"
 #include "foundation/Log.h"
 #include "foundation/error.h"
 #include "foundation/fileops.h"
@@ -216,8 +217,9 @@ void MUInstalledDB::load(const std::string& path) {
 void MUInstalledDB::saveSummary(const std::vector<std::string>& items) {
   try {
     fileops::create_directory(kSummaryDir);
-    std::ofstream out(kSummaryFile, std::ios::out | std::ios::trunc);
-    for (size_t i = 0; i < items.size(); ++i) out << (i ? " " : "") << items[i];
+    std::string text;
+    for (size_t i = 0; i < items.size(); ++i) text += (i ? " " : "") + items[i];
+    FileReplacement::replace(kSummaryFile, text, 0644);
   } catch (const error& e) {
     Log(Log::LEVEL_INFO, true) << "Unable to save installed patches summary: " << e.text();
   } catch (const std::exception& e) {
@@ -285,37 +287,14 @@ void MUInstalledDB::save_db_to_file(const std::string& path) {
   }
   saveSummary(summary);
 
-  std::string name = dir + "/mudbXXXXXX";
-  std::vector<char> buffer(name.begin(), name.end());
-  buffer.push_back('\0');
-  const int fd = ::mkstemp(buffer.data());
-  if (fd < 0) {
-    const int code = errno;
-    Log(Log::LEVEL_DEBUG, true) << "DEBUG: mkstemp with template '" << name << "' failed.";
-    throw error(error::CLASS_SYSTEM, 2, 2, 2)
-        << "Can't generate unique file name with mkstemp: " << std::strerror(code);
-  }
-  const std::string temporary(buffer.data());
   // The temporary file never outlives a failed save.
+  FileReplacement file(path, "mudb");
+  if (!doc.SaveFile(file.stream()))
+    throw error(error::CLASS_SYSTEM, 2, 2, 2)
+        << "Can't store installed patches DB to XML file " << file.temporaryPath() << ": " << std::strerror(errno);
   try {
-    FILE* file = ::fdopen(fd, "w");
-    if (!file) {
-      const int code = errno;
-      ::close(fd);
-      throw error(error::CLASS_SYSTEM, 2, 2, 2)
-          << "Can't store installed patches DB to XML file " << temporary << ": " << std::strerror(code);
-    }
-    const bool written = doc.SaveFile(file) && std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
-    const int code = errno;
-    if (std::fclose(file) != 0)
-      throw error(error::CLASS_SYSTEM, 2, 2, 2) << "Can't close descriptor of tmp file: " << std::strerror(errno);
-    if (!written)
-      throw error(error::CLASS_SYSTEM, 2, 2, 2)
-          << "Can't store installed patches DB to XML file " << temporary << ": " << std::strerror(code);
-    if (::rename(temporary.c_str(), path.c_str()) != 0)
-      throw error(error::CLASS_SYSTEM, 2, 2, 2) << "Can't overwrite " << path << ": " << std::strerror(errno);
-  } catch (...) {
-    ::unlink(temporary.c_str());
-    throw;
+    file.commit();
+  } catch (const error& e) {
+    throw error(error::CLASS_SYSTEM, 2, 2, 2) << "Can't overwrite " << path << ": " << e.lines.back();
   }
 }

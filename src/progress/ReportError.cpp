@@ -12,6 +12,7 @@
 
 #include "driver/Options.h"
 #include "foundation/ExecuteCommand.h"
+#include "foundation/FileReplacement.h"
 #include "foundation/Log.h"
 #include "foundation/MessageFormat.h"
 #include "foundation/RunDetached.h"
@@ -61,44 +62,13 @@ bool isSecretOption(const std::string& name) {
   return lower.size() >= std::string("--proxy-pa").size() && proxyPassword.compare(0, lower.size(), lower) == 0;
 }
 
-error writeError(const char* key, const std::string& path, int err) {
-  error e(4, 2, 1, 2);
-  e << (formatMessage(key) % path % std::strerror(err));
-  return e;
-}
-
-// Writes the utility under a temporary name beside its place, checking every
-// write, syncs it, renames it into place and makes it executable.  A failure
-// removes the temporary file and leaves no executable behind.
+// Writes the utility beside its place, executable, and renames it over the
+// old one: a failure leaves the old one or none, never a part.
 void writeUtilityFile(const std::string& path) {
-  std::string temp = path + ".XXXXXX";
-  int fd = ::mkostemp(&temp[0], O_CLOEXEC);
-  if (fd < 0) throw writeError("err_filewrite1", path, errno);
-  try {
-    const unsigned char* data = ErrorReportUtility::data();
-    size_t left = ErrorReportUtility::size();
-    while (left > 0) {
-      ssize_t n = ::write(fd, data, left);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) throw writeError("err_filewrite2", temp, n < 0 ? errno : ENOSPC);
-      data += n;
-      left -= static_cast<size_t>(n);
-    }
-    if (::fsync(fd) != 0) throw writeError("err_filewrite2", temp, errno);
-    int closing = fd;
-    fd = -1;
-    if (::close(closing) != 0) throw writeError("err_filewrite2", temp, errno);
-    fileops::rename(temp, path);
-  } catch (...) {
-    if (fd >= 0) ::close(fd);
-    ::unlink(temp.c_str());
-    throw;
-  }
-  if (::chmod(path.c_str(), 0755) != 0) {
-    int err = errno;
-    ::unlink(path.c_str());
-    throw writeError("err_filewrite2", path, err);
-  }
+  FileReplacement::replace(path,
+                           std::string(reinterpret_cast<const char*>(ErrorReportUtility::data()),
+                                        ErrorReportUtility::size()),
+                           0755);
 }
 
 // The utility's path, writing it first when this process has not yet done so.

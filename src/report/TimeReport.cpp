@@ -8,11 +8,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 
 #include "catalogue/BuildManager.h"
 #include "components/ComponentManager.h"
 #include "components/KwComponent.h"
+#include "foundation/FileReplacement.h"
 #include "foundation/Log.h"
 #include "foundation/error.h"
 #include "foundation/xmlbind.h"
@@ -166,32 +168,32 @@ void TimeReport::write() {
   }
   doc.FirstChildElement("reports")->InsertEndChild(action);
 
-  std::string temporary = path + ".XXXXXX";
-  const int fd = ::mkstemp(&temporary[0]);
-  if (fd < 0) throw xmlbind::err(TiXmlBase::TIXML_ERROR_OPENING_FILE, std::strerror(errno));
-  ::fchmod(fd, 0644);
-  FILE* file = ::fdopen(fd, "w");
-  bool saved = file && doc.SaveFile(file) && std::fflush(file) == 0 && ::fsync(fileno(file)) == 0;
-  const int savedErrno = errno;
-  if (file) {
-    saved = (std::fclose(file) == 0) && saved;
-  } else {
-    ::close(fd);
+  std::unique_ptr<FileReplacement> file;
+  bool saved = false;
+  int savedErrno = 0;
+  try {
+    file = std::make_unique<FileReplacement>(path);
+    file->setMode(0644);
+    saved = doc.SaveFile(file->stream()) && std::fflush(file->stream()) == 0;
+    savedErrno = errno;
+  } catch (const error& e) {
+    throw xmlbind::err(TiXmlBase::TIXML_ERROR_OPENING_FILE, e.text().c_str());
   }
   if (saved && keepAside) {
     const std::string dated = path + ".broken_" + localStamp(std::time(nullptr), "%Y%m%dT%H%M%S");
     std::string aside = dated;
     for (int n = 1; isFile(aside); ++n) aside = dated + "." + std::to_string(n);
     if (::rename(path.c_str(), aside.c_str()) != 0) {
-      ::unlink(temporary.c_str());
       Log(Log::LEVEL_INFO, true) << "Unable to save time statistics to file: cannot keep the unreadable " << path
                                  << " aside";
       return;
     }
     Log(Log::LEVEL_NOTABLE, true) << "Warning: the unreadable time statistics file was moved to " << aside;
   }
-  if (!saved || ::rename(temporary.c_str(), path.c_str()) != 0) {
-    ::unlink(temporary.c_str());
-    throw xmlbind::err(TiXmlBase::TIXML_ERROR_OPENING_FILE, std::strerror(saved ? errno : savedErrno));
+  if (!saved) throw xmlbind::err(TiXmlBase::TIXML_ERROR_OPENING_FILE, std::strerror(savedErrno));
+  try {
+    file->commit();
+  } catch (const error& e) {
+    throw xmlbind::err(TiXmlBase::TIXML_ERROR_OPENING_FILE, e.text().c_str());
   }
 }

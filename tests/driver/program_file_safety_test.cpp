@@ -1,0 +1,236 @@
+// Files the program writes where another account can reach, seen from
+// outside in the throwaway root: another account (nobody) watches the
+// directory with inotify and swaps names for links or its own files at the
+// moment the program makes them, so each race is forced, not left to luck.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ProgramInRoot.h"
+#include "foundation/MessageFormat.h"
+#include "messages/Messages.h"
+
+namespace {
+
+using program_test::Scene;
+
+std::string text(const char* key) { return Messages::getMessage(key); }
+
+// The rpm route of the sample catalogue, and a watcher run as nobody:
+// `watch_as_nobody DIR EVENT PREFIX ACTION ARG` waits (at most 60 s) for the
+// first name starting with PREFIX that EVENT (create or moved_to) brings into
+// DIR, then either puts a link to ARG in its place (link) or moves the file
+// ARG over it (replace); it writes what it did to $out/watch.
+const char* const kPrelude = R"SH(
+rpm --initdb
+os="--override-os-vendor CentOS --override-os-version 7.4 --override-os-arch x86_64"
+cat >/tmp/watch.py <<'PY'
+import ctypes, os, select, struct, sys, time
+d, event, prefix, action, arg = sys.argv[1:6]
+libc = ctypes.CDLL(None, use_errno=True)
+fd = libc.inotify_init()
+mask = {"create": 0x100, "moved_to": 0x80}[event]
+if libc.inotify_add_watch(fd, d.encode(), mask) < 0:
+    sys.exit("no watch")
+print("ready", flush=True)
+deadline = time.time() + 60
+while time.time() < deadline:
+    if not select.select([fd], [], [], 1)[0]:
+        continue
+    buf = os.read(fd, 65536)
+    i = 0
+    while i < len(buf):
+        _, _, _, n = struct.unpack_from("iIII", buf, i)
+        name = buf[i + 16:i + 16 + n].rstrip(b"\0").decode()
+        i += 16 + n
+        if not name.startswith(prefix):
+            continue
+        p = os.path.join(d, name)
+        try:
+            if action == "link":
+                os.unlink(p)
+                os.symlink(arg, p)
+            else:
+                os.rename(arg, p)
+            print("swapped " + name, flush=True)
+        except OSError as e:
+            print("missed %s: %s" % (name, e), flush=True)
+        sys.exit(0)
+print("nothing seen", flush=True)
+PY
+watch_as_nobody() {
+  setpriv --reuid=nobody --regid=nogroup --clear-groups python3 /tmp/watch.py "$@" >"$out/watch" 2>&1 &
+  for i in $(seq 100); do grep -q ready "$out/watch" 2>/dev/null && return 0; sleep 0.05; done
+  return 1
+}
+)SH";
+
+class ProgramFileSafety : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!program_test::canRunScenes()) GTEST_SKIP() << "the throwaway root needs root";
+  }
+};
+
+// A patch whose target lies in a directory nobody can write (a customer's web
+// root): nobody swaps the patch's temporary file for a link to a file of
+// root's while the patch is written.  The link is never followed: root's file
+// keeps its owner, mode and content, the swap is reported as a failed patch,
+// and no file of the program's is left in the directory.
+TEST_F(ProgramFileSafety, PatchIntoAnotherAccountsDirectoryFollowsNoLink) {
+  Scene scene(std::string(kPrelude) + R"SH(
+rm -rf /tmp/cat && cp -r "$SAMPLE" /tmp/cat
+# The patch replaces a file of nobody's web root with a large file, so that
+# the write takes a while.
+head -c 33554432 /dev/zero | tr '\0' 'p' >/tmp/cat/patches/demo-1.0/VERSION
+sum=$(md5sum /tmp/cat/patches/demo-1.0/VERSION | cut -d' ' -f1)
+sed -i -e 's|target="/opt/korvu-demo/base/VERSION" md5="[0-9a-f]*"|target="/srv/www/VERSION" md5="'$sum'"|' \
+  /tmp/cat/patches/demo-1.0.xml
+install -d -o nobody -g nogroup -m 0755 /srv/www
+echo "customer page" >/srv/www/VERSION && chown nobody:nogroup /srv/www/VERSION
+echo "root secret" >/etc/kwv_race && chmod 600 /etc/kwv_race
+watch_as_nobody /srv/www create update link /etc/kwv_race
+kw install install korvu demo-1.0 --source /tmp/cat/ $os
+wait
+stat -c '%U %a' /etc/kwv_race >$out/victim
+cat /etc/kwv_race >>$out/victim
+find /srv/www -mindepth 1 ! -type l -printf '%f %u\n' | sort >$out/left
+)SH");
+  ASSERT_EQ(scene.status, 0) << scene.trace;
+  ASSERT_NE(scene.file("watch").find("swapped update"), std::string::npos) << scene.file("watch");
+  EXPECT_EQ(scene.file("victim"), "root 600\nroot secret\n");
+  EXPECT_EQ(scene.file("left"), "VERSION nobody\n");
+  // The packages went in; the patch did not, and the run says so.
+  EXPECT_EQ(scene.err("install").find(text("process_patches_installed")), std::string::npos) << scene.err("install");
+  EXPECT_NE(scene.out("install").find("Can't overwrite /srv/www/VERSION"), std::string::npos)
+      << scene.out("install") << scene.err("install");
+}
+
+// A download directory that another account owns: between the check of a
+// package's checksum and rpm reading it, nobody puts a package of its own
+// (with a scriptlet) in its place.  The directory is refused before anything
+// is fetched, with a user error naming it; nothing is installed and nothing
+// of nobody's runs as root.
+TEST_F(ProgramFileSafety, DownloadDirectoryOfAnotherAccountIsRefused) {
+  Scene scene(std::string(kPrelude) + R"SH(
+python3 -m http.server 8093 --bind 127.0.0.1 --directory "$SAMPLE" >/dev/null 2>&1 &
+server=$!
+for i in $(seq 100); do python3 -c 'import socket; socket.create_connection(("127.0.0.1", 8093))' 2>/dev/null && break; sleep 0.1; done
+# nobody's package of the same name, version and release, whose scriptlet
+# leaves a mark when it runs.
+mkdir -p /tmp/evil/SPECS
+cat >/tmp/evil/SPECS/e.spec <<'SPEC'
+Name: korvu-demo-base
+Version: 1.0.0
+Release: 1
+Summary: not the vendor's
+License: none
+BuildArch: noarch
+%description
+x
+%post
+id -un >/etc/kwv_pwned
+%files
+SPEC
+rpmbuild -bb --quiet --define "_topdir /tmp/evil" /tmp/evil/SPECS/e.spec >/dev/null 2>&1
+# nobody's download directory, made ready with the packages' directory in it.
+install -d -o nobody -g nogroup -m 0777 /srv/dl /srv/dl/rpm /srv/dl/rpm/demo-1.0
+install -o nobody -g nogroup -m 0644 /tmp/evil/RPMS/noarch/korvu-demo-base-1.0.0-1.noarch.rpm /srv/dl/rpm/demo-1.0/.evil
+watch_as_nobody /srv/dl/rpm/demo-1.0 moved_to korvu-demo-base replace /srv/dl/rpm/demo-1.0/.evil
+watcher=$!
+kw install install korvu demo-1.0 --source http://127.0.0.1:8093/ --target /srv/dl $os
+kill $watcher $server 2>/dev/null
+wait
+test -e /etc/kwv_pwned && echo pwned >$out/pwned
+rpm -q korvu-demo-base >$out/rpm 2>&1
+find /srv/dl -type f ! -name .evil -printf '%P\n' | sort >$out/left
+)SH");
+  ASSERT_EQ(scene.status, 0) << scene.trace;
+  EXPECT_EQ(scene.file("pwned"), "");
+  EXPECT_NE(scene.file("rpm").find("is not installed"), std::string::npos) << scene.file("rpm");
+  EXPECT_EQ(scene.file("left"), "");
+  EXPECT_EQ(scene.rc("install"), 1) << scene.out("install") << scene.err("install");
+  const std::string expected =
+      (formatMessage("err_download_dir_unsafe") % "/srv/dl" % "/srv/dl").str();
+  EXPECT_NE(scene.out("install").find(expected), std::string::npos) << scene.out("install") << scene.err("install");
+  EXPECT_EQ(scene.out("install").find(text("error_sys_stable")), std::string::npos) << scene.out("install");
+}
+
+// An old log in /tmp moves into root's log directory only when it is root's
+// own regular file: another account's file there (mode 0666) stays where it
+// is and writes none of root's log; root's own becomes a 0600 copy.
+TEST_F(ProgramFileSafety, OldLogInTmpMovesOnlyWhenItIsRootsOwn) {
+  Scene scene(R"SH(
+setpriv --reuid=nobody --regid=nogroup --clear-groups sh -c 'umask 0; echo "forged first line" >/tmp/kitwright3.log'
+kw forged version
+head -c 200 /var/log/korvu/install/kitwright3.log >$out/forged.log
+stat -c '%U %a %F' /tmp/kitwright3.log >$out/forged.tmp
+rm -rf /var/log/korvu /tmp/kitwright3.log
+echo "root's old line" >/tmp/kitwright3.log && chmod 644 /tmp/kitwright3.log
+kw own version
+head -n 1 /var/log/korvu/install/kitwright3.log >$out/own.log
+stat -c '%a' /var/log/korvu/install/kitwright3.log >$out/own.mode
+stat -c '%F' /tmp/kitwright3.log >$out/own.tmp
+)SH");
+  ASSERT_EQ(scene.status, 0) << scene.trace;
+  EXPECT_EQ(scene.rc("forged"), 0) << scene.out("forged") << scene.err("forged");
+  EXPECT_EQ(scene.file("forged.log").find("forged"), std::string::npos) << scene.file("forged.log");
+  EXPECT_EQ(scene.file("forged.tmp"), "nobody 666 regular file\n");
+  EXPECT_EQ(scene.rc("own"), 0) << scene.out("own") << scene.err("own");
+  EXPECT_EQ(scene.file("own.log"), "root's old line\n");
+  EXPECT_EQ(scene.file("own.mode"), "600\n");
+  EXPECT_EQ(scene.file("own.tmp"), "symbolic link\n");
+}
+
+// Comment lines (";" or "#") of options.ini are skipped wherever they stand;
+// a line that is no setting stops the run with the file's name and the line's
+// number.
+TEST_F(ProgramFileSafety, OptionsIniCommentsAndTheLineOfAnError) {
+  Scene scene(R"SH(
+mkdir -p /root/.kitwright
+printf '; written by hand\n# another comment\n[korvu]\n  ; inside the section\n# before a header\n[ext]\nname=value\n' \
+  >/root/.kitwright/options.ini
+kw comments list-all --source "$SAMPLE"
+printf '[korvu]\n; fine\n!name=value\n' >/root/.kitwright/options.ini
+kw bad list-all --source "$SAMPLE"
+)SH");
+  ASSERT_EQ(scene.status, 0) << scene.trace;
+  EXPECT_EQ(scene.rc("comments"), 0) << scene.out("comments") << scene.err("comments");
+  EXPECT_EQ(scene.out("comments").find(text("err_rc_param")), std::string::npos) << scene.out("comments");
+  EXPECT_EQ(scene.rc("bad"), 1) << scene.out("bad");
+  EXPECT_NE(scene.out("bad").find(
+                (formatMessage("err_options_ini_line") % "/root/.kitwright/options.ini" % 3).str()),
+            std::string::npos)
+      << scene.out("bad");
+  EXPECT_EQ(scene.out("bad").find(text("err_rc_param")), std::string::npos) << scene.out("bad");
+}
+
+// "Not all packages were installed." follows only a failure that left
+// packages uninstalled: not a failing listing, not a patch record that could
+// not be saved after every package went in.
+TEST_F(ProgramFileSafety, NotAllPackagesInstalledOnlyWhenPackagesWereLeft) {
+  Scene scene(std::string(kPrelude) + R"SH(
+rm -rf /tmp/up && cp -r "$SAMPLE" /tmp/up
+sed -i 's|reference="korvu.inf3"|reference="../../../../etc/hostname"|' /tmp/up/products.inf3
+kw listall list-all --source /tmp/up/
+kw list list --source /tmp/up/
+# The patch record's name is taken by a directory that is not empty.
+mkdir -p /root/.kitwright/microupdates.xml/inside
+kw record install korvu demo-1.0 --source "$SAMPLE" $os
+rpm -q korvu-demo-base >$out/rpm 2>&1
+)SH");
+  ASSERT_EQ(scene.status, 0) << scene.trace;
+  const std::string trailer = text("error_sys_stable");
+  for (const char* run : {"listall", "list"}) {
+    EXPECT_EQ(scene.rc(run), 1) << run << scene.out(run);
+    EXPECT_NE(scene.out(run).find("../../../../etc/hostname"), std::string::npos) << run << scene.out(run);
+    EXPECT_EQ(scene.out(run).find(trailer), std::string::npos) << run << scene.out(run);
+  }
+  EXPECT_NE(scene.file("rpm").find("korvu-demo-base-1.0.0-1"), std::string::npos) << scene.file("rpm");
+  EXPECT_NE(scene.out("record").find("microupdates.xml"), std::string::npos)
+      << scene.out("record") << scene.err("record");
+  EXPECT_EQ(scene.out("record").find(trailer), std::string::npos) << scene.out("record");
+}
+
+}  // namespace
