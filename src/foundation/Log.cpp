@@ -10,6 +10,7 @@
 #include <ctime>
 #include <sstream>
 
+#include "foundation/SourceUrl.h"
 #include "messages/Messages.h"
 
 namespace {
@@ -133,8 +134,15 @@ void Log::record(const std::string& text) {
   if (s.consoleBuffer && level <= consoleBufferLevel) *s.consoleBuffer += text;
 }
 
+// A URL's user information never reaches the console or the log file, whoever
+// wrote the line (a path probe, a command line, a package tool's output).
+static std::string withoutUserinfo(std::string text) {
+  if (text.find("://") != std::string::npos) text = maskUrlUserinfo(text);
+  return text;
+}
+
 void Log::put(const std::string& in) {
-  const std::string& text = in.empty() ? std::string("~empty") : in;
+  const std::string text = withoutUserinfo(in.empty() ? std::string("~empty") : in);
   console(text.data(), text.size());
   record(text);
   total += codePoints(text);
@@ -142,6 +150,9 @@ void Log::put(const std::string& in) {
 
 void Log::putRaw(const char* bytes, size_t length) {
   if (level > fileLevel) return;
+  const std::string masked = withoutUserinfo(std::string(bytes, length));
+  bytes = masked.data();
+  length = masked.size();
   console(bytes, length);
   std::string filtered;
   filtered.reserve(length);

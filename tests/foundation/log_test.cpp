@@ -169,6 +169,20 @@ TEST_F(LogTest, RawOutputKeepsControlBytesOnTheConsoleOnly) {
   EXPECT_EQ(fileText(), fileBefore);
 }
 
+TEST_F(LogTest, UserInformationOfAddressesIsMaskedEverywhere) {
+  const std::string secret = "S3cretPw";
+  CaptureStderr console;
+  Log::ConsoleMessages web;
+  Log(0, true) << "fileops::exists: " << "http://alice:" + secret + "@127.0.0.1:8089/korvu/";
+  const std::string raw = "Get:1 ftp://bob:" + secret + "@mirror.example/pool InRelease\n";
+  Log(0, true).putRaw(raw.data(), raw.size());
+  for (const std::string& text : {console.text(), fileText(), web.getAll(), Log::summaryText()}) {
+    EXPECT_EQ(text.find(secret), std::string::npos) << text;
+  }
+  EXPECT_NE(fileText().find("http://***@127.0.0.1:8089/korvu/"), std::string::npos) << fileText();
+  EXPECT_NE(fileText().find("ftp://***@mirror.example/pool"), std::string::npos) << fileText();
+}
+
 TEST_F(LogTest, OpenCreatesTheFileOwnerOnlyWithoutTouchingTheUmask) {
   mode_t old = ::umask(022);
   std::string name = dir.file("fresh.log");
