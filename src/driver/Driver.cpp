@@ -172,6 +172,12 @@ void dispatchWorkMode(const Options& options) {
   }
 }
 
+// A query or a listing: its failure leaves no package uninstalled.
+bool installsNothing() {
+  const Options& options = Options::get();
+  return options.queryCommand != Options::QC_NONE || options.command == "list" || options.command == "list-all";
+}
+
 // The failures that leave the work mode, each with its document.
 [[noreturn]] void workModeFailure() {
   try {
@@ -182,13 +188,13 @@ void dispatchWorkMode(const Options& options) {
     if (!wasTerminated()) log_selinux_status();
     error copy(e);
     if (e.status == 404 && e.url.rfind(Options::defaultSource(), 0) == 0) copy.supportNeed = 3;
-    if (Options::get().queryCommand != Options::QC_NONE) copy.addFlag(error::FLAG_NO_PACKAGES_LEFT);
+    if (installsNothing()) copy.addFlag(error::FLAG_NO_PACKAGES_LEFT);
     commonErrorHandler(copy, copy.className());
   } catch (const error& e) {
     if (!wasTerminated()) log_selinux_status();
     // A query installs nothing: "not all packages were installed" would be
     // no news, and wrong.
-    if (Options::get().queryCommand != Options::QC_NONE) {
+    if (installsNothing()) {
       error copy(e);
       copy.addFlag(error::FLAG_NO_PACKAGES_LEFT);
       commonErrorHandler(copy, copy.className());

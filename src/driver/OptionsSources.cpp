@@ -384,7 +384,7 @@ void Options::readComponentOptions() {
     try {
       if (!readSetting(one, name, value)) continue;
     } catch (const error& e) {
-      error failure(error::CLASS_USER, 1, 1, 2);
+      error failure(e.errorClass, e.reportAgain, e.systemState, e.supportNeed);
       failure << (formatMessage("err_options_ini_line") % path % number).str();
       // The generic "unknown parameter" text names the rc file and no name.
       if (e.text().find(Messages::getMessage("err_rc_param")) == std::string::npos)

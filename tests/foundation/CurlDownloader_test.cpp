@@ -292,7 +292,7 @@ TEST_F(CurlDownloaderTest, FullDiskFailsAtOnceWithoutRetry) {
   if (pid == 0) {
     // A private mount namespace with a tmpfs far smaller than the file.
     if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        ::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=64k") != 0)
+        ::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=64k,mode=0700") != 0)
       ::_exit(3);
     try {
       make(server().url, "files/big.bin", mountPoint + "/big.bin.tmp")->save();
