@@ -1028,6 +1028,9 @@ const MessageRow chunk3[] = {
     KW_TEXT("err_open_missingdir", "Das Verzeichnis %s wurde nicht gefunden."),
     KW_TEXT("err_prodpkg_read", "Lesen der Informationen über die Produktpakete fehlgeschlagen."),
     KW_TEXT("err_download_mkdir", "Das Verzeichnis %s kann nicht erstellt werden."),
+    KW_TEXT("err_download_dir_unsafe",
+            "Das Verzeichnis %s kann heruntergeladene Pakete nicht sicher aufbewahren: %s gehört nicht root oder andere Benutzer können darin schreiben.\n"
+            "Wählen Sie mit der Option --target ein Verzeichnis, in das nur root schreiben kann."),
     KW_TEXT("err_std_fn_not_match_re", "Der Name der Paketdatei %s ist unkorrekt."),
     KW_TEXT("err_util_exec", "Ausführung des Dienstprogramms %s fehlgeschlagen."),
     KW_TEXT("err_file_create", "Die Datei %s konnte nicht erstellt werden"),
@@ -1279,6 +1282,7 @@ const MessageRow chunk3[] = {
     KW_TEXT("err_rc_line",
             "'%s'\n"
             "Alle Zeilen sollten folgendes Format aufweisen: 'parameter_name=parameter_value'."),
+    KW_TEXT("err_options_ini_line", "Syntaxfehler in der Einstellungsdatei der Komponenten %s in Zeile %s."),
     KW_TEXT("err_rc_eqsign",
             "'%s'.\n"
             "Das Gleichheitszeichen (=) fehlt.\n"

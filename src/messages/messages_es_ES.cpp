@@ -1126,6 +1126,9 @@ static const MessageRow errors[] = {
     KW_TEXT("err_open_missingdir", "No se ha encontrado el directorio %s."),
     KW_TEXT("err_prodpkg_read", "Error al leer la información sobre los paquetes del producto."),
     KW_TEXT("err_download_mkdir", "No se puede crear el directorio %s."),
+    KW_TEXT("err_download_dir_unsafe",
+            "El directorio %s no puede guardar de forma segura los paquetes descargados: %s no pertenece a root o bien otros usuarios pueden escribir en él.\n"
+            "Seleccione con la opción --target un directorio en el que solo root pueda escribir."),
     KW_TEXT("err_std_fn_not_match_re", "El nombre de archivo del paquete %s es incorrecto."),
     KW_TEXT("err_util_exec", "Error al ejecutar la utilidad %s."),
     KW_TEXT("err_file_create", "No se puede crear el archivo %s"),
@@ -1423,6 +1426,7 @@ static const MessageRow errors[] = {
     KW_TEXT("err_rc_line",
             "'%s'\n"
             "Todas las líneas deben estar en formato 'parameter_name=parameter_value'."),
+    KW_TEXT("err_options_ini_line", "Error de sintaxis en el archivo de configuración de componentes %s, en la línea %s."),
     KW_TEXT("err_rc_eqsign",
             "'%s'.\n"
             "Falta el signo igual (=).\n"

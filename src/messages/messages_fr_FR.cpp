@@ -1137,6 +1137,9 @@ static const MessageRow errors[] = {
     KW_TEXT("err_open_missingdir", "Le répertoire %s est introuvable."),
     KW_TEXT("err_prodpkg_read", "Echec de la lecture des informations sur les packs du produit."),
     KW_TEXT("err_download_mkdir", "Impossible de créer le répertoire %s."),
+    KW_TEXT("err_download_dir_unsafe",
+            "Le répertoire %s ne peut pas conserver les packs téléchargés en sécurité, car %s n'appartient pas à root ou d'autres utilisateurs peuvent y écrire.\n"
+            "Choisissez avec l'option --target un répertoire dans lequel seul root peut écrire."),
     KW_TEXT("err_std_fn_not_match_re", "Le nom de fichier du pack %s est incorrect."),
     KW_TEXT("err_util_exec", "Echec de l'exécution de l'utilitaire %s."),
     KW_TEXT("err_file_create", "Impossible de créer le fichier %s"),
@@ -1441,6 +1444,7 @@ static const MessageRow errors[] = {
     KW_TEXT("err_rc_line",
             "'%s'\n"
             "Toutes les lignes doivent être au format 'parameter_name=parameter_value'."),
+    KW_TEXT("err_options_ini_line", "Erreur de syntaxe dans le fichier de paramètres des composants %s à la ligne %s."),
     KW_TEXT("err_rc_eqsign",
             "'%s'.\n"
             "Le signe égal (=) est absent.\n"

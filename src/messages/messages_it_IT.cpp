@@ -1124,6 +1124,9 @@ static const MessageRow errors[] = {
     KW_TEXT("err_open_missingdir", "La directory %s non è stata trovata."),
     KW_TEXT("err_prodpkg_read", "Non è stato possibile leggere le informazioni sui pacchetti del prodotto."),
     KW_TEXT("err_download_mkdir", "Impossibile creare la directory %s."),
+    KW_TEXT("err_download_dir_unsafe",
+            "La directory %s non può conservare in modo sicuro i pacchetti scaricati: %s non appartiene a root oppure altri utenti possono scriverci.\n"
+            "Scegliere con l'opzione --target una directory in cui solo root può scrivere."),
     KW_TEXT("err_std_fn_not_match_re", "Il nome file del pacchetto %s non è corretto."),
     KW_TEXT("err_util_exec", "Non è stato possibile eseguire l'utility %s."),
     KW_TEXT("err_file_create", "Impossibile creare il file %s"),
@@ -1433,6 +1436,7 @@ static const MessageRow errors[] = {
     KW_TEXT("err_rc_line",
             "'%s'\n"
             "Tutte le linee dovrebbero presentare il formato 'parameter_name=parameter_value'."),
+    KW_TEXT("err_options_ini_line", "Errore di sintassi nel file delle impostazioni dei componenti %s alla linea %s."),
     KW_TEXT("err_rc_eqsign",
             "'%s'.\n"
             "Il segno uguale (=) non è presente.\n"

@@ -1043,6 +1043,9 @@ const MessageRow chunk3[] = {
     KW_TEXT("err_open_missingdir", "ディレクトリ %s が見つかりませんでした。"),
     KW_TEXT("err_prodpkg_read", "製品パッケージの情報を読み取れませんでした。"),
     KW_TEXT("err_download_mkdir", "ディレクトリ %s を作成できません。"),
+    KW_TEXT("err_download_dir_unsafe",
+            "ディレクトリ %s では、ダウンロードしたパッケージを安全に保管できません：%s の所有者が root ではないか、他のユーザが書き込めます。\n"
+            "--target オプションを使用して、root だけが書き込めるディレクトリを選択してください。"),
     KW_TEXT("err_std_fn_not_match_re", "パッケージファイル名 %s が正しくありません。"),
     KW_TEXT("err_util_exec", "%s ユーティリティを実行できませんでした。"),
     KW_TEXT("err_file_create", "ファイル %s を作成できません"),
@@ -1293,6 +1296,7 @@ const MessageRow chunk3[] = {
     KW_TEXT("err_rc_line",
             "'%s'\n"
             "すべての行は 'parameter_name=parameter_value' の形式である必要があります。"),
+    KW_TEXT("err_options_ini_line", "コンポーネント設定ファイル %s の %s 行目に構文エラーがあります。"),
     KW_TEXT("err_rc_eqsign",
             "'%s'。\n"
             "等号（=）がありません。\n"

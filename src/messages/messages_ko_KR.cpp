@@ -1042,6 +1042,9 @@ const MessageRow chunk3[] = {
     KW_TEXT("err_open_missingdir", "%s 디렉터리를 찾을 수 없습니다."),
     KW_TEXT("err_prodpkg_read", "제품 패키지에 대한 정보를 읽지 못했습니다."),
     KW_TEXT("err_download_mkdir", "%s 디렉터리를 만들 수 없습니다."),
+    KW_TEXT("err_download_dir_unsafe",
+            "%s 디렉터리에는 다운로드한 패키지를 안전하게 보관할 수 없습니다: %s의 소유자가 root가 아니거나 다른 사용자가 쓸 수 있습니다.\n"
+            "--target 옵션으로 root만 쓸 수 있는 디렉터리를 선택하십시오."),
     KW_TEXT("err_std_fn_not_match_re", "패키지 파일 이름 %s이(가) 올바르지 않습니다."),
     KW_TEXT("err_util_exec", "%s 유틸리티를 실행하지 못했습니다."),
     KW_TEXT("err_file_create", "다음 파일을 만들 수 없음 %s"),
@@ -1292,6 +1295,7 @@ const MessageRow chunk3[] = {
     KW_TEXT("err_rc_line",
             "'%s' \n"
             "모든 줄은 'parameter_name=parameter_value' 형식이어야 합니다."),
+    KW_TEXT("err_options_ini_line", "구성 요소 설정 파일 %s의 %s번째 줄에 구문 오류가 있습니다."),
     KW_TEXT("err_rc_eqsign",
             "'%s'. \n"
             "등호(=)가 없습니다. \n"

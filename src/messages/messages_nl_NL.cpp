@@ -1071,6 +1071,9 @@ static const MessageRow errors[] = {
     KW_TEXT("err_open_missingdir", "De map %s is niet gevonden."),
     KW_TEXT("err_prodpkg_read", "Kan de informatie over de productpakketten niet lezen."),
     KW_TEXT("err_download_mkdir", "Kan de map %s niet maken."),
+    KW_TEXT("err_download_dir_unsafe",
+            "De map %s kan gedownloade pakketten niet veilig bewaren: %s is niet van root of andere gebruikers kunnen erin schrijven.\n"
+            "Kies met de optie --target een map waarin alleen root kan schrijven."),
     KW_TEXT("err_std_fn_not_match_re", "De bestandsnaam %s van het pakket is onjuist."),
     KW_TEXT("err_util_exec", "Kan het hulpprogramma %s niet uitvoeren."),
     KW_TEXT("err_file_create", "Kan het bestand %s niet maken"),
@@ -1345,6 +1348,7 @@ static const MessageRow errors[] = {
     KW_TEXT("err_rc_line",
             "'%s'\n"
             "Alle regels moeten de vorm 'parameter_name=parameter_value' hebben."),
+    KW_TEXT("err_options_ini_line", "Syntaxisfout in het instellingenbestand van de componenten %s op regel %s."),
     KW_TEXT("err_rc_eqsign",
             "'%s'.\n"
             "Het gelijkteken (=) ontbreekt.\n"

@@ -1028,6 +1028,9 @@ const MessageRow chunk3[] = {
     KW_TEXT("err_open_missingdir", "Katalog %s nie został odnaleziony."),
     KW_TEXT("err_prodpkg_read", "Nie udało się odczytać informacji o pakietach produktu."),
     KW_TEXT("err_download_mkdir", "Nie udało się utworzyć katalogu %s."),
+    KW_TEXT("err_download_dir_unsafe",
+            "Katalog %s nie może bezpiecznie przechowywać pobranych pakietów: %s nie należy do użytkownika root lub inni użytkownicy mogą w nim zapisywać.\n"
+            "Wybierz za pomocą opcji --target katalog, w którym tylko root może zapisywać."),
     KW_TEXT("err_std_fn_not_match_re", "Niepoprawna nazwa pliku pakietu %s."),
     KW_TEXT("err_util_exec", "Nie udało się uruchomić narzędzia %s."),
     KW_TEXT("err_file_create", "Nie udało się utworzyć pliku %s"),
@@ -1277,6 +1280,7 @@ const MessageRow chunk3[] = {
     KW_TEXT("err_rc_line",
             "'%s'\n"
             "Wszystkie linie powinny być w formacie 'parameter_name=parameter_value."),
+    KW_TEXT("err_options_ini_line", "Błąd składni w pliku ustawień komponentów %s w linii %s."),
     KW_TEXT("err_rc_eqsign",
             "'%s'.\n"
             "Brak znaku równości (=).\n"

@@ -1131,6 +1131,9 @@ static const MessageRow errors[] = {
     KW_TEXT("err_open_missingdir", "O diretório %s não foi encontrado."),
     KW_TEXT("err_prodpkg_read", "Falha em ler as informações sobre os pacotes do produto."),
     KW_TEXT("err_download_mkdir", "Não foi possível criar o diretório %s:"),
+    KW_TEXT("err_download_dir_unsafe",
+            "O diretório %s não pode guardar com segurança os pacotes baixados: %s não pertence ao root ou outros usuários podem gravar nele.\n"
+            "Escolha com a opção --target um diretório no qual somente o root possa gravar."),
     KW_TEXT("err_std_fn_not_match_re", "O nome do arquivo do pacote %s está incorreto."),
     KW_TEXT("err_util_exec", "Falha em executar o utilitário %s."),
     KW_TEXT("err_file_create", "Não é possível criar o arquivo %s."),
@@ -1432,6 +1435,7 @@ static const MessageRow errors[] = {
     KW_TEXT("err_rc_line",
             "%s'\n"
             "Todas as linhas devem estar no formato 'parâmetro_nome=parâmetro_valor'."),
+    KW_TEXT("err_options_ini_line", "Erro de sintaxe no arquivo de configurações dos componentes %s na linha %s."),
     KW_TEXT("err_rc_eqsign",
             "'%s'. O sinal de igual (=) está ausente. \n"
             "Todas a linhas devem estar no formato 'parameter_name=parameter_value'."),

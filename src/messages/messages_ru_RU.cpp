@@ -1031,6 +1031,9 @@ static const MessageRow errors[] = {
     KW_TEXT("err_open_missingdir", "Папка %s не найдена."),
     KW_TEXT("err_prodpkg_read", "Не удалось прочитать сведения о пакетах продукта."),
     KW_TEXT("err_download_mkdir", "Не удалось создать папку %s."),
+    KW_TEXT("err_download_dir_unsafe",
+            "Папка %s не может надежно хранить загруженные пакеты: %s не принадлежит root или другие пользователи могут в нее писать.\n"
+            "Выберите с помощью опции --target папку, в которую может писать только root."),
     KW_TEXT("err_std_fn_not_match_re", "Неверное имя файла пакета %s."),
     KW_TEXT("err_util_exec", "Не удалось запустить программу %s."),
     KW_TEXT("err_file_create", "Не удалось создать файл %s"),
@@ -1292,6 +1295,7 @@ static const MessageRow errors[] = {
     KW_TEXT("err_rc_line",
             "'%s'\n"
             "Все строки должны иметь формат 'parameter_name=parameter_value'."),
+    KW_TEXT("err_options_ini_line", "Синтаксическая ошибка в файле настроек компонентов %s в строке %s."),
     KW_TEXT("err_rc_eqsign",
             "'%s'.\n"
             "Отсутствует знак равенства (=).\n"

@@ -929,6 +929,9 @@ static const MessageRow errors[] = {
     KW_TEXT("err_open_missingdir", "找不到目录 %s。"),
     KW_TEXT("err_prodpkg_read", "无法读取产品程序包的信息。"),
     KW_TEXT("err_download_mkdir", "无法创建目录 %s。"),
+    KW_TEXT("err_download_dir_unsafe",
+            "目录 %s 无法安全保存下载的程序包：%s 不属于 root，或者其他用户可以写入。\n"
+            "请使用 --target 选项选择只有 root 可以写入的目录。"),
     KW_TEXT("err_std_fn_not_match_re", "程序包文件名 %s 不正确。"),
     KW_TEXT("err_util_exec", "无法运行 %s 实用程序。"),
     KW_TEXT("err_file_create", "无法创建文件 %s"),
@@ -1178,6 +1181,7 @@ static const MessageRow errors[] = {
     KW_TEXT("err_rc_line",
             "'%s'\n"
             "所有行都应采用 'parameter_name=parameter_value' 格式。"),
+    KW_TEXT("err_options_ini_line", "组件设置文件 %s 的第 %s 行有语法错误。"),
     KW_TEXT("err_rc_eqsign",
             "'%s'。\n"
             "缺少等号 (=)。\n"

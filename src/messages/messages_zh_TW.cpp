@@ -929,6 +929,9 @@ static const MessageRow errors[] = {
     KW_TEXT("err_open_missingdir", "找不到目錄 %s。"),
     KW_TEXT("err_prodpkg_read", "無法讀取產品套裝程式的資訊。"),
     KW_TEXT("err_download_mkdir", "無法建立目錄 %s。"),
+    KW_TEXT("err_download_dir_unsafe",
+            "目錄 %s 無法安全保存下載的套裝程式：%s 不屬於 root，或者其他使用者可以寫入。\n"
+            "請使用 --target 選項選擇只有 root 可以寫入的目錄。"),
     KW_TEXT("err_std_fn_not_match_re", "套裝程式檔案名稱 %s 不正確。"),
     KW_TEXT("err_util_exec", "無法執行 %s 實用程式。"),
     KW_TEXT("err_file_create", "無法建立檔案 %s"),
@@ -1176,6 +1179,7 @@ static const MessageRow errors[] = {
     KW_TEXT("err_rc_line",
             "'%s'\n"
             "所有行都應採用 'parameter_name=parameter_value' 格式。"),
+    KW_TEXT("err_options_ini_line", "元件設定檔 %s 的第 %s 行有語法錯誤。"),
     KW_TEXT("err_rc_eqsign",
             "'%s'。\n"
             "缺少等號 (=)。\n"
