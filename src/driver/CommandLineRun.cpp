@@ -255,6 +255,40 @@ void checkNamesOfTheCommand(const BuildManager& catalogue, ComponentManager& com
   }
 }
 
+// A component the user named for installation whose key packages no source
+// offers cannot be installed: the run stops before anything changes instead
+// of leaving it out and reporting success.  (Components that a preset or a
+// dependency brings keep the warning in the log.)
+class UnavailableNamedComponents : public ComponentManager::Visitor {
+ public:
+  UnavailableNamedComponents(const std::string& productId, const std::list<std::string>& names)
+      : productId(productId), names(names.begin(), names.end()) {}
+  void visitComponent(KwComponent& component) override {
+    if (component.getProductId() != productId || !names.count(component.name) ||
+        component.getInstallMode() != KwComponent::ERROR)
+      return;
+    std::vector<std::string> keys;
+    component.getKeyPackageNames(keys);
+    {
+      Log log(Log::LEVEL_NOTABLE, true);
+      log << "Component " << component.getFullName() << " named for installation: no source offers its key packages:";
+      for (const std::string& key : keys) log << " '" << key << "'";
+    }
+    throw error(error::CLASS_REPOSITORY, 1, 1, 2) << formatMessage("err_comp_notavail") % component.getFullName();
+  }
+
+ private:
+  const std::string productId;
+  const std::set<std::string> names;
+};
+
+void checkNamedComponentsAvailable(ComponentManager& components) {
+  for (const auto& entry : Options::get().productRequests) {
+    UnavailableNamedComponents check(entry.first, entry.second.installComponents);
+    components.accept(check);
+  }
+}
+
 // Marks the components named for removal whose package dpkg holds broken
 // (left unpacked or half-configured by a failed run): they read as not
 // installed, yet the removal must take them away.
@@ -513,6 +547,7 @@ void work_noninteractive() {
 
   checkNamesOfTheCommand(*catalogue, components, params);
   markBrokenForRemoval(components);
+  checkNamedComponentsAvailable(components);
   for (const auto& entry : options.productRequests)  // a map: ascending product ids
     applyProductRequest(*catalogue, components, entry.first, entry.second);
   for (const std::string& name : options.removePackages)

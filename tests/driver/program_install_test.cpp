@@ -287,6 +287,35 @@ kw legacy --select-product-id korvu --select-release-current --install-component
   EXPECT_EQ(scene.out("legacy").find(head.substr(0, 20)), std::string::npos) << scene.out("legacy");
 }
 
+// A component named on the command line whose key package no source offers
+// is an error naming it, not a run reporting success: with --components, with
+// --with after a preset, and with add.  The copy's docs component asks for a
+// key package that no repository has.
+TEST_F(ProgramInstall, NamedComponentWithoutItsKeyPackageIsAnError) {
+  Scene scene(std::string(kRpmRoute) + R"SH(
+rm -rf /tmp/cat && cp -r "$SAMPLE" /tmp/cat
+sed -i 's|<keypackage name="korvu-demo-docs"/>|<keypackage name="korvu-demo-nosuch"/>|' /tmp/cat/rpm/*-c7.inf3
+src="--source /tmp/cat"
+kw components install korvu demo-1.1 --components base,docs $src $os
+kw with install korvu demo-1.1 --preset Typical --with docs $src $os
+rpm -qa | wc -l >$out/before
+kw install install korvu demo-1.1 --preset Typical $src $os
+kw add add korvu --components docs $src $os
+rpm -qa --qf '%{NAME}\n' | sort >$out/after
+)SH");
+  ASSERT_EQ(scene.status, 0) << scene.trace;
+  const std::string error = "ERROR: " + (formatMessage("err_comp_notavail") % "korvu/docs").str();
+  for (const char* run : {"components", "with", "add"}) {
+    SCOPED_TRACE(run);
+    EXPECT_EQ(scene.rc(run), 1) << scene.out(run) << scene.err(run);
+    EXPECT_NE(scene.out(run).find(error), std::string::npos) << scene.out(run) << scene.err(run);
+    EXPECT_EQ(scene.err(run).find(text("install_ok")), std::string::npos) << scene.err(run);
+  }
+  EXPECT_EQ(scene.file("before"), "0\n");
+  EXPECT_EQ(scene.rc("install"), 0) << scene.out("install") << scene.err("install");
+  EXPECT_EQ(scene.file("after"), "korvu-demo-base\nkorvu-demo-extras\nkorvu-demo-lib\n");
+}
+
 // The build description's disk-space need in K, M or G, with or without a
 // blank before the unit and "B" or "iB" after it (a bare number is in
 // megabytes), as the disk-space page before the installation shows it; a
