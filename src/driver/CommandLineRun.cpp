@@ -329,6 +329,56 @@ void markBrokenForRemoval(ComponentManager& components) {
   }
 }
 
+// The packages of the components named for removal that the run takes
+// away (packages that a component staying on the system shares are left
+// out).
+class PackagesNamedForRemoval : public ComponentManager::Visitor {
+ public:
+  void visitComponent(KwComponent& component) override {
+    if (component.isToRemove() ? !named(component) : !component.willRemainInstalled()) return;
+    std::set<std::string>& into = component.isToRemove() ? removed : kept;
+    for (const Package* package : component.packages) into.insert(package->getName());
+    for (const Component::KeypackagesSet& set : component.keypackages)
+      for (const std::string& key : set.positive) into.insert(KwComponent::packageNameOf(key));
+  }
+  std::vector<std::string> names() const {
+    std::vector<std::string> list;
+    for (const std::string& name : removed)
+      if (!kept.count(name)) list.push_back(name);
+    return list;
+  }
+
+ private:
+  static bool named(const KwComponent& component) {
+    const auto request = Options::get().productRequests.find(component.getProductId());
+    if (request == Options::get().productRequests.end()) return false;
+    const std::list<std::string>& names = request->second.removeComponents;
+    return std::find(names.begin(), names.end(), component.name) != names.end();
+  }
+  std::set<std::string> removed, kept;
+};
+
+std::vector<std::string> packagesNamedForRemoval(ComponentManager& components) {
+  const Opsys os;
+  if (os.vendor() != "Debian" && os.vendor() != "Ubuntu") return {};
+  PackagesNamedForRemoval packages;
+  components.accept(packages);
+  return packages.names();
+}
+
+// One line for each of the packages that dpkg still holds after the removal.
+std::string packagesLeftInstalled(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) {
+    const std::string status = SourceSysDeb::presentStatus(name);
+    if (status.empty()) continue;
+    Log(Log::LEVEL_NOTABLE, true) << "The package " << name << " of a component named for removal is still on the "
+                                  << "system: dpkg status '" << status << "'";
+    text += (text.empty() ? "" : "\n") + (formatMessage("err_pkg_left_installed") % name % status).str();
+  }
+  return text;
+}
+
 bool anyReleaseCurrent(const BuildManager& catalogue) {
   for (const auto& release : catalogue.releases)
     if (release && release->isCurrent()) return true;
@@ -434,7 +484,11 @@ std::set<std::string> get_not_upgraded_product_ids(const BuildManager* catalogue
   return ids;
 }
 
-void work_noninteractive() {
+// The run of the command; NAMED gets the packages of the components named
+// for removal once the selection is made.
+namespace {
+
+void runCommand(std::vector<std::string>& named) {
   Options& options = Options::get();
   Progress progress;
   startStatusServer();
@@ -579,6 +633,7 @@ void work_noninteractive() {
   std::unique_ptr<Installer> installer = create_installer(&repository, &components, holder.get(), &sources);
   if (!installer) throw KW_INTERNAL_ERROR(kUnit) << " No installer for the package manager of this system.";
   components.checkRadioGroups(changes);
+  named = packagesNamedForRemoval(components);
   const cpkgs_t& packages = installer->resolve();
   ReportError::set_packages(PackagesReporter(&installer->getPackages(), &repository, false));
 
@@ -641,6 +696,23 @@ void work_noninteractive() {
   }
 
   install_and_patch(*installer, *catalogue, components, repository, microUpdates, params, options.installSystemOnly);
+}
+
+}  // namespace
+
+// A removal never ends in success while dpkg still holds a package of a
+// component named for removal; a failed run names such packages too.
+void work_noninteractive() {
+  std::vector<std::string> named;
+  try {
+    runCommand(named);
+  } catch (error& e) {
+    const std::string left = packagesLeftInstalled(named);
+    if (!left.empty()) e.addLine(error::CLASS_PACKAGES, 1, 1, 3) << left;
+    throw;
+  }
+  const std::string left = packagesLeftInstalled(named);
+  if (!left.empty()) throw error(error::CLASS_PACKAGES, 1, 1, 3) << left;
 }
 
 }  // namespace driver
