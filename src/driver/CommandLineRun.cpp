@@ -708,7 +708,7 @@ void work_noninteractive() {
     runCommand(named);
   } catch (error& e) {
     const std::string left = packagesLeftInstalled(named);
-    if (!left.empty()) e.addLine(error::CLASS_PACKAGES, 1, 1, 3) << left;
+    if (!left.empty()) e.lines.push_front(left);  // shown after the run's own error
     throw;
   }
   const std::string left = packagesLeftInstalled(named);
