@@ -227,7 +227,9 @@ void checkNamesOfTheCommand(const BuildManager& catalogue, ComponentManager& com
           presets.insert(type.name);
           known = known || sameIgnoringCase(type.name, request.installationType);
         }
-      if (!known) unknownNames(releaseId, {request.installationType}, presets);
+      // No presets at all (an installed product has none to offer): the
+      // selection itself says so, with its own message.
+      if (!known && !presets.empty()) unknownNames(releaseId, {request.installationType}, presets);
     }
 
     ComponentNames names(productId);

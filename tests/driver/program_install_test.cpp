@@ -257,6 +257,7 @@ kw install install korvu demo-1.1 --preset typical --options demo_greeting=Hi $s
 kw remove remove korvu --components nosuch $src $os
 rpm -qa --qf '%{NAME}\n' | sort >$out/after
 kw legacy --select-product-id korvu --select-release-current --install-component nosuch $src $os
+kw again install korvu demo-1.1 --preset Typical $src $os
 )SH");
   ASSERT_EQ(scene.status, 0) << scene.trace;
   const std::string intro = (formatMessage("err_opt_unknown_names") % "demo-1.1" % "nosuch" % "").str();
@@ -285,6 +286,10 @@ kw legacy --select-product-id korvu --select-release-current --install-component
   EXPECT_EQ(scene.file("after"), "korvu-demo-base\nkorvu-demo-extras\nkorvu-demo-lib\n");
   // The older syntax: the unknown name is only a warning; nothing to do.
   EXPECT_EQ(scene.out("legacy").find(head.substr(0, 20)), std::string::npos) << scene.out("legacy");
+  // A preset for the installed product: no presets to list, the run's own refusal.
+  EXPECT_EQ(scene.rc("again"), 1) << scene.out("again");
+  EXPECT_NE(scene.out("again").find("is already installed"), std::string::npos) << scene.out("again");
+  EXPECT_EQ(scene.out("again").find(head.substr(0, 20)), std::string::npos) << scene.out("again");
 }
 
 // A component named on the command line whose key package no source offers
