@@ -227,7 +227,9 @@ void checkNamesOfTheCommand(const BuildManager& catalogue, ComponentManager& com
           presets.insert(type.name);
           known = known || sameIgnoringCase(type.name, request.installationType);
         }
-      if (!known) unknownNames(releaseId, {request.installationType}, presets);
+      // No presets at all (an installed product has none to offer): the
+      // selection itself says so, with its own message.
+      if (!known && !presets.empty()) unknownNames(releaseId, {request.installationType}, presets);
     }
 
     ComponentNames names(productId);
@@ -252,6 +254,40 @@ void checkNamesOfTheCommand(const BuildManager& catalogue, ComponentManager& com
         unknown.push_back(name);
     }
     if (!unknown.empty()) unknownNames(releaseId, unknown, settings.names);
+  }
+}
+
+// A component the user named for installation whose key packages no source
+// offers cannot be installed: the run stops before anything changes instead
+// of leaving it out and reporting success.  (Components that a preset or a
+// dependency brings keep the warning in the log.)
+class UnavailableNamedComponents : public ComponentManager::Visitor {
+ public:
+  UnavailableNamedComponents(const std::string& productId, const std::list<std::string>& names)
+      : productId(productId), names(names.begin(), names.end()) {}
+  void visitComponent(KwComponent& component) override {
+    if (component.getProductId() != productId || !names.count(component.name) ||
+        component.getInstallMode() != KwComponent::ERROR)
+      return;
+    std::vector<std::string> keys;
+    component.getKeyPackageNames(keys);
+    {
+      Log log(Log::LEVEL_NOTABLE, true);
+      log << "Component " << component.getFullName() << " named for installation: no source offers its key packages:";
+      for (const std::string& key : keys) log << " '" << key << "'";
+    }
+    throw error(error::CLASS_REPOSITORY, 1, 1, 2) << formatMessage("err_comp_notavail") % component.getFullName();
+  }
+
+ private:
+  const std::string productId;
+  const std::set<std::string> names;
+};
+
+void checkNamedComponentsAvailable(ComponentManager& components) {
+  for (const auto& entry : Options::get().productRequests) {
+    UnavailableNamedComponents check(entry.first, entry.second.installComponents);
+    components.accept(check);
   }
 }
 
@@ -293,6 +329,56 @@ void markBrokenForRemoval(ComponentManager& components) {
     BrokenForRemoval marker(entry.first, entry.second.removeComponents);
     components.accept(marker);
   }
+}
+
+// The packages of the components named for removal that the run takes
+// away (packages that a component staying on the system shares are left
+// out).
+class PackagesNamedForRemoval : public ComponentManager::Visitor {
+ public:
+  void visitComponent(KwComponent& component) override {
+    if (component.isToRemove() ? !named(component) : !component.willRemainInstalled()) return;
+    std::set<std::string>& into = component.isToRemove() ? removed : kept;
+    for (const Package* package : component.packages) into.insert(package->getName());
+    for (const Component::KeypackagesSet& set : component.keypackages)
+      for (const std::string& key : set.positive) into.insert(KwComponent::packageNameOf(key));
+  }
+  std::vector<std::string> names() const {
+    std::vector<std::string> list;
+    for (const std::string& name : removed)
+      if (!kept.count(name)) list.push_back(name);
+    return list;
+  }
+
+ private:
+  static bool named(const KwComponent& component) {
+    const auto request = Options::get().productRequests.find(component.getProductId());
+    if (request == Options::get().productRequests.end()) return false;
+    const std::list<std::string>& names = request->second.removeComponents;
+    return std::find(names.begin(), names.end(), component.name) != names.end();
+  }
+  std::set<std::string> removed, kept;
+};
+
+std::vector<std::string> packagesNamedForRemoval(ComponentManager& components) {
+  const Opsys os;
+  if (os.vendor() != "Debian" && os.vendor() != "Ubuntu") return {};
+  PackagesNamedForRemoval packages;
+  components.accept(packages);
+  return packages.names();
+}
+
+// One line for each of the packages that dpkg still holds after the removal.
+std::string packagesLeftInstalled(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) {
+    const std::string status = SourceSysDeb::presentStatus(name);
+    if (status.empty()) continue;
+    Log(Log::LEVEL_NOTABLE, true) << "The package " << name << " of a component named for removal is still on the "
+                                  << "system: dpkg status '" << status << "'";
+    text += (text.empty() ? "" : "\n") + (formatMessage("err_pkg_left_installed") % name % status).str();
+  }
+  return text;
 }
 
 bool anyReleaseCurrent(const BuildManager& catalogue) {
@@ -400,7 +486,11 @@ std::set<std::string> get_not_upgraded_product_ids(const BuildManager* catalogue
   return ids;
 }
 
-void work_noninteractive() {
+// The run of the command; NAMED gets the packages of the components named
+// for removal once the selection is made.
+namespace {
+
+void runCommand(std::vector<std::string>& named) {
   Options& options = Options::get();
   Progress progress;
   startStatusServer();
@@ -513,6 +603,7 @@ void work_noninteractive() {
 
   checkNamesOfTheCommand(*catalogue, components, params);
   markBrokenForRemoval(components);
+  checkNamedComponentsAvailable(components);
   for (const auto& entry : options.productRequests)  // a map: ascending product ids
     applyProductRequest(*catalogue, components, entry.first, entry.second);
   for (const std::string& name : options.removePackages)
@@ -544,6 +635,7 @@ void work_noninteractive() {
   std::unique_ptr<Installer> installer = create_installer(&repository, &components, holder.get(), &sources);
   if (!installer) throw KW_INTERNAL_ERROR(kUnit) << " No installer for the package manager of this system.";
   components.checkRadioGroups(changes);
+  named = packagesNamedForRemoval(components);
   const cpkgs_t& packages = installer->resolve();
   ReportError::set_packages(PackagesReporter(&installer->getPackages(), &repository, false));
 
@@ -606,6 +698,23 @@ void work_noninteractive() {
   }
 
   install_and_patch(*installer, *catalogue, components, repository, microUpdates, params, options.installSystemOnly);
+}
+
+}  // namespace
+
+// A removal never ends in success while dpkg still holds a package of a
+// component named for removal; a failed run names such packages too.
+void work_noninteractive() {
+  std::vector<std::string> named;
+  try {
+    runCommand(named);
+  } catch (error& e) {
+    const std::string left = packagesLeftInstalled(named);
+    if (!left.empty()) e.lines.push_front(left);  // shown after the run's own error
+    throw;
+  }
+  const std::string left = packagesLeftInstalled(named);
+  if (!left.empty()) throw error(error::CLASS_PACKAGES, 1, 1, 3) << left;
 }
 
 }  // namespace driver

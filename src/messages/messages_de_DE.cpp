@@ -1356,6 +1356,7 @@ const MessageRow chunk3[] = {
     KW_TEXT("err_opt_panel_only_requires_korvu", "Die Option --panel-only erfordert den Produkt-ID-Selektor '%s', angegeben: '%s'"),
     KW_TEXT("err_opt_need_prod_id", "Geben Sie das zu ändernde Produkt an, indem Sie der Befehlszeile einen Produkt-ID-Selektor hinzufügen. Die folgenden Produkte sind derzeit installiert: %s."),
     KW_TEXT("err_opt_unknown_names", "Das Release %s hat keine Komponente, Voreinstellung oder Einstellung mit dem Namen: %s.\nGültige Namen: %s."),
+    KW_TEXT("err_pkg_left_installed", "Das Paket %s einer zum Entfernen angegebenen Komponente ist noch auf dem System (dpkg-Status %s)."),
     KW_TEXT("err_opt_unknown_command",
             "Unbekannter Befehl: %s\n"
             "Verwenden Sie den Befehl 'help' ohne Argumente, um die Liste der verfügbaren Befehle zu erhalten."),

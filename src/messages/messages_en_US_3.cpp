@@ -540,6 +540,8 @@ void Messages::messages_rep::load_en_US_3() {
   set("err_opt_unknown_names",
       "The release %s has no component, preset or setting named: %s.\n"
       "Valid names: %s.");
+  set("err_pkg_left_installed",
+      "The package %s of a component named for removal is still on the system (dpkg state %s).");
   set("err_opt_unknown_command",
       "Unknown command: %s\n"
       "Use the 'help' command without arguments to get the list of available commands.");

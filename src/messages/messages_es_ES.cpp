@@ -1526,6 +1526,7 @@ static const MessageRow errors[] = {
             "Indique el producto que desea cambiar añadiendo el selector de ID de producto a la línea de "
             "comandos. Actualmente están instalados los siguientes productos: %s."),
     KW_TEXT("err_opt_unknown_names", "La versión %s no tiene ningún componente, ajuste predefinido ni parámetro con el nombre: %s.\nNombres válidos: %s."),
+    KW_TEXT("err_pkg_left_installed", "El paquete %s de un componente indicado para eliminar sigue en el sistema (estado de dpkg %s)."),
     KW_TEXT("err_opt_unknown_command",
             "Comando desconocido: %s\n"
             "Use el comando 'help' sin argumentos para obtener la lista de comandos disponibles."),

@@ -1551,6 +1551,7 @@ static const MessageRow errors[] = {
             "Indiquez le produit à modifier en ajoutant le sélecteur d'ID de produit à la ligne de commande. Les "
             "produits suivants sont actuellement installés\u00A0: %s."),
     KW_TEXT("err_opt_unknown_names", "La version %s n'a aucun composant, préréglage ou paramètre nommé\u00A0: %s.\nNoms valides\u00A0: %s."),
+    KW_TEXT("err_pkg_left_installed", "Le paquet %s d'un composant indiqué pour la suppression est toujours présent sur le système (état dpkg %s)."),
     KW_TEXT("err_opt_unknown_command",
             "Commande inconnue\u00A0: %s\n"
             "Utilisez la commande 'help' sans argument pour lister les commandes disponibles."),

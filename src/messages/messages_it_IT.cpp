@@ -1538,6 +1538,7 @@ static const MessageRow errors[] = {
             "Specificare il prodotto da modificare aggiungendo il selettore dell'ID prodotto alla riga di comando. "
             "Attualmente sono installati i seguenti prodotti: %s."),
     KW_TEXT("err_opt_unknown_names", "La release %s non ha componenti, preimpostazioni o impostazioni con il nome: %s.\nNomi validi: %s."),
+    KW_TEXT("err_pkg_left_installed", "Il pacchetto %s di un componente indicato per la rimozione è ancora nel sistema (stato dpkg %s)."),
     KW_TEXT("err_opt_unknown_command",
             "Comando sconosciuto: %s\n"
             "Utilizzare il comando 'help' senza argomenti per ottenere la lista dei comandi disponibili."),

@@ -1368,6 +1368,7 @@ const MessageRow chunk3[] = {
     KW_TEXT("err_opt_panel_only_requires_korvu", "--panel-only オプションでは製品 ID セレクタが '%s' である必要があります。指定された値：'%s'"),
     KW_TEXT("err_opt_need_prod_id", "コマンドラインに製品 ID セレクタを追加して、変更する製品を指定してください。現在インストールされている製品は次のとおりです：%s。"),
     KW_TEXT("err_opt_unknown_names", "リリース %s には、次の名前のコンポーネント、プリセット、設定はありません：%s。\n有効な名前：%s。"),
+    KW_TEXT("err_pkg_left_installed", "削除を指定したコンポーネントのパッケージ %s がまだシステムに残っています（dpkg の状態 %s）。"),
     KW_TEXT("err_opt_unknown_command",
             "不明なコマンド：%s\n"
             "利用できるコマンドの一覧を表示するには、引数なしで 'help' コマンドを使用してください。"),

@@ -1367,6 +1367,7 @@ const MessageRow chunk3[] = {
     KW_TEXT("err_opt_panel_only_requires_korvu", "--panel-only 옵션을 사용하려면 제품 ID 선택 항목이 '%s'이어야 합니다. 지정한 값: '%s'"),
     KW_TEXT("err_opt_need_prod_id", "명령줄에 제품 ID 선택 항목을 추가하여 변경할 제품을 지정하십시오. 현재 설치된 제품은 다음과 같습니다: %s."),
     KW_TEXT("err_opt_unknown_names", "릴리스 %s에는 다음 이름의 구성 요소, 사전 설정 또는 설정이 없습니다: %s.\n유효한 이름: %s."),
+    KW_TEXT("err_pkg_left_installed", "제거하도록 지정한 구성 요소의 패키지 %s이(가) 아직 시스템에 남아 있습니다(dpkg 상태 %s)."),
     KW_TEXT("err_opt_unknown_command",
             "알 수 없는 명령: %s \n"
             "사용 가능한 명령 목록을 보려면 인수 없이 'help' 명령을 사용하십시오."),

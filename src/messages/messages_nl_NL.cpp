@@ -1442,6 +1442,7 @@ static const MessageRow errors[] = {
     KW_TEXT("err_opt_need_prod_id",
             "Geef het te wijzigen product op door een productkenmerk-selector aan de opdrachtregel toe te voegen. De volgende producten zijn momenteel geïnstalleerd: %s."),
     KW_TEXT("err_opt_unknown_names", "De release %s heeft geen component, voorinstelling of instelling met de naam: %s.\nGeldige namen: %s."),
+    KW_TEXT("err_pkg_left_installed", "Het pakket %s van een component die voor verwijdering is opgegeven staat nog op het systeem (dpkg-status %s)."),
     KW_TEXT("err_opt_unknown_command",
             "Onbekende opdracht: %s\n"
             "Gebruik de opdracht 'help' zonder argumenten voor de lijst met beschikbare opdrachten."),

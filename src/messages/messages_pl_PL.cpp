@@ -1352,6 +1352,7 @@ const MessageRow chunk3[] = {
     KW_TEXT("err_opt_panel_only_requires_korvu", "--panel-only opcja wymaga, aby selektorem ID produktu był '%s', podano: '%s'"),
     KW_TEXT("err_opt_need_prod_id", "Określ produkt do zmiany, dodając selektor ID produktu do linii polecenia. Obecnie zainstalowane są następujące produkty: %s."),
     KW_TEXT("err_opt_unknown_names", "Wydanie %s nie ma komponentu, ustawienia wstępnego ani ustawienia o nazwie: %s.\nPrawidłowe nazwy: %s."),
+    KW_TEXT("err_pkg_left_installed", "Pakiet %s komponentu wskazanego do usunięcia nadal jest w systemie (stan dpkg %s)."),
     KW_TEXT("err_opt_unknown_command",
             "Nieznane polecenie: '%s'\n"
             "Użyj polecenia 'help' bez argumentów, aby uzyskać listę dostępnych poleceń."),

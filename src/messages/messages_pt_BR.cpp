@@ -1536,6 +1536,7 @@ static const MessageRow errors[] = {
             "Especifique um produto a alterar adicionando o seletor de ID de produto à linha de comando. Os "
             "seguintes produtos estão instalados no momento: %s."),
     KW_TEXT("err_opt_unknown_names", "A versão %s não tem componente, predefinição ou configuração com o nome: %s.\nNomes válidos: %s."),
+    KW_TEXT("err_pkg_left_installed", "O pacote %s de um componente indicado para remoção ainda está no sistema (estado do dpkg %s)."),
     KW_TEXT("err_opt_unknown_command",
             "Comando desconhecido: %s \n"
             "Use o comando 'help' sem argumentos para obter a lista de comandos disponíveis."),

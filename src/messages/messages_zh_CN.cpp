@@ -1253,6 +1253,7 @@ static const MessageRow errors[] = {
     KW_TEXT("err_opt_panel_only_requires_korvu", "--panel-only 选项要求产品 ID 选择符为 '%s'，指定的是：'%s'"),
     KW_TEXT("err_opt_need_prod_id", "请在命令行中添加产品 ID 选择符，指定要更改的产品。当前已安装以下产品：%s。"),
     KW_TEXT("err_opt_unknown_names", "版本 %s 中没有名为以下名称的组件、预设或设置：%s。\n有效名称：%s。"),
+    KW_TEXT("err_pkg_left_installed", "指定删除的组件的软件包 %s 仍在系统中（dpkg 状态 %s）。"),
     KW_TEXT("err_opt_unknown_command",
             "未知命令：%s\n"
             "使用不带参数的 'help' 命令获取可用命令的列表。"),

@@ -1251,6 +1251,7 @@ static const MessageRow errors[] = {
     KW_TEXT("err_opt_panel_only_requires_korvu", "--panel-only 選項要求產品 ID 選擇符為 '%s'，指定的是：'%s'"),
     KW_TEXT("err_opt_need_prod_id", "請在命令列中新增產品 ID 選擇符，指定要變更的產品。目前已安裝以下產品：%s。"),
     KW_TEXT("err_opt_unknown_names", "版本 %s 中沒有名為以下名稱的元件、預設或設定：%s。\n有效名稱：%s。"),
+    KW_TEXT("err_pkg_left_installed", "指定移除的元件的套件 %s 仍在系統中（dpkg 狀態 %s）。"),
     KW_TEXT("err_opt_unknown_command",
             "未知命令：%s\n"
             "使用不帶參數的 'help' 命令取得可用命令的清單。"),

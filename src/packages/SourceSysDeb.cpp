@@ -88,3 +88,17 @@ std::string SourceSysDeb::brokenStatus(const std::string& name) {
     return "";
   return status;
 }
+
+std::string SourceSysDeb::presentStatus(const std::string& name) {
+  std::vector<std::string> lines;
+  try {
+    lines = getCommandOutput("dpkg-query --show '--showformat=${Status}\\n' -- " + shellQuote(name) + " 2>/dev/null", "");
+  } catch (const error&) {
+    return "";
+  }
+  if (lines.size() != 1) return "";
+  const std::string& status = lines[0];
+  const std::string state = status.substr(status.rfind(' ') + 1);
+  if (state.empty() || state == "not-installed" || state == "config-files") return "";
+  return status;
+}

@@ -29,6 +29,11 @@ class SourceSysDeb : public Source {
   // package that is configured, gone or unknown.  Such a package is not
   // listed as installed.
   static std::string brokenStatus(const std::string& name);
+  // The dpkg status of a package that dpkg still holds on the system in any
+  // state ("install ok installed", "hold ok installed", "install ok
+  // half-configured" ...); "" for a package that is gone, left with its
+  // configuration files only, or unknown.
+  static std::string presentStatus(const std::string& name);
 
  protected:
   void doGetBrief() override { readSystemPackagesBrief(); }

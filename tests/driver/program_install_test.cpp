@@ -257,6 +257,7 @@ kw install install korvu demo-1.1 --preset typical --options demo_greeting=Hi $s
 kw remove remove korvu --components nosuch $src $os
 rpm -qa --qf '%{NAME}\n' | sort >$out/after
 kw legacy --select-product-id korvu --select-release-current --install-component nosuch $src $os
+kw again install korvu demo-1.1 --preset Typical $src $os
 )SH");
   ASSERT_EQ(scene.status, 0) << scene.trace;
   const std::string intro = (formatMessage("err_opt_unknown_names") % "demo-1.1" % "nosuch" % "").str();
@@ -285,6 +286,39 @@ kw legacy --select-product-id korvu --select-release-current --install-component
   EXPECT_EQ(scene.file("after"), "korvu-demo-base\nkorvu-demo-extras\nkorvu-demo-lib\n");
   // The older syntax: the unknown name is only a warning; nothing to do.
   EXPECT_EQ(scene.out("legacy").find(head.substr(0, 20)), std::string::npos) << scene.out("legacy");
+  // A preset for the installed product: no presets to list, the run's own refusal.
+  EXPECT_EQ(scene.rc("again"), 1) << scene.out("again");
+  EXPECT_NE(scene.out("again").find("is already installed"), std::string::npos) << scene.out("again");
+  EXPECT_EQ(scene.out("again").find(head.substr(0, 20)), std::string::npos) << scene.out("again");
+}
+
+// A component named on the command line whose key package no source offers
+// is an error naming it, not a run reporting success: with --components, with
+// --with after a preset, and with add.  The copy's docs component asks for a
+// key package that no repository has.
+TEST_F(ProgramInstall, NamedComponentWithoutItsKeyPackageIsAnError) {
+  Scene scene(std::string(kRpmRoute) + R"SH(
+rm -rf /tmp/cat && cp -r "$SAMPLE" /tmp/cat
+sed -i 's|<keypackage name="korvu-demo-docs"/>|<keypackage name="korvu-demo-nosuch"/>|' /tmp/cat/rpm/*-c7.inf3
+src="--source /tmp/cat"
+kw components install korvu demo-1.1 --components base,docs $src $os
+kw with install korvu demo-1.1 --preset Typical --with docs $src $os
+rpm -qa | wc -l >$out/before
+kw install install korvu demo-1.1 --preset Typical $src $os
+kw add add korvu --components docs $src $os
+rpm -qa --qf '%{NAME}\n' | sort >$out/after
+)SH");
+  ASSERT_EQ(scene.status, 0) << scene.trace;
+  const std::string error = "ERROR: " + (formatMessage("err_comp_notavail") % "korvu/docs").str();
+  for (const char* run : {"components", "with", "add"}) {
+    SCOPED_TRACE(run);
+    EXPECT_EQ(scene.rc(run), 1) << scene.out(run) << scene.err(run);
+    EXPECT_NE(scene.out(run).find(error), std::string::npos) << scene.out(run) << scene.err(run);
+    EXPECT_EQ(scene.err(run).find(text("install_ok")), std::string::npos) << scene.err(run);
+  }
+  EXPECT_EQ(scene.file("before"), "0\n");
+  EXPECT_EQ(scene.rc("install"), 0) << scene.out("install") << scene.err("install");
+  EXPECT_EQ(scene.file("after"), "korvu-demo-base\nkorvu-demo-extras\nkorvu-demo-lib\n");
 }
 
 // The build description's disk-space need in K, M or G, with or without a

@@ -404,6 +404,37 @@ TEST_F(DebianRoad, AHalfConfiguredComponentIsRemoved) {
   s.expectCleanEnd(runs);
 }
 
+// A removal never ends in success while dpkg still holds a package of a
+// component named for removal: the run fails naming the package and its dpkg
+// state, whether dpkg keeps it on hold or because its removal script fails.
+TEST_F(DebianRoad, ARemovalThatLeavesTheNamedPackageFails) {
+  E2eScene s("kw install install korvu demo-1.0" + kLocal + "\n" +
+             "echo korvu-demo-extras hold | dpkg --set-selections\n" +
+             "kw held remove korvu --components extras" + kLocal + "\n" + dpkgState("held.state", "korvu-demo-extras") +
+             "echo korvu-demo-extras install | dpkg --set-selections\n" +
+             "printf '#!/bin/sh\\nexit 1\\n' >/var/lib/dpkg/info/korvu-demo-extras.prerm\n" +
+             "chmod 755 /var/lib/dpkg/info/korvu-demo-extras.prerm\n" +
+             "kw prerm remove korvu --components extras" + kLocal + "\n" +
+             dpkgState("prerm.state", "korvu-demo-extras"));
+  const std::vector<std::string> runs{"install", "held", "prerm"};
+  ASSERT_EQ(s.status, 0) << s.story(runs);
+  ASSERT_EQ(s.rc("install"), 0) << s.story(runs);
+  for (const char* run : {"held", "prerm"}) {
+    SCOPED_TRACE(run);
+    const std::string state = s.file(std::string(run) + ".state");
+    EXPECT_FALSE(state.empty() || state == "un" || state == "pn" || state == "rc") << state;
+    EXPECT_NE(s.rc(run), 0) << s.story(runs);
+    const std::string out = s.out(run);
+    EXPECT_NE(out.find("ERROR: "), std::string::npos) << s.story(runs);
+    EXPECT_NE(out.find("The package korvu-demo-extras of a component named for removal is still on the system "
+                       "(dpkg state " +
+                       std::string(run == std::string("held") ? "hold" : "install") + " ok installed)."),
+              std::string::npos)
+        << s.story(runs);
+  }
+  s.expectCleanEnd(runs);
+}
+
 TEST_F(DebianRoad, FailedResolutionReportsWhatAptReads) {
   // A build asking for a release no source offers makes apt-get's dry run
   // fail.  The error report shows the sources as apt reads them: the main

@@ -899,6 +899,7 @@ inline const std::vector<Entry> chunk3 = {
     {"err_opt_panel_only_requires_korvu", "%s %s"},
     {"err_opt_need_prod_id", "%s"},
     {"err_opt_unknown_names", "%s %s %s"},
+    {"err_pkg_left_installed", "%s %s"},
     {"err_opt_unknown_command", "%s"},
     {"err_opt_parse_add", "%s"},
     {"err_opt_selector_no_match", "%s"},
