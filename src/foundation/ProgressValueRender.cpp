@@ -73,10 +73,12 @@ void PatchingProgressRenderer::render() {
   } catch (const std::exception& e) {
     Log(Log::LEVEL_DEBUG, true) << "Exception occured during logging progress information: " << e.what();
   }
-  if (observed->maximum != 0 && observed->value >= observed->maximum) {
-    Log(Log::LEVEL_CONSOLE, 3) << Messages::getMessage("mu_all_done");
-    Log(Log::LEVEL_CONSOLE, true);
-  }
+}
+
+void PatchingProgressRenderer::finish() {
+  if (!observed || observed->maximum == 0 || observed->value < observed->maximum) return;
+  Log(Log::LEVEL_CONSOLE, 3) << Messages::getMessage("mu_all_done");
+  Log(Log::LEVEL_CONSOLE, true);
 }
 
 // ---- downloads ----

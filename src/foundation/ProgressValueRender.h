@@ -74,6 +74,9 @@ class PatchingProgressRenderer : public ProgressValueObserver,
   void observe(const ProgressCounterPtr& value);
   void notify() override;
   void render();
+  // Says that every patch step was applied: called once the last one has
+  // ended well, never when a step starts (the last step may still fail).
+  void finish();
 
  private:
   PatchingProgressRenderer() = default;

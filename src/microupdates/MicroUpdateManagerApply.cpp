@@ -119,6 +119,7 @@ void MicroUpdateManager::apply(const Installer*, const Repository*, const std::s
   accept(prepare, productId);
   Apply applying;
   accept(applying, productId);
+  renderer->finish();
 }
 
 void MicroUpdateManager::runPostPatchActions(const ProductPatches& entry, const std::shared_ptr<Build>& build) {

@@ -105,6 +105,8 @@ find /srv/www -mindepth 1 ! -type l -printf '%f %u\n' | sort >$out/left
   EXPECT_EQ(scene.err("install").find(text("process_patches_installed")), std::string::npos) << scene.err("install");
   EXPECT_NE(scene.out("install").find("Can't overwrite /srv/www/VERSION"), std::string::npos)
       << scene.out("install") << scene.err("install");
+  EXPECT_EQ((scene.out("install") + scene.err("install")).find(text("mu_all_done")), std::string::npos)
+      << scene.err("install");
 }
 
 // A download directory that another account owns: between the check of a

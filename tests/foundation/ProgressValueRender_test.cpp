@@ -168,7 +168,13 @@ TEST_F(RendererTest, PatchLinesAndBadFormatIsOnlyLogged) {
   patches->text = "no placeholders";
   patches->value = 1;
   EXPECT_NO_THROW(p->render());
-  EXPECT_EQ(console(), "patch 0 of 2\npatch 2 of 2\n" + M("mu_all_done") + "\n\n");
+  // Reaching the last step is no success yet: only finish() says all were applied.
+  EXPECT_EQ(console(), "patch 0 of 2\npatch 2 of 2\n");
+  testing::internal::CaptureStderr();
+  patches->value = 2;
+  p->finish();
+  EXPECT_EQ(console(), M("mu_all_done") + "\n\n");
+  patches->value = 1;
   // The detail follows the filled format as it is, "%" and all.
   testing::internal::CaptureStderr();
   patches->text = "step %s of %s: ";

@@ -150,11 +150,14 @@ TEST_F(RpmBackEnd, EverythingTheChildWritesArrives) {
   EXPECT_EQ(r.qa, "kwt-loud-1.0\nkwt-sh-1.0\n");
 }
 
-TEST_F(RpmBackEnd, TerminationRequestEndsTheChild) {
-  const auto start = std::chrono::steady_clock::now();
+// A termination request during the transaction (a scriptlet still sleeping)
+// lets rpm finish it, so the database is never left half-changed; then the
+// run ends as cancelled.
+TEST_F(RpmBackEnd, TerminationRequestWaitsForTheTransaction) {
   const RootRun r = inRoot("terminate", "rpm -i --justdb kwt-sh-1.0-1.noarch.rpm");
-  EXPECT_NE(r.out.find("result: An error occurred during execution of an RPM transaction:\nan unhandled signal"), std::string::npos) << r.out;
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+  EXPECT_NE(r.out.find("result: Interrupted by user"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("an unhandled signal"), std::string::npos) << r.out;
+  EXPECT_NE(r.qa.find("kwt-slow-1.0\n"), std::string::npos) << r.qa;
 }
 
 TEST_F(RpmBackEnd, TransactionsBesideABusyThreadNeverHang) {

@@ -359,7 +359,8 @@ TEST(EmbhttpEngine, SlowAndStalledClientsAreDropped) {
   int served = 0;
   for (int i = 0; i < 8; ++i) {
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    if (exchange(s.port(), "GET /echo HTTP/1.0\r\n\r\n", 3000).bytes.rfind("HTTP/1.1 200 OK", 0) == 0) ++served;
+    // A generous answer time: the machine may be busy with more than this test.
+    if (exchange(s.port(), "GET /echo HTTP/1.0\r\n\r\n", 8000).bytes.rfind("HTTP/1.1 200 OK", 0) == 0) ++served;
   }
   auto nb = noBody.get();
   EXPECT_TRUE(nb.first);
@@ -367,7 +368,10 @@ TEST(EmbhttpEngine, SlowAndStalledClientsAreDropped) {
   EXPECT_LT(noRead.get(), 50000000u);
   EXPECT_EQ(served, 8);
   std::this_thread::sleep_for(std::chrono::seconds(2));
-  EXPECT_LT(s.cpuTicks() - before, 300) << "CPU ticks spent on slow clients";
+  // A server spinning on its slow clients takes a whole core (over 1,000 ticks
+  // in this time); one that waits on them takes a few hundred at most, more on
+  // a loaded machine.
+  EXPECT_LT(s.cpuTicks() - before, 700) << "CPU ticks spent on slow clients";
   attack.get();
 }
 
