@@ -219,7 +219,7 @@ class Slow(http.server.SimpleHTTPRequestHandler):
         if self.path.startswith("http://"):
             self.path = "/" + self.path.split("/", 3)[3]
             open("/tmp/proxy-auth.log", "a").write(self.headers.get("Proxy-Authorization", "-") + "\n")
-        if self.path == "/Vellacore_Installer/standin": time.sleep(1.5)
+        if self.path == "/Vellacore_Installer/standin": time.sleep(4)
         super().do_GET()
 http.server.ThreadingHTTPServer(("127.0.0.1", 8088), Slow).serve_forever()' 2>/tmp/http.log >/dev/null) &
   for i in $(seq 100); do (echo >/dev/tcp/127.0.0.1/8088) 2>/dev/null && break; sleep 0.05; done
@@ -497,7 +497,7 @@ keep_log
 // gives the builds' disk space in megabytes.
 TEST(WebMode, RpmInstallationProgressMovesWithThePackages) {
   if (!program_test::canRunScenes()) GTEST_SKIP() << "needs root for the throwaway root";
-  Scene scene(std::string(program_test::kRpmDb) + program_test::serveSlowly("\"$SAMPLE\"", 8089, ".rpm", 1) +
+  Scene scene(std::string(program_test::kRpmDb) + program_test::serveSlowly("\"$SAMPLE\"", 8089, ".rpm", 2) +
               "SAMPLE=http://127.0.0.1:8089/\n" +
               prelude("", "--disable-browser --override-os-vendor CentOS --override-os-version 7") + R"SH(
 cat >"$out/prod.xml" <<'X'
