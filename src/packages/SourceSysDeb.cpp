@@ -30,6 +30,18 @@ bool installedStatus(const std::string& status) {
   return status == "install ok installed" || status == "hold ok installed";
 }
 
+// The "want flag state" line dpkg holds for a package, or "" for a package it
+// does not know.
+std::string dpkgStatus(const std::string& name) {
+  std::vector<std::string> lines;
+  try {
+    lines = getCommandOutput("dpkg-query --show '--showformat=${Status}\\n' -- " + shellQuote(name) + " 2>/dev/null", "");
+  } catch (const error&) {
+    return "";
+  }
+  return lines.size() == 1 ? lines[0] : "";
+}
+
 }  // namespace
 
 SourceSysDeb::SourceSysDeb(Repository* repository) : Source(repository) {}
@@ -73,14 +85,8 @@ std::string SourceSysDeb::getPkgVersionFromSystemDirectly(const std::string& nam
 }
 
 std::string SourceSysDeb::brokenStatus(const std::string& name) {
-  std::vector<std::string> lines;
-  try {
-    lines = getCommandOutput("dpkg-query --show '--showformat=${Status}\\n' -- " + shellQuote(name) + " 2>/dev/null", "");
-  } catch (const error&) {
-    return "";
-  }
-  if (lines.size() != 1) return "";
-  const std::string& status = lines[0];
+  const std::string status = dpkgStatus(name);
+  if (status.empty()) return "";
   const std::string state = status.substr(status.rfind(' ') + 1);
   if (status.rfind("install ", 0) != 0 && status.rfind("hold ", 0) != 0) return "";
   if (state == "installed" || state == "triggers-awaited" || state == "triggers-pending" || state == "not-installed" ||
@@ -90,14 +96,8 @@ std::string SourceSysDeb::brokenStatus(const std::string& name) {
 }
 
 std::string SourceSysDeb::presentStatus(const std::string& name) {
-  std::vector<std::string> lines;
-  try {
-    lines = getCommandOutput("dpkg-query --show '--showformat=${Status}\\n' -- " + shellQuote(name) + " 2>/dev/null", "");
-  } catch (const error&) {
-    return "";
-  }
-  if (lines.size() != 1) return "";
-  const std::string& status = lines[0];
+  const std::string status = dpkgStatus(name);
+  if (status.empty()) return "";
   const std::string state = status.substr(status.rfind(' ') + 1);
   if (state.empty() || state == "not-installed" || state == "config-files") return "";
   return status;
