@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <functional>
 #include <iostream>
 #include <list>
 #include <map>
 #include <optional>
 #include <set>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "catalogue/BuildLoader.h"
@@ -257,36 +259,41 @@ void checkNamesOfTheCommand(const BuildManager& catalogue, ComponentManager& com
   }
 }
 
-// A component the user named for installation whose key packages no source
-// offers cannot be installed: the run stops before anything changes instead
-// of leaving it out and reporting success.  (Components that a preset or a
-// dependency brings keep the warning in the log.)
-class UnavailableNamedComponents : public ComponentManager::Visitor {
+// Calls ACT on each component of a product that NAMES lists and whose
+// install mode is MODE.
+class NamedComponentsIn : public ComponentManager::Visitor {
  public:
-  UnavailableNamedComponents(const std::string& productId, const std::list<std::string>& names)
-      : productId(productId), names(names.begin(), names.end()) {}
+  NamedComponentsIn(const std::string& productId, const std::list<std::string>& names, KwComponent::InstallMode mode,
+                    std::function<void(KwComponent&)> act)
+      : productId(productId), names(names.begin(), names.end()), mode(mode), act(std::move(act)) {}
   void visitComponent(KwComponent& component) override {
-    if (component.getProductId() != productId || !names.count(component.name) ||
-        component.getInstallMode() != KwComponent::ERROR)
-      return;
-    std::vector<std::string> keys;
-    component.getKeyPackageNames(keys);
-    {
-      Log log(Log::LEVEL_NOTABLE, true);
-      log << "Component " << component.getFullName() << " named for installation: no source offers its key packages:";
-      for (const std::string& key : keys) log << " '" << key << "'";
-    }
-    throw error(error::CLASS_REPOSITORY, 1, 1, 2) << formatMessage("err_comp_notavail") % component.getFullName();
+    if (component.getProductId() == productId && names.count(component.name) && component.getInstallMode() == mode)
+      act(component);
   }
 
  private:
   const std::string productId;
   const std::set<std::string> names;
+  const KwComponent::InstallMode mode;
+  const std::function<void(KwComponent&)> act;
 };
 
+// A component the user named for installation whose key packages no source
+// offers cannot be installed: the run stops before anything changes instead
+// of leaving it out and reporting success.  (Components that a preset or a
+// dependency brings keep the warning in the log.)
 void checkNamedComponentsAvailable(ComponentManager& components) {
   for (const auto& entry : Options::get().productRequests) {
-    UnavailableNamedComponents check(entry.first, entry.second.installComponents);
+    NamedComponentsIn check(entry.first, entry.second.installComponents, KwComponent::ERROR, [](KwComponent& component) {
+      std::vector<std::string> keys;
+      component.getKeyPackageNames(keys);
+      {
+        Log log(Log::LEVEL_NOTABLE, true);
+        log << "Component " << component.getFullName() << " named for installation: no source offers its key packages:";
+        for (const std::string& key : keys) log << " '" << key << "'";
+      }
+      throw error(error::CLASS_REPOSITORY, 1, 1, 2) << formatMessage("err_comp_notavail") % component.getFullName();
+    });
     components.accept(check);
   }
 }
@@ -294,39 +301,26 @@ void checkNamedComponentsAvailable(ComponentManager& components) {
 // Marks the components named for removal whose package dpkg holds broken
 // (left unpacked or half-configured by a failed run): they read as not
 // installed, yet the removal must take them away.
-class BrokenForRemoval : public ComponentManager::Visitor {
- public:
-  BrokenForRemoval(const std::string& productId, const std::list<std::string>& names)
-      : productId(productId), names(names.begin(), names.end()) {}
-  void visitComponent(KwComponent& component) override {
-    if (component.getProductId() != productId || !names.count(component.name) ||
-        component.getInstallMode() != KwComponent::NOT_INSTALLED)
-      return;
-    std::set<std::string> packages;
-    for (const Package* package : component.packages) packages.insert(package->getName());
-    std::vector<std::string> keys;
-    component.getKeyPackageNames(keys);
-    packages.insert(keys.begin(), keys.end());
-    for (const std::string& name : packages) {
-      const std::string status = SourceSysDeb::brokenStatus(name);
-      if (status.empty()) continue;
-      Log(Log::LEVEL_INFO, true) << "Component " << component.name << ": the package " << name
-                                 << " is broken (" << status << "), it is removed";
-      component.brokenPresent = true;
-    }
-  }
-
- private:
-  const std::string productId;
-  const std::set<std::string> names;
-};
-
 void markBrokenForRemoval(ComponentManager& components) {
   const Opsys os;
   if (os.vendor() != "Debian" && os.vendor() != "Ubuntu") return;
   for (const auto& entry : Options::get().productRequests) {
     if (entry.second.action != Options::PA_COMPONENTS || entry.second.removeComponents.empty()) continue;
-    BrokenForRemoval marker(entry.first, entry.second.removeComponents);
+    NamedComponentsIn marker(entry.first, entry.second.removeComponents, KwComponent::NOT_INSTALLED,
+                             [](KwComponent& component) {
+      std::set<std::string> packages;
+      for (const Package* package : component.packages) packages.insert(package->getName());
+      std::vector<std::string> keys;
+      component.getKeyPackageNames(keys);
+      packages.insert(keys.begin(), keys.end());
+      for (const std::string& name : packages) {
+        const std::string status = SourceSysDeb::brokenStatus(name);
+        if (status.empty()) continue;
+        Log(Log::LEVEL_INFO, true) << "Component " << component.name << ": the package " << name
+                                   << " is broken (" << status << "), it is removed";
+        component.brokenPresent = true;
+      }
+    });
     components.accept(marker);
   }
 }
