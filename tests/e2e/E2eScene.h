@@ -60,6 +60,25 @@ with open(sys.argv[1], "wb") as plain, open(sys.argv[2], "wb") as timed:
 }
 )SH";
 
+// A stand-in for the extension tool that notes each call in
+// /var/lib/ext-calls and keeps whether "seo" is installed, and the feed of an
+// extension catalogue offering "seo" in /srv/feed/feed.json.
+const char* const kExtensionTool = R"SH(
+mkdir -p /usr/local/zoq/bin /srv/feed
+cat >/usr/local/zoq/bin/extension <<'TOOL'
+#!/bin/sh
+echo "$*" >>/var/lib/ext-calls
+case "$1" in
+  --get-xml-info) [ -f /var/lib/ext-installed ] || exit 1; echo '<info fullVersion="1.0-1"/>' ;;
+  --upgrade-url) touch /var/lib/ext-installed ;;
+  --uninstall) rm -f /var/lib/ext-installed ;;
+esac
+TOOL
+chmod 0755 /usr/local/zoq/bin/extension
+echo '[{"code":"seo","name":"SEO toolkit","version":"1.0","release":"1","download_url":"http://dl/seo.zip"}]' \
+  >/srv/feed/feed.json
+)SH";
+
 // The packages of the root's rpm database, "NAME-VERSION" sorted.
 inline std::string rpmQa(const std::string& name) {
   return "rpm -qa --qf '%{NAME}-%{VERSION}\\n' 2>/dev/null | sort >$out/" + name + ".qa\n";

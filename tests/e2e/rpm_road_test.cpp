@@ -354,20 +354,7 @@ TEST_F(RpmRoad, XmlInstallationRunsOnAndReportsItsStatus) {
 // the full read of the product's package lists keeps the extension packages,
 // so the rpm road hands it to the extension tool as the other roads do.
 TEST_F(RpmRoad, ExtensionPackageOfANamedComponentIsInstalled) {
-  const std::string ext = R"SH(
-mkdir -p /usr/local/zoq/bin /srv/feed
-cat >/usr/local/zoq/bin/extension <<'TOOL'
-#!/bin/sh
-echo "$*" >>/var/lib/ext-calls
-case "$1" in
-  --get-xml-info) [ -f /var/lib/ext-installed ] || exit 1; echo '<info fullVersion="1.0-1"/>' ;;
-  --upgrade-url) touch /var/lib/ext-installed ;;
-  --uninstall) rm -f /var/lib/ext-installed ;;
-esac
-TOOL
-chmod 0755 /usr/local/zoq/bin/extension
-echo '[{"code":"seo","name":"SEO toolkit","version":"1.0","release":"1","download_url":"http://dl/seo.zip"}]' \
-  >/srv/feed/feed.json
+  const std::string ext = std::string(e2e::kExtensionTool) + R"SH(
 rm -rf /srv/cat && cp -r "$SAMPLE" /srv/cat
 python3 - /srv/cat/rpm/demo-1.1-c7.inf3 <<'PY'
 import sys

@@ -157,20 +157,8 @@ TEST_F(Up2dateRoad, ExtensionPackagesRunTheirActionsAroundTheExtensionTool) {
   // in its working directory; removing the package runs its "remove"
   // sequence before the tool uninstalls it.
   const std::string os = " --source /srv/cat/ --override-os-vendor RedHat --override-os-version el4";
-  const std::string ext = R"SH(
-mkdir -p /usr/local/zoq/bin /srv/feed /srv/ext-home
-cat >/usr/local/zoq/bin/extension <<'TOOL'
-#!/bin/sh
-echo "$*" >>/var/lib/ext-calls
-case "$1" in
-  --get-xml-info) [ -f /var/lib/ext-installed ] || exit 1; echo '<info fullVersion="1.0-1"/>' ;;
-  --upgrade-url) touch /var/lib/ext-installed ;;
-  --uninstall) rm -f /var/lib/ext-installed ;;
-esac
-TOOL
-chmod 0755 /usr/local/zoq/bin/extension
-echo '[{"code":"seo","name":"SEO toolkit","version":"1.0","release":"1","download_url":"http://dl/seo.zip"}]' \
-  >/srv/feed/feed.json
+  const std::string ext = std::string(e2e::kExtensionTool) + R"SH(
+mkdir -p /srv/ext-home
 rm -rf /srv/cat && cp -r "$SAMPLE" /srv/cat
 python3 - /srv/cat/rpm/demo-1.1-el4.inf3 <<'PY'
 import sys
