@@ -42,11 +42,6 @@ namespace {
 
 bool isExtension(const Package* package) { return dynamic_cast<const ExtCatalogPackage*>(package) != nullptr; }
 
-// Writes the text to a private file beside the target and renames it over
-// the target, so nothing planted at the target's name is written through.
-void writeReplacing(const std::string& target, const std::string& text) { FileReplacement::replace(target, text, 0600);
-}
-
 }  // namespace
 
 InstallDeb::InstallDeb(Repository* repository, ComponentManager* componentManager,
@@ -263,11 +258,13 @@ void InstallDeb::installPackages(const cpkgs_t& list, bool skipBuildPackages) {
 
 void InstallDeb::presetDebconfSelections() {
   Log(Log::LEVEL_NOTABLE, true) << "Need to install java, set default selections for j2re1.4 and j2sdk1.4";
-  writeReplacing(debconfAnswersPath,
-                 "j2re1.4 j2re1.4/license boolean true\n"
-                 "j2sdk1.4 j2sdk1.4/license boolean true\n"
-                 "sun-java5-jre shared/accepted-sun-dlj-v1-1 boolean true\n"
-                 "\n");
+  // A private file renamed over the name: nothing planted there is written through.
+  FileReplacement::replace(debconfAnswersPath,
+                           "j2re1.4 j2re1.4/license boolean true\n"
+                           "j2sdk1.4 j2sdk1.4/license boolean true\n"
+                           "sun-java5-jre shared/accepted-sun-dlj-v1-1 boolean true\n"
+                           "\n",
+                           0600);
   int status = 0;
   try {
     status = executeCommand("debconf-set-selections " + shellQuotePath(debconfAnswersPath), false, false, nullptr,
