@@ -102,6 +102,14 @@ struct Scene {
 
 inline bool canRunScenes() { return ::geteuid() == 0; }
 
+// The fixture of the scenes: skipped where the throwaway root cannot be made.
+class SceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!canRunScenes()) GTEST_SKIP() << "the throwaway root needs root";
+  }
+};
+
 // xmllint's answer to an XPath expression over a document ("" for none).
 inline std::string xpath(const std::string& xml, const std::string& expression) {
   test_support::TempDir d;

@@ -81,8 +81,9 @@ next() {
 }
 )SH";
 
-TEST(AptSignals, SignalDuringAPostinstWaitsForDpkg) {
-  if (!program_test::canRunScenes()) GTEST_SKIP() << "the throwaway root needs root";
+class AptSignals : public program_test::SceneTest {};
+
+TEST_F(AptSignals, SignalDuringAPostinstWaitsForDpkg) {
   Scene scene(std::string(kWaitingPostinst) + R"SH(
 for sig in TERM INT HUP; do
   rm -f /tmp/in-postinst; mkfifo /tmp/postinst.fifo
@@ -125,8 +126,7 @@ keep_log
 // A signal while apt downloads the packages (each .deb answered after a long
 // pause by the scene's server) cuts the download at once: nothing was
 // unpacked, the database is consistent and the next install works.
-TEST(AptSignals, SignalDuringTheDownloadCutsItAtOnce) {
-  if (!program_test::canRunScenes()) GTEST_SKIP() << "the throwaway root needs root";
+TEST_F(AptSignals, SignalDuringTheDownloadCutsItAtOnce) {
   Scene scene(std::string(kWaitingPostinst) + R"SH(
 (cd /tmp/cat && exec python3 -c 'import http.server, os, time
 class Slow(http.server.SimpleHTTPRequestHandler):

@@ -36,12 +36,7 @@ kw_apt() {
 }
 )SH";
 
-class ProgramApt : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!program_test::canRunScenes()) GTEST_SKIP() << "the throwaway root needs root";
-  }
-};
+class ProgramApt : public program_test::SceneTest {};
 
 TEST_F(ProgramApt, QueriesConfigureAptOnlyWhenTheyNeedItAndPutItBack) {
   Scene scene(std::string(kAptRecorder) + R"SH(

@@ -32,11 +32,8 @@ struct Row {
   std::string errorClass = "";
 };
 
-class ProgramExits : public ::testing::Test {
+class ProgramExits : public program_test::SceneTest {
  protected:
-  void SetUp() override {
-    if (!program_test::canRunScenes()) GTEST_SKIP() << "the throwaway root needs root";
-  }
   static void check(const Scene& scene, const Row& row) {
     SCOPED_TRACE(row.name);
     const std::string out = scene.out(row.name);

@@ -66,12 +66,7 @@ watch_as_nobody() {
 }
 )SH";
 
-class ProgramFileSafety : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!program_test::canRunScenes()) GTEST_SKIP() << "the throwaway root needs root";
-  }
-};
+class ProgramFileSafety : public program_test::SceneTest {};
 
 // A patch whose target lies in a directory nobody can write (a customer's web
 // root): nobody swaps the patch's temporary file for a link to a file of

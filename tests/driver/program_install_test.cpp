@@ -39,12 +39,7 @@ copy_catalogue() {  # copy_catalogue PREP
 reports() { ls /var/spool/kitwright/error-reports 2>/dev/null | wc -l; }
 )SH";
 
-class ProgramInstall : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!program_test::canRunScenes()) GTEST_SKIP() << "the throwaway root needs root";
-  }
-};
+class ProgramInstall : public program_test::SceneTest {};
 
 TEST_F(ProgramInstall, InstallAndTheRefusalsAround) {
   Scene scene(std::string(kRpmRoute) + R"SH(

@@ -63,8 +63,9 @@ void checkRows(const Scene& scene, const std::vector<Row>& rows) {
   }
 }
 
-TEST(UnpackLimits, HeaderListOfAProductBuild) {
-  if (!program_test::canRunScenes()) GTEST_SKIP() << "the throwaway root needs root";
+class UnpackLimits : public program_test::SceneTest {};
+
+TEST_F(UnpackLimits, HeaderListOfAProductBuild) {
   Scene scene(std::string(kRuns) + R"SH(
 rm -rf /srv/cat && cp -r "$SAMPLE" /srv/cat
 h=/srv/cat/rpm/demo-1.0/headers.gz
@@ -104,8 +105,7 @@ keep_log
   EXPECT_NE(log.find(std::string(200, 'Q') + "..."), std::string::npos);
 }
 
-TEST(UnpackLimits, MetadataOfAnAdditionalSource) {
-  if (!program_test::canRunScenes()) GTEST_SKIP() << "the throwaway root needs root";
+TEST_F(UnpackLimits, MetadataOfAnAdditionalSource) {
   Scene scene(std::string(kRuns) + R"SH(
 mkdir -p /srv/repo/repodata
 cat >/srv/repo/repodata/repomd.xml <<'X'

@@ -40,12 +40,7 @@ serve_demanding() {  # serve_demanding VERSION
 
 std::string text(const char* key) { return Messages::getMessage(key); }
 
-class SelfUpgradeRun : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!program_test::canRunScenes()) GTEST_SKIP() << "the throwaway root needs root";
-  }
-};
+class SelfUpgradeRun : public program_test::SceneTest {};
 
 TEST_F(SelfUpgradeRun, TheDemandedVersionIsFetchedCheckedAndRun) {
   Scene scene(std::string(kStandIn) + R"SH(
