@@ -83,6 +83,19 @@ next() {
 
 class AptSignals : public program_test::SceneTest {};
 
+// What the signal SIG left: the run ended with the cancel error, the package
+// database is consistent, APT's list was put back, and the next install
+// worked.
+void expectCanceledThenInstallWorks(const Scene& scene, const std::string& sig) {
+  EXPECT_EQ(scene.file(sig + ".rc"), "1\n") << scene.file(sig + ".out");
+  EXPECT_NE(scene.file(sig + ".out").find(Messages::getMessage("user_canceled")), std::string::npos)
+      << scene.file(sig + ".out");
+  EXPECT_EQ(scene.file(sig + ".audit"), "") << "the package database is consistent";
+  EXPECT_EQ(scene.file(sig + ".lists"), scene.file("lists.before")) << "APT's list was put back";
+  EXPECT_EQ(scene.rc("next" + sig), 0) << scene.out("next" + sig);
+  EXPECT_NE(scene.file("next" + sig + ".dpkg").find("korvu-demo-base ii"), std::string::npos);
+}
+
 TEST_F(AptSignals, SignalDuringAPostinstWaitsForDpkg) {
   Scene scene(std::string(kWaitingPostinst) + R"SH(
 for sig in TERM INT HUP; do
@@ -108,18 +121,12 @@ keep_log
     const std::string n(sig);
     ASSERT_EQ(scene.file(n + ".reached"), "yes\n") << scene.file(n + ".out") << scene.file(n + ".err");
     EXPECT_EQ(scene.file(n + ".waited"), "yes\n") << "the program waited for dpkg";
-    EXPECT_EQ(scene.file(n + ".rc"), "1\n") << scene.file(n + ".out");
-    EXPECT_NE(scene.file(n + ".out").find(Messages::getMessage("user_canceled")), std::string::npos)
-        << scene.file(n + ".out");
-    EXPECT_EQ(scene.file(n + ".audit"), "") << "the package database is consistent";
+    expectCanceledThenInstallWorks(scene, n);
     // apt ended its configuration run: every package it unpacked is configured.
     const std::string packages = scene.file(n + ".dpkg");
     EXPECT_NE(packages.find("korvu-demo-base ii \nkorvu-demo-extras ii \nkorvu-demo-lib ii \n"), std::string::npos)
         << packages;
-    EXPECT_EQ(scene.file(n + ".lists"), scene.file("lists.before")) << "APT's list was put back";
     EXPECT_EQ(scene.file("next" + n + ".purge.rc"), "0\n") << scene.file("next" + n + ".purge");
-    EXPECT_EQ(scene.rc("next" + n), 0) << scene.out("next" + n);
-    EXPECT_NE(scene.file("next" + n + ".dpkg").find("korvu-demo-base ii"), std::string::npos);
   }
 }
 
@@ -158,15 +165,9 @@ keep_log
     SCOPED_TRACE(sig);
     const std::string n(sig);
     ASSERT_EQ(scene.file(n + ".reached"), "yes\n") << scene.file(n + ".out") << scene.file(n + ".err");
-    EXPECT_EQ(scene.file(n + ".rc"), "1\n") << scene.file(n + ".out");
     EXPECT_LT(std::stoi(scene.file(n + ".seconds")), 30) << "the download was not waited for";
-    EXPECT_NE(scene.file(n + ".out").find(Messages::getMessage("user_canceled")), std::string::npos)
-        << scene.file(n + ".out");
-    EXPECT_EQ(scene.file(n + ".audit"), "");
+    expectCanceledThenInstallWorks(scene, n);
     EXPECT_EQ(scene.file(n + ".dpkg"), "") << "nothing was unpacked";
-    EXPECT_EQ(scene.file(n + ".lists"), scene.file("lists.before"));
-    EXPECT_EQ(scene.rc("next" + n), 0) << scene.out("next" + n);
-    EXPECT_NE(scene.file("next" + n + ".dpkg").find("korvu-demo-base ii"), std::string::npos);
   }
 }
 
