@@ -248,10 +248,10 @@ void checkNamesOfTheCommand(const BuildManager& catalogue, ComponentManager& com
     SettingNames settings(productId);
     params.accept(settings);
     for (const std::string& word : words->second.as<std::vector<std::string>>()) {
-      std::string name = word.substr(0, word.find('='));
-      const auto first = name.find_first_not_of(" \t");
-      const auto last = name.find_last_not_of(" \t");
-      name = first == std::string::npos ? std::string() : name.substr(first, last - first + 1);
+      // The name as the parser that stored the setting read it.
+      std::istringstream in(word);
+      std::string name, value;
+      if (!Options::readSetting(in, name, value)) continue;
       if (!settings.names.count(name) && std::find(unknown.begin(), unknown.end(), name) == unknown.end())
         unknown.push_back(name);
     }
