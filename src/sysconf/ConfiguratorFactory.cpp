@@ -86,10 +86,6 @@ std::unique_ptr<SystemSpecificConfigurator> create_system_configurator(Repositor
   return nullptr;
 }
 
-}  // namespace driver
-
-namespace driver {
-
 void remove_leftover_configuration() {
   DebianAPTConfigurator::removeLeftovers();
   YumConfigurator::removeLeftovers();
