@@ -20,6 +20,7 @@
 #include "catalogue/SelfUpgradeHook.h"
 #include "foundation/CommandOutput.h"
 #include "foundation/FileFetcher.h"
+#include "foundation/FileReplacement.h"
 #include "foundation/MessageFormat.h"
 #include "foundation/ShellQuote.h"
 #include "foundation/SourceUrl.h"
@@ -358,10 +359,9 @@ void get_new_version(const std::string& source) {
               << formatMessage("err_rename") % fetched % local % std::strerror(errno);
         }
       }
-      // Written afresh, so that a file left there keeps no other owner.
-      fs::remove(local + ".md5sum", ec);
-      std::ofstream sum(local + ".md5sum", std::ios::trunc);
-      sum << checksum;
+      // Written afresh and renamed into place, so that a file left there
+      // keeps no other owner.
+      FileReplacement::replace(local + ".md5sum", checksum, 0644);
     }
     if (::chmod(local.c_str(), 0500) != 0)
       throw error(error::CLASS_SYSTEM, 2, 1, 3) << "Unable to change permissions on fresh Korvu Installer file.";

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <ctime>
 #include <sstream>
+#include <string_view>
 
 #include "foundation/SourceUrl.h"
 #include "messages/Messages.h"
@@ -136,13 +137,15 @@ void Log::record(const std::string& text) {
 
 // A URL's user information never reaches the console or the log file, whoever
 // wrote the line (a path probe, a command line, a package tool's output).
-static std::string withoutUserinfo(std::string text) {
-  if (text.find("://") != std::string::npos) text = maskUrlUserinfo(text);
-  return text;
+// Text without "://" (nearly every piece) is passed on as it is, uncopied.
+static bool mayHoldAddress(const char* bytes, size_t length) {
+  return std::string_view(bytes, length).find("://") != std::string_view::npos;
 }
 
 void Log::put(const std::string& in) {
-  const std::string text = withoutUserinfo(in.empty() ? std::string("~empty") : in);
+  if (in.empty()) return put("~empty");
+  const std::string masked = mayHoldAddress(in.data(), in.size()) ? maskUrlUserinfo(in) : std::string();
+  const std::string& text = masked.empty() ? in : masked;
   console(text.data(), text.size());
   record(text);
   total += codePoints(text);
@@ -150,9 +153,12 @@ void Log::put(const std::string& in) {
 
 void Log::putRaw(const char* bytes, size_t length) {
   if (level > fileLevel) return;
-  const std::string masked = withoutUserinfo(std::string(bytes, length));
-  bytes = masked.data();
-  length = masked.size();
+  std::string masked;
+  if (mayHoldAddress(bytes, length)) {
+    masked = maskUrlUserinfo(std::string(bytes, length));
+    bytes = masked.data();
+    length = masked.size();
+  }
   console(bytes, length);
   std::string filtered;
   filtered.reserve(length);

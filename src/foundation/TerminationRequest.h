@@ -9,6 +9,8 @@
 // Every operation is lock-free and safe to call from a signal handler except
 // checkTerminationSignal, which logs and raises.
 
+#include "foundation/error.h"
+
 enum TerminationState { TERM_NONE = 0, TERM_RECORDED = 1, TERM_TAKEN = 2, TERM_REPORTED = 3 };
 
 // Records a request with its signal number (0 for the web cancel) when none is
@@ -20,11 +22,9 @@ bool takeTerminationRequest();
 // Recorded or taken: logs the request and raises the user-cancel error once
 // (flagged kCancellationFlag: no catch may turn it into an ordinary error).
 void checkTerminationSignal();
-// The flag (in error::flags, beside the error's own FLAG_ALREADY_LOGGED and
-// FLAG_EXPECTED_END) of the user-cancel error.
-constexpr int kCancellationFlag = 2;
+// The flag (in error::flags) of the user-cancel error.
+constexpr int kCancellationFlag = error::FLAG_CANCELLATION;
 // The user-cancel error itself (flagged kCancellationFlag).
-class error;
 error cancellationError();
 // The user-cancel error of a signal (not of the web interface's cancel).
 bool endedBySignal(const error& e);

@@ -41,7 +41,9 @@ class error {
   // FLAG_NO_PACKAGES_LEFT: the failure left no package of the request
   // uninstalled (a query, or after every package went in), so the report
   // does not say that not all packages were installed.
-  enum { FLAG_ALREADY_LOGGED = 0, FLAG_EXPECTED_END = 1, FLAG_NO_PACKAGES_LEFT = 2 };
+  // FLAG_CANCELLATION: the user-cancel error (cancellationError); no catch
+  // may turn it into an ordinary error.
+  enum { FLAG_ALREADY_LOGGED = 0, FLAG_EXPECTED_END = 1, FLAG_NO_PACKAGES_LEFT = 2, FLAG_CANCELLATION = 3 };
 
   // The error classes (errorClass), as className names them.
   enum {

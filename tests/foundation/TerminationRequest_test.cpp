@@ -96,6 +96,20 @@ TEST_F(Termination, FirstSignalStaysUntilReportedThenTheNextIsRecorded) {
   EXPECT_TRUE(wasTerminated());
 }
 
+// Only the user-cancel error counts as the end by a signal, whatever other
+// flags an ordinary error carries.
+TEST_F(Termination, OnlyTheCancelErrorEndsBySignal) {
+  setTerminationSignal(SIGINT);
+  EXPECT_TRUE(checkRaises());
+  EXPECT_TRUE(endedBySignal(cancellationError()));
+  for (int flag : {int(error::FLAG_ALREADY_LOGGED), int(error::FLAG_EXPECTED_END), int(error::FLAG_NO_PACKAGES_LEFT)}) {
+    SCOPED_TRACE(flag);
+    error ordinary(error::CLASS_SYSTEM, 1, 1, 2);
+    ordinary.addFlag(flag);
+    EXPECT_FALSE(endedBySignal(ordinary));
+  }
+}
+
 TEST_F(Termination, CheckLogsTheSignalNumberOrNone) {
   LogCapture none;
   EXPECT_FALSE(checkRaises());
