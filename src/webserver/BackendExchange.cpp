@@ -134,7 +134,7 @@ std::string currentPageUri() {
   const std::string fallback = "/summary.html";
   try {
     TiXmlDocument document;
-    parseAnswer(document, askBackend(std::string(kRequestHead) + "<request>  <command value=\"get_current_page\" /></request>"));
+    parseAnswer(document, askBackend(commandRequest("get_current_page")));
     const TiXmlElement* root = document.FirstChildElement();
     if (root == nullptr || std::strcmp(root->Value(), "kitwright") != 0 || root->Attribute("status") == nullptr ||
         std::strcmp(root->Attribute("status"), "ok") != 0)

@@ -32,8 +32,6 @@ std::string queryVar(RequestArg* arg, const char* name, size_t max) {
   return query ? formVar(name, query, std::strlen(query), max) : "";
 }
 
-std::string beforeDot(const std::string& s) { return s.substr(0, s.find('.')); }
-
 std::string sessionId(const WebSession& session) {
   const auto id = session.variables.find("sessionID");
   return id != session.variables.end() ? id->second : "";
@@ -73,7 +71,7 @@ void buildLanguageSelector(std::string& out, bool submitOnChange) {
   out.clear();
   const auto languages = webLanguages();
   if (languages.empty()) return;
-  const std::string current = beforeDot(Messages::getLocale());
+  const std::string current = beforeFirstDot(Messages::getLocale());
   out = "<select name=\"login_locale\" id=\"login_locale\"";
   if (submitOnChange) out += " onChange=\"submit()\"";
   out += ">\n";
@@ -150,7 +148,7 @@ void serveLoginPage(RequestArg* arg, WebSession*& session) {
     loginLocale = trimWhitespace(formVar("login_locale", arg->in.buf, static_cast<size_t>(arg->in.len), 19));
     // The language selector posts the form with the language chosen: that is
     // no login attempt, and the password typed so far never reaches PAM.
-    languageChange = !loginLocale.empty() && beforeDot(loginLocale) != beforeDot(Messages::getLocale());
+    languageChange = !loginLocale.empty() && beforeFirstDot(loginLocale) != beforeFirstDot(Messages::getLocale());
     const char* client = getRequestEnv(arg, "REMOTE_ADDR");
     if (!languageChange && !login.empty() && isCurrentUser(login.c_str())) {
       // Within the delay after a failed login the attempt is answered when the

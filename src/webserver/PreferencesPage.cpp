@@ -58,8 +58,6 @@ const char* const kSourceTypes[] = {"official", "mirror", "local"};
 
 int sourceTypeOfForm(const std::string& text) { return text == "mirror" ? 1 : text == "local" ? 2 : 0; }
 
-std::string beforeDot(const std::string& text) { return text.substr(0, text.find('.')); }
-
 // The field's error from the element's first "error" child: an empty one
 // still marks the field (and the form) invalid.
 void readError(const TiXmlElement* element, Field& field, PreferencesForm& form) {
@@ -250,8 +248,8 @@ void postPreferences(RequestArg* arg, std::string& answerText) {
   form.masterSite.value = formField(arg, "master_site_override", kFieldLimit);
 
   // The language switches before the preferences go out, whatever their outcome.
-  const std::string locale = beforeDot(formField(arg, "login_locale", kFieldLimit));
-  if (!locale.empty() && locale != beforeDot(Messages::getLocale())) setWebLocale(locale);
+  const std::string locale = beforeFirstDot(formField(arg, "login_locale", kFieldLimit));
+  if (!locale.empty() && locale != beforeFirstDot(Messages::getLocale())) setWebLocale(locale);
 
   for (Field* f : {&form.mirror, &form.sourcePath, &form.target, &form.proxy, &form.tarball, &form.portsDir,
                    &form.cvsup, &form.masterSite})

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "foundation/Opsys.h"
+#include "foundation/SysUtils.h"
 #include "foundation/error.h"
 #include "messages/Messages.h"
 #include "packages/Version.h"
@@ -192,9 +193,8 @@ void summaryPage(RequestArg* arg) {
     appendSelfUpgradeNote(box);
     warnings.push_back(box);
     // The language as the list of languages names it ("de_DE", not "de_DE.UTF-8").
-    const std::string locale = Messages::getLocale();
     vars["meta_refresh"] = "<meta http-equiv=\"refresh\" content=\"5; url='/summary.html?locale=" +
-                           html(urlQueryValue(locale.substr(0, locale.find('.')))) + "'\">";
+                           html(urlQueryValue(beforeFirstDot(Messages::getLocale()))) + "'\">";
   }
   setVersionVar(vars);
   uint32_t flags = 0;

@@ -106,23 +106,19 @@ struct Reply {
   bool closed = false;  // the server closed the connection
 };
 
-// Connects (IPv4 from `source`, or ::1 when ipv6), sends the request bytes in
-// parts with `pauseMs` between them, optionally half-closes, and reads until
-// the server closes or nothing came for `idleMs`.
-inline Reply exchange(int port, const std::vector<std::string>& parts, int idleMs = 500, const char* source = nullptr,
-                      bool halfClose = false, bool ipv6 = false, int pauseMs = 0) {
-  Reply r;
-  int s = ::socket(ipv6 ? AF_INET6 : AF_INET, SOCK_STREAM, 0);
+// A client socket connected to the server on loopback: IPv4 (from `source`
+// when given) or ::1 when ipv6; a small `rcvbuf` makes a slow reader.  -1 when
+// the connection is refused.
+inline int connectLoopback(int port, const char* source = nullptr, bool ipv6 = false, int rcvbuf = 0) {
+  const int s = ::socket(ipv6 ? AF_INET6 : AF_INET, SOCK_STREAM, 0);
+  if (rcvbuf > 0) ::setsockopt(s, SOL_SOCKET, SO_RCVBUF, &rcvbuf, sizeof rcvbuf);
+  int rc;
   if (ipv6) {
     sockaddr_in6 a{};
     a.sin6_family = AF_INET6;
     a.sin6_port = htons(static_cast<uint16_t>(port));
     a.sin6_addr = in6addr_loopback;
-    if (::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
-      ::close(s);
-      r.closed = true;
-      return r;
-    }
+    rc = ::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
   } else {
     if (source) {
       sockaddr_in b{};
@@ -134,11 +130,25 @@ inline Reply exchange(int port, const std::vector<std::string>& parts, int idleM
     a.sin_family = AF_INET;
     a.sin_port = htons(static_cast<uint16_t>(port));
     inet_pton(AF_INET, "127.0.0.1", &a.sin_addr);
-    if (::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
-      ::close(s);
-      r.closed = true;
-      return r;
-    }
+    rc = ::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
+  }
+  if (rc != 0) {
+    ::close(s);
+    return -1;
+  }
+  return s;
+}
+
+// Connects (IPv4 from `source`, or ::1 when ipv6), sends the request bytes in
+// parts with `pauseMs` between them, optionally half-closes, and reads until
+// the server closes or nothing came for `idleMs`.
+inline Reply exchange(int port, const std::vector<std::string>& parts, int idleMs = 500, const char* source = nullptr,
+                      bool halfClose = false, bool ipv6 = false, int pauseMs = 0) {
+  Reply r;
+  const int s = connectLoopback(port, source, ipv6);
+  if (s < 0) {
+    r.closed = true;
+    return r;
   }
   for (size_t i = 0; i < parts.size(); ++i) {
     if (i > 0 && pauseMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));

@@ -416,21 +416,6 @@ TEST(EmbhttpFiles, ConfigurationPage) {
 
 namespace {
 
-// A client socket to 127.0.0.1:port; a small receive buffer makes a slow reader.
-int connectTo(int port, int rcvbuf = 0) {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  if (rcvbuf > 0) ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &rcvbuf, sizeof rcvbuf);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_port = htons(static_cast<uint16_t>(port));
-  inet_pton(AF_INET, "127.0.0.1", &a.sin_addr);
-  if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
-    ::close(fd);
-    return -1;
-  }
-  return fd;
-}
-
 void sendAll(int fd, const std::string& s) {
   for (size_t off = 0; off < s.size();) {
     const ssize_t n = ::send(fd, s.data() + off, s.size() - off, MSG_NOSIGNAL);
@@ -551,7 +536,7 @@ TEST(EmbhttpFiles, FilesChangingSizeWhileSent) {
   Server s({"--stall-timeout", "2"}, {"-ports", "0", "-root", root}, dir.path());
 
   {
-    const int fd = connectTo(s.port(), 4096);
+    const int fd = connectLoopback(s.port(), nullptr, false, 4096);
     sendAll(fd, "GET /grow.bin HTTP/1.1\r\n\r\nGET /small.txt HTTP/1.1\r\n\r\n");
     std::string got;
     readUpTo(fd, got, 4096, 3000);
@@ -571,7 +556,7 @@ TEST(EmbhttpFiles, FilesChangingSizeWhileSent) {
   }
   {
     const std::string original = readFile(root + "/shrink.bin");
-    const int fd = connectTo(s.port(), 4096);
+    const int fd = connectLoopback(s.port(), nullptr, false, 4096);
     sendAll(fd, "GET /shrink.bin HTTP/1.1\r\n\r\nGET /small.txt HTTP/1.1\r\n\r\n");
     std::string got;
     readUpTo(fd, got, 4096, 3000);
@@ -590,7 +575,7 @@ TEST(EmbhttpFiles, FilesChangingSizeWhileSent) {
     EXPECT_EQ(got.find("SMALL"), std::string::npos);
   }
   {
-    const int fd = connectTo(s.port(), 4096);
+    const int fd = connectLoopback(s.port(), nullptr, false, 4096);
     sendAll(fd, "GET /stall.bin HTTP/1.1\r\n\r\n");
     std::this_thread::sleep_for(std::chrono::seconds(6));
     std::string got;

@@ -41,6 +41,14 @@ using webpages::kSecret;
 using webpages::loginBySecret;
 using webpages::Server;
 
+// Room for the many client sockets of a test: the open-file limit at its hard maximum.
+void raiseOpenFileLimit() {
+  rlimit rl;
+  ::getrlimit(RLIMIT_NOFILE, &rl);
+  rl.rlim_cur = rl.rlim_max;
+  ::setrlimit(RLIMIT_NOFILE, &rl);
+}
+
 TEST(WebServerArguments, Table) {
   const struct {
     const char* cert;
@@ -196,10 +204,7 @@ TEST(WebPages, TlsSuites) {
 // is served again.
 TEST(WebPages, IdleConnectionsOfOneClient) {
   NEED_NAMESPACE();
-  rlimit rl;
-  ::getrlimit(RLIMIT_NOFILE, &rl);
-  rl.rlim_cur = rl.rlim_max;
-  ::setrlimit(RLIMIT_NOFILE, &rl);
+  raiseOpenFileLimit();
   Server s;
   sockaddr_in to{};
   to.sin_family = AF_INET;
@@ -431,10 +436,7 @@ TEST(WebPages, InstallerSessionIdIsTakenOverOnce) {
 // within 2 s.
 TEST(WebPages, ConnectionTableAgainstManyAddresses) {
   NEED_NAMESPACE();
-  rlimit rl;
-  ::getrlimit(RLIMIT_NOFILE, &rl);
-  rl.rlim_cur = rl.rlim_max;
-  ::setrlimit(RLIMIT_NOFILE, &rl);
+  raiseOpenFileLimit();
   for (int i = 1; i <= 32; ++i)
     ASSERT_EQ(test_support::runTool("ip -6 addr add 2001:db8:7:7::" + std::to_string(i) + "/64 dev lo nodad").status, 0);
   const struct {

@@ -389,8 +389,6 @@ bool wants_close(const conn* c);
 conn* new_conn_block(worker* w);
 // Gives the spare blocks back to the system (the worker is going away).
 void release_spare_conns(worker* w);
-// Whether the answer is a file that goes straight from its descriptor to a plain socket.
-bool sends_file_directly(const conn* c);
 worker* add_worker(embhttp_ctx* ctx);
 // Asks a threaded worker to end; its thread closes its connections and frees it.
 void stop_worker_thread(worker* w);

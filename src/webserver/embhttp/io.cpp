@@ -141,12 +141,13 @@ void release_spare_conns(worker* w) {
   w->num_spare = 0;
 }
 
+namespace {
+
+// Whether the answer is a file that goes straight from its descriptor to a plain socket.
 bool sends_file_directly(const conn* c) {
   return c->loc.io_class == &io_file && (c->loc.flags & F_READ) && c->rem.io_class == &io_socket &&
          c->loc.content_len > 0;
 }
-
-namespace {
 
 // A file answer on a plain socket: the header leaves from the loc buffer, held
 // back (MSG_MORE) to go out with the first file bytes; the file itself goes by

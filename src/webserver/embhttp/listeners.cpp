@@ -144,10 +144,10 @@ void create_ssl_context(embhttp_ctx* ctx) {
   ctx->ssl_ctx = sc;
 }
 
+namespace {
+
 // Whether two peers count as one client (the same IPv4 address or IPv6 /64).
 bool same_client(const usa* a, const usa* b);
-
-namespace {
 
 // Makes room for a new connection: closes the oldest connection of this worker
 // (of the given client only, when one is given) that is not busy with a
@@ -292,16 +292,12 @@ void peer_key(const usa* a, uint8_t key[16]) {
   }
 }
 
-}  // namespace
-
 bool same_client(const usa* a, const usa* b) {
   uint8_t ka[16], kb[16];
   peer_key(a, ka);
   peer_key(b, kb);
   return std::memcmp(ka, kb, 16) == 0;
 }
-
-namespace {
 
 peer_count* find_peer(embhttp_ctx* ctx, const uint8_t key[16]) {
   for (peer_count& p : ctx->peers)

@@ -1,7 +1,9 @@
 // What the web installation tests share: Debian's chromium with a page whose
 // page and console errors are collected, screenshots into KW_WEB_ARTIFACTS,
-// the login as root, and a watch over the progress page's figures.
+// the login as root, the way on from a components page to the progress page,
+// and a watch over the progress page's figures.
 'use strict';
+const assert = require('node:assert/strict');
 const path = require('node:path');
 const { chromium } = require('playwright-core');
 
@@ -39,6 +41,20 @@ async function login(page) {
   await Promise.all([page.waitForURL(origin + '/summary.html'), page.click('#submitter')]);
 }
 
+// From the components page whose choice was just sent on: through the examine
+// page (its strong confirmation ticked when asked) and the settings page, when
+// they come, to the progress page.
+async function goOnToProgress(page) {
+  const pathOf = () => new URL(page.url()).pathname;
+  if (pathOf() === '/examine.html') {
+    if (await page.$('#strong_yes')) await page.check('#strong_yes');
+    await Promise.all([page.waitForNavigation(), page.click('#submitter')]);
+  }
+  if (pathOf() === '/cp.html')
+    await Promise.all([page.waitForURL(origin + '/install_progress.html'), page.click('#submitParams')]);
+  assert.equal(pathOf(), '/install_progress.html');
+}
+
 // Watches a product's row of the progress page until the page's script has
 // seen every product finish (it then shows the inactivity note): the distinct things the row showed, in order ("waiting",
 // "started", "in_progress 33%", "completed", "failed").
@@ -67,4 +83,4 @@ async function watchProgress(page, prodId, timeout = 180000) {
   }
 }
 
-module.exports = { origin, openSession, login, watchProgress };
+module.exports = { origin, openSession, login, goOnToProgress, watchProgress };

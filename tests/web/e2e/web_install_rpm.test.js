@@ -10,7 +10,7 @@ const assert = require('node:assert/strict');
 const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const { test } = require('node:test');
-const { origin, openSession, login, watchProgress } = require('./session');
+const { origin, openSession, login, goOnToProgress, watchProgress } = require('./session');
 
 test('the progress page follows an rpm installation', { timeout: 240000 }, async () => {
   const { browser, context, page, errors, shot } = await openSession('rpm');
@@ -65,13 +65,7 @@ test('a component whose package fails reads failed, never completed', { timeout:
     assert.equal(await page.inputValue('input[name=korvu_broken]'), 'install');
     await shot('components');
     await Promise.all([page.waitForNavigation(), page.click('#continue_button')]);
-    if (new URL(page.url()).pathname === '/examine.html') {
-      if (await page.$('#strong_yes')) await page.check('#strong_yes');
-      await Promise.all([page.waitForNavigation(), page.click('#submitter')]);
-    }
-    if (new URL(page.url()).pathname === '/cp.html')
-      await Promise.all([page.waitForURL(origin + '/install_progress.html'), page.click('#submitParams')]);
-    assert.equal(new URL(page.url()).pathname, '/install_progress.html');
+    await goOnToProgress(page);
     shown = await watchProgress(page, 'korvu');
     await shot('finished');
     assert.equal(await page.isVisible('#error_note'), true, 'the failure is not reported');

@@ -8,7 +8,7 @@ const assert = require('node:assert/strict');
 const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const { test } = require('node:test');
-const { origin, openSession, login, watchProgress } = require('./session');
+const { origin, openSession, login, goOnToProgress, watchProgress } = require('./session');
 
 const markers = () => fs.readFileSync('/var/lib/korvu-demo/markers', 'utf8');
 
@@ -42,13 +42,7 @@ test('the old patch question is asked and its answer applies the patch again', {
     assert.equal(await page.inputValue('input[name=korvu_docs]'), 'install');
     await Promise.all([page.waitForNavigation(), page.click('#continue_button')]);
 
-    if (new URL(page.url()).pathname === '/examine.html') {
-      if (await page.$('#strong_yes')) await page.check('#strong_yes');
-      await Promise.all([page.waitForNavigation(), page.click('#submitter')]);
-    }
-    if (new URL(page.url()).pathname === '/cp.html')
-      await Promise.all([page.waitForURL(origin + '/install_progress.html'), page.click('#submitParams')]);
-    assert.equal(new URL(page.url()).pathname, '/install_progress.html');
+    await goOnToProgress(page);
     shown = await watchProgress(page, 'korvu');
     await shot('finished');
     assert.equal(await page.isVisible('#error_note'), false, 'the installation reported errors');
