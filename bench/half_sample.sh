@@ -13,6 +13,7 @@ trap 'rm -rf "$work"' EXIT
 "$build/bin/kw-deb2cache" --closure "$requests" -o "$work/closure.cache" --packages-out "$work/closure.Packages"
 for f in /var/lib/apt/lists/*_Packages*; do
   case $f in
+    *.diff_Index) continue ;;
     *.lz4) lz4 -dc "$f" ;;
     *.gz) zcat "$f" ;;
     *.xz) xzcat "$f" ;;

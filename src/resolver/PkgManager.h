@@ -90,17 +90,13 @@ class PkgManager {
     size_t count(const Package* package) const { return find(package) ? 1 : 0; }
     // The entry of a package that is not black yet.
     std::shared_ptr<Reason>& operator[](const Package* package) { return own[package]; }
-    size_t size() const { return baseSize + own.size(); }
+    size_t size() const { return (base ? base->size() : 0) + own.size(); }
     // Starts this (empty) list over the given one, which must outlive it and
     // stay unchanged meanwhile.
-    void over(const BlackList& parent) {
-      base = &parent;
-      baseSize = parent.size();
-    }
+    void over(const BlackList& parent) { base = &parent; }
 
    private:
     const BlackList* base = nullptr;
-    size_t baseSize = 0;
     blacklist_t own;
   };
 
