@@ -387,6 +387,21 @@ TEST(EmbhttpEngine, TricklingBodyHasADeadline) {
   EXPECT_LE(seconds, 6) << r.out;
 }
 
+// A client that goes on sending a refused body is not reset under the
+// refusal: its sending does not fail and it reads the answer, on either kind
+// of port (curl, for one, gives up on a failed send without the answer).
+TEST(EmbhttpEngine, RefusedBodyStillSentKeepsItsAnswer) {
+  TempDir dir;
+  const std::string pem = makeCertificate(dir);
+  Server s({}, {"-ports", "0,0s", "-ssl_cert", pem}, dir.path(), 2);
+  ASSERT_GT(s.port(1), 0) << s.err();
+  for (int i = 0; i < 2; ++i) {
+    const auto r = runTool(kPython + " " + kPeer + " refused " + std::to_string(s.port(i)) + " /post 4000000 " +
+                           std::to_string(i));
+    EXPECT_EQ(r.out, "HTTP/1.1 413 Request Entity Too Large\n") << (i ? "tls" : "plain");
+  }
+}
+
 TEST(EmbhttpEngine, Tls) {
   TempDir dir;
   const std::string pem = makeCertificate(dir);

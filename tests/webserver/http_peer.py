@@ -15,6 +15,9 @@
                                "failed F other O": the failed-login answers and any other answers
   drip PORT PATH LENGTH PAUSE  post LENGTH body bytes to PATH one every PAUSE seconds; print the
                                seconds until the server closed the connection
+  refused PORT PATH LENGTH TLS  post a LENGTH body to PATH, still sending it in 16 KiB parts for
+                               a second after the answer came; print its status line (or "error"
+                               and what the socket said) and whether sending failed
 """
 import hashlib
 import re
@@ -264,6 +267,42 @@ def drip(port, path, length, pause):
     print("%.0f" % (time.time() - start))
 
 
+def refused(port, path, length, tls):
+    s = socket.create_connection(("127.0.0.1", port))
+    if tls:
+        ctx = ssl.create_default_context()
+        ctx.check_hostname = False
+        ctx.verify_mode = ssl.CERT_NONE
+        s = ctx.wrap_socket(s)
+    s.sendall(("POST %s HTTP/1.1\r\nHost: x\r\nContent-Length: %d\r\n\r\n" % (path, length)).encode())
+    part = b"a" * 16384
+    sent = 0
+    start = time.time()
+    # The body goes on after the server has answered: a server that closes on
+    # the unread rest resets the connection under the answer.
+    failed = ""
+    try:
+        while sent < length and time.time() - start < 1:
+            s.sendall(part[: min(len(part), length - sent)])
+            sent += len(part)
+            time.sleep(0.01)
+    except OSError as e:
+        failed = " (sending failed: %s)" % e
+    data = b""
+    s.settimeout(10)
+    try:
+        while True:
+            d = s.recv(65536)
+            if not d:
+                break
+            data += d
+    except (OSError, ssl.SSLError) as e:
+        if not data:
+            print("error", e)
+            return
+    print(data.split(b"\r\n", 1)[0].decode("latin-1") + failed)
+
+
 if __name__ == "__main__":
     cmd = sys.argv[1]
     if cmd == "h11check":
@@ -280,5 +319,7 @@ if __name__ == "__main__":
         guessers(int(sys.argv[2]), sys.argv[3], int(sys.argv[4]), float(sys.argv[5]), sys.argv[6])
     elif cmd == "drip":
         drip(int(sys.argv[2]), sys.argv[3], int(sys.argv[4]), float(sys.argv[5]))
+    elif cmd == "refused":
+        refused(int(sys.argv[2]), sys.argv[3], int(sys.argv[4]), sys.argv[5] == "1")
     elif cmd == "slowread":
         slowread(int(sys.argv[2]), int(sys.argv[3]), sys.argv[4] == "1")

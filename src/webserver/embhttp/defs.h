@@ -210,6 +210,13 @@ struct conn {
   int pfd_loc;              // index of the local channel's socket, or -1
   int64_t resume_at_ms;     // a suspended callback is called again then (now_ms clock); 0: only by a wakeup
   time_t body_deadline;     // the request's body must be complete by then; 0: none
+  // Closing after an answer while the client still sends a body nobody reads:
+  // the answer is out and our sending side shut, and what the client still
+  // sends is read and dropped until then (0: not closing that way), so that
+  // closing with its data unread does not reset the connection before the
+  // client has read the answer.
+  time_t linger_until;
+  big_int_t linger_left;    // bytes the client still owes of that body
 };
 
 enum { METHOD_GET, METHOD_POST, METHOD_PUT, METHOD_DELETE, METHOD_HEAD };

@@ -1,6 +1,7 @@
 // Moving bytes between a connection's channels and buffers, and the end of an answer.
 
 #include <openssl/bio.h>
+#include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <sys/mman.h>
 #include <sys/sendfile.h>
@@ -240,8 +241,57 @@ void note_first_byte(conn* c) {
   c->head_deadline = c->started + head_timeout;
 }
 
-// Ends the current answer.  Answers false when the connection was destroyed,
-// true when it stays for the next request.
+// Longest time a closing connection reads and drops what its client still sends.
+constexpr time_t linger_timeout = 5;
+
+// The answer is out, but the client may still be sending the body nobody
+// reads; closing the socket with its bytes unread would reset the connection,
+// and the client could lose the answer.  Shuts our sending side and keeps the
+// connection, reading and dropping, until the client stops sending, the body
+// it declared is over, or linger_timeout.  False when there is nothing to wait
+// for.
+bool start_lingering(conn* c) {
+  if (c->rem.io_class == nullptr || c->rem_eof || (c->rem.flags & F_CLOSED)) return false;
+  const big_int_t had = c->body_taken + static_cast<big_int_t>(io_data_len(&c->rem.io));
+  if (c->rem.content_len <= had) return false;
+  const big_int_t owed = c->rem.content_len - had;
+  if (c->rem.io_class == &io_ssl) {
+    if (c->rem.flags & F_TLS_ACCEPTED) {
+      SSL_shutdown(c->rem.chan.ssl.ssl);  // the closing alert now; not again when closed
+      ERR_clear_error();
+    }
+    c->rem.flags &= ~F_TLS_ACCEPTED;
+  }
+  if (::shutdown(c->rem.chan.sock, SHUT_WR) != 0) return false;
+  // Encrypted records carry more bytes than their content.
+  c->linger_left = c->rem.io_class == &io_ssl ? owed + owed / 16 + 16384 : owed;
+  c->linger_until = current_time + linger_timeout;
+  io_clear(&c->rem.io);
+  return true;
+}
+
+// One step of a closing connection (start_lingering).  False when it ended.
+bool linger(conn* c, bool remote_ready) {
+  bool over = current_time >= c->linger_until;
+  while (remote_ready && !over) {
+    char drop[16384];
+    const size_t want = c->linger_left < static_cast<big_int_t>(sizeof drop) ? static_cast<size_t>(c->linger_left)
+                                                                            : sizeof drop;
+    const ssize_t n = ::recv(c->rem.chan.sock, drop, want, MSG_DONTWAIT);
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) break;
+    if (n <= 0 || static_cast<big_int_t>(n) >= c->linger_left) {
+      over = true;  // the client closed, the connection failed, or the body is over
+    } else {
+      c->linger_left -= static_cast<big_int_t>(n);
+    }
+  }
+  if (!over) return true;
+  destroy_connection(c);
+  return false;
+}
+
+// Ends the current answer.  Answers false when the connection was destroyed
+// (or is closing), true when it stays for the next request.
 bool end_answer(conn* c) {
   if (c->request != nullptr && c->ctx->access_log != nullptr) write_access_log(c->ctx->access_log, c);
   if (is_true(c->ctx->options[OPT_INETD])) {
@@ -260,7 +310,7 @@ bool end_answer(conn* c) {
   std::free(c->uri);
   c->request = c->uri = nullptr;
   if (!keep) {
-    destroy_connection(c);
+    if (!start_lingering(c)) destroy_connection(c);
     return false;
   }
   c->loc.io_class = nullptr;
@@ -292,6 +342,7 @@ bool end_answer(conn* c) {
 // stays, and sets *answered when an answer ended and the connection was kept.
 bool step(conn* c, bool remote_ready, bool local_ready, bool* answered) {
   *answered = false;
+  if (c->linger_until != 0) return linger(c, remote_ready);
   if (remote_ready && !c->rem_eof && io_space_len(&c->rem.io) > 0) read_stream(&c->rem);
   if (!(c->rem.flags & F_HEADERS_READ) && !(c->loc.flags & F_CLOSED)) {
     parse_http_request(c);

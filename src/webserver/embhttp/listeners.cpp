@@ -164,7 +164,12 @@ bool evict_waiting_connection(worker* w, const usa* client) {
     const bool handshaking = c->heard_from && c->rem.io_class == &io_ssl && !(c->rem.flags & F_TLS_ACCEPTED);
     const bool waiting = !(c->rem.flags & F_HEADERS_READ) && c->loc.io_class == nullptr &&
                          io_data_len(&c->loc.io) == 0 && io_data_len(&c->rem.io) == 0 && !handshaking;
-    if (!waiting || (client != nullptr && !same_client(client, &c->peer))) continue;
+    const bool closing = c->linger_until != 0;  // its answer is out: the first to go
+    if (!(waiting || closing) || (client != nullptr && !same_client(client, &c->peer))) continue;
+    if (closing) {
+      oldest = c;
+      break;
+    }
     // Bytes that came and are not read yet (a new connection's first ones, a request) make it busy.
     int pending = 0;
     if (c->rem.io_class != nullptr && (::ioctl(c->rem.chan.sock, FIONREAD, &pending) != 0 || pending > 0)) continue;

@@ -48,7 +48,8 @@ int watch(std::vector<pollfd>& fds, int fd, short events) {
 
 bool ssl_pending(const conn* c) {
   // Also bytes read ahead from the socket but not yet decrypted: the socket will not signal them again.
-  return c->rem.io_class == &io_ssl && (c->rem.flags & F_TLS_ACCEPTED) && SSL_has_pending(c->rem.chan.ssl.ssl) == 1;
+  return c->rem.io_class == &io_ssl && (c->rem.flags & F_TLS_ACCEPTED) && c->linger_until == 0 &&
+         SSL_has_pending(c->rem.chan.ssl.ssl) == 1;
 }
 
 bool body_complete(const conn* c) {
@@ -76,6 +77,12 @@ void collect_worker_fds(worker* w, std::vector<pollfd>& fds, int* wait) {
       } else if (*wait < 0 || left < *wait) {
         *wait = static_cast<int>(left);
       }
+    }
+    if (c->linger_until != 0) {
+      // Closing: only what the client still sends is read, and dropped.
+      c->pfd_rem = watch(fds, c->rem.chan.sock, POLLIN);
+      if (*wait > 1000 || *wait < 0) *wait = 1000;
+      continue;
     }
     short ev = 0;
     const bool rem_room = io_space_len(&c->rem.io) > 0;
