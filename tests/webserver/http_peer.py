@@ -120,13 +120,19 @@ def burst(port, n):
     print(answered, closed)
 
 
-def slowread(port, n, tls):
+def connect(port, tls):
+    """A loopback connection, in TLS without checking the server's certificate when tls."""
     s = socket.create_connection(("127.0.0.1", port))
-    if tls:
-        ctx = ssl.create_default_context()
-        ctx.check_hostname = False
-        ctx.verify_mode = ssl.CERT_NONE
-        s = ctx.wrap_socket(s)
+    if not tls:
+        return s
+    ctx = ssl.create_default_context()
+    ctx.check_hostname = False
+    ctx.verify_mode = ssl.CERT_NONE
+    return ctx.wrap_socket(s)
+
+
+def slowread(port, n, tls):
+    s = connect(port, tls)
     s.sendall(("GET /big?n=%d HTTP/1.1\r\nHost: x\r\n\r\n" % n).encode())
     data = b""
     s.settimeout(20)
@@ -268,12 +274,7 @@ def drip(port, path, length, pause):
 
 
 def refused(port, path, length, tls):
-    s = socket.create_connection(("127.0.0.1", port))
-    if tls:
-        ctx = ssl.create_default_context()
-        ctx.check_hostname = False
-        ctx.verify_mode = ssl.CERT_NONE
-        s = ctx.wrap_socket(s)
+    s = connect(port, tls)
     s.sendall(("POST %s HTTP/1.1\r\nHost: x\r\nContent-Length: %d\r\n\r\n" % (path, length)).encode())
     part = b"a" * 16384
     sent = 0
