@@ -53,7 +53,18 @@ std::string error::report() const {
     case 1:
       if (!flags.count(FLAG_NO_PACKAGES_LEFT)) out += msg.getMessage("error_sys_stable");
       break;
-    case 2: out += msg.getMessage("error_sys_unsure"); break;
+    case 2: {
+      // The text's first line says that not all packages were installed;
+      // when none was left, only its advice to check the services stays.
+      const std::string& unsure = msg.getMessage("error_sys_unsure");
+      if (!flags.count(FLAG_NO_PACKAGES_LEFT)) {
+        out += unsure;
+      } else {
+        const std::string::size_type end = unsure.find('\n');
+        if (end != std::string::npos) out += unsure.substr(end + 1);
+      }
+      break;
+    }
     case 3: out += msg.getMessage("error_sys_broken"); break;
     default: break;
   }

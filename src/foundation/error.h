@@ -40,7 +40,8 @@ class error {
   // Flags understood by the catching modes.
   // FLAG_NO_PACKAGES_LEFT: the failure left no package of the request
   // uninstalled (a query, or after every package went in), so the report
-  // does not say that not all packages were installed.
+  // does not say that not all packages were installed (an unsure state keeps
+  // only its advice to check the services).
   // FLAG_CANCELLATION: the user-cancel error (cancellationError); no catch
   // may turn it into an ordinary error.
   enum { FLAG_ALREADY_LOGGED = 0, FLAG_EXPECTED_END = 1, FLAG_NO_PACKAGES_LEFT = 2, FLAG_CANCELLATION = 3 };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ProgramInRoot.h"
 #include "foundation/MessageFormat.h"
@@ -218,6 +219,61 @@ kw list list --source /tmp/up/
     EXPECT_EQ(scene.rc(run), 1) << run << scene.out(run);
     EXPECT_NE(scene.out(run).find("../../../../etc/hostname"), std::string::npos) << run << scene.out(run);
     EXPECT_EQ(scene.out(run).find(trailer), std::string::npos) << run << scene.out(run);
+  }
+}
+
+// Every package went in, but the record of installed patches
+// (~/.kitwright/microupdates.xml) cannot be saved: its directory is
+// read-only, or the record itself is immutable (where an update that only
+// applies the patch fails the same way).  Each run fails and names the
+// record, dpkg holds every package, nothing of the save is left beside the
+// record, and no report says that not all packages were installed.
+TEST_F(ProgramFileSafety, PatchRecordNotSavedAfterEveryPackageWentIn) {
+  struct Case {
+    const char* name;
+    const char* setup;  // leaves $out/setup "ok" when the record is unwritable
+    const char* then;   // runs after the installation
+    std::vector<std::string> runs;
+    const char* left;   // what ~/.kitwright holds afterwards
+    bool unsure;        // the failure leaves the system unsure
+  };
+  const Case cases[] = {
+      {"read-only directory",
+       "mkdir -p /root/.kitwright\n"
+       "mount --bind /root/.kitwright /root/.kitwright && mount -o remount,bind,ro /root/.kitwright && echo ok >$out/setup\n",
+       "", {"install"}, "", false},
+      {"immutable record",
+       "mkdir -p /root/.kitwright\n"
+       "printf '<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\\n<patches />\\n' "
+       ">/root/.kitwright/microupdates.xml\n"
+       "chattr +i /root/.kitwright/microupdates.xml && echo ok >$out/setup\n",
+       "kw update update --source \"$SAMPLE\"\n", {"install", "update"}, "microupdates.xml\n", true},
+  };
+  const std::string trailer = text("error_sys_stable");
+  const std::string unsure = text("error_sys_unsure");
+  const std::string unsureFirst = unsure.substr(0, unsure.find('\n'));
+  const std::string unsureAdvice = unsure.substr(unsure.find('\n') + 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scene scene(std::string(c.setup) + "kw install install korvu demo-1.0 --source \"$SAMPLE\"\n" + c.then + R"SH(
+dpkg-query -W -f '${db:Status-Abbrev}${Package} ${Version}\n' 'korvu-*' 2>/dev/null >$out/dpkg
+find /root/.kitwright -mindepth 1 -printf '%P\n' | sort >$out/left
+chattr -i /root/.kitwright/microupdates.xml 2>/dev/null
+true
+)SH");
+    ASSERT_EQ(scene.status, 0) << scene.trace;
+    ASSERT_EQ(scene.file("setup"), "ok\n") << "the record could not be made unwritable\n" << scene.trace;
+    for (const std::string& run : c.runs) {
+      const std::string out = scene.out(run);
+      EXPECT_EQ(scene.rc(run), 1) << run << "\n" << out << scene.err(run);
+      EXPECT_NE(out.find("/root/.kitwright/microupdates.xml"), std::string::npos) << run << "\n" << out;
+      EXPECT_EQ(out.find(trailer), std::string::npos) << run << "\n" << out;
+      EXPECT_EQ(out.find(unsureFirst), std::string::npos) << run << "\n" << out;
+      EXPECT_EQ(out.find(unsureAdvice) != std::string::npos, c.unsure) << run << "\n" << out;
+    }
+    EXPECT_EQ(scene.file("dpkg"), "ii korvu-demo-base 1.0.0\nii korvu-demo-extras 1.0.0\nii korvu-demo-lib 1.0.0\n")
+        << scene.out("install") << scene.err("install");
+    EXPECT_EQ(scene.file("left"), c.left);
   }
 }
 

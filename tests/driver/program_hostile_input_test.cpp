@@ -75,8 +75,9 @@ class HostileInput : public ::testing::Test {
 };
 
 // A catalogue file or build description that never ends is cut off at the
-// document limit: the run ends at once with that error, and nothing of the
-// endless files stays in the download directory.
+// document limit: the run ends at once with that error (a listing and a
+// query, which leave no package uninstalled and do not say so), and nothing
+// of the endless files stays in the download directory.
 TEST_F(HostileInput, EndlessCatalogueFilesEndAtTheDocumentLimit) {
   testservers::Http http;
   http.put("cat/products.inf3.endless", "");
@@ -86,6 +87,7 @@ TEST_F(HostileInput, EndlessCatalogueFilesEndAtTheDocumentLimit) {
   EXPECT_NE(root.out.find((formatMessage("err_download_limit") % (http.url + "files/cat/products.inf3") % limit).str()),
             std::string::npos)
       << root.out;
+  EXPECT_EQ(root.out.find(text("error_sys_stable")), std::string::npos) << root.out;
   EXPECT_LT(seconds, 60.0);
 
   copySample(http.dir / "docroot/sample");
@@ -97,6 +99,7 @@ TEST_F(HostileInput, EndlessCatalogueFilesEndAtTheDocumentLimit) {
                             limit).str()),
             std::string::npos)
       << build.out;
+  EXPECT_EQ(build.out.find(text("error_sys_stable")), std::string::npos) << build.out;
   EXPECT_LT(seconds, 60.0);
 
   const std::string files = downloads();

@@ -57,6 +57,46 @@ TEST(Error, ReportComposition) {
   EXPECT_STREQ(error(5, 1, 1, 1).className(), "dependencies");
 }
 
+// A failure that left no package uninstalled never says that not all
+// packages were installed: the stable state adds nothing, the unsure state
+// only its advice to check the services, in every language.
+TEST(Error, ReportOfAFailureThatLeftNoPackage) {
+  const std::string unsure = M("error_sys_unsure");
+  const std::string advice = unsure.substr(unsure.find('\n') + 1);
+  ASSERT_NE(unsure.find('\n'), std::string::npos) << unsure;
+  struct Row {
+    int c, r, s, n;
+    std::string expected;  // after the line "A\n"
+  };
+  const Row rows[] = {
+      {4, 2, 1, 2, "\n" + M("error_rep_again") + "\n" + M("error_supp_maybe")},
+      {4, 2, 2, 2, advice + "\n" + M("error_rep_again") + "\n" + M("error_supp_maybe")},
+      {6, 1, 3, 3, M("error_sys_broken") + "\n" + M("error_supp_need")},
+      {2, 1, 2, 2, ""},
+  };
+  for (const Row& r : rows) {
+    error e(r.c, r.r, r.s, r.n);
+    e << "A";
+    e.addFlag(error::FLAG_NO_PACKAGES_LEFT);
+    EXPECT_EQ(e.report(), "A\n" + r.expected) << r.c << r.r << r.s << r.n;
+    EXPECT_EQ(e.report().find(M("error_sys_stable")), std::string::npos) << e.report();
+  }
+  EXPECT_EQ(advice, "Please check if your system services are operable.");
+
+  const std::string before = Messages::getLocale();
+  for (const auto& language : webLanguages()) {
+    Messages::setLocale(language.first);
+    error e(4, 2, 2, 2);
+    e << "A";
+    e.addFlag(error::FLAG_NO_PACKAGES_LEFT);
+    const std::string report = e.report();
+    EXPECT_EQ(report.find(M("error_sys_stable")), std::string::npos) << language.first << "\n" << report;
+    const std::string text = M("error_sys_unsure");
+    EXPECT_NE(report.find(text.substr(text.find('\n') + 1)), std::string::npos) << language.first << "\n" << report;
+  }
+  Messages::setLocale(before);
+}
+
 TEST(Error, LinesPrintNewestFirst) {
   error e(1, 1, 1, 3);
   e << "A";
