@@ -341,6 +341,7 @@ void get_new_version(const std::string& source) {
       checksum = readChecksum(fetcher.getFile(r.binaryName + ".md5sum", "", candidate + ".md5sum"));
     const std::string local = dir + candidate;
     std::error_code ec;
+    bool placed = false;  // a fresh copy, renamed into place with its final mode
     // A copy already in the cache is used only when it is root's own.
     if (!(fs::exists(local, ec) && trustedCacheEntry(local) && fileMd5(local) == checksum)) {
       // Nothing of another copy is reused: the fetcher would take a file in
@@ -350,20 +351,24 @@ void get_new_version(const std::string& source) {
       if (!sameIgnoringCase(fetched, local)) {
         fs::remove(local, ec);
         // A local source's file is used in place: it is copied, never moved
-        // out of the catalogue.
+        // out of the catalogue.  Either way the copy takes its name synced
+        // and with its final mode, in one step.
+        std::unique_ptr<FileReplacement> copy;
         if (SourceUrl::isAbsolutePath(fetcher.mainSource)) {
-          if (!fs::copy_file(fetched, local, fs::copy_options::overwrite_existing, ec))
-            throw error(error::CLASS_SYSTEM, 1, 1, 2) << formatMessage("err_rename") % fetched % local % ec.message();
-        } else if (::rename(fetched.c_str(), local.c_str()) != 0) {
-          throw error(error::CLASS_SYSTEM, 1, 1, 2)
-              << formatMessage("err_rename") % fetched % local % std::strerror(errno);
+          copy.reset(new FileReplacement(local));
+          copy->copyFrom(fetched);
+        } else {
+          copy = FileReplacement::takeOver(local, fetched);
         }
+        copy->setMode(0500);
+        copy->commit();
+        placed = true;
       }
       // Written afresh and renamed into place, so that a file left there
       // keeps no other owner.
       FileReplacement::replace(local + ".md5sum", checksum, 0644);
     }
-    if (::chmod(local.c_str(), 0500) != 0)
+    if (!placed && ::chmod(local.c_str(), 0500) != 0)
       throw error(error::CLASS_SYSTEM, 2, 1, 3) << "Unable to change permissions on fresh Korvu Installer file.";
     if (!r.version.empty()) {
       const std::string got = binaryVersion(local);

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "foundation/Downloader.h"
+#include "foundation/FileReplacement.h"
 #include "foundation/Log.h"
 #include "foundation/MessageFormat.h"
 #include "foundation/SourceUrl.h"
@@ -168,13 +169,10 @@ std::string FileFetcher::getFile(const std::string& name, const std::string& md5
     }
   }
   if (fetched == result) return result;
-  // The rename replaces a file in one step, so the old copy stays in place
-  // until the new one is complete; only a directory in the way goes first.
+  // The finished download replaces the file in one step, synced first, so
+  // that the old copy stays in place until the new one is complete and a
+  // crash leaves no empty file; only a directory in the way goes first.
   if (fileops::is_directory(result)) fileops::remove(result);
-  if (::rename(fetched.c_str(), result.c_str()) != 0) {
-    const int err = errno;
-    ::unlink(fetched.c_str());
-    throw error(error::CLASS_SYSTEM, 1, 1, 2) << formatMessage("err_rename") % fetched % result % std::strerror(err);
-  }
+  FileReplacement::takeOver(result, fetched)->commit();
   return result;
 }

@@ -36,7 +36,8 @@ bool sameFile(int dirFd, const std::string& name, dev_t dev, ino_t ino) {
 
 }  // namespace
 
-FileReplacement::FileReplacement(const std::string& target, const std::string& prefix) : target_(target) {
+void FileReplacement::openDirectory(const std::string& target) {
+  target_ = target;
   const std::string::size_type slash = target.rfind('/');
   if (slash == std::string::npos) {
     directory_ = ".";
@@ -48,6 +49,10 @@ FileReplacement::FileReplacement(const std::string& target, const std::string& p
   if (leaf_.empty() || leaf_ == "." || leaf_ == "..") throw writeError("err_filewrite1", target, EISDIR);
   dirFd_ = ::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (dirFd_ < 0) throw writeError("err_filewrite1", target, errno);
+}
+
+FileReplacement::FileReplacement(const std::string& target, const std::string& prefix) {
+  openDirectory(target);
   for (int attempt = 0;; ++attempt) {
     temporary_ = (prefix.empty() ? "." + leaf_.substr(0, 200) + "." : prefix) + randomSuffix();
     fd_ = ::openat(dirFd_, temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -66,6 +71,37 @@ FileReplacement::FileReplacement(const std::string& target, const std::string& p
   }
   dev_ = st.st_dev;
   ino_ = st.st_ino;
+}
+
+std::unique_ptr<FileReplacement> FileReplacement::takeOver(const std::string& target, const std::string& temporary,
+                                                           int descriptor) {
+  std::unique_ptr<FileReplacement> file(new FileReplacement());
+  file->openDirectory(target);
+  const std::string::size_type slash = temporary.rfind('/');
+  const std::string directory =
+      slash == std::string::npos ? std::string(".") : (slash == 0 ? std::string("/") : temporary.substr(0, slash));
+  const std::string name = slash == std::string::npos ? temporary : temporary.substr(slash + 1);
+  // Renamed within one directory only: both names go through its descriptor.
+  if (directory != file->directory_ || name.empty() || name == "." || name == ".." || name == file->leaf_)
+    throw internalError("FileReplacement", __LINE__);
+  // Opened without blocking: a pipe planted under the name is refused, not waited on.
+  const int fd = ::openat(file->dirFd_, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) throw writeError("err_fileread1", temporary, errno);
+  file->fd_ = fd;
+  struct stat st;
+  if (::fstat(fd, &st) != 0) throw writeError("err_fileread1", temporary, errno);
+  // Not a name of this object's own until it is known to be the file meant:
+  // whatever else stands there is not removed.
+  struct stat held;
+  if (!S_ISREG(st.st_mode) ||
+      (descriptor >= 0 && (::fstat(descriptor, &held) != 0 || held.st_dev != st.st_dev || held.st_ino != st.st_ino)))
+    throw error(error::CLASS_SYSTEM, 2, 1, 2)
+        << formatMessage("err_rename") % temporary % target % "the file was replaced by another meanwhile";
+  file->temporary_ = name;
+  file->dev_ = st.st_dev;
+  file->ino_ = st.st_ino;
+  file->mode_ = st.st_mode & 07777;
+  return file;
 }
 
 FileReplacement::~FileReplacement() { discard(); }

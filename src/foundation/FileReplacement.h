@@ -15,6 +15,7 @@
 #include <sys/types.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 class FileReplacement {
@@ -24,6 +25,15 @@ class FileReplacement {
   // Raises `error` when the directory cannot be opened (a link is refused) or
   // the file cannot be created.
   explicit FileReplacement(const std::string& target, const std::string& prefix = std::string());
+  // Takes over a file that another writer (a download, a command) has
+  // already finished under the path TEMPORARY in the target's directory,
+  // instead of making one.  The name is opened without following a link and
+  // must be a plain file; with DESCRIPTOR (the caller's, not taken over) it
+  // must also be the file the descriptor has open.  Its mode stays what it
+  // is unless setMode says otherwise; commit() then syncs it and renames it
+  // like a file made here, and it goes unless committed.  Raises `error`.
+  static std::unique_ptr<FileReplacement> takeOver(const std::string& target, const std::string& temporary,
+                                                   int descriptor = -1);
   // Removes the temporary file unless it was committed.
   ~FileReplacement();
   FileReplacement(const FileReplacement&) = delete;
@@ -60,6 +70,9 @@ class FileReplacement {
   static void replace(const std::string& target, const std::string& content, mode_t mode = 0600);
 
  private:
+  FileReplacement() = default;
+  // Splits TARGET into directory and name and opens the directory.
+  void openDirectory(const std::string& target);
   void discard();
 
   std::string target_;

@@ -4,10 +4,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
+#include "foundation/FileReplacement.h"
 #include "foundation/MessageFormat.h"
 #include "foundation/error.h"
 
@@ -51,10 +51,9 @@ int TempFile::release() {
 }
 
 void TempFile::renameTo(const std::string& target) {
-  if (std::rename(path_.c_str(), target.c_str()) != 0) {
-    int e = errno;
-    throw error(error::CLASS_SYSTEM, 1, 1, 2) << formatMessage("err_rename") % path_ % target % std::strerror(e);
-  }
+  // Synced and renamed through the directory's descriptor, and only while
+  // the name is still the file made here.
+  FileReplacement::takeOver(target, path_, fd_)->commit();
   keep_ = true;
   path_ = target;
 }

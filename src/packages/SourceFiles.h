@@ -26,8 +26,9 @@ class TempFile {
   int fd() const { return fd_; }
   // Hands the open descriptor over to the caller (who closes it).
   int release();
-  // Renames the file onto `target` (replacing a file or link there, never
-  // following it); the object then no longer removes it.
+  // Syncs the file and renames it onto `target` in the same directory
+  // (replacing a file or link there, never following it) through
+  // FileReplacement; the object then no longer removes it.
   void renameTo(const std::string& target);
 
  private:

@@ -11,10 +11,10 @@
 #include <system_error>
 #include <vector>
 
+#include "foundation/FileReplacement.h"
 #include "foundation/Log.h"
 #include "foundation/error.h"
 #include "foundation/fileops.h"
-#include "sysconf/AutoremovedTempfile.h"
 
 std::string AptGpgKeyManager::keyDirectory = "/etc/apt/trusted.gpg.d";
 
@@ -46,12 +46,16 @@ std::string AptGpgKeyManager::keyFile(const std::string& key) {
 void AptGpgKeyManager::importKey(const std::string& key) {
   const std::string target = keyFile(key);
   if (!fileops::is_directory(keyDirectory)) fileops::create_directory(keyDirectory);
-  // Written aside and renamed, so that APT never reads half a key.
-  AutoremovedTempfile partial(key, keyDirectory + "/" + kPartialPrefix + "XXXXXX");
-  if (::chmod(partial.getPath().c_str(), 0644) != 0 || ::rename(partial.getPath().c_str(), target.c_str()) != 0)
+  // Written aside, synced and renamed, so that APT never reads half a key.
+  try {
+    FileReplacement file(target, kPartialPrefix);
+    file.write(key + "\n");
+    file.setMode(0644);
+    file.commit();
+  } catch (const error& e) {
     throw error(error::CLASS_SYSTEM, 1, 1, 2) << "Can not store the gpg public key in " << target << ": "
-                                              << std::strerror(errno);
-  partial.release();
+                                              << e.lines.back();
+  }
   Log(Log::LEVEL_NOTABLE, true) << "add key file '" << target << "' for the product's repositories";
 }
 

@@ -18,6 +18,7 @@
 #include "foundation/CommandOutput.h"
 #include "foundation/Downloader.h"
 #include "foundation/ExecuteCommand.h"
+#include "foundation/FileReplacement.h"
 #include "foundation/Log.h"
 #include "foundation/MessageFormat.h"
 #include "foundation/Opsys.h"
@@ -69,34 +70,16 @@ std::string joinPath(const std::string& head, const std::string& tail) {
   return head + tail;
 }
 
-// Writes the whole text to the file (created or truncated, or with a mode
-// other than 0644 made anew with that mode); false on any failure.
-bool writeWhole(const std::string& path, const std::string& text, int* code, mode_t mode = 0644) {
-  if (mode != 0644 && ::unlink(path.c_str()) != 0 && errno != ENOENT) {
-    *code = errno;
+// Replaces the file with the whole text and the mode, synced and renamed
+// into place; on failure the reason of the error.
+bool writeWhole(const std::string& path, const std::string& text, std::string* reason, mode_t mode = 0644) {
+  try {
+    FileReplacement::replace(path, text, mode);
+    return true;
+  } catch (const error& e) {
+    *reason = e.lines.back();
     return false;
   }
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | (mode != 0644 ? O_EXCL : 0), mode);
-  if (fd < 0) {
-    *code = errno;
-    return false;
-  }
-  size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      *code = n < 0 ? errno : ENOSPC;
-      ::close(fd);
-      return false;
-    }
-    done += static_cast<size_t>(n);
-  }
-  if (::close(fd) != 0) {
-    *code = errno;
-    return false;
-  }
-  return true;
 }
 
 // "%41" and the like decoded, as APT decodes the user information of a URL.
@@ -280,12 +263,12 @@ void DebianAPTConfigurator::writeSourcesList() {
     Log(Log::LEVEL_NOTABLE, true) << "add line '" << maskUrlUserinfo(line) << "' to source list";
     text += line + "\n";
   }
-  int code = 0;
-  if (!writeWhole(listFile(), text, &code)) {
+  std::string reason;
+  if (!writeWhole(listFile(), text, &reason)) {
     // What was written goes with the holder's restore.
     markConfigured();
     throw error(error::CLASS_SYSTEM, 1, 1, 2)
-        << "Can't configure APT sources: failed to write " << listFile() << ": " << std::strerror(code);
+        << "Can't configure APT sources: failed to write " << listFile() << ": " << reason;
   }
 }
 
@@ -308,12 +291,12 @@ void DebianAPTConfigurator::writeLogins(std::vector<std::string>& lines) {
   std::string text;
   for (const Login& login : logins)
     text += "machine " + login.machine + " login " + login.user + " password " + login.password + "\n";
-  int code = 0;
+  std::string reason;
   if (!fileops::is_directory(loginDirectory)) fileops::create_directory(loginDirectory);
-  if (!writeWhole(loginFile(), text, &code, 0600)) {
+  if (!writeWhole(loginFile(), text, &reason, 0600)) {
     markConfigured();
     throw error(error::CLASS_SYSTEM, 1, 1, 2)
-        << "Can't configure APT sources: failed to write " << loginFile() << ": " << std::strerror(code);
+        << "Can't configure APT sources: failed to write " << loginFile() << ": " << reason;
   }
   Log(Log::LEVEL_INFO, true) << "The logins of the product's repositories are in " << loginFile();
 }

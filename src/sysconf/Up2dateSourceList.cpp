@@ -1,12 +1,16 @@
 #include "sysconf/Up2dateSourceList.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 
+#include "foundation/FileReplacement.h"
 #include "foundation/Log.h"
 #include "foundation/MessageFormat.h"
 #include "foundation/SourceUrl.h"
@@ -101,35 +105,44 @@ void Up2dateSourceList::backupAndAppend(const std::vector<std::string>& lines) {
     fileops::copy_file(listPath, backupPath);
   }
 
+  std::string before;
   std::set<std::string> presentLines;
   {
-    std::ifstream in(listPath);
+    std::ifstream in(listPath, std::ios::binary);
+    std::ostringstream whole;
+    whole << in.rdbuf();
+    before = whole.str();
+    std::istringstream stream(before);
     std::string line;
-    while (std::getline(in, line)) presentLines.insert(trimWhitespace(line));
+    while (std::getline(stream, line)) presentLines.insert(trimWhitespace(line));
   }
   std::vector<std::string> added;
   for (const std::string& line : lines)
     if (!presentLines.count(line)) added.push_back(line);
   if (added.empty()) return;
 
-  std::ofstream out(listPath, std::ios::app | std::ios::binary);
-  if (!out) {
-    const int e = errno;
-    throw error(error::CLASS_SYSTEM, 1, 1, 2) << formatMessage("err_filewrite1") % listPath % std::strerror(e);
-  }
-  // A list that was not there before is the run's own and goes again on restore.
-  if (!listed) created = true;
-  out << kComment;
+  // The list is replaced whole (its lines and the run's), synced and renamed
+  // into place with the old file's mode and owner: up2date never reads half
+  // a list, and a crash leaves the old list or the new one.
+  std::string text = before + kComment;
   for (const std::string& line : added) {
     // up2date needs the user information of a channel; the log and the mail do not.
     Log(Log::LEVEL_NOTABLE, true) << "add line '" << maskUrlUserinfo(line) << "' to up2date's sources";
-    out << line << "\n";
+    text += line + "\n";
   }
-  out.flush();
-  if (!out) {
-    const int e = errno;
-    throw error(error::CLASS_SYSTEM, 1, 2, 2) << formatMessage("err_filewrite2") % listPath % std::strerror(e);
+  struct stat old;
+  const bool known = listed && ::stat(listPath, &old) == 0;
+  try {
+    FileReplacement file(listPath);
+    file.write(text);
+    file.setMode(known ? old.st_mode & 07777 : 0644);
+    if (known) file.setOwner(old.st_uid, old.st_gid);
+    file.commit();
+  } catch (const error& e) {
+    throw error(error::CLASS_SYSTEM, 1, 2, 2) << formatMessage("err_filewrite2") % listPath % e.lines.back();
   }
+  // A list that was not there before is the run's own and goes again on restore.
+  if (!listed) created = true;
 }
 
 void Up2dateSourceList::restore() {

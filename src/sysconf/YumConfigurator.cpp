@@ -6,12 +6,12 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 
 #include "common/checked_pointer.h"
 #include "driver/Options.h"
 #include "foundation/ChildProcess.h"
+#include "foundation/FileReplacement.h"
 #include "foundation/Log.h"
 #include "foundation/MessageFormat.h"
 #include "foundation/ShellQuote.h"
@@ -27,15 +27,13 @@
 
 namespace {
 
-// A file written whole or not at all: every write is checked, and a failure
-// is a system error naming the file.
-void writeChecked(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (out) out << text;
-  if (out) out.close();
-  if (!out) {
-    const std::string reason = std::strerror(errno);
-    Log(Log::LEVEL_INFO, true) << "Failed to write " << path << ": " << reason;
+// A file written whole or not at all: replaced with the text and the mode,
+// synced and renamed into place; a failure is a system error naming the file.
+void writeChecked(const std::string& path, const std::string& text, mode_t mode = 0644) {
+  try {
+    FileReplacement::replace(path, text, mode);
+  } catch (const error& e) {
+    Log(Log::LEVEL_INFO, true) << "Failed to write " << path << ": " << e.lines.back();
     throw error(error::CLASS_SYSTEM, 1, 1, 2) << (formatMessage("err_file_create") % path).str();
   }
 }
@@ -137,11 +135,7 @@ void YumConfigurator::doConfigureSystem() {
   try {
     writeRepositoryFile();
     fileops::create_directory(yumHelperScriptDir);
-    writeChecked(yumHelperScriptPath, yumHelperScriptText());
-    if (::chmod(yumHelperScriptPath, 0700) != 0) {
-      Log(Log::LEVEL_INFO, true) << "Failed to set the mode of " << yumHelperScriptPath << ": " << std::strerror(errno);
-      throw error(error::CLASS_SYSTEM, 1, 1, 2) << (formatMessage("err_file_create") % yumHelperScriptPath).str();
-    }
+    writeChecked(yumHelperScriptPath, yumHelperScriptText(), 0700);
   } catch (...) {
     repoIds.clear();
     try {

@@ -19,21 +19,63 @@ using program_test::Scene;
 std::string text(const char* key) { return Messages::getMessage(key); }
 
 // The rpm route of the sample catalogue, and a watcher run as nobody:
-// `watch_as_nobody DIR EVENT PREFIX ACTION ARG` waits (at most 60 s) for the
-// first name starting with PREFIX that EVENT (create or moved_to) brings into
-// DIR, then either puts a link to ARG in its place (link) or moves the file
-// ARG over it (replace); it writes what it did to $out/watch.
+// `watch_as_nobody DIR EVENT PREFIX ACTION ARG [HOLD]` waits (at most 60 s)
+// for the first name starting with PREFIX that EVENT (create or moved_to)
+// brings into DIR, then either puts a link to ARG in its place (link) or moves
+// the file ARG over it (replace); it writes what it did to $out/watch.  With
+// HOLD (a file of nobody's in a directory of nobody's) it holds a write lease
+// on the file at that name until it has acted: whoever opens HOLD after the
+// name in DIR was made waits in open() until the swap is done, so a program
+// that reads HOLD between making the name and using it always finds it
+// swapped.  A read of HOLD before the name exists (a checksum) is let through
+// on the old file while the name HOLD passes to a fresh, leased copy.
 const char* const kPrelude = R"SH(
 rpm --initdb
 os="--override-os-vendor CentOS --override-os-version 7.4 --override-os-arch x86_64"
 cat >/tmp/watch.py <<'PY'
-import ctypes, os, select, struct, sys, time
+import ctypes, fcntl, os, select, signal, struct, sys, time
 d, event, prefix, action, arg = sys.argv[1:6]
+hold = sys.argv[6] if len(sys.argv) > 6 else None
+F_SETLEASE = 1024
 libc = ctypes.CDLL(None, use_errno=True)
 fd = libc.inotify_init()
 mask = {"create": 0x100, "moved_to": 0x80}[event]
 if libc.inotify_add_watch(fd, d.encode(), mask) < 0:
     sys.exit("no watch")
+held = None
+def release():
+    global held
+    if held is not None:
+        fcntl.fcntl(held, F_SETLEASE, fcntl.F_UNLCK)
+        os.close(held)
+        held = None
+def lease(path, flags):
+    f = os.open(path, flags, 0o644)
+    fcntl.fcntl(f, F_SETLEASE, fcntl.F_WRLCK)
+    return f
+def broken(*_):
+    # HOLD opened before the name is made (a checksum read): the name HOLD
+    # passes to a fresh copy, leased before it takes the name, and only then
+    # is the reader of the old one let go; the next reader waits again.
+    global held
+    if held is None or any(n.startswith(prefix) for n in os.listdir(d)):
+        return
+    data, off = b"", 0
+    while True:
+        chunk = os.pread(held, 1 << 20, off)
+        if not chunk:
+            break
+        data, off = data + chunk, off + len(chunk)
+    fresh = hold + ".next"
+    f = lease(fresh, os.O_RDWR | os.O_CREAT | os.O_EXCL)
+    os.write(f, data)
+    os.rename(fresh, hold)
+    release()
+    held = f
+    print("read before", flush=True)
+if hold:
+    signal.signal(signal.SIGIO, broken)
+    held = lease(hold, os.O_RDWR)
 print("ready", flush=True)
 deadline = time.time() + 60
 while time.time() < deadline:
@@ -57,7 +99,9 @@ while time.time() < deadline:
             print("swapped " + name, flush=True)
         except OSError as e:
             print("missed %s: %s" % (name, e), flush=True)
+        release()
         sys.exit(0)
+release()
 print("nothing seen", flush=True)
 PY
 watch_as_nobody() {
@@ -71,22 +115,27 @@ class ProgramFileSafety : public program_test::SceneTest {};
 
 // A patch whose target lies in a directory nobody can write (a customer's web
 // root): nobody swaps the patch's temporary file for a link to a file of
-// root's while the patch is written.  The link is never followed: root's file
-// keeps its owner, mode and content, the swap is reported as a failed patch,
-// and no file of the program's is left in the directory.
+// root's while the patch is written.  The swap is forced between the making
+// of the temporary file and everything after it: the patch's content comes
+// from a local catalogue file of nobody's on which the watcher holds a lease
+// until it has swapped, so the program's read of it waits for the swap.  The
+// link is never followed: root's file keeps its owner, mode and content, the
+// swap is reported as a failed patch, and no file of the program's is left in
+// the directory.
 TEST_F(ProgramFileSafety, PatchIntoAnotherAccountsDirectoryFollowsNoLink) {
   Scene scene(std::string(kPrelude) + R"SH(
 rm -rf /tmp/cat && cp -r "$SAMPLE" /tmp/cat
-# The patch replaces a file of nobody's web root with a large file, so that
-# the write takes a while.
-head -c 33554432 /dev/zero | tr '\0' 'p' >/tmp/cat/patches/demo-1.0/VERSION
+# The patch replaces a file of nobody's web root with the content of a file
+# of the local catalogue that nobody holds.
+echo "patched page" >/tmp/cat/patches/demo-1.0/VERSION
+chown -R nobody:nogroup /tmp/cat/patches/demo-1.0
 sum=$(md5sum /tmp/cat/patches/demo-1.0/VERSION | cut -d' ' -f1)
 sed -i -e 's|target="/opt/korvu-demo/base/VERSION" md5="[0-9a-f]*"|target="/srv/www/VERSION" md5="'$sum'"|' \
   /tmp/cat/patches/demo-1.0.xml
 install -d -o nobody -g nogroup -m 0755 /srv/www
 echo "customer page" >/srv/www/VERSION && chown nobody:nogroup /srv/www/VERSION
 echo "root secret" >/etc/kwv_race && chmod 600 /etc/kwv_race
-watch_as_nobody /srv/www create update link /etc/kwv_race
+watch_as_nobody /srv/www create update link /etc/kwv_race /tmp/cat/patches/demo-1.0/VERSION
 kw install install korvu demo-1.0 --source /tmp/cat/ $os
 wait
 stat -c '%U %a' /etc/kwv_race >$out/victim
@@ -94,7 +143,8 @@ cat /etc/kwv_race >>$out/victim
 find /srv/www -mindepth 1 ! -type l -printf '%f %u\n' | sort >$out/left
 )SH");
   ASSERT_EQ(scene.status, 0) << scene.trace;
-  ASSERT_NE(scene.file("watch").find("swapped update"), std::string::npos) << scene.file("watch");
+  ASSERT_NE(scene.file("watch").find("swapped update"), std::string::npos)
+      << scene.file("watch") << scene.out("install") << scene.err("install");
   EXPECT_EQ(scene.file("victim"), "root 600\nroot secret\n");
   EXPECT_EQ(scene.file("left"), "VERSION nobody\n");
   // The packages went in; the patch did not, and the run says so.

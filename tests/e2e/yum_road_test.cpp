@@ -93,4 +93,24 @@ TEST_F(YumRoad, InstallUpgradeAndRemoveThroughTheHelper) {
   s.expectCleanEnd(runs);
 }
 
+// The helper script's directory may be written by another account (nobody
+// here), which puts a link to a file of root's at the helper's name before
+// the run.  The run writes its helper in a file of its own that takes the
+// name: the link is replaced, never followed, and root's file keeps its
+// owner, mode and content.
+TEST_F(YumRoad, HelperScriptReplacesALinkAtItsNameWithoutFollowingIt) {
+  E2eScene s(kYumRoot +
+             "echo 'root secret' >/etc/kwv_victim && chmod 600 /etc/kwv_victim\n"
+             "mkdir -p /usr/local/zoq/bin && chown nobody:nogroup /usr/local/zoq/bin\n"
+             "setpriv --reuid=nobody --regid=nogroup --clear-groups ln -s /etc/kwv_victim /usr/local/zoq/bin/yum_install\n"
+             "kw dry install korvu demo-1.0 --dry-run" + kC8 + "\n"
+             "stat -c '%U %a' /etc/kwv_victim >$out/victim && head -c 100 /etc/kwv_victim >>$out/victim\n"
+             "stat -c '%U %a %F' /usr/local/zoq/bin/yum_install >$out/helper\n"
+             "head -n 1 /usr/local/zoq/bin/yum_install >>$out/helper\n");
+  ASSERT_EQ(s.status, 0) << s.story({"dry"});
+  EXPECT_EQ(s.rc("dry"), 0) << s.story({"dry"});
+  EXPECT_EQ(s.file("victim"), "root 600\nroot secret\n");
+  EXPECT_EQ(s.file("helper").rfind("root 700 regular file\n#!", 0), 0u) << s.file("helper");
+}
+
 }  // namespace

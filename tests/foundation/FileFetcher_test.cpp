@@ -35,6 +35,17 @@ extern "C" int rename(const char* from, const char* to) {
   return real(from, to);
 }
 
+// The same for renames relative to directory descriptors (FileReplacement's).
+extern "C" int renameat(int fromDir, const char* from, int toDir, const char* to) {
+  if (failRenames) {
+    errno = EBUSY;
+    return -1;
+  }
+  using real_t = int (*)(int, const char*, int, const char*);
+  static real_t real = reinterpret_cast<real_t>(::dlsym(RTLD_NEXT, "renameat"));
+  return real(fromDir, from, toDir, to);
+}
+
 namespace {
 
 void noWait() {}

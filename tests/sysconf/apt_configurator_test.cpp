@@ -206,9 +206,9 @@ TEST(AptConfigurator, FailuresBeforeAndAfterTheListFile) {
   EXPECT_EQ(aside, 1);
   ASSERT_EQ(runTool("mv /etc/apt/sources.list.d.off /etc/apt/sources.list.d && rm /etc/apt/sources.list").status, 0);
 
-  // The list file cannot be written: a system error, and the holder removes
-  // what stands at its name.
-  fs::create_symlink("/dev/full", kList);
+  // The list file cannot be put in place (a directory stands at its name): a
+  // system error, and the holder removes what stands at its name.
+  fs::create_directory(kList);
   {
     auto_configurator holder(
         std::make_unique<DebianAPTConfigurator>(sample_run::catalogueDir(), &run.sources, &run.repository), true);

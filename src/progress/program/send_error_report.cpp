@@ -29,6 +29,9 @@
 #include <ctime>
 #include <string>
 
+#include "foundation/FileReplacement.h"
+#include "foundation/error.h"
+
 namespace {
 
 const char* const kDefaultSpool = "/var/spool/kitwright/error-reports";
@@ -108,25 +111,27 @@ int spool(const std::string& dir, const std::string& report) {
   std::string temp = dir + "/.incoming-XXXXXX";
   int fd = ::mkstemp(&temp[0]);  // mode 0600
   if (fd < 0) return fail("cannot create a file in " + dir, errno);
-  if (!writeAll(fd, report) || ::fsync(fd) != 0) {
+  if (!writeAll(fd, report)) {
     int err = errno;
     ::close(fd);
     ::unlink(temp.c_str());
     return fail("cannot write " + temp, err);
   }
-  if (::close(fd) != 0) {
-    int err = errno;
-    ::unlink(temp.c_str());
-    return fail("cannot write " + temp, err);
-  }
   std::string name = dir + "/report-" + utcNow("%Y%m%dT%H%M%SZ") + "-" + std::to_string(::getpid()) + "-" +
                      temp.substr(temp.size() - 6);
-  if (::rename(temp.c_str(), name.c_str()) != 0) {
-    int err = errno;
-    ::unlink(temp.c_str());
-    return fail("cannot rename " + temp, err);
+  // The finished file takes its name through the program's one way of
+  // replacing a file: synced, renamed by the directory's descriptor, and
+  // only while the name is still the file written here (which it removes
+  // again on failure).
+  int rc = 0;
+  try {
+    FileReplacement::takeOver(name, temp, fd)->commit();
+  } catch (const error& e) {
+    std::fprintf(stderr, "send-error-report: cannot spool %s: %s\n", temp.c_str(), e.lines.back().c_str());
+    rc = 1;
   }
-  return 0;
+  ::close(fd);
+  return rc;
 }
 
 int post(const std::string& url, const std::string& version, bool haveVersion, const std::string& body) {
