@@ -95,8 +95,12 @@ class Server {
   std::string log() const { return test_support::TempDir::read("/tmp/kw-webpages.log"); }
 
   // curl as a browser: extra arguments go before the address.
+  // The server's address of a path.
+  std::string url(const std::string& path) const {
+    return std::string(tls_ ? "https" : "http") + "://127.0.0.1:8447" + path;
+  }
   Http fetch(const std::string& path, const std::string& extra = "") const {
-    const std::string url = std::string(tls_ ? "https" : "http") + "://127.0.0.1:8447" + path;
+    const std::string url = this->url(path);
     ::unlink(dir_.file("head").c_str());  // curl leaves the file as it was for an empty body
     ::unlink(dir_.file("body").c_str());
     const auto r = test_support::runShell("curl -sk --path-as-is --max-time 20 -D " + dir_.file("head") + " -o " +

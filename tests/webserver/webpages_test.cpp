@@ -20,6 +20,7 @@
 #include <chrono>
 #include <future>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -429,6 +430,25 @@ TEST(WebPages, InstallerSessionIdIsTakenOverOnce) {
 
 }  // namespace
 
+namespace {
+
+struct ServedIn {
+  int code = 0;
+  double seconds = 0;  // from connecting to the whole answer, as curl measured it
+};
+
+// A fetch of the login page timed by curl itself: a loaded machine's process
+// start-up is not the server's time.
+ServedIn fetchTimed(const Server& s, const std::string& extra) {
+  const auto r = test_support::runShell(
+      "curl -sk --max-time 20 -o /dev/null -w '%{http_code} %{time_total}' " + extra + " '" + s.url("/") + "'", false);
+  ServedIn in;
+  std::istringstream(r.out) >> in.code >> in.seconds;
+  return in;
+}
+
+}  // namespace
+
 // Addresses of one IPv6 /64 and many IPv4 addresses hold silent connections:
 // one /64 holds one client's share (32; its newer connections close its older
 // waiting ones), a table filled from many addresses makes room by closing the
@@ -478,19 +498,26 @@ TEST(WebPages, ConnectionTableAgainstManyAddresses) {
       }
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    const auto start = std::chrono::steady_clock::now();
-    const Http other = s.fetch("/", "--interface 127.0.0.200");
-    const auto took = std::chrono::steady_clock::now() - start;
+    const ServedIn other = fetchTimed(s, "--interface 127.0.0.200");
     EXPECT_EQ(other.code, 200) << "a new client is refused";
-    EXPECT_LT(took, std::chrono::seconds(2));
-    const std::string err = test_support::readFile(s.dir().file("server.err"));
+    EXPECT_LT(other.seconds, 2);
+    // The server may still be taking the last held connections on a loaded machine.
+    std::string err;
+    size_t own = 0, table = 0;
     const auto count = [&](const std::string& text) {
       size_t n = 0;
       for (size_t p = 0; (p = err.find(text, p)) != std::string::npos; ++p) ++n;
       return n;
     };
-    EXPECT_EQ(count("holds too many connections, closing its oldest waiting one"), static_cast<size_t>(c.ownEvicted));
-    EXPECT_EQ(count("connection table full, closing a waiting connection"), static_cast<size_t>(c.tableEvicted));
+    for (int wait = 0; wait < 100; ++wait) {
+      err = test_support::readFile(s.dir().file("server.err"));
+      own = count("holds too many connections, closing its oldest waiting one");
+      table = count("connection table full, closing a waiting connection");
+      if (own >= static_cast<size_t>(c.ownEvicted) && table >= static_cast<size_t>(c.tableEvicted)) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_EQ(own, static_cast<size_t>(c.ownEvicted));
+    EXPECT_EQ(table, static_cast<size_t>(c.tableEvicted));
     EXPECT_EQ(err.find("discarding socket"), std::string::npos) << err.substr(0, 2000);
     for (int fd : held) ::close(fd);
   }
@@ -546,9 +573,9 @@ TEST(WebPages, GuessesFromManyAddressesStayNearTwoASecond) {
   std::this_thread::sleep_for(std::chrono::seconds(2));
   // A new client is served at once; the right password from elsewhere logs in,
   // late (behind the guesses from addresses that have not failed yet) but not refused.
-  const auto start = std::chrono::steady_clock::now();
-  EXPECT_EQ(s.fetch("/", "--interface 127.0.0.201").code, 200);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  const ServedIn other = fetchTimed(s, "--interface 127.0.0.201");
+  EXPECT_EQ(other.code, 200);
+  EXPECT_LT(other.seconds, 2);
   const Http in = s.fetch("/", "--interface 127.0.0.202 --max-time 45 " + form);
   EXPECT_NE(in.body.find("url=/summary.html"), std::string::npos) << in.body;
   const std::string report = attack.get();

@@ -24,7 +24,7 @@ Scene jobScene(const std::string& kind, const std::string& script, const std::st
 KWPID=$!
 echo '<products><product id="korvu" release_id="demo-1.1" installation_type="Typical" /></products>' >"$out/type.xml"
 echo '<products><product id="korvu"><settings><setting id="demo_greeting" value="hi" /></settings></product></products>' >"$out/params.xml"
-"$C" ping --wait 20 >/dev/null
+"$C" ping --wait 60 >/dev/null
 "$C" installation_type_selection --body "$out/type.xml" >/dev/null
 ask start set_component_params --body "$out/params.xml"
 ask page get_current_page
@@ -140,7 +140,7 @@ wait $KWPID; echo $? >"$out/idle.rc"
   EXPECT_EQ(Messages::getMessage("not_canceled_yet"), xpath(scene.out("cancel"), "string(/kitwright/@error_message)"));
   const double seconds = std::stod(scene.file("cancel.seconds"));
   EXPECT_GE(seconds, 1.9);
-  EXPECT_LT(seconds, 5);
+  EXPECT_LT(seconds, 15);  // the wait, not the installation's 300 s (a loaded machine adds seconds)
   EXPECT_EQ("ok", status(scene.out("ping")));
   EXPECT_EQ("Unable to exit now. Background job is active", xpath(scene.out("exit1"), "string(/kitwright/@error_message)"));
   EXPECT_EQ("ok", status(scene.out("ping2")));

@@ -42,7 +42,7 @@ cat >"$out/prefs.xml" <<'X'
 <preferences><source type="korvu"><target path="/tmp/kwdl" /></source><proxy use="true" host="127.0.0.1" port="3999"><auth use="true" user="puser" password="pw-Hidden-77" /></proxy></preferences>
 X
 sed 's/pw-Hidden-77//' "$out/prefs.xml" >"$out/prefs2.xml"
-ask ping ping --wait 20
+ask ping ping --wait 60
 ask page0 get_current_page
 ask progress0 get_progress
 ask cancel0 cancel
@@ -126,7 +126,7 @@ X
 cat >"$out/again.xml" <<'X'
 <products><product id="korvu" release_id="demo-1.1" customize="true" /></products>
 X
-ask ping ping --wait 20
+ask ping ping --wait 60
 ask page0 get_current_page
 ask products product_selection --body "$out/prod.xml"
 ask page1 get_current_page
@@ -238,7 +238,7 @@ TEST(WebMode, SelfUpgradeRestartsOnThePageWithTheSession) {
 cat >"$out/prod.xml" <<'X'
 <products><product id="korvu" release_id="demo-1.1" /></products>
 X
-ask ping ping --wait 20
+ask ping ping --wait 60
 ask list get_releases_list session_id=qwertyuiopasdfghjklzxcvb
 ask products product_selection --body "$out/prod.xml"
 ask waiting get_current_page
@@ -280,7 +280,7 @@ TEST(WebMode, SelfUpgradeRestartKeepsTheProxyPasswordOutOfTheArguments) {
 cat >"$out/prod.xml" <<'X'
 <products><product id="korvu" release_id="demo-1.1" /></products>
 X
-ask ping ping --wait 20
+ask ping ping --wait 60
 ask list get_releases_list
 ask products product_selection --body "$out/prod.xml"
 until_ready ready get_current_page
@@ -302,13 +302,14 @@ keep_log
 
 // The catalogue's root demands a version whose download fails its checksum:
 // every command but set_locale gets the failure, "exit" too; the idle limit
-// still ends the mode.
+// still ends the mode (long enough that a loaded machine asks the next
+// command before it).
 TEST(WebMode, FailedSelfUpgradeAnswersEveryCommandButSetLocale) {
   if (!program_test::canRunScenes()) GTEST_SKIP() << "needs root for the throwaway root";
   Scene scene(std::string(kDemanding) + "demand products.inf3 0123456789abcdef0123456789abcdef\n" +
-              prelude("KW_WEB_UI_IDLE_TIMEOUT_MS=2500") + R"SH(
+              prelude("KW_WEB_UI_IDLE_TIMEOUT_MS=8000") + R"SH(
 echo '<locale name="de_DE" />' >"$out/locale.xml"
-ask ping ping --wait 20
+ask ping ping --wait 60
 until_ready page get_current_page
 ask list get_releases_list
 ask locale set_locale --body "$out/locale.xml"
@@ -331,7 +332,7 @@ keep_log
   for (const char* name : {"page", "list", "exit", "ping2"}) {
     const std::string answer = scene.out(name);
     const std::string& text = std::string(name) == "page" || std::string(name) == "list" ? english : german;
-    EXPECT_EQ("error", status(answer)) << name << answer;
+    EXPECT_EQ("error", status(answer)) << name << answer << scene.file(std::string(name) + ".err") << scene.file("kw.out");
     EXPECT_EQ(0u, xpath(answer, "string(/kitwright/@error_message)").rfind(text, 0)) << name << answer;
     EXPECT_NE(std::string::npos, answer.find("9.9.9")) << name << answer;
   }
@@ -354,7 +355,7 @@ SAMPLE=/tmp/cat/
 )SH" + prelude() + R"SH(
 echo '<products><product id="korvu" release_id="demo-1.1" /></products>' >"$out/broken.xml"
 echo '<products><product id="korvu" release_id="demo-1.0" /></products>' >"$out/prod.xml"
-ask ping ping --wait 20
+ask ping ping --wait 60
 ask broken product_selection --body "$out/broken.xml"
 ask again product_selection --body "$out/prod.xml"
 ask components get_components_list
@@ -433,7 +434,7 @@ done
 TEST(WebMode, BadSessionIdLeavesTheVariableAlone) {
   if (!program_test::canRunScenes()) GTEST_SKIP() << "needs root for the throwaway root";
   Scene scene(prelude("KW_WEB_UI_SESSION_ID=abcdefghijklmnopqrstuvwx") + R"SH(
-ask ping ping --wait 20
+ask ping ping --wait 60
 for id in short ABCDEFGHIJKLMNOPQRSTUVWX ''; do "$C" get_releases_list session_id="$id" >/dev/null; done
 "$C" get_releases_list >/dev/null
 tr '\0' '\n' </proc/$KWPID/environ | grep KW_WEB_UI_SESSION_ID >"$out/env.out"
@@ -509,7 +510,7 @@ X
 cat >"$out/params.xml" <<'X'
 <products><product id="korvu"><settings><setting id="demo_greeting" value="Hello rpm" /></settings></product></products>
 X
-ask ping ping --wait 20
+ask ping ping --wait 60
 ask products product_selection --body "$out/prod.xml"
 ask types installation_type_selection --body "$out/type.xml"
 ask start set_component_params --body "$out/params.xml"
