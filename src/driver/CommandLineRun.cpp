@@ -650,7 +650,7 @@ void runCommand(std::vector<std::string>& named) {
     printAndSucceed(PackagesReporter(&packages, &repository, Reporter::xmlOutput));
 
   if (packages.empty()) {
-    if (microUpdates.installPatches(installer.get(), &repository)) return;
+    if (install_patches_only(microUpdates, installer.get(), &repository)) return;
     if (anyReleaseCurrent(*catalogue)) {
       Log(Log::LEVEL_CONSOLE, true) << Messages::getMessage("components_allready_installed");
       return;

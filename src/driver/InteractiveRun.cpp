@@ -538,7 +538,7 @@ void Wizard::install() {
 void Wizard::finishWithoutInstallation() {
   TimeReport patchesReport;
   const auto started = std::chrono::steady_clock::now();
-  if (!microUpdates->installPatches(installer.get(), repository.get())) {
+  if (!install_patches_only(*microUpdates, installer.get(), repository.get())) {
     Log(Log::LEVEL_CONSOLE, true) << msg("components_allready_installed");
   } else {
     patchesReport.report(*catalogue, nullptr, true);

@@ -104,6 +104,15 @@ void install_and_patch(Installer& installer, BuildManager& catalogue, ComponentM
   Log(Log::LEVEL_CONSOLE, true) << Messages::getMessage("install_ok");
 }
 
+bool install_patches_only(MicroUpdateManager& microUpdates, Installer* installer, Repository* repository) {
+  try {
+    return microUpdates.installPatches(installer, repository);
+  } catch (error& e) {
+    e.addFlag(error::FLAG_NO_PACKAGES_LEFT);
+    throw;
+  }
+}
+
 void log_installation_time(std::chrono::steady_clock::time_point started) {
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   Log(Log::LEVEL_INFO, true) << Messages::getMessage("Kitwright") << ": installation time " << seconds << " sec.";

@@ -43,6 +43,10 @@ void install_and_patch(Installer& installer, BuildManager& catalogue, ComponentM
                        Repository& repository, MicroUpdateManager& microUpdates, ParamManager& params,
                        bool systemOnly);
 
+// The due patches of a run that installs no package (installPatches); its
+// failure leaves no package uninstalled and says so (FLAG_NO_PACKAGES_LEFT).
+bool install_patches_only(MicroUpdateManager& microUpdates, Installer* installer, Repository* repository);
+
 // Logs the run time since `started` at level 2.
 void log_installation_time(std::chrono::steady_clock::time_point started);
 

@@ -64,6 +64,16 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
 void markCompleted() {
   if (ProductsProgress* progress = ProductsProgress::instance()) progress->set_completed();
 }
+
+// No package is to be installed: a failure of the patches leaves none uninstalled.
+bool installPatchesOnly(MicroUpdateManager& microUpdates, Installer* installer, Repository* repository) {
+  try {
+    return microUpdates.installPatches(installer, repository);
+  } catch (error& e) {
+    e.addFlag(error::FLAG_NO_PACKAGES_LEFT);
+    throw;
+  }
+}
 }  // namespace
 
 void InstallationThread::install() {
@@ -72,7 +82,7 @@ void InstallationThread::install() {
   const auto started = std::chrono::steady_clock::now();
   if (packages.empty()) {
     TimeReport timeReport;
-    if (microUpdateManager && microUpdateManager->installPatches(installer, repository)) {
+    if (microUpdateManager && installPatchesOnly(*microUpdateManager, installer, repository)) {
       markCompleted();
       success.store(true, std::memory_order_release);
       finished.store(true, std::memory_order_release);
@@ -110,11 +120,17 @@ void InstallationThread::install() {
     }
     timeReport.report(*buildManager, componentManager, true);
   }
-  buildManager->calculateReleasesState(repository, true);
-  if (microUpdateManager) {
-    microUpdateManager->cleanInstalledMUDB(buildManager);
-    TimeReport timeReport;
-    if (microUpdateManager->installPatches(installer, repository)) timeReport.report(*buildManager, nullptr, true);
+  // Every package went in: a failure from here on leaves none uninstalled.
+  try {
+    buildManager->calculateReleasesState(repository, true);
+    if (microUpdateManager) {
+      microUpdateManager->cleanInstalledMUDB(buildManager);
+      TimeReport timeReport;
+      if (microUpdateManager->installPatches(installer, repository)) timeReport.report(*buildManager, nullptr, true);
+    }
+  } catch (error& e) {
+    e.addFlag(error::FLAG_NO_PACKAGES_LEFT);
+    throw;
   }
   Log(Log::LEVEL_CONSOLE, true) << Messages::getMessage("Kitwright") << ": installation time " << secondsSince(started) << " sec.";
   markCompleted();

@@ -259,4 +259,34 @@ TEST_F(WizardTerminal, OldPatchQuestionWhenAddingAComponent) {
   EXPECT_EQ(result.at("PATCHES"), "2") << "patch 1 was not applied again";
 }
 
+TEST_F(WizardTerminal, PatchOnlyRunWithAnUnsavablePatchRecord) {
+  // demo-1.0 installed on the command line without its patch, and the patch
+  // record then made immutable.  Going on with nothing to change only applies
+  // the patch; saving the record fails.  The failure names the record and
+  // keeps the advice to check the services, but no package was left
+  // uninstalled and the wizard does not say otherwise.
+  Scene scene("patch_record",
+              kBin + "/kitwright install korvu demo-1.0 --skip-patch --source " + kSample +
+                  "/ >/tmp/cli.out 2>&1 || r CLI=failed\n"
+              "chattr +i /root/.kitwright/microupdates.xml || r CHATTR=failed\n"
+              "export AFTER='r \"PATCHES=$(grep -c \"^patch 1$\" /var/lib/korvu-demo/markers)\"; "
+              "chattr -i /root/.kitwright/microupdates.xml'");
+  scene.answer(kWelcome, "", 1, 120);
+  scene.answer("[F/b/q/s/1-3]: ", "", 1, 60);  // demo-1.0, the installed one
+  scene.answer("[Y/n]: ", "n");                // no problem reports
+  // Every page with its defaults, up to the end.
+  for (int i = 0; i < 40 && !scene.pane().waitCount(kEnd, 1, 3); ++i) scene.pane().keys("Enter");
+  const auto result = scene.finish(90);
+  EXPECT_EQ(result.count("CLI"), 0u) << "the command-line installation failed";
+  EXPECT_EQ(result.count("CHATTR"), 0u) << "the patch record could not be made immutable";
+  EXPECT_EQ(result.at("EXIT"), "1");
+  EXPECT_EQ(result.at("DPKG"), "install ok installed");
+  EXPECT_EQ(result.at("PATCHES"), "1") << "the patch was not applied";
+  const std::string screen = scene.pane().screen();
+  const std::string unsure = msg("error_sys_unsure");
+  EXPECT_NE(screen.find("/root/.kitwright/microupdates.xml"), std::string::npos) << screen;
+  EXPECT_NE(screen.find(unsure.substr(unsure.find('\n') + 1)), std::string::npos) << screen;
+  EXPECT_EQ(screen.find(msg("error_sys_stable")), std::string::npos) << screen;
+}
+
 }  // namespace

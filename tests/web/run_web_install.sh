@@ -9,13 +9,16 @@
 # (tests/web/e2e/web_install_rpm.test.js).  With "oldpatch" demo-1.0 is
 # installed on the command line first and its patch record then names a
 # later patch than the catalogue's (tests/web/e2e/web_old_patch.test.js).
+# With "patchrecord" demo-1.0 (the release with a patch) is the catalogue's
+# only release and the record of installed patches cannot be saved: it is
+# made immutable (tests/web/e2e/web_patch_record.test.js).
 #
-#   tests/web/run_web_install.sh BUILD_DIR [rpm|oldpatch]
+#   tests/web/run_web_install.sh BUILD_DIR [rpm|oldpatch|patchrecord]
 # Screenshots go to BUILD_DIR/web-install-artifacts (web-install-ROAD-artifacts)
 # with the installer's log.
 # Exits 77 (skipped) when not root or when playwright-core is not installed.
 set -u
-build=$(cd "${1:?usage: run_web_install.sh BUILD_DIR [rpm|oldpatch]}" && pwd)
+build=$(cd "${1:?usage: run_web_install.sh BUILD_DIR [rpm|oldpatch|patchrecord]}" && pwd)
 road=${2:-deb}
 here=$(cd "$(dirname "$0")" && pwd)
 if [ "$(id -u)" != 0 ]; then
@@ -68,6 +71,15 @@ if [ "$road" = oldpatch ]; then
     { echo "no patch record to move on" >&2; cat /root/.kitwright/microupdates.xml >&2; exit 1; }
   tests=e2e/web_old_patch.test.js
 fi
+if [ "$road" = patchrecord ]; then
+  perl -0pi -e "s|\s*<release id=\"demo-1\.[12]\".*?</release>||gs" /tmp/kw-sample/korvu.inf3
+  [ "$(grep -c "<release " /tmp/kw-sample/korvu.inf3)" = 1 ] && grep -q "<release id=\"demo-1.0\"" /tmp/kw-sample/korvu.inf3 ||
+    { echo "the sample copy offers more than demo-1.0" >&2; cat /tmp/kw-sample/korvu.inf3 >&2; exit 1; }
+  mkdir -p /root/.kitwright
+  printf "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\n<patches />\n" >/root/.kitwright/microupdates.xml
+  chattr +i /root/.kitwright/microupdates.xml || { echo "the patch record cannot be made immutable" >&2; exit 1; }
+  tests=e2e/web_patch_record.test.js
+fi
 "$build/bin/kitwright" "${args[@]}" --source "$KW_SAMPLE_SOURCE" \
   >"$artifacts/kitwright.out" 2>"$artifacts/kitwright.err" &
 kw=$!
@@ -83,5 +95,6 @@ python3 "$here/../webui/kwclient.py" exit >/dev/null 2>&1
 for i in $(seq 50); do kill -0 $kw 2>/dev/null || break; sleep 0.1; done
 kill -9 $kw 2>/dev/null
 cp /var/log/korvu/install/kitwright3.log "$artifacts/" 2>/dev/null
+chattr -i /root/.kitwright/microupdates.xml 2>/dev/null
 exit $rc
 ' bash "$here" "$build" "$artifacts" "$road"
