@@ -172,10 +172,13 @@ void dispatchWorkMode(const Options& options) {
   }
 }
 
-// A query or a listing: its failure leaves no package uninstalled.
+// A query or a listing: its failure leaves no package uninstalled.  (The
+// command syntax's install, update, upgrade and add are a query command of
+// their own, and they do install.)
 bool installsNothing() {
   const Options& options = Options::get();
-  return options.queryCommand != Options::QC_NONE || options.command == "list" || options.command == "list-all";
+  return (options.queryCommand != Options::QC_NONE && options.queryCommand != Options::QC_INSTALL) ||
+         options.command == "list" || options.command == "list-all";
 }
 
 // The failures that leave the work mode, each with its document.

@@ -255,13 +255,19 @@ kw bad list-all --source "$SAMPLE"
 }
 
 // "Not all packages were installed." follows only a failure that left
-// packages uninstalled, not a failing listing.
+// packages uninstalled (an installation whose package is missing), not a
+// failing listing.
 TEST_F(ProgramFileSafety, NotAllPackagesInstalledOnlyWhenPackagesWereLeft) {
   Scene scene(std::string(kPrelude) + R"SH(
 rm -rf /tmp/up && cp -r "$SAMPLE" /tmp/up
 sed -i 's|reference="korvu.inf3"|reference="../../../../etc/hostname"|' /tmp/up/products.inf3
 kw listall list-all --source /tmp/up/
 kw list list --source /tmp/up/
+# A package the repository lists but does not hold: the installation stops
+# with packages left out.
+rm -rf /tmp/gone && cp -r "$SAMPLE" /tmp/gone && rm /tmp/gone/rpm/demo-1.1/korvu-demo-extras-1.1.0-1.noarch.rpm
+kw gone install korvu demo-1.1 --components base,extras --source /tmp/gone/ $os
+rpm -q korvu-demo-extras >$out/gone.rpm 2>&1 || true
 )SH");
   ASSERT_EQ(scene.status, 0) << scene.trace;
   const std::string trailer = text("error_sys_stable");
@@ -270,6 +276,10 @@ kw list list --source /tmp/up/
     EXPECT_NE(scene.out(run).find("../../../../etc/hostname"), std::string::npos) << run << scene.out(run);
     EXPECT_EQ(scene.out(run).find(trailer), std::string::npos) << run << scene.out(run);
   }
+  EXPECT_EQ(scene.rc("gone"), 1) << scene.out("gone");
+  EXPECT_NE(scene.out("gone").find("korvu-demo-extras-1.1.0-1.noarch.rpm"), std::string::npos) << scene.out("gone");
+  EXPECT_NE(scene.file("gone.rpm").find("not installed"), std::string::npos) << scene.file("gone.rpm");
+  EXPECT_NE(scene.out("gone").find(trailer), std::string::npos) << scene.out("gone") << scene.err("gone");
 }
 
 // Every package went in, but the record of installed patches
