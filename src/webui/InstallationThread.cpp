@@ -8,6 +8,7 @@
 #include "components/ComponentManager.h"
 #include "driver/Driver.h"
 #include "driver/Options.h"
+#include "driver/RunSteps.h"
 #include "driver/SelfUpgrade.h"
 #include "foundation/error.h"
 #include "foundation/http_error.h"
@@ -64,16 +65,6 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
 void markCompleted() {
   if (ProductsProgress* progress = ProductsProgress::instance()) progress->set_completed();
 }
-
-// No package is to be installed: a failure of the patches leaves none uninstalled.
-bool installPatchesOnly(MicroUpdateManager& microUpdates, Installer* installer, Repository* repository) {
-  try {
-    return microUpdates.installPatches(installer, repository);
-  } catch (error& e) {
-    e.addFlag(error::FLAG_NO_PACKAGES_LEFT);
-    throw;
-  }
-}
 }  // namespace
 
 void InstallationThread::install() {
@@ -82,7 +73,7 @@ void InstallationThread::install() {
   const auto started = std::chrono::steady_clock::now();
   if (packages.empty()) {
     TimeReport timeReport;
-    if (microUpdateManager && installPatchesOnly(*microUpdateManager, installer, repository)) {
+    if (microUpdateManager && driver::install_patches_only(*microUpdateManager, installer, repository)) {
       markCompleted();
       success.store(true, std::memory_order_release);
       finished.store(true, std::memory_order_release);
