@@ -78,18 +78,23 @@ void BuildManager::readCatalogue(FileFetcher& fetcher, const std::string& source
 
   std::string rootPath;
   std::string failures;
+  // Every candidate refused for the user's own setting (a download directory
+  // that is not safe, say): the user's error, not the repository's.
+  bool usersOwn = true;
   for (const std::string& candidate : candidates) {
     try {
       rootPath = fetcher.getFile(candidate);
       break;
     } catch (const error& e) {
+      usersOwn = usersOwn && e.errorClass == error::CLASS_USER;
       std::string text = e.text();
       if (text.empty() || text.back() != '\n') text += '\n';
       failures += "Can't process " + candidate + ": " + text;
     }
   }
   if (rootPath.empty())
-    throw error(error::CLASS_REPOSITORY, 1, 1, 2) << Messages::getMessage("err_read_prodsinfo") << ": " << failures;
+    throw error(usersOwn ? error::CLASS_USER : error::CLASS_REPOSITORY, 1, 1, 2)
+        << Messages::getMessage("err_read_prodsinfo") << ": " << failures;
 
   try {
     xmlbind::Document document(rootPath, FileFetcher::documentLimit());
