@@ -125,13 +125,13 @@ ask busy_set_component_params set_component_params --body "$out/params.xml"
 ask page_get_components_for_update get_components_for_update
 ask page_clear clear
 ask log get_log size=100000
-sleep 3.5
+sleep 11
 kill -0 $KWPID 2>/dev/null && echo alive >"$out/alive"
 test -e /tmp/kitwright_webui_socket && echo present >>"$out/alive"
 touch /tmp/kw-fake-installed
 wait $KWPID; echo $? >"$out/idle.rc"
 )SH",
-                         "KW_WEB_UI_IDLE_TIMEOUT_MS=2500 KW_FAKE_CANCEL_WAIT=2 KW_FAKE_BLOCK_UNTIL=/tmp/kw-fake-installed "
+                         "KW_WEB_UI_IDLE_TIMEOUT_MS=10000 KW_FAKE_CANCEL_WAIT=2 KW_FAKE_BLOCK_UNTIL=/tmp/kw-fake-installed "
                          "KW_FAKE_BLOCK_SECONDS=300");
   ASSERT_EQ(0, scene.status) << scene.trace;
   expectStarted(scene);
