@@ -81,7 +81,9 @@ next() {
 }
 )SH";
 
-class AptSignals : public program_test::SceneTest {};
+// One signal per test: each scene is a few minutes of apt and dpkg on a small
+// machine, and the three run at once.
+class AptSignals : public program_test::SceneTest, public ::testing::WithParamInterface<const char*> {};
 
 // What the signal SIG left: the run ended with the cancel error, the package
 // database is consistent, APT's list was put back, and the next install
@@ -96,9 +98,10 @@ void expectCanceledThenInstallWorks(const Scene& scene, const std::string& sig) 
   EXPECT_NE(scene.file("next" + sig + ".dpkg").find("korvu-demo-base ii"), std::string::npos);
 }
 
-TEST_F(AptSignals, SignalDuringAPostinstWaitsForDpkg) {
-  Scene scene(std::string(kWaitingPostinst) + R"SH(
-for sig in TERM INT HUP; do
+TEST_P(AptSignals, SignalDuringAPostinstWaitsForDpkg) {
+  const std::string n(GetParam());
+  Scene scene(std::string(kWaitingPostinst) + "sig=" + n + R"SH(
+{
   rm -f /tmp/in-postinst; mkfifo /tmp/postinst.fifo
   "$KW" install korvu --source /tmp/cat/ >$out/$sig.out 2>$out/$sig.err &
   pid=$!
@@ -112,29 +115,26 @@ for sig in TERM INT HUP; do
   rm -f /tmp/postinst.fifo
   state $sig
   next next$sig
-done
+}
 keep_log
 )SH");
   ASSERT_EQ(scene.status, 0) << scene.trace;
-  for (const char* sig : {"TERM", "INT", "HUP"}) {
-    SCOPED_TRACE(sig);
-    const std::string n(sig);
-    ASSERT_EQ(scene.file(n + ".reached"), "yes\n") << scene.file(n + ".out") << scene.file(n + ".err");
-    EXPECT_EQ(scene.file(n + ".waited"), "yes\n") << "the program waited for dpkg";
-    expectCanceledThenInstallWorks(scene, n);
-    // apt ended its configuration run: every package it unpacked is configured.
-    const std::string packages = scene.file(n + ".dpkg");
-    EXPECT_NE(packages.find("korvu-demo-base ii \nkorvu-demo-extras ii \nkorvu-demo-lib ii \n"), std::string::npos)
-        << packages;
-    EXPECT_EQ(scene.file("next" + n + ".purge.rc"), "0\n") << scene.file("next" + n + ".purge");
-  }
+  ASSERT_EQ(scene.file(n + ".reached"), "yes\n") << scene.file(n + ".out") << scene.file(n + ".err");
+  EXPECT_EQ(scene.file(n + ".waited"), "yes\n") << "the program waited for dpkg";
+  expectCanceledThenInstallWorks(scene, n);
+  // apt ended its configuration run: every package it unpacked is configured.
+  const std::string packages = scene.file(n + ".dpkg");
+  EXPECT_NE(packages.find("korvu-demo-base ii \nkorvu-demo-extras ii \nkorvu-demo-lib ii \n"), std::string::npos)
+      << packages;
+  EXPECT_EQ(scene.file("next" + n + ".purge.rc"), "0\n") << scene.file("next" + n + ".purge");
 }
 
 // A signal while apt downloads the packages (each .deb answered after a long
 // pause by the scene's server) cuts the download at once: nothing was
 // unpacked, the database is consistent and the next install works.
-TEST_F(AptSignals, SignalDuringTheDownloadCutsItAtOnce) {
-  Scene scene(std::string(kWaitingPostinst) + R"SH(
+TEST_P(AptSignals, SignalDuringTheDownloadCutsItAtOnce) {
+  const std::string n(GetParam());
+  Scene scene(std::string(kWaitingPostinst) + "sig=" + n + R"SH(
 (cd /tmp/cat && exec python3 -c 'import http.server, os, time
 class Slow(http.server.SimpleHTTPRequestHandler):
     def do_GET(self):
@@ -144,7 +144,7 @@ class Slow(http.server.SimpleHTTPRequestHandler):
         super().do_GET()
 http.server.ThreadingHTTPServer(("127.0.0.1", 8089), Slow).serve_forever()' >/dev/null 2>&1) &
 for i in $(seq 100); do (echo >/dev/tcp/127.0.0.1/8089) 2>/dev/null && break; sleep 0.05; done
-for sig in TERM INT HUP; do
+{
   rm -f /tmp/in-download; touch /tmp/slow
   "$KW" install korvu --source http://127.0.0.1:8089/ >$out/$sig.out 2>$out/$sig.err &
   pid=$!
@@ -157,18 +157,17 @@ for sig in TERM INT HUP; do
   rm -f /tmp/slow
   state $sig
   next next$sig
-done
+}
 keep_log
 )SH");
   ASSERT_EQ(scene.status, 0) << scene.trace;
-  for (const char* sig : {"TERM", "INT", "HUP"}) {
-    SCOPED_TRACE(sig);
-    const std::string n(sig);
-    ASSERT_EQ(scene.file(n + ".reached"), "yes\n") << scene.file(n + ".out") << scene.file(n + ".err");
-    EXPECT_LT(std::stoi(scene.file(n + ".seconds")), 30) << "the download was not waited for";
-    expectCanceledThenInstallWorks(scene, n);
-    EXPECT_EQ(scene.file(n + ".dpkg"), "") << "nothing was unpacked";
-  }
+  ASSERT_EQ(scene.file(n + ".reached"), "yes\n") << scene.file(n + ".out") << scene.file(n + ".err");
+  EXPECT_LT(std::stoi(scene.file(n + ".seconds")), 30) << "the download was not waited for";
+  expectCanceledThenInstallWorks(scene, n);
+  EXPECT_EQ(scene.file(n + ".dpkg"), "") << "nothing was unpacked";
 }
+
+INSTANTIATE_TEST_SUITE_P(Signals, AptSignals, ::testing::Values("TERM", "INT", "HUP"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace

@@ -533,7 +533,9 @@ TEST(EmbhttpFiles, FilesChangingSizeWhileSent) {
   writeFile(root + "/shrink.bin", randomBytes(size, 2));
   writeFile(root + "/stall.bin", randomBytes(size, 3));
   writeFile(root + "/small.txt", "SMALL");
-  Server s({"--stall-timeout", "2"}, {"-ports", "0", "-root", root}, dir.path());
+  // Both sides wait seconds for each other: a loaded machine may not run the
+  // reader or the server for a second or two.
+  Server s({"--stall-timeout", "4"}, {"-ports", "0", "-root", root}, dir.path());
 
   {
     const int fd = connectLoopback(s.port(), nullptr, false, 4096);
@@ -542,7 +544,7 @@ TEST(EmbhttpFiles, FilesChangingSizeWhileSent) {
     readUpTo(fd, got, 4096, 3000);
     std::ofstream(root + "/grow.bin", std::ios::app) << randomBytes(1 << 20, 4);
     bool closed = false;
-    readUpTo(fd, got, std::string::npos, 2000, &closed);
+    readUpTo(fd, got, std::string::npos, 6000, &closed);
     ::close(fd);
     const size_t h = got.find("\r\n\r\n");
     ASSERT_NE(h, std::string::npos);
@@ -577,7 +579,7 @@ TEST(EmbhttpFiles, FilesChangingSizeWhileSent) {
   {
     const int fd = connectLoopback(s.port(), nullptr, false, 4096);
     sendAll(fd, "GET /stall.bin HTTP/1.1\r\n\r\n");
-    std::this_thread::sleep_for(std::chrono::seconds(6));
+    std::this_thread::sleep_for(std::chrono::seconds(9));
     std::string got;
     bool closed = false;
     readUpTo(fd, got, std::string::npos, 5000, &closed);

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <regex>
@@ -497,11 +498,8 @@ TEST(WebPages, ConnectionTableAgainstManyAddresses) {
         held.push_back(fd);
       }
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    const ServedIn other = fetchTimed(s, "--interface 127.0.0.200");
-    EXPECT_EQ(other.code, 200) << "a new client is refused";
-    EXPECT_LT(other.seconds, 2);
-    // The server may still be taking the last held connections on a loaded machine.
+    // The counts of closed connections, read until they reach OWN and TABLE
+    // (a loaded machine's server may take a while over 1,280 connections).
     std::string err;
     size_t own = 0, table = 0;
     const auto count = [&](const std::string& text) {
@@ -509,13 +507,21 @@ TEST(WebPages, ConnectionTableAgainstManyAddresses) {
       for (size_t p = 0; (p = err.find(text, p)) != std::string::npos; ++p) ++n;
       return n;
     };
-    for (int wait = 0; wait < 100; ++wait) {
-      err = test_support::readFile(s.dir().file("server.err"));
-      own = count("holds too many connections, closing its oldest waiting one");
-      table = count("connection table full, closing a waiting connection");
-      if (own >= static_cast<size_t>(c.ownEvicted) && table >= static_cast<size_t>(c.tableEvicted)) break;
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    const auto settle = [&](size_t wantOwn, size_t wantTable) {
+      for (int wait = 0; wait < 300; ++wait) {
+        err = test_support::readFile(s.dir().file("server.err"));
+        own = count("holds too many connections, closing its oldest waiting one");
+        table = count("connection table full, closing a waiting connection");
+        if (own >= wantOwn && table >= wantTable) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      }
+    };
+    // The new client comes once the server has taken every held connection.
+    settle(static_cast<size_t>(c.ownEvicted), static_cast<size_t>(std::max(c.tableEvicted - 1, 0)));
+    const ServedIn other = fetchTimed(s, "--interface 127.0.0.200");
+    EXPECT_EQ(other.code, 200) << "a new client is refused";
+    EXPECT_LT(other.seconds, 2);
+    settle(static_cast<size_t>(c.ownEvicted), static_cast<size_t>(c.tableEvicted));
     EXPECT_EQ(own, static_cast<size_t>(c.ownEvicted));
     EXPECT_EQ(table, static_cast<size_t>(c.tableEvicted));
     EXPECT_EQ(err.find("discarding socket"), std::string::npos) << err.substr(0, 2000);
