@@ -164,6 +164,12 @@ function(kw_tests)
     kw_test_compile_settings(${n})
     target_precompile_headers(${n} REUSE_FROM kw_test_pch)
     # PREFIX goes before every test name (ctest -R selects a module's tests).
-    gtest_discover_tests(${n} TEST_PREFIX "${ARG_PREFIX}" DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${KW_TEST_TIMEOUT})
+    # A program with long tests carries their cost (KW_TEST_COST_<program>,
+    # tests/CMakeLists.txt) so that ctest starts them first.
+    set(props TIMEOUT ${KW_TEST_TIMEOUT})
+    if(DEFINED KW_TEST_COST_${n})
+      list(APPEND props COST ${KW_TEST_COST_${n}})
+    endif()
+    gtest_discover_tests(${n} TEST_PREFIX "${ARG_PREFIX}" DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
   endforeach()
 endfunction()
