@@ -170,6 +170,11 @@ function(kw_tests)
     if(DEFINED KW_TEST_COST_${n})
       list(APPEND props COST ${KW_TEST_COST_${n}})
     endif()
+    # One whose tests keep more than one processor busy counts as that many
+    # of ctest's jobs (KW_TEST_PROCESSORS_<program>).
+    if(DEFINED KW_TEST_PROCESSORS_${n})
+      list(APPEND props PROCESSORS ${KW_TEST_PROCESSORS_${n}})
+    endif()
     gtest_discover_tests(${n} TEST_PREFIX "${ARG_PREFIX}" DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
   endforeach()
 endfunction()

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <future>
 #include <regex>
@@ -521,9 +522,27 @@ TEST(WebPages, ConnectionTableAgainstManyAddresses) {
     const ServedIn other = fetchTimed(s, "--interface 127.0.0.200");
     EXPECT_EQ(other.code, 200) << "a new client is refused";
     EXPECT_LT(other.seconds, 2);
+    // A server slower than its quiet limit over the held connections (10 s,
+    // a loaded machine) has closed the oldest silent ones on its own, unlogged,
+    // and needed that many fewer evictions. Counted as the held connections
+    // it closed by the time the new client was served, beyond the logged ones.
+    size_t closed = 0;
+    for (int fd : held) {
+      char b;
+      const ssize_t n = ::recv(fd, &b, 1, MSG_PEEK | MSG_DONTWAIT);
+      if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) ++closed;
+    }
     settle(static_cast<size_t>(c.ownEvicted), static_cast<size_t>(c.tableEvicted));
-    EXPECT_EQ(own, static_cast<size_t>(c.ownEvicted));
-    EXPECT_EQ(table, static_cast<size_t>(c.tableEvicted));
+    const size_t quiet = closed > own + table ? closed - own - table : 0;
+    if (quiet == 0) {
+      EXPECT_EQ(own, static_cast<size_t>(c.ownEvicted));
+      EXPECT_EQ(table, static_cast<size_t>(c.tableEvicted));
+    } else {
+      // Each closure the quiet limit made spared at most one eviction.
+      EXPECT_LE(own, static_cast<size_t>(c.ownEvicted));
+      EXPECT_LE(table, static_cast<size_t>(c.tableEvicted));
+      EXPECT_GE(own + table + quiet, static_cast<size_t>(c.ownEvicted + c.tableEvicted)) << quiet << " closed quietly";
+    }
     EXPECT_EQ(err.find("discarding socket"), std::string::npos) << err.substr(0, 2000);
     for (int fd : held) ::close(fd);
   }

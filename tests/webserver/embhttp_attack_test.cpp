@@ -1,0 +1,81 @@
+// The HTTP server engine under slow-client attacks (slowhttptest's slow
+// headers, slow bodies and slow reading at once): a client owing its body and
+// one that never reads are dropped, other clients are served, and the server
+// waits on its slow clients instead of spinning.  A program of its own: the
+// attack, the server and the clients keep more than one processor busy, which
+// the suite accounts for (tests/CMakeLists.txt).
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <future>
+#include <string>
+#include <thread>
+
+#include "EmbhttpServer.h"
+#include "support/TestSupport.h"
+
+using namespace embhttp_test;
+using test_support::TempDir;
+
+TEST(EmbhttpEngine, SlowAndStalledClientsAreDropped) {
+  TempDir dir;
+  // Attackers and the client that must still be served share 127.0.0.1: no cap on one address's share.
+  Server s({"--head-timeout", "3", "--stall-timeout", "3", "--client-limit", "0"}, {"-ports", "0"}, dir.path());
+  const std::string url = "http://127.0.0.1:" + std::to_string(s.port());
+  const long before = s.cpuTicks();
+  const std::string common = " -c 200 -r 200 -l 9 -i 1 -p 3 2>&1 >/dev/null";
+  const std::string attacks = "(slowhttptest -H -u " + url + "/echo" + common + " & slowhttptest -B -s 100000 -u " +
+                              url + "/post" + common + " & slowhttptest -X -k 3 -n 2 -w 1 -y 16 -z 8 -u " + url +
+                              "/big?n=500000" + common + " & wait) >/dev/null 2>&1";
+  auto attack = std::async(std::launch::async, [&] { return std::system(attacks.c_str()); });
+  // A 10 MB POST without its body, and a client that never reads.
+  auto noBody = std::async(std::launch::async, [&] {
+    auto t0 = std::chrono::steady_clock::now();
+    Reply r = exchange(s.port(), "POST /post HTTP/1.1\r\nContent-Length: 10000000\r\n\r\n", 8000);
+    return std::make_pair(r.closed, std::chrono::steady_clock::now() - t0);
+  });
+  auto noRead = std::async(std::launch::async, [&] {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    int small = 4096;
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<uint16_t>(s.port()));
+    inet_pton(AF_INET, "127.0.0.1", &a.sin_addr);
+    ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    const std::string req = "GET /big?n=50000000 HTTP/1.1\r\n\r\n";
+    ::send(fd, req.data(), req.size(), 0);
+    std::this_thread::sleep_for(std::chrono::seconds(8));
+    // By now the server has given up: draining ends at its close, well before 50 MB.
+    size_t got = 0;
+    char buf[65536];
+    ssize_t n;
+    while ((n = ::recv(fd, buf, sizeof buf, 0)) > 0) got += static_cast<size_t>(n);
+    ::close(fd);
+    return got;
+  });
+  int served = 0;
+  for (int i = 0; i < 8; ++i) {
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    // A generous answer time: the machine may be busy with more than this test.
+    if (exchange(s.port(), "GET /echo HTTP/1.0\r\n\r\n", 8000).bytes.rfind("HTTP/1.1 200 OK", 0) == 0) ++served;
+  }
+  auto nb = noBody.get();
+  EXPECT_TRUE(nb.first);
+  EXPECT_LT(nb.second, std::chrono::seconds(7));
+  EXPECT_LT(noRead.get(), 50000000u);
+  EXPECT_EQ(served, 8);
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  // A server spinning on its slow clients takes a whole core (over 1,000 ticks
+  // in this time); one that waits on them takes a few hundred at most, more on
+  // a loaded machine.
+  EXPECT_LT(s.cpuTicks() - before, 700) << "CPU ticks spent on slow clients";
+  attack.get();
+}
