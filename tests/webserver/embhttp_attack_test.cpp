@@ -42,14 +42,8 @@ TEST(EmbhttpEngine, SlowAndStalledClientsAreDropped) {
     return std::make_pair(r.closed, std::chrono::steady_clock::now() - t0);
   });
   auto noRead = std::async(std::launch::async, [&] {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    int small = 4096;
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(static_cast<uint16_t>(s.port()));
-    inet_pton(AF_INET, "127.0.0.1", &a.sin_addr);
-    ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    const int fd = connectLoopback(s.port(), nullptr, false, 4096);
+    if (fd < 0) return ~size_t{0};  // refused: fails the check below
     const std::string req = "GET /big?n=50000000 HTTP/1.1\r\n\r\n";
     ::send(fd, req.data(), req.size(), 0);
     std::this_thread::sleep_for(std::chrono::seconds(8));

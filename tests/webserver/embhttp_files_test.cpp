@@ -226,14 +226,8 @@ TEST(EmbhttpFiles, TraversalStaysInTheRoot) {
 
   // A file that shrinks under its answer: the connection closes instead of waiting for bytes that never come.
   writeFile(root + "/big.bin", std::string(8 << 20, 'b'));
-  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  int small = 8192;
-  ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_port = htons(static_cast<uint16_t>(s.port()));
-  inet_pton(AF_INET, "127.0.0.1", &a.sin_addr);
-  ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+  const int fd = connectLoopback(s.port(), nullptr, false, 8192);
+  ASSERT_GE(fd, 0);
   const std::string req = "GET /big.bin HTTP/1.1\r\n\r\n";
   ::send(fd, req.data(), req.size(), 0);
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
