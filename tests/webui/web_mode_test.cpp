@@ -210,8 +210,9 @@ X
   chmod 0755 /tmp/cat/Vellacore_Installer/standin
   if [ -n "$2" ]; then echo "$2" >/tmp/cat/Vellacore_Installer/standin.md5sum
   else md5sum /tmp/cat/Vellacore_Installer/standin | cut -d' ' -f1 >/tmp/cat/Vellacore_Installer/standin.md5sum; fi
-  # The program's download takes a second and a half: the pages see it running.
-  (cd /tmp/cat && exec python3 -c 'import http.server, time
+  # The program's download takes four seconds, or as long as /tmp/standin.hold
+  # is there (at most a minute): the pages see it running.
+  (cd /tmp/cat && exec python3 -c 'import http.server, os, time
 class Slow(http.server.SimpleHTTPRequestHandler):
     def do_GET(self):
         # Also a proxy of itself: an absolute URL is served from here, and the
@@ -219,7 +220,11 @@ class Slow(http.server.SimpleHTTPRequestHandler):
         if self.path.startswith("http://"):
             self.path = "/" + self.path.split("/", 3)[3]
             open("/tmp/proxy-auth.log", "a").write(self.headers.get("Proxy-Authorization", "-") + "\n")
-        if self.path == "/Vellacore_Installer/standin": time.sleep(4)
+        if self.path == "/Vellacore_Installer/standin":
+            time.sleep(4)
+            for i in range(600):
+                if not os.path.exists("/tmp/standin.hold"): break
+                time.sleep(0.1)
         super().do_GET()
 http.server.ThreadingHTTPServer(("127.0.0.1", 8088), Slow).serve_forever()' 2>/tmp/http.log >/dev/null) &
   for i in $(seq 100); do (echo >/dev/tcp/127.0.0.1/8088) 2>/dev/null && break; sleep 0.05; done
@@ -240,9 +245,11 @@ cat >"$out/prod.xml" <<'X'
 X
 ask ping ping --wait 60
 ask list get_releases_list session_id=qwertyuiopasdfghjklzxcvb
+touch /tmp/standin.hold  # the download lasts until both questions were asked
 ask products product_selection --body "$out/prod.xml"
 ask waiting get_current_page
 ask exitwait exit
+rm /tmp/standin.hold
 until_ready ready get_current_page
 wait $KWPID; echo $? >"$out/kw.rc"
 grep -c 'GET /Vellacore_Installer/standin ' /tmp/http.log >"$out/downloads"
