@@ -283,9 +283,10 @@ TEST_F(RpmRoad, CatalogueOverHttp) {
 }
 
 TEST_F(RpmRoad, DownloadStageAndPackageStepsAsTheyHappen) {
-  // Each package takes a second to come over HTTP; meanwhile the status
+  // Each package takes three seconds to come over HTTP (long enough for a
+  // loaded machine's status query to see each step); meanwhile the status
   // query is asked again and again, and standard error is timed line by line.
-  E2eScene s(std::string(kRpmDb) + e2e::kTimed + e2e::serveSlowly(kSample, 8089, ".rpm", 1) +
+  E2eScene s(std::string(kRpmDb) + e2e::kTimed + e2e::serveSlowly(kSample, 8089, ".rpm", 3) +
              "kwt install install korvu demo-1.1 --source http://127.0.0.1:8089/" + kC7 + " &\n"
              "run=$!\n"
              "while [ ! -e $out/install.rc ]; do\n"
@@ -310,12 +311,12 @@ TEST_F(RpmRoad, DownloadStageAndPackageStepsAsTheyHappen) {
                                        "Installing the package korvu-demo-extras-1.1.0",
                                        "The changes were applied successfully."};
   EXPECT_EQ(s.stages("install", order), order) << s.story({"install"});
-  // ... each line as it happened: the first download's start a second before
-  // its end, the installation three seconds after it.
+  // ... each line as it happened: the first download's start seconds before
+  // its end, the installation after all three.
   const double started = s.cameAt("install", rpms + "base-1.1.0-1.noarch.rpm: 0%");
   EXPECT_GE(started, 0) << s.file("install.times");
-  EXPECT_GT(s.cameAt("install", order[0]) - started, 0.8) << s.file("install.times");
-  EXPECT_GT(s.cameAt("install", order[3]) - started, 2.4) << s.file("install.times");
+  EXPECT_GT(s.cameAt("install", order[0]) - started, 2.5) << s.file("install.times");
+  EXPECT_GT(s.cameAt("install", order[3]) - started, 8) << s.file("install.times");
 
   // The status segment went through the download stage, one step per
   // package, before the installation stage.
