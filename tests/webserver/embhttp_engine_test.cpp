@@ -295,6 +295,19 @@ TEST(EmbhttpEngine, OneClientsShareOfTheTable) {
   EXPECT_EQ(exchange(s.port(), "GET /x HTTP/1.0\r\n\r\n").bytes.rfind("HTTP/1.1 404", 0), 0u);
 }
 
+// A browser on a busy server gives up connections in their TLS handshake and
+// opens new ones before the server took the old ones away.  Those it left make
+// room for its new one; its idle connection stays, and no eviction is logged.
+TEST(EmbhttpEngine, ConnectionsTheClientLeftMakeRoomFirst) {
+  TempDir dir;
+  Server s({}, {"-ports", "0s", "-ssl_cert", makeCertificate(dir)}, dir.path());
+  ASSERT_GT(s.port(), 0) << s.err();
+  auto r = runTool("timeout 60 " + kPython + " " + kPeer + " abandon " + std::to_string(s.port()) + " " +
+                   std::to_string(s.pid()) + " 31");
+  EXPECT_EQ(r.out, "new HTTP/1.1 404 Not Found\nkept HTTP/1.1 404 Not Found\n") << s.err();
+  EXPECT_EQ(s.err().find("holds too many connections"), std::string::npos) << s.err();
+}
+
 TEST(EmbhttpEngine, RunningOutOfDescriptorsDoesNotSpin) {
   TempDir dir;
   Server s({}, {"-ports", "0"}, dir.path(), 1, "prlimit --nofile=32:32");

@@ -15,6 +15,11 @@
                                "failed F other O": the failed-login answers and any other answers
   drip PORT PATH LENGTH PAUSE  post LENGTH body bytes to PATH one every PAUSE seconds; print the
                                seconds until the server closed the connection
+  abandon PORT PID N           what a browser does to a busy TLS server: with the server stopped
+                               (SIGSTOP to PID), give up N connections in their TLS handshake and
+                               open a new one; then let it go on.  Print "new STATUS" for a request
+                               on the new connection and "kept STATUS" for one on a connection that
+                               was idle since before
   refused PORT PATH LENGTH TLS  post a LENGTH body to PATH, still sending it in 16 KiB parts for
                                a second after the answer came; print its status line (or "error"
                                and what the socket said) and whether sending failed
@@ -129,6 +134,54 @@ def connect(port, tls):
     ctx.check_hostname = False
     ctx.verify_mode = ssl.CERT_NONE
     return ctx.wrap_socket(s)
+
+
+def abandon(port, pid, n):
+    import os
+    import signal
+    def get(s):
+        s.sendall(b"GET /x HTTP/1.1\r\nHost: x\r\n\r\n")
+        data = b""
+        while b"\r\n\r\n" not in data:
+            part = s.recv(4096)
+            if not part:
+                return "closed"
+            data += part
+        head, body = data.split(b"\r\n\r\n", 1)
+        length = re.search(rb"(?i)\r\ncontent-length: *(\d+)", head)
+        while length and len(body) < int(length.group(1)):
+            part = s.recv(4096)
+            if not part:
+                return "closed"
+            body += part
+        return head.split(b"\r\n", 1)[0].decode("latin-1")
+    kept = connect(port, True)
+    get(kept)
+    os.kill(pid, signal.SIGSTOP)
+    try:
+        ctx = ssl.create_default_context()
+        ctx.check_hostname = False
+        ctx.verify_mode = ssl.CERT_NONE
+        for _ in range(n):
+            raw = socket.create_connection(("127.0.0.1", port))
+            tls = ctx.wrap_socket(raw, do_handshake_on_connect=False)
+            tls.setblocking(False)
+            try:
+                tls.do_handshake()  # sends the ClientHello, then waits for the server
+            except ssl.SSLWantReadError:
+                pass
+            tls.close()
+        new = socket.create_connection(("127.0.0.1", port))
+    finally:
+        os.kill(pid, signal.SIGCONT)
+    new = ctx.wrap_socket(new)
+    new.settimeout(10)
+    print("new", get(new))
+    kept.settimeout(10)
+    try:
+        print("kept", get(kept))
+    except OSError as e:
+        print("kept error", e)
 
 
 def slowread(port, n, tls):
@@ -320,6 +373,8 @@ if __name__ == "__main__":
         guessers(int(sys.argv[2]), sys.argv[3], int(sys.argv[4]), float(sys.argv[5]), sys.argv[6])
     elif cmd == "drip":
         drip(int(sys.argv[2]), sys.argv[3], int(sys.argv[4]), float(sys.argv[5]))
+    elif cmd == "abandon":
+        abandon(int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4]))
     elif cmd == "refused":
         refused(int(sys.argv[2]), sys.argv[3], int(sys.argv[4]), sys.argv[5] == "1")
     elif cmd == "slowread":

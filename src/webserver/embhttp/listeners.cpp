@@ -6,6 +6,7 @@
 #include <netinet/tcp.h>
 #include <openssl/err.h>
 #include <openssl/ssl.h>
+#include <poll.h>
 #include <pthread.h>
 #include <sys/ioctl.h>
 #include <sys/mman.h>
@@ -149,15 +150,49 @@ namespace {
 // Whether two peers count as one client (the same IPv4 address or IPv6 /64).
 bool same_client(const usa* a, const usa* b);
 
-// Makes room for a new connection: closes the oldest connection of this worker
-// (of the given client only, when one is given) that is not busy with a
-// request or its TLS handshake, the longest waiting first (a browser opens
-// sockets ahead of its requests, and may send nothing on them for a while).
-// A browser's idle and preconnected sockets are closed that way, never a
-// request under way.  False when there is none.
+// Whether the client has already left a connection that carries nothing of
+// it: no request has come on it, and the client hung up or reset it.  A
+// browser leaves many such on a busy server (connections it gave up before or
+// during their TLS handshake); they are closed by this worker's next pass, but
+// a new socket of the same client is counted before that.  A plain connection
+// whose client hung up after sending bytes may hold a whole request, and a TLS
+// one its last request before the alert: those are left to the normal pass.
+bool left_by_client(conn* c) {
+  if ((c->rem.flags & F_HEADERS_READ) || c->loc.io_class != nullptr || c->rem.io_class == nullptr ||
+      c->linger_until != 0)
+    return false;
+  pollfd p{c->rem.chan.sock, POLLRDHUP, 0};
+  if (::poll(&p, 1, 0) != 1) return false;
+  if (p.revents & (POLLHUP | POLLERR)) return true;
+  if (!(p.revents & POLLRDHUP)) return false;
+  // A TLS handshake cannot end once the client stopped sending.
+  if (c->rem.io_class == &io_ssl && !(c->rem.flags & F_TLS_ACCEPTED)) return true;
+  int pending = 0;
+  return io_data_len(&c->rem.io) == 0 && ::ioctl(c->rem.chan.sock, FIONREAD, &pending) == 0 && pending == 0;
+}
+
+// Makes room for a new connection.  For a client at its share, the
+// connections it already left are closed first, all of them and without a
+// word: they hold nothing and are no eviction.  Otherwise closes the oldest
+// connection of this worker (of the given client only, when one is given)
+// that is not busy with a request or its TLS handshake, the longest waiting
+// first (a browser opens sockets ahead of its requests, and may send nothing
+// on them for a while).  A browser's idle and preconnected sockets are closed
+// that way, never a request under way.  False when there is none.
 bool evict_waiting_connection(worker* w, const usa* client) {
   conn* oldest = nullptr;
-  llhead* lp;
+  llhead *lp, *tmp;
+  if (client != nullptr) {
+    bool freed = false;
+    LL_FOREACH_SAFE(&w->connections, lp, tmp) {
+      conn* c = LL_ENTRY(lp, conn, link);
+      if (same_client(client, &c->peer) && left_by_client(c)) {
+        destroy_connection(c);
+        freed = true;
+      }
+    }
+    if (freed) return true;
+  }
   LL_FOREACH(&w->connections, lp) {
     conn* c = LL_ENTRY(lp, conn, link);
     // A TLS handshake under way carries a request next: not closed.
