@@ -168,6 +168,7 @@ bool left_by_client(conn* c) {
   // A TLS handshake cannot end once the client stopped sending.
   if (c->rem.io_class == &io_ssl && !(c->rem.flags & F_TLS_ACCEPTED)) return true;
   int pending = 0;
+  if (c->rem.io_class == &io_ssl && SSL_has_pending(c->rem.chan.ssl.ssl) == 1) return false;  // read ahead
   return io_data_len(&c->rem.io) == 0 && ::ioctl(c->rem.chan.sock, FIONREAD, &pending) == 0 && pending == 0;
 }
 
