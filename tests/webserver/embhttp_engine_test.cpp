@@ -121,6 +121,18 @@ TEST(EmbhttpEngine, PagesThroughCurl) {
                                    "range(3000000)))\" | md5sum")
                                .out;
   EXPECT_EQ(big, want);
+
+  // A page's answer ends its connection, and its head says so even when the
+  // page gave a length: a client would send its next request into the closing
+  // socket.  A Connection line of the page's own is not doubled.
+  for (const char* request : {"GET /big?n=10 HTTP/1.1\r\nHost: x\r\n\r\n", "GET /echo HTTP/1.1\r\nHost: x\r\n\r\n"}) {
+    Reply page = exchange(s.port(), request, 2000);
+    EXPECT_TRUE(page.closed) << request;
+    const std::string head = page.bytes.substr(0, page.bytes.find("\r\n\r\n") + 2);
+    const size_t at = head.find("\r\nConnection: close\r\n");
+    EXPECT_NE(at, std::string::npos) << page.bytes;
+    EXPECT_EQ(head.find("Connection", at + 4), std::string::npos) << head;
+  }
 }
 
 TEST(EmbhttpEngine, DepartedClientsEndPagesOnce) {

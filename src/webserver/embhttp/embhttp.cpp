@@ -17,6 +17,34 @@ namespace embhttp {
 
 namespace {
 
+// A page's answer always ends its connection: the engine does not know its
+// length (a page's own Content-Length line is not followed).  Its head says
+// so, unless the page wrote a Connection line itself: a client that took a
+// length-framed answer for a lasting connection sends its next request into
+// the closing socket, and a browser on a busy server may fail the same
+// request that way again and again.  Only a status line and header lines
+// written in one call are looked at, and only when the line fits.
+void say_connection_close(embhttp_arg* arg) {
+  char* out = arg->out.buf;
+  const size_t used = static_cast<size_t>(arg->out.num_bytes);
+  static const char kStatus[] = "HTTP/1.";
+  if (used < sizeof kStatus - 1 || std::memcmp(out, kStatus, sizeof kStatus - 1) != 0) return;
+  const char* line_end = static_cast<const char*>(memmem(out, used, "\r\n", 2));
+  if (line_end == nullptr) return;
+  const char* head_end = static_cast<const char*>(memmem(out, used, "\r\n\r\n", 4));
+  const char* const last = head_end != nullptr ? head_end : out + used;
+  for (const char* p = line_end; p != nullptr && p < last;
+       p = static_cast<const char*>(memmem(p + 2, static_cast<size_t>(out + used - p - 2), "\r\n", 2))) {
+    if (static_cast<size_t>(out + used - p) >= 13 && strncasecmp(p + 2, "Connection:", 11) == 0) return;
+  }
+  static const char kClose[] = "Connection: close\r\n";
+  const size_t at = static_cast<size_t>(line_end - out) + 2, extra = sizeof kClose - 1;
+  if (used + extra > static_cast<size_t>(arg->out.len)) return;
+  std::memmove(out + at + extra, out + at, used - at);
+  std::memcpy(out + at, kClose, extra);
+  arg->out.num_bytes += static_cast<int>(extra);
+}
+
 void call_user(conn* c, unsigned flags) {
   stream* s = &c->loc;
   embhttp_arg arg;
@@ -37,6 +65,10 @@ void call_user(conn* c, unsigned flags) {
 
   s->chan.emb.callback(&arg);
 
+  if (!c->head_looked_at && arg.out.num_bytes > 0) {
+    c->head_looked_at = 1;
+    say_connection_close(&arg);
+  }
   if (arg.out.num_bytes > 0) io_inc_head(&s->io, static_cast<uint64_t>(arg.out.num_bytes));
   if (arg.in.num_bytes > 0) {
     const int taken = arg.in.num_bytes > arg.in.len ? arg.in.len : arg.in.num_bytes;
@@ -81,6 +113,7 @@ void setup_embedded_stream(conn* c, embhttp_callback_t cb, void* user_data) {
   c->loc.io_class = &io_embedded;
   c->loc.flags |= F_READ | F_WRITE | F_ALWAYS_READY;
   c->called_once = 0;
+  c->head_looked_at = 0;
 }
 
 bool match_pattern(const char* p, const char* s) {
