@@ -122,10 +122,17 @@ TEST(EmbhttpEngine, PagesThroughCurl) {
                                .out;
   EXPECT_EQ(big, want);
 
-  // A page's answer ends its connection, and its head says so even when the
-  // page gave a length: a client would send its next request into the closing
-  // socket.  A Connection line of the page's own is not doubled.
-  for (const char* request : {"GET /big?n=10 HTTP/1.1\r\nHost: x\r\n\r\n", "GET /echo HTTP/1.1\r\nHost: x\r\n\r\n"}) {
+  // A page's answer that gives its length keeps the connection for the next
+  // request; one without a length ends it, and its head says so (a client
+  // would send its next request into the closing socket), as does the page's
+  // own Connection line, never doubled.
+  Reply kept = exchange(s.port(), "GET /big?n=10 HTTP/1.1\r\nHost: x\r\n\r\nGET /big?n=3 HTTP/1.1\r\nHost: x\r\n\r\n", 1000);
+  EXPECT_FALSE(kept.closed);
+  EXPECT_EQ(kept.bytes.find("Connection"), std::string::npos) << kept.bytes;
+  EXPECT_NE(kept.bytes.find("\r\n\r\nabcdefghijHTTP/1.1 200 OK\r\n"), std::string::npos) << kept.bytes;
+  EXPECT_EQ(kept.bytes.substr(kept.bytes.size() - 7), "\r\n\r\nabc") << kept.bytes;
+  for (const char* request : {"GET /big?n=10&bare=1 HTTP/1.1\r\nHost: x\r\n\r\n", "GET /echo HTTP/1.1\r\nHost: x\r\n\r\n",
+                              "HEAD /big?n=10 HTTP/1.1\r\nHost: x\r\n\r\n"}) {
     Reply page = exchange(s.port(), request, 2000);
     EXPECT_TRUE(page.closed) << request;
     const std::string head = page.bytes.substr(0, page.bytes.find("\r\n\r\n") + 2);

@@ -85,10 +85,6 @@ async def one_client(port, requests, counts):
         if len(body) != want:
             raise RuntimeError("short body")
         counts[0] += 1
-        if i % 2 == 1:  # page answers close the connection
-            await reader.read()
-            writer.close()
-            reader, writer = await asyncio.open_connection("127.0.0.1", port)
     writer.close()
 
 
@@ -189,7 +185,8 @@ def slowread(port, n, tls):
     s.sendall(("GET /big?n=%d HTTP/1.1\r\nHost: x\r\n\r\n" % n).encode())
     data = b""
     s.settimeout(20)
-    while True:
+    whole = None  # the answer's length once its head is in: the connection stays open after it
+    while whole is None or len(data) < whole:
         try:
             d = s.recv(8192)
         except ssl.SSLZeroReturnError:
@@ -197,6 +194,11 @@ def slowread(port, n, tls):
         if not d:
             break
         data += d
+        if whole is None and b"\r\n\r\n" in data:
+            head = data.split(b"\r\n\r\n", 1)[0]
+            length = re.search(rb"(?i)\r\ncontent-length: *(\d+)", head)
+            if length:
+                whole = len(head) + 4 + int(length.group(1))
         time.sleep(0.02)
     body = data.split(b"\r\n\r\n", 1)[1]
     ok = all(body[i] == ord("a") + i % 26 for i in range(0, len(body), 997))

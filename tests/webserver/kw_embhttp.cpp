@@ -98,10 +98,15 @@ void big_page(embhttp_arg* arg) {
     const char* q = embhttp_get_env(arg, "QUERY_STRING");
     char n[32] = "0";
     if (q) embhttp_get_var("n", q, static_cast<int>(std::strlen(q)), n, sizeof n);
+    char bare[8] = "";
+    if (q) embhttp_get_var("bare", q, static_cast<int>(std::strlen(q)), bare, sizeof bare);
     st = new big_state{0, std::atoll(n)};
     arg->state = st;
-    embhttp_printf(arg, "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: %lld\r\n\r\n",
-                   st->left);
+    if (bare[0] == '1')  // no length: the end of the connection ends the answer
+      embhttp_printf(arg, "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n\r\n");
+    else
+      embhttp_printf(arg, "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: %lld\r\n\r\n",
+                     st->left);
   }
   const int room = arg->out.len - arg->out.num_bytes;
   const long long chunk = st->left < room ? st->left : room;

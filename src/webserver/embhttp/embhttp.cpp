@@ -17,14 +17,17 @@ namespace embhttp {
 
 namespace {
 
-// A page's answer always ends its connection: the engine does not know its
-// length (a page's own Content-Length line is not followed).  Its head says
-// so, unless the page wrote a Connection line itself: a client that took a
-// length-framed answer for a lasting connection sends its next request into
-// the closing socket, and a browser on a busy server may fail the same
-// request that way again and again.  Only a status line and header lines
-// written in one call are looked at, and only when the line fits.
-void say_connection_close(embhttp_arg* arg) {
+// The head of a page's answer, looked at once, when the page first wrote.
+// An answer that gives its length, has a body by its status and method, and
+// has no Connection line of the page's own keeps the connection for the next
+// request: its bytes are counted against that length, and bytes beyond it
+// are dropped.  Any other answer ends the connection, and its head says so
+// unless the page wrote a Connection line itself.  (A client that took a
+// length-framed answer for a lasting connection sent its next request into
+// the closing socket; and a browser that must open a connection, and go
+// through a TLS handshake, for every image of a page makes a busy server
+// busier.)  Only a head written whole in one call can keep the connection.
+void frame_page_answer(conn* c, embhttp_arg* arg) {
   char* out = arg->out.buf;
   const size_t used = static_cast<size_t>(arg->out.num_bytes);
   static const char kStatus[] = "HTTP/1.";
@@ -33,9 +36,30 @@ void say_connection_close(embhttp_arg* arg) {
   if (line_end == nullptr) return;
   const char* head_end = static_cast<const char*>(memmem(out, used, "\r\n\r\n", 4));
   const char* const last = head_end != nullptr ? head_end : out + used;
+  const char* const end = out + used;
+  long long length = -1;
   for (const char* p = line_end; p != nullptr && p < last;
-       p = static_cast<const char*>(memmem(p + 2, static_cast<size_t>(out + used - p - 2), "\r\n", 2))) {
-    if (static_cast<size_t>(out + used - p) >= 13 && strncasecmp(p + 2, "Connection:", 11) == 0) return;
+       p = static_cast<const char*>(memmem(p + 2, static_cast<size_t>(end - p - 2), "\r\n", 2))) {
+    const char* name = p + 2;
+    if (end - name >= 11 && strncasecmp(name, "Connection:", 11) == 0) return;  // the page's own word
+    if (end - name >= 15 && strncasecmp(name, "Content-Length:", 15) == 0) {
+      const char* v = name + 15;
+      while (v < end && (*v == ' ' || *v == '\t')) ++v;
+      long long n = 0;
+      const char* digits = v;
+      while (v < end && *v >= '0' && *v <= '9' && n < (1LL << 50)) n = n * 10 + (*v++ - '0');
+      while (v < end && (*v == ' ' || *v == '\t')) ++v;
+      const bool valid = v > digits && v + 1 < end && v[0] == '\r' && v[1] == '\n';
+      length = valid && (length < 0 || length == n) ? n : -2;  // two different lengths are no length
+      if (length == -2) break;
+    }
+  }
+  const int status = used > 12 && line_end - out >= 12 ? std::atoi(out + 9) : 0;
+  const bool has_body = status >= 200 && status != 204 && status != 304 && c->method != METHOD_HEAD;
+  if (head_end != nullptr && length >= 0 && has_body) {
+    const big_int_t whole = static_cast<big_int_t>(head_end - out + 4) + static_cast<big_int_t>(length);
+    c->loc.content_len = whole;
+    return;
   }
   static const char kClose[] = "Connection: close\r\n";
   const size_t at = static_cast<size_t>(line_end - out) + 2, extra = sizeof kClose - 1;
@@ -67,8 +91,12 @@ void call_user(conn* c, unsigned flags) {
 
   if (!c->head_looked_at && arg.out.num_bytes > 0) {
     c->head_looked_at = 1;
-    say_connection_close(&arg);
+    frame_page_answer(c, &arg);
   }
+  // Past its given length nothing of the answer goes out: it would be taken for the next answer.
+  if (s->content_len > 0 && arg.out.num_bytes > 0 &&
+      s->io.total + static_cast<big_int_t>(arg.out.num_bytes) > s->content_len)
+    arg.out.num_bytes = static_cast<int>(s->content_len > s->io.total ? s->content_len - s->io.total : 0);
   if (arg.out.num_bytes > 0) io_inc_head(&s->io, static_cast<uint64_t>(arg.out.num_bytes));
   if (arg.in.num_bytes > 0) {
     const int taken = arg.in.num_bytes > arg.in.len ? arg.in.len : arg.in.num_bytes;
