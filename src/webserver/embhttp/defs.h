@@ -205,7 +205,7 @@ struct conn {
   int must_close;           // close after the current answer
   int rem_eof;              // the client has closed its sending side
   int called_once;          // the page callback has been called for this request
-  int head_looked_at;       // the page's answer head was given its Connection line (or had one)
+  int head_looked_at;       // the head of the page's answer was read for its length and Connection line
   int send_blocked;         // a file sent straight to the socket waits for the socket to take more
   int pfd_rem;              // index of the client socket in this pass's poll set, or -1
   int pfd_loc;              // index of the local channel's socket, or -1
