@@ -44,7 +44,12 @@ function launchChromium() {
   return chromium.launch({
     executablePath: '/usr/bin/chromium',
     args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync'],
+      '--disable-component-update', '--disable-sync',
+      // The server's own certificate is taken by the network stack, as by a
+      // browser that trusts it; accepted per request instead, every new
+      // connection fails its handshake first and its request starts again,
+      // and on a loaded machine Chromium gives up ("net::ERR_TOO_MANY_RETRIES").
+      '--ignore-certificate-errors'],
   });
 }
 
