@@ -36,6 +36,14 @@ std::string get(const Server& s, const std::string& path, int idleMs = 3000) {
   return body(exchange(s.port(), "GET " + path + " HTTP/1.0\r\n\r\n", idleMs));
 }
 
+// The head with its Date value blanked: two answers may fall in different seconds.
+std::string undated(const std::string& h) {
+  const size_t d = h.find("\r\nDate: ");
+  if (d == std::string::npos) return h;
+  const size_t e = h.find("\r\n", d + 2);
+  return e == std::string::npos ? h : h.substr(0, d) + "\r\nDate: -" + h.substr(e);
+}
+
 size_t count(const std::string& text, const std::string& what) {
   size_t n = 0;
   for (size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
@@ -91,7 +99,7 @@ TEST(EmbhttpSsi, PlainPageAndHead) {
   EXPECT_EQ(h.find("Content-Length"), std::string::npos) << h;
 
   Reply hr = exchange(s.port(), "HEAD /plain.shtml HTTP/1.1\r\n\r\n", 3000);
-  EXPECT_EQ(hr.bytes, head(r).substr(0, hr.bytes.size()));
+  EXPECT_EQ(undated(hr.bytes), undated(head(r)));
   EXPECT_EQ(body(hr), "");
   EXPECT_TRUE(hr.closed);
   EXPECT_NE(hr.bytes.find("Connection: close\r\n\r\n"), std::string::npos);
