@@ -5,22 +5,11 @@
 'use strict';
 const assert = require('node:assert/strict');
 const path = require('node:path');
-const { chromium } = require('playwright-core');
-
-const origin = 'https://127.0.0.1:8447';
+const { origin, launchChromium } = require('../harness');
 
 // A browser with one page; `shot(label)` keeps a screenshot named after PREFIX.
 async function openSession(prefix) {
-  const browser = await chromium.launch({
-    executablePath: '/usr/bin/chromium',
-    args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync',
-      // The server's own certificate is taken by the network stack, as by a
-      // browser that trusts it; accepted per request instead, every new
-      // connection fails its handshake first and its request starts again,
-      // and on a loaded machine Chromium gives up ("net::ERR_TOO_MANY_RETRIES").
-      '--ignore-certificate-errors'],
-  });
+  const browser = await launchChromium();
   const context = await browser.newContext({ ignoreHTTPSErrors: true });
   const page = await context.newPage();
   // A page that waits on the back end's work (loading builds, apt in the root)
