@@ -515,6 +515,113 @@ TEST(EmbhttpFiles, LargeFilesOnPlainAndTlsSockets) {
   }
 }
 
+// A TLS answer leaves record after record until the client's socket takes no
+// more, and goes on from where it stopped.  A reader with a small receive
+// window that reads in small pieces (and first not at all) makes the server
+// stop mid-record again and again.  On one connection, answers of several
+// records arrive whole, each while the connection waits for the next request;
+// on another, every answer of pipelined requests arrives whole and in order to
+// a slow reader: a file larger than the buffer and of no whole number of
+// records, the next request's answer after it, HEAD, a range, and a last
+// answer that closes.
+TEST(EmbhttpFiles, TlsAnswersToASlowReader) {
+  TempDir dir;
+  const std::string root = dir.file("www");
+  ::mkdir(root.c_str(), 0755);
+  const std::string big = randomBytes((8 << 20) + 12345, 11);  // twice what the server's socket holds
+  const std::string mid = randomBytes(100000, 12);
+  const std::string two = randomBytes(20000, 13);  // with its head, two records
+  writeFile(root + "/big.bin", big);
+  writeFile(root + "/two.bin", two);
+  writeFile(root + "/mid.bin", mid);
+  writeFile(root + "/small.txt", "SMALL");
+  auto r = runTool("openssl req -x509 -newkey rsa:2048 -nodes -keyout " + dir.file("key.pem") + " -out " +
+                   dir.file("cert.pem") + " -days 1 -subj /CN=localhost 2>&1 && cat " + dir.file("cert.pem") + " " +
+                   dir.file("key.pem") + " > " + dir.file("server.pem"));
+  ASSERT_EQ(r.status, 0) << r.out;
+  Server s({}, {"-ports", "0s", "-root", root, "-ssl_cert", dir.file("server.pem")}, dir.path());
+
+  writeFile(dir.file("reader.py"),
+            "import socket, ssl, sys, time\n"
+            "c = ssl.create_default_context(); c.check_hostname = False; c.verify_mode = ssl.CERT_NONE\n"
+            "def connect(rcvbuf):\n"
+            "    raw = socket.socket()\n"
+            "    if rcvbuf: raw.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, rcvbuf)\n"
+            "    raw.connect(('127.0.0.1', int(sys.argv[1])))\n"
+            "    s = c.wrap_socket(raw); s.settimeout(10); return s\n"
+            "s = connect(0); out = open(sys.argv[2], 'wb'); t0 = time.monotonic()\n"
+            // Answers of several records, one at a time on the kept connection:
+            // the last record of each must leave at once, not wait for a next
+            // answer, the close or a timer of the system to push it out.
+            "for i in range(20):\n"
+            "    s.sendall(b'GET /two.bin HTTP/1.1\\r\\n\\r\\n'); first = b''\n"
+            "    while b'\\r\\n\\r\\n' not in first or len(first) < first.index(b'\\r\\n\\r\\n') + 20004:\n"
+            "        first += s.recv(65536)\n"
+            "    out.write(first)\n"
+            "print('%.3f' % (time.monotonic() - t0))\n"
+            "s = connect(4096)\n"
+            "s.sendall(b'GET /big.bin HTTP/1.1\\r\\n\\r\\nGET /small.txt HTTP/1.1\\r\\n\\r\\n'\n"
+            "          b'HEAD /mid.bin HTTP/1.1\\r\\n\\r\\n'\n"
+            "          b'GET /mid.bin HTTP/1.1\\r\\nRange: bytes=16000-99998\\r\\n\\r\\n'\n"
+            "          b'GET /mid.bin HTTP/1.1\\r\\nConnection: close\\r\\n\\r\\n')\n"
+            "time.sleep(1)\n"
+            "n = 0\n"
+            "while True:\n"
+            "    d = s.recv(1000)\n"
+            "    if not d: break\n"
+            "    out.write(d); n += 1\n"
+            "    if n % 300 == 0: time.sleep(0.01)\n");
+  r = runTool("timeout 60 " + kPython + " " + dir.file("reader.py") + " " + std::to_string(s.port()) + " " +
+              dir.file("got") + " 2>&1");
+  EXPECT_EQ(r.status, 0) << r.out;
+  // Each exchange takes a few milliseconds; a record held back waits 200 ms or more.
+  EXPECT_LT(std::atof(r.out.c_str()), 2.0) << r.out;
+  const std::string got = readFile(dir.file("got"));
+
+  // Cuts the stream into answers: a head, and as many body bytes as it announces (none for HEAD).
+  size_t at = 0;
+  auto next = [&](bool head_only, std::string* body) {
+    const size_t end = got.find("\r\n\r\n", at);
+    if (end == std::string::npos) return std::string();
+    const std::string head = got.substr(at, end + 4 - at);
+    std::smatch m;
+    size_t len = 0;
+    if (std::regex_search(head, m, std::regex("\r\nContent-Length: ([0-9]+)\r\n"))) len = std::stoul(m[1].str());
+    at = end + 4;
+    if (!head_only) {
+      *body = got.substr(at, len);
+      at += body->size();
+    }
+    return head;
+  };
+  std::string body;
+  std::string head;
+  for (int i = 0; i < 20; ++i) {
+    head = next(false, &body);
+    EXPECT_EQ(head.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << i << head;
+    EXPECT_TRUE(body == two) << i << " " << body.size();
+  }
+  head = next(false, &body);
+  EXPECT_EQ(head.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << head;
+  EXPECT_EQ(body.size(), big.size());
+  EXPECT_TRUE(body == big);
+  head = next(false, &body);
+  EXPECT_EQ(head.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << head;
+  EXPECT_EQ(body, "SMALL");
+  head = next(true, &body);
+  EXPECT_EQ(head.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << head;
+  EXPECT_NE(head.find("\r\nContent-Length: 100000\r\n"), std::string::npos) << head;
+  head = next(false, &body);
+  EXPECT_EQ(head.rfind("HTTP/1.1 206 Partial Content\r\n", 0), 0u) << head;
+  EXPECT_NE(head.find("\r\nContent-Range: bytes 16000-99998/100000\r\n"), std::string::npos) << head;
+  EXPECT_TRUE(body == mid.substr(16000, 83999)) << body.size();
+  head = next(false, &body);
+  EXPECT_EQ(head.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << head;
+  EXPECT_NE(head.find("\r\nConnection: close\r\n"), std::string::npos) << head;
+  EXPECT_TRUE(body == mid) << body.size();
+  EXPECT_EQ(at, got.size());  // nothing more, and the server closed the connection
+}
+
 // A file that changes size while it is sent: a grown one is cut at the length
 // announced and the connection goes on; a shrunk one ends the answer short and
 // the connection with it.  A client that stops reading is dropped.
