@@ -88,6 +88,7 @@ void Options::setDefaults() {
   downloadRetryCount = 3;
   maxDocumentSize = FileFetcher::kDefaultDocumentLimit;
   maxHeaderListSize = FileFetcher::kDefaultHeaderListLimit;
+  maxMetadataSize = FileFetcher::kDefaultMetadataLimit;
   // Also kept by the defaults-only object that stands in after a failing
   // source, so that the failure still reaches the status server's peers.
   statusCookie = getEnv("KITWRIGHT_STATUS_COOKIE");
@@ -115,6 +116,7 @@ void Options::applyToLowerLayers() const {
   Downloader::setRetryCount(downloadRetryCount);
   FileFetcher::setDocumentLimit(maxDocumentSize);
   FileFetcher::setHeaderListLimit(maxHeaderListSize);
+  FileFetcher::setMetadataLimit(maxMetadataSize);
 }
 
 void Options::setWorkMode(const std::string& option, int mode) {

@@ -287,6 +287,10 @@ class Options {
   // The most bytes of a build's unpacked package list (settings file:
   // MAX_HEADER_LIST_SIZE); handed to FileFetcher::setHeaderListLimit.
   uint64_t maxHeaderListSize = FileFetcher::kDefaultHeaderListLimit;
+  // The most bytes of a yum-style repository's metadata document, packed or
+  // unpacked (settings file: MAX_METADATA_SIZE); handed to
+  // FileFetcher::setMetadataLimit.
+  uint64_t maxMetadataSize = FileFetcher::kDefaultMetadataLimit;
   bool skipGpgCheck = false;
   std::string command;
   std::vector<std::string> selectors;

@@ -307,6 +307,9 @@ void Options::readRcFile() {
     } else if (key == "MAX_HEADER_LIST_SIZE") {
       if (!parseByteCount(value, maxHeaderListSize))
         throw error(error::CLASS_USER, 1, 1, 2) << formatMessage("err_retry_arg") % "MAX_HEADER_LIST_SIZE";
+    } else if (key == "MAX_METADATA_SIZE") {
+      if (!parseByteCount(value, maxMetadataSize))
+        throw error(error::CLASS_USER, 1, 1, 2) << formatMessage("err_retry_arg") % "MAX_METADATA_SIZE";
     } else if (key == "SKIP_GPG_CHECK") {
       skipGpgCheck = flag();
     } else if (key == "EXT_CATALOG_URL") {

@@ -105,8 +105,9 @@ size_t CurlDownloader::writeCallback(char* data, size_t size, size_t count, void
 }
 
 error CurlDownloader::limitError(const std::string& url) const {
-  return error(error::CLASS_REPOSITORY, 1, 1, 2)
-         << formatMessage("err_download_limit") % maskUrlUserinfo(url) % std::to_string(maxBytes);
+  error e(error::CLASS_REPOSITORY, 1, 1, 2);
+  e.addFlag(error::FLAG_SIZE_LIMIT);
+  return e << formatMessage("err_download_limit") % maskUrlUserinfo(url) % std::to_string(maxBytes);
 }
 
 void CurlDownloader::showBytes(uint64_t received, uint64_t total) {

@@ -20,6 +20,7 @@ namespace {
 
 std::atomic<uint64_t> sharedDocumentLimit{FileFetcher::kDefaultDocumentLimit};
 std::atomic<uint64_t> sharedHeaderListLimit{FileFetcher::kDefaultHeaderListLimit};
+std::atomic<uint64_t> sharedMetadataLimit{FileFetcher::kDefaultMetadataLimit};
 
 }  // namespace
 
@@ -30,6 +31,10 @@ uint64_t FileFetcher::documentLimit() { return sharedDocumentLimit; }
 void FileFetcher::setHeaderListLimit(uint64_t bytes) { sharedHeaderListLimit = bytes; }
 
 uint64_t FileFetcher::headerListLimit() { return sharedHeaderListLimit; }
+
+void FileFetcher::setMetadataLimit(uint64_t bytes) { sharedMetadataLimit = bytes; }
+
+uint64_t FileFetcher::metadataLimit() { return sharedMetadataLimit; }
 
 FileFetcher::FileFetcher(const std::string& main, const std::string& target)
     : mainSource(main), targetDir(fileops::append_if_missing(target, '/')), renderer(DownloadProgressRenderer::create()) {

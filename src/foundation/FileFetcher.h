@@ -43,8 +43,15 @@ class FileFetcher {
   static void setHeaderListLimit(uint64_t bytes);
   static uint64_t headerListLimit();
   static constexpr uint64_t kDefaultHeaderListLimit = uint64_t(1) << 30;
+  // The most bytes a metadata document of a yum-style repository (its package
+  // list or file lists) may have, packed as fetched and unpacked alike; the
+  // driver sets the run's setting here.
+  static void setMetadataLimit(uint64_t bytes);
+  static uint64_t metadataLimit();
+  static constexpr uint64_t kDefaultMetadataLimit = uint64_t(1) << 30;
   // The limit of files whose size nothing in the source states beforehand
-  // (package lists, repository metadata, patch files, packages without a size).
+  // (package lists, mirrored repository metadata, patch files, packages
+  // without a size).
   static constexpr uint64_t kLargeFileLimit = uint64_t(2) << 30;
   // The limit of a package whose size the source states: that size.
   static uint64_t packageLimit(int64_t size) { return size > 0 ? static_cast<uint64_t>(size) : kLargeFileLimit; }

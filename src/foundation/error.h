@@ -44,7 +44,15 @@ class error {
   // only its advice to check the services).
   // FLAG_CANCELLATION: the user-cancel error (cancellationError); no catch
   // may turn it into an ordinary error.
-  enum { FLAG_ALREADY_LOGGED = 0, FLAG_EXPECTED_END = 1, FLAG_NO_PACKAGES_LEFT = 2, FLAG_CANCELLATION = 3 };
+  // FLAG_SIZE_LIMIT: a download cut off at the most bytes accepted for the
+  // file; the caller may say which setting sets that limit.
+  enum {
+    FLAG_ALREADY_LOGGED = 0,
+    FLAG_EXPECTED_END = 1,
+    FLAG_NO_PACKAGES_LEFT = 2,
+    FLAG_CANCELLATION = 3,
+    FLAG_SIZE_LIMIT = 4
+  };
 
   // The error classes (errorClass), as className names them.
   enum {

@@ -123,6 +123,12 @@ void Messages::messages_rep::load_en_US_3() {
   set("err_ungzip_repodata_primary", "Unable to extract the file %s:");
   set("err_repodata_badnumber", "Invalid number format in the file %s,  %s.");
   set("err_ungzip_repodata_filelist", "Unable to extract the file %s:");
+  set("err_metadata_limit",
+      "The repository metadata file %s is larger than %s bytes, the most that is accepted for it; the setting "
+      "MAX_METADATA_SIZE in .kitwrightrc raises this limit.");
+  set("err_metadata_unpack_limit",
+      "The repository metadata file %s unpacks to more than %s bytes, the most that is accepted for it; the setting "
+      "MAX_METADATA_SIZE in .kitwrightrc raises this limit.");
   set("err_repodata_sync",
       "The repodata configuration files %s and %s contain lists of packages that do not match.");
   set("err_repodata_checksum", "The file %s of the package source %s does not match its checksum in repomd.xml.");

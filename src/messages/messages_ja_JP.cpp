@@ -1017,6 +1017,8 @@ const MessageRow chunk3[] = {
     KW_TEXT("err_ungzip_repodata_primary", "ファイル %s を展開できません："),
     KW_TEXT("err_repodata_badnumber", "ファイル %s の数値の形式が正しくありません、 %s。"),
     KW_TEXT("err_ungzip_repodata_filelist", "ファイル %s を展開できません："),
+    KW_TEXT("err_metadata_limit", "リポジトリのメタデータファイル %s が、受け入れられる上限の %s バイトを超えています。この上限は .kitwrightrc の MAX_METADATA_SIZE で引き上げられます。"),
+    KW_TEXT("err_metadata_unpack_limit", "リポジトリのメタデータファイル %s は、展開すると受け入れられる上限の %s バイトを超えます。この上限は .kitwrightrc の MAX_METADATA_SIZE で引き上げられます。"),
     KW_TEXT("err_repodata_sync", "repodata 構成ファイル %s と %s に含まれるパッケージの一覧が一致しません。"),
     KW_TEXT("err_repodata_checksum", "ファイル %s（パッケージソース %s）が repomd.xml のチェックサムと一致しません。"),
     KW_TEXT("err_repodata_sync2", "repodata 構成ファイル %s と %s に含まれるパッケージの一覧が一致しません。"),

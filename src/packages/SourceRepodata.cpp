@@ -1,5 +1,7 @@
 #include "packages/SourceRepodata.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -97,24 +99,48 @@ std::unique_ptr<xmlbind::Document> SourceRepodata::loadDocument(const RepomdInde
                                                                 const char* tempPrefix, const char* unpackKey) {
   const std::string& remotePath = entry.href;
   sourcefiles::checkRemotePath(remotePath, name());
-  const std::string local = fetcher.getFile(remotePath, "", "", FileFetcher::kLargeFileLimit);
+  // Every form of the document keeps to the metadata limit before it is read
+  // whole: a download is cut off past it (refused at once when the server
+  // announces more), a file of a local source is measured first, and
+  // unpacking stops past it.  The refusal names the setting that raises it.
+  const uint64_t limit = FileFetcher::metadataLimit();
+  const std::string shown = maskUrlUserinfo(fetcher.mainSource + remotePath);
+  auto refusal = [&](const char* key) {
+    return error(error::CLASS_REPOSITORY, 1, 1, 2) << formatMessage(key) % shown % std::to_string(limit);
+  };
+  std::string local;
+  try {
+    local = fetcher.getFile(remotePath, "", "", limit);
+  } catch (const error& e) {
+    if (!e.flags.count(error::FLAG_SIZE_LIMIT)) throw;
+    Log(Log::LEVEL_INFO, true) << e.text();
+    throw refusal("err_metadata_limit");
+  }
+  struct stat st;
+  if (::stat(local.c_str(), &st) == 0 && static_cast<uint64_t>(st.st_size) > limit) throw refusal("err_metadata_limit");
   // An index without a checksum for the document is taken as it is.
   if (!entry.checksum.empty() && !RepomdIndex::matches(entry, local)) {
     Log(Log::LEVEL_INFO, true) << "Checksum mismatch (" << entry.checksumType << "): " << RepomdIndex::fileDigest(entry.checksumType, local);
     if (local.compare(0, fetcher.targetDir.size(), fetcher.targetDir) == 0) fileops::remove(local);
     throw error(error::CLASS_REPOSITORY, 1, 1, 2) << formatMessage("err_repodata_checksum") % remotePath % name();
   }
-  if (local.find(".gz") == std::string::npos) return std::make_unique<xmlbind::Document>(local);
-  // Unpacked here into a file of our own, never more than a document may
-  // have; the file goes with the TempFile, also on failure.
+  if (local.find(".gz") == std::string::npos) return std::make_unique<xmlbind::Document>(local, limit);
+  // Unpacked here into a file of our own, never more than the limit; the
+  // file goes with the TempFile, also on failure.
   sourcefiles::TempFile unpacked(tempPrefix);
+  std::unique_ptr<GzipReader> reader;
   try {
-    GzipReader(local, FileFetcher::documentLimit()).copyTo(unpacked.fd(), unpacked.path());
+    reader = std::make_unique<GzipReader>(local, limit);
+    reader->copyTo(unpacked.fd(), unpacked.path());
   } catch (error& e) {
+    if (reader && reader->bytesRead() > limit) {
+      Log(Log::LEVEL_INFO, true) << e.text();
+      throw refusal("err_metadata_unpack_limit");
+    }
     e.addLine(1, 1, 1, 2) << formatMessage(unpackKey) % local;
     throw;
   }
-  return std::make_unique<xmlbind::Document>(unpacked.path(), FileFetcher::documentLimit());
+  return std::make_unique<xmlbind::Document>(unpacked.path(), limit);
 }
 
 std::string SourceRepodata::dependencyText(const xmlbind::Element& entry) const {

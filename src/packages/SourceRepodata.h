@@ -39,7 +39,10 @@ class SourceRepodata : public Source {
  private:
   // Fetches a metadata document and loads it; a name containing ".gz" is
   // unpacked into a private temporary file first, which goes after loading.
-  // The document must match the checksum the index gives for it.
+  // The document must match the checksum the index gives for it.  The file
+  // as fetched and its unpacked content keep to FileFetcher::metadataLimit:
+  // past it the read stops with an error naming the file, the limit and the
+  // setting.
   std::unique_ptr<xmlbind::Document> loadDocument(const RepomdIndex::Entry& entry, const char* tempPrefix,
                                                   const char* unpackKey);
   std::string dependencyText(const xmlbind::Element& entry) const;

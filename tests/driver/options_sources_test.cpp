@@ -174,10 +174,11 @@ TEST_F(OptionsTest, RcFileKeys) {
          EXPECT_EQ(o.downloadRetryCount, 9);
          EXPECT_EQ(Opsys::overrideVendor, "CentOS");
        }},
-      {"size limits", "MAX_DOCUMENT_SIZE=1000\nMAX_HEADER_LIST_SIZE=2000\n",
+      {"size limits", "MAX_DOCUMENT_SIZE=1000\nMAX_HEADER_LIST_SIZE=2000\nMAX_METADATA_SIZE=3000\n",
        [](const Options& o) {
          EXPECT_EQ(o.maxDocumentSize, 1000u);
          EXPECT_EQ(o.maxHeaderListSize, 2000u);
+         EXPECT_EQ(o.maxMetadataSize, 3000u);
        }},
       {"unknown key", "NO_SUCH_KEY=1\nTARGET=/t\n", [](const Options& o) { EXPECT_EQ(o.target, "/t"); }},
       {"the command line wins", "TARGET=/rc\n", [](const Options& o) { EXPECT_EQ(o.target, "/rc"); }},
@@ -212,6 +213,7 @@ TEST_F(OptionsTest, RcFileErrors) {
       {"9=x\n", syntax + text("err_rc_param") + "\n"},
       {"X=\"open\n", syntax + text("err_noquote_closed") + "\n"},
       {"DOWNLOAD_RETRY_COUNT=3x\n", syntax + (formatMessage("err_retry_arg") % "DOWNLOAD_RETRY_COUNT").str() + "\n"},
+      {"MAX_METADATA_SIZE=0\n", syntax + (formatMessage("err_retry_arg") % "MAX_METADATA_SIZE").str() + "\n"},
       {"ADDITIONAL_SOURCE=repodata,5,http://s/,user\n",
        syntax + (formatMessage("err_src_args") % "repodata,5,http://s/,user").str() + "\n" + text("err_bad_src_nargs") +
            "\n"},

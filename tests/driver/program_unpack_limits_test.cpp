@@ -1,19 +1,21 @@
-// The compressed package lists of a source, unpacked by the program itself
-// with a byte limit: a product build's header list (MAX_HEADER_LIST_SIZE,
-// default 1 GiB) and an additional yum-style source's metadata (the document
-// limit, MAX_DOCUMENT_SIZE).  Each table row is a run of the real program in
-// the throwaway root on the rpm road: a list exactly at the limit is read, one
-// byte more stops the run with the limit error, and a bomb (1,000:1) ends the
-// same way, with the program's memory bounded, nothing left in /tmp and a log
-// that grows by kilobytes.
+// The package lists of a source, read by the program itself with a byte
+// limit: a product build's compressed header list (MAX_HEADER_LIST_SIZE,
+// default 1 GiB) and an additional yum-style source's metadata, packed or
+// plain (MAX_METADATA_SIZE, default 1 GiB).  Each table row is a run of the
+// real program in the throwaway root on the rpm road: a list exactly at the
+// limit is read, one byte more stops the run with the limit error, and a bomb
+// (1,000:1) ends the same way, with the program's memory bounded, nothing left
+// in /tmp and a log that grows by kilobytes.
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <map>
 #include <sstream>
 #include <string>
 
 #include "ProgramInRoot.h"
+#include "foundation/MessageFormat.h"
 #include "messages/Messages.h"
 
 namespace {
@@ -45,9 +47,10 @@ run() {
 )SH";
 
 struct Row {
-  const char* name;
+  std::string name;
   bool succeeds;
-  const char* expected;  // a text of the output or log (failures)
+  std::string expected;  // a text of the output or log (failures)
+  long peakKiB = 200L * 1024;  // the most memory the run may take
 };
 
 void checkRows(const Scene& scene, const std::vector<Row>& rows) {
@@ -55,11 +58,13 @@ void checkRows(const Scene& scene, const std::vector<Row>& rows) {
     SCOPED_TRACE(row.name);
     const std::string out = scene.out(row.name) + scene.err(row.name);
     EXPECT_EQ(scene.rc(row.name), row.succeeds ? 0 : 1) << out;
-    if (*row.expected) EXPECT_NE(out.find(row.expected), std::string::npos) << out;
-    EXPECT_LT(std::stol(scene.file(std::string(row.name) + ".rss")), 200L * 1024) << "peak memory in KiB";
-    EXPECT_LT(std::stol(scene.file(std::string(row.name) + ".log")), 64L * 1024) << "log growth in bytes";
+    if (!row.expected.empty()) {
+      EXPECT_NE(out.find(row.expected), std::string::npos) << out;
+    }
+    EXPECT_LT(std::stol(scene.file(row.name + ".rss")), row.peakKiB) << "peak memory in KiB";
+    EXPECT_LT(std::stol(scene.file(row.name + ".log")), 64L * 1024) << "log growth in bytes";
     EXPECT_LT(out.size(), 64u * 1024);
-    EXPECT_EQ(scene.file(std::string(row.name) + ".tmp"), "") << "left in /tmp";
+    EXPECT_EQ(scene.file(row.name + ".tmp"), "") << "left in /tmp";
   }
 }
 
@@ -91,9 +96,9 @@ keep_log
   const std::string limit = scene.file("over.limit").substr(0, scene.file("over.limit").size() - 1);
   checkRows(scene, {
                        {"at", true, ""},
-                       {"over", false, ("is larger than " + limit + " bytes").c_str()},
+                       {"over", false, "is larger than " + limit + " bytes"},
                        {"line", false, "Line longer than 1048576 bytes"},
-                       {"bomb", false, ("is larger than " + std::to_string(1u << 30) + " bytes").c_str()},
+                       {"bomb", false, "is larger than " + std::to_string(1u << 30) + " bytes"},
                    });
   // Bombs of about 1,000:1 (gzip's best).
   EXPECT_LT(std::stol(scene.file("bomb.gz")), (1100L << 20) / 900);
@@ -105,8 +110,36 @@ keep_log
   EXPECT_NE(log.find(std::string(200, 'Q') + "..."), std::string::npos);
 }
 
+// The run of the program that reads an additional source; `add` names it.
+const char* const kInstall = R"SH(
+install="--select-product-id korvu --select-release-id demo-1.0 --install-component base --source $SAMPLE $os"
+add="--add-source repodata,10"
+# serve PORT [no-length]: /srv over http on 127.0.0.1:PORT; "no-length"
+# answers without announcing the size, the body ending with the connection.
+serve() {
+  (cd /srv && exec python3 -c 'import http.server, sys
+class Handler(http.server.SimpleHTTPRequestHandler):
+    def send_header(self, key, value):
+        if key.lower() != "content-length" or sys.argv[2] != "no-length":
+            super().send_header(key, value)
+http.server.ThreadingHTTPServer(("127.0.0.1", int(sys.argv[1])), Handler).serve_forever()' $1 "${2:-}" >/dev/null 2>&1) &
+  for i in $(seq 100); do (echo >/dev/tcp/127.0.0.1/$1) 2>/dev/null && break; sleep 0.05; done
+}
+)SH";
+
+// The refusal of a metadata document past the limit (err_metadata_limit) or
+// unpacked past it (err_metadata_unpack_limit).
+std::string refusal(const char* key, const std::string& file, const std::string& limit) {
+  return (formatMessage(key) % file % limit).str();
+}
+
+std::string trimmed(std::string text) {
+  while (!text.empty() && text.back() == '\n') text.pop_back();
+  return text;
+}
+
 TEST_F(UnpackLimits, MetadataOfAnAdditionalSource) {
-  Scene scene(std::string(kRuns) + R"SH(
+  Scene scene(std::string(kRuns) + kInstall + R"SH(
 mkdir -p /srv/repo/repodata
 cat >/srv/repo/repodata/repomd.xml <<'X'
 <?xml version="1.0"?>
@@ -121,28 +154,156 @@ primary() {
   local head='<metadata xmlns="http://linux.duke.edu/metadata/common" packages="0"></metadata>'
   { printf '%s' "$head"; head -c $(($1 - ${#head})) /dev/zero | tr '\0' ' '; } | gzip -9 >/srv/repo/repodata/primary.xml.gz
 }
-(cd /srv/repo && exec python3 -m http.server 8091 --bind 127.0.0.1 >/dev/null 2>&1) &
-for i in $(seq 100); do (echo >/dev/tcp/127.0.0.1/8091) 2>/dev/null && break; sleep 0.05; done
-install="--select-product-id korvu --select-release-id demo-1.0 --install-component base --source $SAMPLE $os
-  --add-source repodata,10,http://127.0.0.1:8091/"
+serve 8091
 limit=300000
 primary $limit
-run at "MAX_DOCUMENT_SIZE=$limit" $install
+run at "MAX_METADATA_SIZE=$limit" $install $add,http://127.0.0.1:8091/repo/
 primary $((limit + 1))
-run over "MAX_DOCUMENT_SIZE=$limit" $install
-# 1 GiB of blanks against the default document limit.
-primary $((1 << 30))
+run over "MAX_METADATA_SIZE=$limit" $install $add,http://127.0.0.1:8091/repo/
+# 1.1 GiB of blanks against the default limit of 1 GiB.
+primary $((1100 << 20))
 stat -c %s /srv/repo/repodata/primary.xml.gz >"$out/bomb.gz"
-run bomb "" $install
+run bomb "" $install $add,http://127.0.0.1:8091/repo/
 keep_log
 )SH");
   ASSERT_EQ(scene.status, 0) << scene.trace;
+  const std::string primary = "http://127.0.0.1:8091/repo/repodata/primary.xml.gz";
   checkRows(scene, {
                        {"at", true, ""},
-                       {"over", false, "is larger than 300000 bytes"},
-                       {"bomb", false, ("is larger than " + std::to_string(8u << 20) + " bytes").c_str()},
+                       {"over", false, refusal("err_metadata_unpack_limit", primary, "300000")},
+                       {"bomb", false, refusal("err_metadata_unpack_limit", primary, std::to_string(1u << 30))},
                    });
-  EXPECT_LT(std::stol(scene.file("bomb.gz")), (1L << 30) / 900) << "a bomb of about 1,000:1";
+  EXPECT_LT(std::stol(scene.file("bomb.gz")), (1100L << 20) / 900) << "a bomb of about 1,000:1";
+}
+
+// A repository of packages built here, indexed by createrepo_c, packed as
+// createrepo_c leaves it and plain, from a server that announces the sizes,
+// one that does not, and a local directory: every form is read up to
+// MAX_METADATA_SIZE and refused past it, before it is read whole.  Both
+// documents keep to the limit: the file lists (the larger one here) as the
+// package list.
+TEST_F(UnpackLimits, MetadataInEveryFormKeepsToItsSetting) {
+  Scene scene(std::string(kRuns) + kInstall + R"SH(
+mkdir -p /root/rb /srv/gz/Packages
+# spec NAME FILES: a package owning FILES files.
+spec() {
+  { printf 'Name: %s\nVersion: 1.0\nRelease: 1\nSummary: s\nLicense: MIT\nBuildArch: noarch\n' $1
+    printf '%%description\nd\n%%install\nmkdir -p %%{buildroot}/opt/kwmeta/%s\n' $1
+    for i in $(seq $2); do printf 'touch %%{buildroot}/opt/kwmeta/%s/file-%03d\n' $1 $i; done
+    printf '%%files\n/opt/kwmeta/%s\n' $1; } >/root/rb/$1.spec
+  rpmbuild -bb --quiet --define "_topdir /root/rb" --define '_build_id_links none' /root/rb/$1.spec \
+    >/dev/null 2>&1 || exit 98
+}
+spec alpha 80
+spec beta 1
+cp /root/rb/RPMS/noarch/*.rpm /srv/gz/Packages/
+createrepo_c --quiet /srv/gz || exit 97
+# The plain form: the two documents unpacked, the index naming them with
+# their checksums.  The sizes go to $out.
+cp -r /srv/gz /srv/plain
+python3 - /srv/plain "$out" <<'PY' || exit 96
+import gzip, hashlib, os, re, sys
+repo, out = sys.argv[1], sys.argv[2]
+index = os.path.join(repo, "repodata/repomd.xml")
+text = open(index).read()
+for kind in ("primary", "filelists"):
+    block = re.search(r'<data type="%s">.*?</data>' % kind, text, re.S).group(0)
+    href = re.search(r'href="([^"]+)"', block).group(1)
+    packed = os.path.join(repo, href)
+    data = gzip.open(packed).read()
+    for name, value in (("href", href), ("size", len(data)), ("packed", os.path.getsize(packed))):
+        open(os.path.join(out, "%s.%s" % (kind, name)), "w").write("%s\n" % value)
+    os.remove(packed)
+    open(packed[:-3], "wb").write(data)
+    digest = hashlib.sha256(data).hexdigest()
+    new = re.sub(r'(<checksum type="sha256">)[0-9a-f]+(</checksum>)', r'\g<1>%s\g<2>' % digest, block)
+    text = text.replace(block, new.replace(href, href[:-3]))
+open(index, "w").write(text)
+PY
+P=$(cat $out/primary.size) F=$(cat $out/filelists.size) Pz=$(cat $out/primary.packed)
+[ $F -gt $P ] || exit 95
+serve 8092
+serve 8093 no-length
+for form in gz plain; do
+  run $form-below "MAX_METADATA_SIZE=$((F + 1))" $install $add,http://127.0.0.1:8092/$form/
+  run $form-at "MAX_METADATA_SIZE=$F" $install $add,http://127.0.0.1:8092/$form/
+  run $form-primary-over "MAX_METADATA_SIZE=$((P - 1))" $install $add,http://127.0.0.1:8092/$form/
+  run $form-filelists-over "MAX_METADATA_SIZE=$((F - 1))" $install $add,http://127.0.0.1:8092/$form/
+  run $form-unannounced-at "MAX_METADATA_SIZE=$F" $install $add,http://127.0.0.1:8093/$form/
+  run $form-unannounced-over "MAX_METADATA_SIZE=$((P - 1))" $install $add,http://127.0.0.1:8093/$form/
+  run $form-local-at "MAX_METADATA_SIZE=$F" $install $add,/srv/$form/
+  run $form-local-over "MAX_METADATA_SIZE=$((P - 1))" $install $add,/srv/$form/
+done
+# The packed file itself past the limit.
+run gz-packed-over "MAX_METADATA_SIZE=$((Pz - 1))" $install $add,http://127.0.0.1:8092/gz/
+run gz-packed-local-over "MAX_METADATA_SIZE=$((Pz - 1))" $install $add,/srv/gz/
+keep_log
+)SH");
+  ASSERT_EQ(scene.status, 0) << scene.trace;
+  const std::string P = trimmed(scene.file("primary.size")), F = trimmed(scene.file("filelists.size"));
+  const std::string Pz = trimmed(scene.file("primary.packed"));
+  const std::string primary = trimmed(scene.file("primary.href")), filelists = trimmed(scene.file("filelists.href"));
+  const std::string below = std::to_string(std::stol(P) - 1), belowFiles = std::to_string(std::stol(F) - 1);
+  const std::string belowPacked = std::to_string(std::stol(Pz) - 1);
+  auto plain = [](const std::string& href) { return href.substr(0, href.size() - 3); };
+  std::vector<Row> rows;
+  for (const std::string form : {"gz", "plain"}) {
+    const bool gz = form == "gz";
+    // Packed documents are refused as they unpack, plain ones as fetched.
+    const char* key = gz ? "err_metadata_unpack_limit" : "err_metadata_limit";
+    const std::string p = gz ? primary : plain(primary), f = gz ? filelists : plain(filelists);
+    rows.push_back({form + "-below", true, ""});
+    rows.push_back({form + "-at", true, ""});
+    rows.push_back({form + "-primary-over", false, refusal(key, "http://127.0.0.1:8092/" + form + "/" + p, below)});
+    rows.push_back({form + "-filelists-over", false,
+                    refusal(key, "http://127.0.0.1:8092/" + form + "/" + f, belowFiles)});
+    rows.push_back({form + "-unannounced-at", true, ""});
+    rows.push_back({form + "-unannounced-over", false,
+                    refusal(key, "http://127.0.0.1:8093/" + form + "/" + p, below)});
+    rows.push_back({form + "-local-at", true, ""});
+    rows.push_back({form + "-local-over", false, refusal(key, "/srv/" + form + "/" + p, below)});
+  }
+  rows.push_back({"gz-packed-over", false,
+                  refusal("err_metadata_limit", "http://127.0.0.1:8092/gz/" + primary, belowPacked)});
+  rows.push_back({"gz-packed-local-over", false, refusal("err_metadata_limit", "/srv/gz/" + primary, belowPacked)});
+  checkRows(scene, rows);
+}
+
+// The size of a large repository is no obstacle with the defaults: the
+// metadata of 40,000 packages (generated, about 26 MB of package list)
+// loads, packed and plain, over http and from a local directory, while a
+// plain package list past the default 1 GiB (a sparse file) is refused at
+// once, before anything of it is read.
+TEST_F(UnpackLimits, LargeRepositoryWithTheDefaults) {
+  Scene scene(std::string(kRuns) + kInstall + "gen=" + program_test::kBin + "/kw-make-repodata\n" + R"SH(
+$gen /srv/big-gz >"$out/big-gz.sizes" || exit 98
+$gen --plain /srv/big-plain >"$out/big-plain.sizes" || exit 98
+mkdir -p /srv/huge && cp -r /srv/big-plain/repodata /srv/huge/
+truncate -s $(((1 << 30) + 1)) /srv/huge/repodata/primary.xml
+serve 8094
+run big-gz "" $install $add,http://127.0.0.1:8094/big-gz/
+run big-plain "" $install $add,http://127.0.0.1:8094/big-plain/
+run big-local "" $install $add,/srv/big-gz/
+run huge "" $install $add,http://127.0.0.1:8094/huge/
+run huge-local "" $install $add,/srv/huge/
+keep_log
+)SH");
+  ASSERT_EQ(scene.status, 0) << scene.trace;
+  const std::string sizes = scene.file("big-gz.sizes");
+  EXPECT_NE(sizes.find("repodata/primary.xml.gz "), std::string::npos) << sizes;
+  const std::string limit = std::to_string(1u << 30);
+  // The load holds a parsed document, a few times its size, besides the
+  // packages: 310 MB when this was written.
+  const long loaded = 512L * 1024;
+  checkRows(scene, {
+                       {"big-gz", true, "", loaded},
+                       {"big-plain", true, "", loaded},
+                       {"big-local", true, "", loaded},
+                       {"huge", false, refusal("err_metadata_limit", "http://127.0.0.1:8094/huge/repodata/primary.xml", limit)},
+                       {"huge-local", false, refusal("err_metadata_limit", "/srv/huge/repodata/primary.xml", limit)},
+                   });
+  for (const char* row : {"big-gz", "big-plain", "big-local"})
+    std::cout << row << ": peak memory " << trimmed(scene.file(std::string(row) + ".rss")) << " KiB\n";
 }
 
 }  // namespace
