@@ -479,7 +479,7 @@ def bodies(port, cookie, path, length, send, n):
         try:
             s = dial(port, "127.0.4.%d" % (1 + i // 25))
             conns[i] = s
-            s.settimeout(5)
+            s.settimeout(60)
             s.sendall(request)
         except (OSError, ssl.SSLError):
             pass  # refused, or answered and closed while sending
@@ -488,7 +488,7 @@ def bodies(port, cookie, path, length, send, n):
     for t in threads:
         t.start()
     for t in threads:
-        t.join(20)
+        t.join(90)
     time.sleep(1)
     counts = {"403": 0, "503": 0, "waiting": 0, "other": 0}
     waiting = []
@@ -499,6 +499,12 @@ def bodies(port, cookie, path, length, send, n):
         if st is None:
             waiting.append(s)
     print("403 %(403)d 503 %(503)d waiting %(waiting)d other %(other)d" % counts)
+    # What was sent has reached the server's side (a loaded machine may take a while), then each ends.
+    import fcntl
+    import termios
+    until = time.time() + 60
+    while time.time() < until and any(outq(s, fcntl, termios) > 0 for s in waiting):
+        time.sleep(0.2)
     for s in waiting:
         try:
             s.shutdown(socket.SHUT_WR)
@@ -513,6 +519,12 @@ def bodies(port, cookie, path, length, send, n):
     for s in conns:
         if s is not None:
             s.close()
+
+
+def outq(s, fcntl, termios):
+    """Bytes the socket has sent that the other side has not acknowledged yet."""
+    import struct
+    return struct.unpack("i", fcntl.ioctl(s.fileno(), termios.TIOCOUTQ, b"\0\0\0\0"))[0]
 
 
 def headfirst(port, cookie, path, length):
