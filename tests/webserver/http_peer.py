@@ -443,7 +443,14 @@ def crowd(port, cookie, kind, addresses):
     browser = dial(port, "127.0.0.1")
     first = fetch_on(browser, "/css/style.css", cookie)
     held = []
+    used = time.time()
     for address in addresses:
+        # On a loaded machine the crowd takes a while: the browser uses its
+        # connection now and then, as a browser on its page would, so that
+        # the server's wait for a next request does not end it meanwhile.
+        if time.time() - used > 8 and first.startswith("HTTP/1.1 200"):
+            first = fetch_on(browser, "/css/style.css", cookie)
+            used = time.time()
         for _ in range(32):
             try:
                 if kind == "head":
