@@ -3,6 +3,7 @@
 #include <openssl/crypto.h>
 #include <tinyxml.h>
 
+#include <cstdlib>
 #include <cstring>
 
 #include "foundation/Log.h"
@@ -196,7 +197,15 @@ void serveLoginPage(RequestArg* arg, WebSession*& session) {
 bool checkAccess(RequestArg* arg) {
   const char* method = getRequestEnv(arg, "REQUEST_METHOD");
   const bool post = method != nullptr && std::strcmp(method, "POST") == 0;
-  if (post && (arg->flags & embhttp::MORE_POST_DATA)) return false;
+  if (post && (arg->flags & embhttp::MORE_POST_DATA)) {
+    // Called at the head: a form larger than a login's is read only for the
+    // logged-in session; anyone else is refused before its body is taken.
+    const char* length = getRequestHeader(arg, "Content-Length");
+    if (length != nullptr && std::strtoull(length, nullptr, 10) > kSmallFormLimit &&
+        !namesLoggedInSession(getRequestHeader(arg, "Cookie")))
+      sendForbidden(arg, "You do not have permission to access this document");
+    return false;
+  }
   WebSession* session = nullptr;
   int code = checkSession(getRequestHeader(arg, "Cookie"), &session);
   currentSession = session;

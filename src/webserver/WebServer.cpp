@@ -71,7 +71,6 @@ const struct {
 const char* const kLargeFormPages[] = {"/select_components.html", "/update_components.html", "/add_components.html",
                                        "/cp.html", "/preferences.html", "/examine.html", "/installation_types.html",
                                        "/iup.html"};
-constexpr size_t kSmallFormLimit = 64 * 1024;
 
 }  // namespace
 
@@ -106,6 +105,8 @@ std::vector<std::string> webServerArguments(int port, const std::string& certifi
 }
 
 void registerWebPages(WebServerContext* ctx) {
+  // The working directory may be anyone's (/tmp): nothing in it is looked at.
+  webServerPagesOnly(ctx);
   webServerRegisterUri(ctx, "/", handleRoot, nullptr);
   for (const auto& page : kPages) webServerRegisterUri(ctx, page.address, page.handler ? page.handler : pendingPage, nullptr);
   registerStaticFiles(ctx);

@@ -25,8 +25,13 @@ extern const char kDefaultWebCiphers[];
 // configured list, else kDefaultWebCiphers).
 std::vector<std::string> webServerArguments(int port, const std::string& certificate, const std::string& protocols,
                                             const std::string& ciphers);
-// Binds the pages, the static files and, last, the 404 answer of every other address.
+// Binds the pages, the static files and, last, the 404 answer of every other
+// address; nothing else is served (no file, no password file is looked up).
 void registerWebPages(WebServerContext* ctx);
+
+// The form a page other than the component and settings forms takes at most;
+// the larger forms are read only for the logged-in session.
+constexpr size_t kSmallFormLimit = 64 * 1024;
 
 void handleRoot(RequestArg* arg);
 void reapChildren(int);

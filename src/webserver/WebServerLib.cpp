@@ -8,6 +8,7 @@
 #include <string>
 
 #include "foundation/Log.h"
+#include "webserver/WebSession.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ bool addNoFramingHeaders(RequestArg* arg) {
 // written bytes are dropped and a 500 page goes out instead.
 void callPage(RequestArg* arg) {
   if (arg->flags & embhttp::CONNECTION_ERROR) return;  // pages keep no state between calls
+  if (namesLoggedInSession(getRequestHeader(arg, "Cookie"))) trustConnection(arg);
   const auto* binding = static_cast<const Binding*>(arg->user_data);
   arg->user_data = binding->userData;
   overflowed = false;
@@ -88,6 +90,10 @@ void webServerRegisterUri(WebServerContext* ctx, const char* uri, PageHandler ha
 void webServerLimitBody(WebServerContext* ctx, const char* uri, size_t maxBytes) {
   embhttp::embhttp_limit_body(ctx, uri, static_cast<long long>(maxBytes));
 }
+
+void webServerPagesOnly(WebServerContext* ctx) { embhttp::embhttp_pages_only(ctx); }
+
+void trustConnection(RequestArg* arg) { embhttp::embhttp_trust_connection(arg); }
 
 void suspendRequest(RequestArg* arg, int milliseconds) {
   embhttp::embhttp_resume_after(arg, milliseconds);

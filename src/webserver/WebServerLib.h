@@ -23,6 +23,14 @@ void webServerRegisterUri(WebServerContext* ctx, const char* uri, PageHandler ha
 // takes: a longer one gets 413 before any of it is read; without a cap (0) the
 // response space's size (1 MiB) holds.
 void webServerLimitBody(WebServerContext* ctx, const char* uri, size_t maxBytes);
+// Serves the bound addresses only: no file of the working directory, and no
+// password file, is ever looked up.
+void webServerPagesOnly(WebServerContext* ctx);
+// The request's connection belongs to a logged-in browser: when the server
+// must close connections for room it closes this one last, and its request
+// bodies may use the whole body budget.  The binding calls it for every
+// request whose cookie names the logged-in session.
+void trustConnection(RequestArg* arg);
 // A handler that cannot answer yet: it writes nothing, returns, and is called
 // again with the same request after `milliseconds`.
 void suspendRequest(RequestArg* arg, int milliseconds);

@@ -176,6 +176,15 @@ int checkSession(const char* cookieHeader, WebSession** out) {
   return SESSION_UNKNOWN;
 }
 
+bool namesLoggedInSession(const char* cookieHeader) {
+  std::map<std::string, std::string> cookies;
+  if (cookieHeader == nullptr || !parseCookies(cookieHeader, &cookies)) return false;
+  const auto id = cookies.find(kCookieName);
+  if (id == cookies.end()) return false;
+  const auto found = webSessions().find(id->second);
+  return found != webSessions().end() && found->second.active && before(webSessionClock(), found->second.expires);
+}
+
 bool csrfTokenMatches(const WebSession& session, const std::string& posted) {
   const std::string& token = session.csrfToken;
   return !token.empty() && posted.size() == token.size() &&

@@ -32,6 +32,9 @@ void seedSessionIds();
 // The header may be null.  Sets *session to the session found or made, else null.
 int checkSession(const char* cookieHeader, WebSession** session);
 int createSession(WebSession** session);
+// Whether the header's session id names the logged-in session, still valid;
+// looks only (nothing is made, renewed or taken over).
+bool namesLoggedInSession(const char* cookieHeader);
 void activateSession(WebSession* session);
 
 // Compares a posted form token with the session's in constant time.

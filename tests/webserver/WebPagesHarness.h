@@ -46,10 +46,11 @@ class Server {
  public:
   // tls: a test certificate; secret: WEB_SECRET ("" unset); key: the
   // certificate's key as openssl req -newkey takes it (the web mode makes RSA
-  // keys); serverArgs: more arguments of kw-webpages.
+  // keys); serverArgs: more arguments of kw-webpages; directory: its working
+  // directory ("": the test's own).
   explicit Server(bool tls = true, const std::string& secret = "", bool withBackend = true,
                   const std::string& key = "ec -pkeyopt ec_paramgen_curve:prime256v1",
-                  const std::vector<std::string>& serverArgs = {})
+                  const std::vector<std::string>& serverArgs = {}, const std::string& directory = "")
       : tls_(tls) {
     ::system(("cp " + std::string(KW_TEST_DATA) + "/web/*.xml " + answers_.path()).c_str());
     if (withBackend) startBackend();
@@ -71,6 +72,7 @@ class Server {
     setup.pipeOutput = false;
     setup.errorFile = dir_.file("server.err");
     setup.endSignal = SIGTERM;
+    setup.directory = directory;
     server_ = std::make_unique<test_support::Process>(argv, setup);
     if (!test_support::waitForPort(8447)) throw std::runtime_error("kw-webpages did not listen");
   }
@@ -115,6 +117,7 @@ class Server {
   // The cookie header argument for an id.
   static std::string cookie(const std::string& id) { return "-H 'Cookie: sessionID=" + id + "'"; }
   const test_support::TempDir& dir() const { return dir_; }
+  pid_t pid() const { return server_->pid(); }
 
  private:
   bool tls_;

@@ -239,6 +239,13 @@ TEST(EmbhttpEngine, RequestTable) {
       {"GET /a HTTP/1.1\r\nConnection: clos\r\n\r\n", {"HTTP/1.1 404 Not Found"}, false, {"GET"}, ""},
       {"GET /a HTTP/1.0\r\nConnection: keep-alive\r\n\r\n", {"HTTP/1.1 404 Not Found"}, true, {"GET"}, ""},
       {"GET /echo HTTP/1.1\r\n\r\nGET /a HTTP/1.1\r\n\r\n", {"HTTP/1.1 200 OK"}, true, {"GET"}, ""},
+      // A head takes at most 16 KiB; the client still sending a longer one reads the refusal.
+      {"GET /echo HTTP/1.1\r\nX-Test: " + std::string(16000, 'a') + "\r\n\r\n", {"HTTP/1.1 200 OK"}, true, {"GET"}, ""},
+      {"GET /echo HTTP/1.1\r\nX-Test: " + std::string(100000, 'a') + "\r\n\r\n",
+       {"HTTP/1.1 400 Request is too big"},
+       true,
+       {"GET"},
+       ""},
   };
   for (const Row& row : rows) {
     Reply r = exchange(s.port(), row.request, 400);
@@ -290,7 +297,7 @@ TEST(EmbhttpEngine, ManyClientsAndBursts) {
   const std::string err = s.err();
   // (a connection whose request has come is not closed for room: then the new one is)
   size_t made = 0;
-  for (const char* line : {"connection table full, closing a waiting connection of 127.0.0.1\n", ", too busy\n"})
+  for (const char* line : {"connection table full, closing a connection of 127.0.0.1 (silent)\n", ", too busy\n"})
     for (size_t p = 0; (p = err.find(line, p)) != std::string::npos; ++p) ++made;
   EXPECT_EQ(made, 76u) << err;
   EXPECT_EQ(exchange(s.port(), "GET /x HTTP/1.0\r\n\r\n").bytes.rfind("HTTP/1.1 404", 0), 0u);
@@ -374,6 +381,104 @@ TEST(EmbhttpEngine, RefusedBodyStillSentKeepsItsAnswer) {
     const auto r = runTool(kPython + " " + kPeer + " refused " + std::to_string(s.port(i)) + " /post 4000000 " +
                            std::to_string(i));
     EXPECT_EQ(r.out, "HTTP/1.1 413 Request Entity Too Large\n") << (i ? "tls" : "plain");
+  }
+}
+
+// A body longer than a head's room holds a claim on the body budget while it
+// comes in (here room for two bodies of 600,000 bytes): clients nobody
+// vouched for share half of it, one the page vouched for may use the rest; a
+// request that finds no room is refused with 503 at once, a small body never
+// needs room, and a body that ends (answered, or cut short by its client)
+// gives its room back.
+TEST(EmbhttpEngine, BodyBudget) {
+  TempDir dir;
+  Server s({"--body-budget", "1200000"}, {"-ports", "0"}, dir.path());
+  const std::string body(600000, 'b');
+  const auto head = [](const char* path, size_t length) {
+    return std::string("POST ") + path + " HTTP/1.1\r\nContent-Length: " + std::to_string(length) + "\r\n\r\n";
+  };
+  // Posts the head and part of the body on a connection kept open; "" while no answer came.
+  struct Held {
+    int fd = -1;
+    std::string answer;
+  };
+  const auto start = [&](const char* path, size_t sent) {
+    Held h;
+    h.fd = connectLoopback(s.port());
+    const std::string part = head(path, body.size()) + body.substr(0, sent);
+    ::send(h.fd, part.data(), part.size(), MSG_NOSIGNAL);
+    pollfd p{h.fd, POLLIN, 0};
+    char buf[4096];
+    if (::poll(&p, 1, 1000) == 1) {
+      const ssize_t n = ::recv(h.fd, buf, sizeof buf, 0);
+      if (n > 0) h.answer.assign(buf, static_cast<size_t>(n));
+    }
+    return h;
+  };
+  const auto firstLine = [](const std::string& a) { return a.substr(0, a.find("\r\n")); };
+  const auto finish = [&](Held& h) {
+    const std::string rest = body.substr(100000);
+    ::send(h.fd, rest.data(), rest.size(), MSG_NOSIGNAL);
+    std::string got;
+    char buf[4096];
+    ssize_t n;
+    pollfd p{h.fd, POLLIN, 0};
+    while (::poll(&p, 1, 5000) == 1 && (n = ::recv(h.fd, buf, sizeof buf, 0)) > 0) got.append(buf, static_cast<size_t>(n));
+    ::close(h.fd);
+    return got;
+  };
+  Held untrusted = start("/post", 100000);
+  EXPECT_EQ(untrusted.answer, "");
+  Held second = start("/post", 100000);
+  EXPECT_EQ(firstLine(second.answer), "HTTP/1.1 503 Service Unavailable") << "the untrusted half is taken";
+  EXPECT_NE(second.answer.find("\r\nRetry-After: 5\r\n"), std::string::npos) << second.answer;
+  ::close(second.fd);
+  Held trusted = start("/post?trust=1", 100000);
+  EXPECT_EQ(trusted.answer, "") << "a vouched-for client has the other half";
+  Held more = start("/post?trust=1", 100000);
+  EXPECT_EQ(firstLine(more.answer), "HTTP/1.1 503 Service Unavailable") << "the whole budget is taken";
+  ::close(more.fd);
+  const std::string small = head("/post", 1000) + std::string(1000, 's');
+  EXPECT_EQ(statusLines(exchange(s.port(), small, 2000).bytes), std::vector<std::string>{"HTTP/1.1 200 OK"});
+  // Ended bodies give their room back: one answered, one its client cut short.
+  EXPECT_NE(finish(untrusted).find("length=600000 md5="), std::string::npos);
+  ::shutdown(trusted.fd, SHUT_WR);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  ::close(trusted.fd);
+  for (const char* path : {"/post", "/post?trust=1"}) {
+    Held again = start(path, 100000);
+    EXPECT_EQ(again.answer, "") << path;
+    EXPECT_NE(finish(again).find("length=600000 md5="), std::string::npos) << path;
+  }
+  EXPECT_NE(s.err().find("no room for a request body of 600000 bytes, refused"), std::string::npos) << s.err();
+}
+
+// A client that ends its side before the body it announced is dropped at
+// once, whatever part of the body came: the buffer it filled goes back and
+// its slot with it (the announced body of 1 MiB filled the buffer behind the
+// head, so the end was never read and the request waited for its deadline).
+TEST(EmbhttpEngine, BodyCutShortIsDroppedAtOnce) {
+  TempDir dir;
+  Server s({}, {"-ports", "0"}, dir.path());
+  for (const size_t sent : {size_t{10}, size_t{500000}, size_t{1048576 - 10}}) {
+    SCOPED_TRACE(sent);
+    const int fd = connectLoopback(s.port());
+    const std::string part = "POST /post HTTP/1.1\r\nContent-Length: 1048576\r\n\r\n" + std::string(sent, 'c');
+    size_t off = 0;
+    while (off < part.size()) {
+      const ssize_t n = ::send(fd, part.data() + off, part.size() - off, MSG_NOSIGNAL);
+      if (n <= 0) break;
+      off += static_cast<size_t>(n);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ::shutdown(fd, SHUT_WR);
+    const auto t0 = std::chrono::steady_clock::now();
+    pollfd p{fd, POLLIN, 0};
+    char b;
+    const bool ended = ::poll(&p, 1, 4000) == 1 && ::recv(fd, &b, 1, 0) <= 0;
+    EXPECT_TRUE(ended);
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(2));
+    ::close(fd);
   }
 }
 

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <regex>
@@ -298,6 +299,74 @@ TEST(EmbhttpFiles, UnreadablePasswordFileKeepsTheAddressClosed) {
       << s.err();
   Server p({}, {"-ports", "0", "-root", root, "-protect", "/f=" + dir.file("missing")}, dir.path());
   EXPECT_EQ(get(p.port(), "GET /f.txt HTTP/1.0\r\n\r\n").status, 401);
+}
+
+// A password file is read only when it is a regular file of root (or of the
+// server's own account) that no group or other account may write: anyone
+// else's file, a link found in a served directory (it could lead to any file
+// root may read) or a FIFO keeps the address closed with a log line, and the
+// logins it names do not work.  A file the configuration names may be reached
+// through a link.
+TEST(EmbhttpFiles, OnlyTrustedPasswordFilesAreRead) {
+  TempDir dir;
+  ::chmod(dir.path().c_str(), 0755);
+  auto r = runTool("printf 'secret\\nsecret\\n' | htdigest -c " + dir.file("pw") + " example.com alice");
+  ASSERT_EQ(r.status, 0) << r.out;
+  ::chmod(dir.file("pw").c_str(), 0644);
+  const std::string pw = readFile(dir.file("pw"));
+  const std::string root = dir.file("www");
+  ::mkdir(root.c_str(), 0755);
+  const auto copy = [&](const std::string& path, mode_t mode, uid_t owner) {
+    writeFile(path, pw);
+    ::chmod(path.c_str(), mode);
+    ASSERT_EQ(::chown(path.c_str(), owner, owner), 0);
+  };
+  const struct {
+    const char* name;
+    std::function<void(const std::string& file)> plant;
+    int status;           // with alice's right password
+    const char* refusal;  // the log line's reason, "" for none
+  } cases[] = {
+      {"root's own", [&](const std::string& f) { copy(f, 0644, 0); }, 200, ""},
+      {"another account's", [&](const std::string& f) { copy(f, 0644, 65534); }, 401, "owned by another account"},
+      {"writable by others", [&](const std::string& f) { copy(f, 0666, 0); }, 401, "writable by group or others"},
+      {"writable by the group", [&](const std::string& f) { copy(f, 0664, 0); }, 401, "writable by group or others"},
+      {"a link to root's file", [&](const std::string& f) { ASSERT_EQ(::symlink(dir.file("pw").c_str(), f.c_str()), 0); },
+       401, "a symbolic link"},
+      {"a FIFO", [&](const std::string& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }, 401, "not a regular file"},
+  };
+  std::string protect;
+  for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
+    const std::string sub = root + "/d" + std::to_string(i);
+    ::mkdir(sub.c_str(), 0755);
+    writeFile(sub + "/f.txt", "FILE");
+    cases[i].plant(sub + "/.htpasswd");
+    // The same file named by the configuration for /p<i>/ (a file of its own, so that the link is followed there).
+    ::mkdir((root + "/p" + std::to_string(i)).c_str(), 0755);
+    writeFile(root + "/p" + std::to_string(i) + "/f.txt", "FILE");
+    const std::string named = dir.file("named" + std::to_string(i));
+    cases[i].plant(named);
+    protect += (protect.empty() ? "" : ",") + std::string("/p") + std::to_string(i) + "/=" + named;
+  }
+  Server s({}, {"-ports", "0", "-root", root, "-protect", protect}, dir.path());
+  const std::string url = "http://127.0.0.1:" + std::to_string(s.port());
+  const auto status = [&](const std::string& path) {
+    return std::atoi(runTool("curl -s -o /dev/null -w '%{http_code}' --max-time 10 --digest -u alice:secret " + url + path)
+                         .out.c_str());
+  };
+  for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
+    const auto& c = cases[i];
+    SCOPED_TRACE(c.name);
+    const std::string n = std::to_string(i);
+    EXPECT_EQ(status("/d" + n + "/f.txt"), c.status);
+    EXPECT_EQ(get(s.port(), "GET /d" + n + "/f.txt HTTP/1.0\r\n\r\n").status, 401);
+    const bool refused = *c.refusal != '\0';
+    EXPECT_EQ(s.err().find("check_auth: refusing " + root + "/d" + n + "/.htpasswd: " + c.refusal) != std::string::npos,
+              refused)
+        << s.err();
+    const bool link = std::string(c.refusal) == "a symbolic link";
+    EXPECT_EQ(status("/p" + n + "/f.txt"), link ? 200 : c.status) << "named by the configuration";
+  }
 }
 
 TEST(EmbhttpFiles, PutAndDelete) {

@@ -23,6 +23,22 @@
   refused PORT PATH LENGTH TLS  post a LENGTH body to PATH, still sending it in 16 KiB parts for
                                a second after the answer came; print its status line (or "error"
                                and what the socket said) and whether sending failed
+  crowd PORT COOKIE KIND ADDRESS...  a logged-in browser (127.0.0.1, session COOKIE) keeps an idle
+                               TLS connection after fetching a style sheet; 32 TLS connections from
+                               each ADDRESS then hold their slots: "silent" sends nothing, "hello"
+                               one byte of a TLS handshake, "head" a whole handshake and one byte of
+                               a request head; then a new client (127.0.0.2) fetches the style sheet
+                               and the browser fetches it again on its idle connection.  Print
+                               "new STATUS" and "browser STATUS" (or "closed")
+  bodies PORT COOKIE PATH LENGTH SEND N  N TLS clients (25 from each of 127.0.4.1, .2, ...) post
+                               to PATH at once, announcing LENGTH body bytes and sending SEND of
+                               them with the head, with the session COOKIE ("-": none); a second
+                               later the status of each answer so far, then each ends its sending
+                               side.  Print "403 A 503 B waiting C other D" and "dropped E of N":
+                               the waiting requests the server closed within 3 s of their end
+  headfirst PORT COOKIE PATH LENGTH  post a head announcing LENGTH body bytes, with the session
+                               COOKIE ("-": none), and send no body: print the answer's status line
+                               within 3 s, or "waiting"
 """
 import hashlib
 import re
@@ -359,6 +375,176 @@ def refused(port, path, length, tls):
     print(data.split(b"\r\n", 1)[0].decode("latin-1") + failed)
 
 
+TLS_CONTEXT = []
+
+
+def tls_context():
+    """One client context for every connection (making one per connection reads the CA store each time)."""
+    if not TLS_CONTEXT:
+        ctx = ssl.create_default_context()
+        ctx.check_hostname = False
+        ctx.verify_mode = ssl.CERT_NONE
+        TLS_CONTEXT.append(ctx)
+    return TLS_CONTEXT[0]
+
+
+def status_of(s, timeout):
+    """The status line of the answer on s within the time, "closed" when the server closed, or None."""
+    s.settimeout(timeout)
+    data = b""
+    try:
+        while b"\r\n" not in data:
+            part = s.recv(4096)
+            if not part:
+                return "closed"
+            data += part
+    except (socket.timeout, ssl.SSLWantReadError):
+        return None if not data else data.decode("latin-1")
+    except (OSError, ssl.SSLError):
+        return "closed"
+    return data.split(b"\r\n", 1)[0].decode("latin-1")
+
+
+def fetch_on(s, path, cookie):
+    """GET path on a kept connection and read the answer by its length; its status line or "closed"."""
+    head = "GET %s HTTP/1.1\r\nHost: x\r\n" % path
+    if cookie != "-":
+        head += "Cookie: sessionID=%s\r\n" % cookie
+    try:
+        s.sendall((head + "\r\n").encode())
+        s.settimeout(10)
+        data = b""
+        while b"\r\n\r\n" not in data:
+            part = s.recv(65536)
+            if not part:
+                return "closed"
+            data += part
+        top, body = data.split(b"\r\n\r\n", 1)
+        length = re.search(rb"(?i)\r\ncontent-length: *(\d+)", top)
+        while length and len(body) < int(length.group(1)):
+            part = s.recv(65536)
+            if not part:
+                return "closed"
+            body += part
+        return top.split(b"\r\n", 1)[0].decode("latin-1")
+    except (OSError, ssl.SSLError):
+        return "closed"
+
+
+def dial(port, source, tls=True):
+    family = socket.AF_INET6 if ":" in source else socket.AF_INET
+    raw = socket.socket(family, socket.SOCK_STREAM)
+    raw.bind((source, 0))
+    raw.connect(("::1" if family == socket.AF_INET6 else "127.0.0.1", port))
+    return tls_context().wrap_socket(raw) if tls else raw
+
+
+def crowd(port, cookie, kind, addresses):
+    browser = dial(port, "127.0.0.1")
+    first = fetch_on(browser, "/css/style.css", cookie)
+    held = []
+    used = time.time()
+    for address in addresses:
+        # On a loaded machine the crowd takes a while: the browser uses its
+        # connection now and then, as a browser on its page would, so that
+        # the server's wait for a next request does not end it meanwhile.
+        if time.time() - used > 8 and first.startswith("HTTP/1.1 200"):
+            first = fetch_on(browser, "/css/style.css", cookie)
+            used = time.time()
+        for _ in range(32):
+            try:
+                if kind == "head":
+                    s = dial(port, address)
+                    s.sendall(b"G")
+                else:
+                    s = dial(port, address, tls=False)
+                    if kind == "hello":
+                        s.sendall(b"\x16")
+                held.append(s)
+            except (OSError, ssl.SSLError):
+                pass  # closed for room before its handshake ended
+    time.sleep(3)
+    try:
+        new = fetch_on(dial(port, "127.0.0.2"), "/css/style.css", "-")
+    except (OSError, ssl.SSLError) as e:
+        new = "error %s" % e
+    print("new", new)
+    print("browser", fetch_on(browser, "/css/style.css", cookie) if first.startswith("HTTP/1.1 200") else "first " + first)
+    for s in held:
+        s.close()
+
+
+def bodies(port, cookie, path, length, send, n):
+    import threading
+    head = "POST %s HTTP/1.1\r\nHost: x\r\nContent-Length: %d\r\n" % (path, length)
+    if cookie != "-":
+        head += "Cookie: sessionID=%s\r\n" % cookie
+    request = (head + "\r\n").encode() + b"a" * send
+    conns = [None] * n
+
+    def post(i):
+        try:
+            s = dial(port, "127.0.4.%d" % (1 + i // 25))
+            conns[i] = s
+            s.settimeout(60)
+            s.sendall(request)
+        except (OSError, ssl.SSLError):
+            pass  # refused, or answered and closed while sending
+
+    threads = [threading.Thread(target=post, args=(i,), daemon=True) for i in range(n)]
+    for t in threads:
+        t.start()
+    for t in threads:
+        t.join(90)
+    time.sleep(1)
+    counts = {"403": 0, "503": 0, "waiting": 0, "other": 0}
+    waiting = []
+    for s in conns:
+        st = status_of(s, 0.05) if s is not None else "closed"
+        key = "waiting" if st is None else st[9:12] if st.startswith("HTTP/1.1 ") else "other"
+        counts[key if key in counts else "other"] += 1
+        if st is None:
+            waiting.append(s)
+    print("403 %(403)d 503 %(503)d waiting %(waiting)d other %(other)d" % counts)
+    # What was sent has reached the server's side (a loaded machine may take a while), then each ends.
+    import fcntl
+    import termios
+    until = time.time() + 60
+    while time.time() < until and any(outq(s, fcntl, termios) > 0 for s in waiting):
+        time.sleep(0.2)
+    for s in waiting:
+        try:
+            s.shutdown(socket.SHUT_WR)
+        except OSError:
+            pass
+    end = time.time() + 3
+    dropped = 0
+    for s in waiting:
+        if status_of(s, max(0.01, end - time.time())) is not None:
+            dropped += 1
+    print("dropped %d of %d" % (dropped, len(waiting)))
+    for s in conns:
+        if s is not None:
+            s.close()
+
+
+def outq(s, fcntl, termios):
+    """Bytes the socket has sent that the other side has not acknowledged yet."""
+    import struct
+    return struct.unpack("i", fcntl.ioctl(s.fileno(), termios.TIOCOUTQ, b"\0\0\0\0"))[0]
+
+
+def headfirst(port, cookie, path, length):
+    s = dial(port, "127.0.0.1")
+    head = "POST %s HTTP/1.1\r\nHost: x\r\nContent-Length: %d\r\n" % (path, length)
+    if cookie != "-":
+        head += "Cookie: sessionID=%s\r\n" % cookie
+    s.sendall((head + "\r\n").encode())
+    st = status_of(s, 3)
+    print(st if st is not None else "waiting")
+    s.close()
+
+
 if __name__ == "__main__":
     cmd = sys.argv[1]
     if cmd == "h11check":
@@ -379,5 +565,11 @@ if __name__ == "__main__":
         abandon(int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4]))
     elif cmd == "refused":
         refused(int(sys.argv[2]), sys.argv[3], int(sys.argv[4]), sys.argv[5] == "1")
+    elif cmd == "crowd":
+        crowd(int(sys.argv[2]), sys.argv[3], sys.argv[4], sys.argv[5:])
+    elif cmd == "bodies":
+        bodies(int(sys.argv[2]), sys.argv[3], sys.argv[4], int(sys.argv[5]), int(sys.argv[6]), int(sys.argv[7]))
+    elif cmd == "headfirst":
+        headfirst(int(sys.argv[2]), sys.argv[3], sys.argv[4], int(sys.argv[5]))
     elif cmd == "slowread":
         slowread(int(sys.argv[2]), int(sys.argv[3]), sys.argv[4] == "1")

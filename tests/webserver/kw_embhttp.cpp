@@ -1,9 +1,10 @@
-// kw-embhttp [--catch-all] [--head-timeout S] [--stall-timeout S] [--nonce-lifetime S] [--body-timeout S] [--client-limit N] --
-//            SERVER-ARGS...
+// kw-embhttp [--catch-all] [--head-timeout S] [--stall-timeout S] [--nonce-lifetime S] [--body-timeout S] [--client-limit N]
+//            [--network-limit N] [--body-budget BYTES] -- SERVER-ARGS...
+// (--client-limit 0 lifts the network's cap too: every client on one address.)
 // Runs the embedded HTTP server the way the web server process does (SIGPIPE
 // ignored, children reaped) on SERVER-ARGS, with test pages:
 //   /echo      the request's environment and some headers
-//   /post      the body's length and MD5
+//   /post      the body's length and MD5; /post?trust=1 vouches for the client first
 //   /big?n=N   N bytes of a repeating pattern
 //   /never     never ends its answer; logs each CONNECTION_ERROR call on standard error
 //   *          with --catch-all, registered last: 404 for every other address
@@ -66,6 +67,8 @@ void echo_page(embhttp_arg* arg) {
 
 void post_page(embhttp_arg* arg) {
   if (arg->flags & CONNECTION_ERROR) return;
+  const char* query = embhttp_get_env(arg, "QUERY_STRING");
+  if (query != nullptr && std::strcmp(query, "trust=1") == 0) embhttp_trust_connection(arg);
   if (arg->flags & MORE_POST_DATA) return;
   unsigned char md[EVP_MAX_MD_SIZE];
   unsigned int mdlen = 0;
@@ -162,9 +165,14 @@ int main(int argc, char** argv) {
       body_timeout = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--client-limit") == 0 && i + 1 < argc) {
       client_limit = std::atoi(argv[++i]);
+      if (client_limit == 0) network_limit = 0;
+    } else if (std::strcmp(argv[i], "--network-limit") == 0 && i + 1 < argc) {
+      network_limit = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--body-budget") == 0 && i + 1 < argc) {
+      body_budget = std::strtoull(argv[++i], nullptr, 10);
     } else {
-      std::fprintf(stderr, "usage: kw-embhttp [--catch-all] [--head-timeout S] [--stall-timeout S] [--nonce-lifetime S] [--body-timeout S] [--client-limit N] -- "
-                   "SERVER-ARGS...\n");
+      std::fprintf(stderr, "usage: kw-embhttp [--catch-all] [--head-timeout S] [--stall-timeout S] [--nonce-lifetime S] [--body-timeout S] [--client-limit N] "
+                   "[--network-limit N] [--body-budget BYTES] -- SERVER-ARGS...\n");
       return 2;
     }
   }

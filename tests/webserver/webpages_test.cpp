@@ -2,7 +2,9 @@
 // addresses that are not served, the login page and its cookie, the one-time
 // secret, the session gate (form tokens, the language parameter, the removed
 // "unit" parameter), the anti-framing headers, the TLS suites, one client's
-// idle connections and plain HTTP without a certificate.  kw-webpages runs on
+// idle connections, plain HTTP without a certificate, a working directory
+// others write to, the connection table and the request bodies under attack
+// from many addresses (with Python peers).  kw-webpages runs on
 // its fixed port and asks the fake back end on the fixed socket, so the tests
 // run in private namespaces (root only; otherwise they skip).
 
@@ -10,6 +12,7 @@
 #include <glob.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -20,6 +23,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <regex>
 #include <sstream>
@@ -105,6 +109,61 @@ TEST(WebPages, OnlyBoundAddressesAreServed) {
     const Http h = s.fetch(path);
     EXPECT_EQ(h.code, 404) << path << "\n" << h.head << h.body;
     EXPECT_EQ(h.body.find("root:"), std::string::npos) << path;
+  }
+}
+
+// The web mode started from /tmp, where every account may put files: what
+// another account plants there (a password file of its own, in the working
+// directory or below it, or a link to a root-only file) changes no answer, and
+// the web server opens none of it.
+TEST(WebPages, WorkingDirectoryOthersCanWrite) {
+  NEED_NAMESPACE();
+  ASSERT_EQ(::chmod("/tmp", 01777), 0);
+  ::mkdir("/tmp/images", 01777);
+  // A root-only file in a root-only directory stands for /etc/shadow.
+  ::mkdir("/tmp/rootonly", 0700);
+  test_support::writeFile("/tmp/rootonly/secret", "root:$6$salt$hash:19000:0:99999:7:::\n");
+  ::chmod("/tmp/rootonly/secret", 0600);
+  const std::string line = "root:example.com:0123456789abcdef0123456789abcdef\n";
+  const auto othersFile = [&](const std::string& path) {
+    test_support::writeFile(path, line);
+    ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+  };
+  const struct {
+    const char* name;
+    std::function<void()> plant;
+  } cases[] = {
+      {"another account's password file", [&] { othersFile("/tmp/.htpasswd"); }},
+      {"another account's password file below", [&] { othersFile("/tmp/images/.htpasswd"); }},
+      {"a link to a root-only file", [&] { ASSERT_EQ(::symlink("/tmp/rootonly/secret", "/tmp/.htpasswd"), 0); }},
+      {"root's own password file", [&] { test_support::writeFile("/tmp/.htpasswd", line); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.plant();
+    // Every opening of a planted file is seen here.
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    for (const char* dir : {"/tmp", "/tmp/images", "/tmp/rootonly"}) ::inotify_add_watch(watch, dir, IN_OPEN);
+    {
+      Server s(true, "", true, "ec -pkeyopt ec_paramgen_curve:prime256v1", {}, "/tmp");
+      for (const char* path : {"/", "/summary.html", "/css/style.css", "/images/ok.png"}) {
+        const Http h = s.fetch(path);
+        EXPECT_EQ(h.code, 200) << path << "\n" << h.head;
+      }
+    }
+    std::string opened;
+    alignas(inotify_event) char events[8192];
+    ssize_t n;
+    while ((n = ::read(watch, events, sizeof events)) > 0)
+      for (char* p = events; p < events + n; p += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(p)->len) {
+        const auto* ev = reinterpret_cast<const inotify_event*>(p);
+        const std::string name = ev->len > 0 ? ev->name : "";
+        if (name == ".htpasswd" || name == "secret") opened += name + " ";
+      }
+    ::close(watch);
+    EXPECT_EQ(opened, "");
+    for (const char* planted : {"/tmp/.htpasswd", "/tmp/images/.htpasswd"}) ::unlink(planted);
   }
 }
 
@@ -453,9 +512,10 @@ ServedIn fetchTimed(const Server& s, const std::string& extra) {
 
 // Addresses of one IPv6 /64 and many IPv4 addresses hold silent connections:
 // one /64 holds one client's share (32; its newer connections close its older
-// waiting ones), a table filled from many addresses makes room by closing the
-// oldest waiting connections, and a new client from another address is served
-// within 2 s.
+// waiting ones), one IPv4 /24 its network's share (256; its newer connections
+// close its network's older ones), a table filled from many networks makes
+// room by closing the oldest waiting connections, and a new client from
+// another address is served within 2 s.
 TEST(WebPages, ConnectionTableAgainstManyAddresses) {
   NEED_NAMESPACE();
   raiseOpenFileLimit();
@@ -465,11 +525,14 @@ TEST(WebPages, ConnectionTableAgainstManyAddresses) {
     const char* name;
     bool ipv6;
     int addresses;
-    int ownEvicted;    // connections closed to keep a client within its share
-    int tableEvicted;  // connections closed to make room in the full table
+    bool spread;         // IPv4: each address in a /24 of its own (127.0.N.1), else all in 127.0.1.0/24
+    int ownEvicted;      // connections closed to keep a client within its share
+    int networkEvicted;  // connections closed to keep a network within its share
+    int tableEvicted;    // connections closed to make room in the full table
   } cases[] = {
-      {"32 addresses of one /64", true, 32, 32 * 32 - 32, 0},
-      {"40 IPv4 addresses, more than the table holds", false, 40, 0, 40 * 32 - 1024 + 1},  // + the new client
+      {"32 addresses of one /64", true, 32, false, 32 * 32 - 32, 0, 0},
+      {"40 IPv4 addresses of one /24", false, 40, false, 0, 40 * 32 - 256, 0},
+      {"40 IPv4 addresses, more than the table holds", false, 40, true, 0, 0, 40 * 32 - 1024 + 1},  // + the new client
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -490,7 +553,9 @@ TEST(WebPages, ConnectionTableAgainstManyAddresses) {
         } else {
           sockaddr_in from{}, to{};
           from.sin_family = to.sin_family = AF_INET;
-          from.sin_addr.s_addr = htonl(0x7f000100 + static_cast<uint32_t>(a));  // 127.0.1.a
+          // 127.0.a.1, or 127.0.1.a
+          from.sin_addr.s_addr = htonl(c.spread ? 0x7f000001 + (static_cast<uint32_t>(a) << 8)
+                                                : 0x7f000100 + static_cast<uint32_t>(a));
           to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
           to.sin_port = htons(8447);
           ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&from), sizeof from), 0);
@@ -499,26 +564,28 @@ TEST(WebPages, ConnectionTableAgainstManyAddresses) {
         held.push_back(fd);
       }
     }
-    // The counts of closed connections, read until they reach OWN and TABLE
+    // The counts of closed connections, read until they reach what is wanted
     // (a loaded machine's server may take a while over 1,280 connections).
     std::string err;
-    size_t own = 0, table = 0;
+    size_t own = 0, network = 0, table = 0;
     const auto count = [&](const std::string& text) {
       size_t n = 0;
       for (size_t p = 0; (p = err.find(text, p)) != std::string::npos; ++p) ++n;
       return n;
     };
-    const auto settle = [&](size_t wantOwn, size_t wantTable) {
+    const auto settle = [&](size_t wantOwn, size_t wantNetwork, size_t wantTable) {
       for (int wait = 0; wait < 300; ++wait) {
         err = test_support::readFile(s.dir().file("server.err"));
         own = count("holds too many connections, closing its oldest waiting one");
-        table = count("connection table full, closing a waiting connection");
-        if (own >= wantOwn && table >= wantTable) return;
+        network = count("holds too many connections, closing one of");
+        table = count("connection table full, closing a connection of");
+        if (own >= wantOwn && network >= wantNetwork && table >= wantTable) return;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
       }
     };
     // The new client comes once the server has taken every held connection.
-    settle(static_cast<size_t>(c.ownEvicted), static_cast<size_t>(std::max(c.tableEvicted - 1, 0)));
+    settle(static_cast<size_t>(c.ownEvicted), static_cast<size_t>(c.networkEvicted),
+           static_cast<size_t>(std::max(c.tableEvicted - 1, 0)));
     const ServedIn other = fetchTimed(s, "--interface 127.0.0.200");
     EXPECT_EQ(other.code, 200) << "a new client is refused";
     EXPECT_LT(other.seconds, 2);
@@ -532,19 +599,73 @@ TEST(WebPages, ConnectionTableAgainstManyAddresses) {
       const ssize_t n = ::recv(fd, &b, 1, MSG_PEEK | MSG_DONTWAIT);
       if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) ++closed;
     }
-    settle(static_cast<size_t>(c.ownEvicted), static_cast<size_t>(c.tableEvicted));
-    const size_t quiet = closed > own + table ? closed - own - table : 0;
+    settle(static_cast<size_t>(c.ownEvicted), static_cast<size_t>(c.networkEvicted),
+           static_cast<size_t>(c.tableEvicted));
+    const size_t logged = own + network + table;
+    const size_t quiet = closed > logged ? closed - logged : 0;
     if (quiet == 0) {
       EXPECT_EQ(own, static_cast<size_t>(c.ownEvicted));
+      EXPECT_EQ(network, static_cast<size_t>(c.networkEvicted));
       EXPECT_EQ(table, static_cast<size_t>(c.tableEvicted));
     } else {
-      // Each closure the quiet limit made spared at most one eviction.
+      // Each closure the quiet limit made spared at most one eviction; the
+      // evictions came long before that limit, so every kind wanted is there.
       EXPECT_LE(own, static_cast<size_t>(c.ownEvicted));
+      EXPECT_LE(network, static_cast<size_t>(c.networkEvicted));
       EXPECT_LE(table, static_cast<size_t>(c.tableEvicted));
-      EXPECT_GE(own + table + quiet, static_cast<size_t>(c.ownEvicted + c.tableEvicted)) << quiet << " closed quietly";
+      EXPECT_EQ(own > 0, c.ownEvicted > 0);
+      EXPECT_EQ(network > 0, c.networkEvicted > 0);
+      EXPECT_EQ(table > 0, c.tableEvicted > 0);
+      EXPECT_GE(logged + quiet, static_cast<size_t>(c.ownEvicted + c.networkEvicted + c.tableEvicted))
+          << quiet << " closed quietly";
     }
     EXPECT_EQ(err.find("discarding socket"), std::string::npos) << err.substr(0, 2000);
     for (int fd : held) ::close(fd);
+  }
+}
+
+// Many addresses hold slots the way an attacker does, with half a TLS
+// handshake or the first byte of a head on each connection (or nothing),
+// while a logged-in browser keeps an idle connection: whether the addresses
+// are 32 of one IPv4 /24, 32 /64s of one IPv6 /48, or 32 IPv4 networks that
+// fill the whole table, a new client is served and the browser's idle
+// connection stays.  Closing for room takes the attackers' slow connections,
+// oldest first, never the logged-in browser's.
+TEST(WebPages, ConnectionTableAgainstSlowClients) {
+  NEED_NAMESPACE();
+  raiseOpenFileLimit();
+  std::vector<std::string> oneNetwork, oneSite, manyNetworks;
+  for (int i = 1; i <= 32; ++i) {
+    const std::string site = "2001:db8:8:" + std::to_string(i) + "::1";
+    ASSERT_EQ(test_support::runTool("ip -6 addr add " + site + "/64 dev lo nodad").status, 0);
+    oneSite.push_back(site);
+    oneNetwork.push_back("127.0.1." + std::to_string(i));
+    manyNetworks.push_back("127.0." + std::to_string(i) + ".1");
+  }
+  const struct {
+    const char* name;
+    const char* kind;
+    const std::vector<std::string>& addresses;
+  } cases[] = {
+      {"half handshakes from one /24", "hello", oneNetwork},
+      {"half handshakes from one /48", "hello", oneSite},
+      {"half handshakes from 32 networks", "hello", manyNetworks},
+      {"heads under way from one /24", "head", oneNetwork},
+      {"heads under way from 32 networks", "head", manyNetworks},
+      {"silent connections from 32 networks", "silent", manyNetworks},
+  };
+  const std::string peer = "/usr/bin/python3 " + std::string(KW_SOURCE_DIR) + "/tests/webserver/http_peer.py";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Server s(true, kSecret);
+    const std::string id = loginBySecret(s);
+    std::string addresses;
+    for (const std::string& a : c.addresses) addresses += " " + a;
+    const auto r = test_support::runTool("timeout 120 " + peer + " crowd 8447 " + id + " " + c.kind + addresses);
+    EXPECT_EQ(r.out, "new HTTP/1.1 200 OK\nbrowser HTTP/1.1 200 OK\n") << r.out;
+    const std::string err = test_support::readFile(s.dir().file("server.err"));
+    EXPECT_EQ(err.find("discarding socket"), std::string::npos) << err.substr(0, 2000);
+    EXPECT_EQ(err.find("(idle)"), std::string::npos) << err.substr(0, 2000);
   }
 }
 
@@ -616,17 +737,74 @@ TEST(WebPages, GuessesFromManyAddressesStayNearTwoASecond) {
   EXPECT_NE(report.find(" other 0"), std::string::npos) << report;
 }
 
-// A login page takes a small form only; the form pages keep their room.
+// A login page takes a small form only; the form pages keep their room, but
+// read a form larger than a login's only for the logged-in session: anyone
+// else is refused at the head, before any of the body is taken.
 TEST(WebPages, BodyCaps) {
   NEED_NAMESPACE();
-  Server s;
-  const auto post = [&](const std::string& path, size_t bytes) {
+  Server s(true, kSecret);
+  const std::string id = loginBySecret(s);
+  const auto post = [&](const std::string& path, size_t bytes, const std::string& extra = "") {
     test_support::writeFile(s.dir().file("form"), "login=x&password=" + std::string(bytes, 'a'));
-    return s.fetch(path, "--data-binary @" + s.dir().file("form")).code;
+    return s.fetch(path, "--data-binary @" + s.dir().file("form") + " " + extra).code;
   };
   EXPECT_EQ(post("/", 100000), 413);
   EXPECT_EQ(post("/css/style.css", 100000), 413);
   EXPECT_EQ(post("/", 1000), 200);
-  EXPECT_EQ(post("/select_components.html", 500000), 200);  // the login page, for a browser without a session
-  EXPECT_EQ(post("/select_components.html", 2000000), 413);
+  EXPECT_EQ(post("/select_components.html", 1000), 200);  // the login page, for a browser without a session
+  EXPECT_EQ(post("/select_components.html", 500000), 403);
+  EXPECT_EQ(post("/select_components.html", 500000, Server::cookie(id)), 403);  // read, but without the form token
+  EXPECT_EQ(post("/select_components.html", 2000000, Server::cookie(id)), 413);
+  // The refusal comes at the head; the logged-in session's head waits for its body.
+  const std::string peer = "/usr/bin/python3 " + std::string(KW_SOURCE_DIR) + "/tests/webserver/http_peer.py";
+  const struct {
+    const char* cookie;
+    const char* answer;
+  } heads[] = {{"-", "HTTP/1.1 403 Forbidden\n"}, {"aaaaaaaaaaaaaaaaaaaaaaaa", "HTTP/1.1 403 Forbidden\n"},
+               {id.c_str(), "waiting\n"}};
+  for (const auto& h : heads)
+    EXPECT_EQ(test_support::runTool(peer + " headfirst 8447 " + h.cookie + " /cp.html 500000").out, h.answer) << h.cookie;
+}
+
+// Bodies in flight hold at most the server's budget for them (64 MiB): 200
+// clients at once post forms of 1 MiB (all but the last 100 bytes sent) and
+// keep their connections.  Without a session every one is refused at its head
+// (403) and the server's memory hardly grows; a logged-in session's get as
+// many buffers as the budget holds (64), and the others a 503.  Then the
+// clients end their sending side: the requests they cut short are dropped at
+// once, with their buffers, not kept until their body deadline.  The memory
+// is the web server process's peak resident size while the clients post.
+TEST(WebPages, BodiesInFlightAreBounded) {
+  NEED_NAMESPACE();
+  raiseOpenFileLimit();
+  Server s(true, kSecret);
+  const std::string id = loginBySecret(s);
+  const std::string status = "/proc/" + std::to_string(s.pid()) + "/status";
+  const auto kilobytes = [&](const char* field) {
+    const std::string text = test_support::readFile(status);
+    const size_t at = text.find(field);
+    return at == std::string::npos ? -1L : std::atol(text.c_str() + at + std::strlen(field) + 1);
+  };
+  const std::string peer = "/usr/bin/python3 " + std::string(KW_SOURCE_DIR) + "/tests/webserver/http_peer.py";
+  const struct {
+    const char* name;
+    std::string cookie;
+    const char* answers;
+    long mostKilobytes;  // the peak's growth over the resident size before
+  } cases[] = {
+      {"without a session", "-", "403 200 503 0 waiting 0 other 0\ndropped 0 of 0\n", 40 * 1024},
+      {"logged in", id, "403 0 503 136 waiting 64 other 0\ndropped 64 of 64\n", 64 * 1024 + 40 * 1024},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    test_support::writeFile("/proc/" + std::to_string(s.pid()) + "/clear_refs", "5");  // the peak starts anew
+    const long before = kilobytes("VmRSS:");
+    const auto r = test_support::runTool("timeout 120 " + peer + " bodies 8447 " + c.cookie +
+                                         " /select_components.html 1048576 1048476 200");
+    const long peak = kilobytes("VmHWM:");
+    EXPECT_EQ(r.out, c.answers);
+    EXPECT_LT(peak - before, c.mostKilobytes) << "peak " << peak << " kB, before " << before << " kB";
+  }
+  // Nothing of it is left behind: a new client is served.
+  EXPECT_EQ(s.fetch("/").code, 200);
 }

@@ -452,6 +452,33 @@ wait $KWPID
   EXPECT_EQ("KW_WEB_UI_SESSION_ID=abcdefghijklmnopqrstuvwx\n", scene.file("env.out"));
 }
 
+// The web mode started from /tmp, where any account may put files: another
+// account's password file there (or below, where the images are) and a link
+// there to the shadow file change no answer of the web server.
+TEST(WebMode, StartedFromADirectoryOthersWrite) {
+  if (!program_test::canRunScenes()) GTEST_SKIP() << "needs root for the throwaway root";
+  Scene scene(R"SH(
+cd /tmp
+mkdir -p /tmp/images
+for f in /tmp/.htpasswd /tmp/images/.htpasswd; do
+  echo 'root:example.com:0123456789abcdef0123456789abcdef' >$f; chown nobody: $f
+done
+)SH" + prelude() + R"SH(
+ask ping ping --wait 60
+codes() { for p in / /summary.html /css/style.css /images/ok.png; do
+  curl -s -o /dev/null --max-time 20 -w '%{http_code} ' "http://127.0.0.1:8447$p"; done; }
+for i in $(seq 200); do curl -s -o /dev/null --max-time 2 http://127.0.0.1:8447/css/style.css && break; sleep 0.1; done
+codes >"$out/others.out"
+ln -sf /etc/shadow /tmp/.htpasswd
+codes >"$out/link.out"
+ask exit exit
+wait $KWPID
+)SH");
+  ASSERT_EQ(0, scene.status) << scene.trace;
+  EXPECT_EQ("200 200 200 200 ", scene.file("others.out"));
+  EXPECT_EQ("200 200 200 200 ", scene.file("link.out"));
+}
+
 TEST(WebMode, PortTakenEndsTheStart) {
   if (!program_test::canRunScenes()) GTEST_SKIP() << "needs root for the throwaway root";
   Scene scene(R"SH(

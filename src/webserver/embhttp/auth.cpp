@@ -255,15 +255,40 @@ int check_digest(conn* c, FILE* fp) {
 namespace {
 
 // Opens a password file; null with *protect set when the request must be
-// challenged (the file exists but cannot be read), null without it when
-// there is no file.
-FILE* open_password_file(conn* c, const char* name, bool* protect) {
+// challenged (the file exists but cannot be read, or is not to be trusted),
+// null without it when there is no file.  Only a regular file that root or
+// the server's own account owns, and that no group or other account may
+// write, is read as a password file: anyone else's (or a device, a FIFO)
+// would let that account lock everyone out or let the server read a file it
+// should not.  A file looked for in a served directory (found, rather than
+// named by the configuration) is not followed through a symbolic link
+// either: a link planted there could name any file root may read.
+FILE* open_password_file(conn* c, const char* name, bool* protect, bool found = false) {
   *protect = false;
-  const int fd = ::open(name, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  const int fd = ::open(name, O_RDONLY | O_CLOEXEC | O_NONBLOCK | (found ? O_NOFOLLOW : 0));
   if (fd < 0) {
     if (errno == ENOENT || errno == ENOTDIR) return nullptr;
     *protect = true;
-    log_error(LOG_WRITE, c, "check_auth: cannot open %s: %s", name, last_error_text());
+    if (errno == ELOOP)
+      log_error(LOG_WRITE, c, "check_auth: refusing %s: a symbolic link", name);
+    else
+      log_error(LOG_WRITE, c, "check_auth: cannot open %s: %s", name, last_error_text());
+    return nullptr;
+  }
+  struct stat st;
+  const char* refusal = nullptr;
+  if (::fstat(fd, &st) != 0)
+    refusal = "cannot be examined";
+  else if (!S_ISREG(st.st_mode))
+    refusal = "not a regular file";
+  else if (st.st_uid != 0 && st.st_uid != ::geteuid())
+    refusal = "owned by another account";
+  else if (st.st_mode & (S_IWGRP | S_IWOTH))
+    refusal = "writable by group or others";
+  if (refusal != nullptr) {
+    log_error(LOG_WRITE, c, "check_auth: refusing %s: %s", name, refusal);
+    ::close(fd);
+    *protect = true;
     return nullptr;
   }
   FILE* fp = ::fdopen(fd, "r");
@@ -339,10 +364,11 @@ int open_auth_file(conn* c, const char* path) {
     const size_t plen = static_cast<size_t>(eq - item.ptr);
     if (std::strncmp(c->uri, item.ptr, plen) != 0) continue;
     format_bounded(name, sizeof name, "%.*s", static_cast<int>(item.ptr + item.len - eq - 1), eq + 1);
-    FILE* fp = ::fopen(name, "re");
+    bool unread;
+    FILE* fp = open_password_file(c, name, &unread);
     if (fp != nullptr) return check_file(c, fp);
-    // A protecting file that cannot be read keeps the address closed.
-    log_error(LOG_WRITE, c, "check_auth: cannot open %s: %s", name, last_error_text());
+    // A protecting file that cannot be read (or is not to be trusted) keeps the address closed.
+    if (!unread) log_error(LOG_WRITE, c, "check_auth: cannot open %s: %s", name, last_error_text());
     return 0;
   }
   if (ctx->options[OPT_AUTH_GPASSWD] != nullptr) {
@@ -368,7 +394,7 @@ int open_auth_file(conn* c, const char* path) {
     watched = absent.fd >= 0 && absent.dirs.size() < kMaxAbsentDirs && watch_dir_and_parents(absent.fd, dir);
   }
   bool protect = false;
-  FILE* fp = open_password_file(c, name, &protect);
+  FILE* fp = open_password_file(c, name, &protect, ctx->options[OPT_AUTH_GPASSWD] == nullptr);
   if (fp == nullptr && !protect && watched && errno == ENOENT) {
     std::lock_guard<std::mutex> lock(absent.m);
     absent.dirs.insert(dir);
@@ -378,7 +404,8 @@ int open_auth_file(conn* c, const char* path) {
 }
 
 int check_put_permission(conn* c) {
-  FILE* fp = ::fopen(c->ctx->options[OPT_AUTH_PUT], "re");
+  bool unread;
+  FILE* fp = open_password_file(c, c->ctx->options[OPT_AUTH_PUT], &unread);
   if (fp == nullptr) return 0;
   return check_file(c, fp);
 }

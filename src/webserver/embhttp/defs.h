@@ -107,6 +107,13 @@ inline void io_inc_tail(io* i, uint64_t n) {
   i->tail += n;
   if (i->tail == i->head) i->head = i->tail = 0;
 }
+// Moves what the buffer holds to its front.
+inline void io_compact(io* i) {
+  const uint64_t n = i->head - i->tail;
+  if (i->tail > 0 && n > 0) __builtin_memmove(i->buf, i->buf + i->tail, n);
+  i->tail = 0;
+  i->head = n;
+}
 
 struct stream;
 struct conn;
@@ -218,6 +225,12 @@ struct conn {
   // client has read the answer.
   time_t linger_until;
   big_int_t linger_left;    // bytes the client still owes of that body
+  // Against clients that fill the connection table or the memory.
+  int trusted;              // the embedding vouched for the client (embhttp_trust_connection)
+  int served;               // an answer on this connection ended and it stayed for the next request
+  big_int_t body_claim;     // bytes of the body budget held by the current request's body
+  int claim_untrusted;      // that claim counts among those of clients nobody vouched for
+  int head_refused;         // refused for a head longer than MAX_HEAD, of which the client may still send more
 };
 
 enum { METHOD_GET, METHOD_POST, METHOD_PUT, METHOD_DELETE, METHOD_HEAD };
@@ -272,11 +285,14 @@ struct ssi_func {
 
 // Live connections of one client: an IPv4 address (as its IPv4-mapped IPv6
 // form) or an IPv6 /64 (the rest of the key zero); a slot with count 0 is free.
+// The same for a client's network: an IPv4 /24 or an IPv6 /48.
 struct peer_count {
   uint8_t key[16];
   int count;
 };
 enum { PEER_SLOTS = 2048 };
+// What count_peer found.
+enum { PEER_COUNTED, PEER_CLIENT_FULL, PEER_NETWORK_FULL };
 
 enum { NUM_OPTIONS = 26 };
 
@@ -326,24 +342,36 @@ struct embhttp_ctx {
   int num_conns;  // connections of all workers
   int inetd_pending;
   int live_threads;  // worker threads not yet ended (stopped ones included)
-  pthread_mutex_t peers_lock;  // guards peers: workers add and end connections on their own threads
+  pthread_mutex_t peers_lock;  // guards peers, networks and the body budget: workers use them on their own threads
   peer_count peers[PEER_SLOTS];
+  peer_count networks[PEER_SLOTS];
+  big_int_t body_claimed;            // bytes of the body budget held by requests
+  big_int_t body_claimed_untrusted;  // the part of it held by clients nobody vouched for
+  int pages_only;                    // registered addresses only: no files, no password files (embhttp_pages_only)
 };
 
-// Limits against hostile clients.
-enum { MAX_CONNECTIONS = 1024, MAX_FD = 16383 };
+// Limits against hostile clients.  A request head may take MAX_HEAD bytes of
+// the client's buffer; a body that needs more holds a claim on the body budget.
+enum { MAX_CONNECTIONS = 1024, MAX_FD = 16383, MAX_HEAD = 16384 };
 extern int head_timeout;    // seconds for a complete head, from the start or the previous answer
 extern int stall_timeout;   // seconds without progress while the client owes bytes or does not read
 extern int idle_timeout;    // seconds without any progress otherwise
 extern int quiet_timeout;   // seconds for a new connection's first byte (of its TLS handshake on a TLS port)
 extern int client_limit;    // connections one client may hold at once; 0: no limit but the table's
+extern int network_limit;   // connections one IPv4 /24 or IPv6 /48 may hold at once; 0: no limit but the table's
+extern big_int_t body_budget;  // bytes all request bodies beyond MAX_HEAD may hold at once
 extern int body_timeout;    // seconds for a request body, from its head, beside ...
 extern int body_min_rate;   // ... one more second per this many bytes it announced
 
-// One client's share of the connection table: counts a new connection of the
-// peer, false (nothing counted) when it already holds client_limit of them.
-bool count_peer(embhttp_ctx* ctx, const usa* peer);
+// One client's share of the connection table and its network's: counts a new
+// connection of the peer (PEER_COUNTED), or counts nothing when the client
+// already holds client_limit of them (PEER_CLIENT_FULL) or its network
+// network_limit (PEER_NETWORK_FULL).
+int count_peer(embhttp_ctx* ctx, const usa* peer);
 void uncount_peer(embhttp_ctx* ctx, const usa* peer);
+// How many bytes the client's stream may read into its buffer now: a head
+// (and what came with it) at most MAX_HEAD, a body no more than it owes.
+uint64_t rem_room(const conn* c);
 
 // ---- text and system-call helpers ----
 int format_bounded(char* buf, size_t size, const char* fmt, ...) __attribute__((format(printf, 3, 4)));

@@ -202,6 +202,8 @@ void embhttp_limit_body(embhttp_ctx* ctx, const char* uri, long long max_bytes) 
   }
 }
 
+void embhttp_pages_only(embhttp_ctx* ctx) { ctx->pages_only = 1; }
+
 void embhttp_handle_error(embhttp_ctx* ctx, int status, embhttp_callback_t func, void* user_data) {
   auto* e = static_cast<error_handler*>(std::calloc(1, sizeof(error_handler)));
   if (e == nullptr) return;
@@ -355,6 +357,8 @@ void embhttp_wakeup(const void* priv) {
   std::memcpy(msg + 4, &priv, 8);
   if (c->w->ctl[1] >= 0) (void)::send(c->w->ctl[1], msg, sizeof msg, MSG_NOSIGNAL);
 }
+
+void embhttp_trust_connection(embhttp_arg* arg) { static_cast<conn*>(arg->priv)->trusted = 1; }
 
 void embhttp_resume_after(embhttp_arg* arg, int milliseconds) {
   conn* c = static_cast<conn*>(arg->priv);

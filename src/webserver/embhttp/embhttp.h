@@ -45,6 +45,10 @@ void embhttp_register_uri(embhttp_ctx* ctx, const char* uri, embhttp_callback_t 
 // address registered so far when uri is null (413 past it; 0: no cap but the
 // input buffer's size).
 void embhttp_limit_body(embhttp_ctx* ctx, const char* uri, long long max_bytes);
+// Serves the registered addresses only: an address without a page is
+// answered 404, and no file (password files included) is looked up for any
+// request.  For an embedding whose working directory others may write to.
+void embhttp_pages_only(embhttp_ctx* ctx);
 void embhttp_handle_error(embhttp_ctx* ctx, int status, embhttp_callback_t func, void* user_data);
 void embhttp_add_ssi_function(embhttp_ctx* ctx, const char* name, embhttp_callback_t func, void* user_data);
 void embhttp_poll(embhttp_ctx* ctx, int milliseconds);
@@ -57,6 +61,11 @@ int embhttp_printf(embhttp_arg* arg, const char* fmt, ...) __attribute__((format
 const char* embhttp_version();
 void embhttp_get_http_version(embhttp_arg* arg, unsigned long* major, unsigned long* minor);
 void embhttp_wakeup(const void* priv);
+// Called by a callback for a request of a client it trusts (a logged-in
+// user): when connections must be closed to make room, this connection goes
+// after those of clients nobody vouched for, and its request bodies may use
+// the whole body budget (the others share half of it).
+void embhttp_trust_connection(embhttp_arg* arg);
 // Called by a callback that sets SUSPEND: it is called again after this many
 // milliseconds even when nobody calls embhttp_wakeup.
 void embhttp_resume_after(embhttp_arg* arg, int milliseconds);

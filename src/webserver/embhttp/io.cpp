@@ -23,6 +23,10 @@ int idle_timeout = 3600;
 int quiet_timeout = 10;
 // Far below the table (MAX_CONNECTIONS), far above what a browser opens.
 int client_limit = 32;
+// Eight clients' shares: a few networks of many addresses cannot fill the table on their own.
+int network_limit = 256;
+// Sixty-four bodies of the buffer's size at once; clients nobody vouched for share half of it.
+big_int_t body_budget = 64ull * IO_BUF_SIZE;
 // A body that trickles in keeps the stall timer from running out: it has a
 // deadline of its own, long enough for a slow link.
 int body_timeout = 30;
@@ -35,9 +39,21 @@ void stop_stream(stream* s) {
   s->flags &= ~(F_READ | F_WRITE | F_ALWAYS_READY);
 }
 
+uint64_t rem_room(const conn* c) {
+  const io* r = &c->rem.io;
+  const uint64_t space = io_space_len(r), held = io_data_len(r);
+  const uint64_t head_room = held >= MAX_HEAD ? 0 : MAX_HEAD - held;
+  if (!(c->rem.flags & F_HEADERS_READ) || c->rem.content_len == 0) return space < head_room ? space : head_room;
+  // A body, no further than its end; past what a head may hold only with its claim on the budget.
+  const big_int_t missing = c->rem.content_len > r->total ? c->rem.content_len - r->total : 0;
+  uint64_t room = space < missing ? space : static_cast<uint64_t>(missing);
+  if (c->body_claim == 0 && room > head_room) room = head_room;
+  return room;
+}
+
 void read_stream(stream* s) {
   conn* c = s->c;
-  uint64_t len = io_space_len(&s->io);
+  uint64_t len = s == &c->rem ? rem_room(c) : io_space_len(&s->io);
   int n = 0;
   bool attempted = false;
   if (s->content_len > 0) {
@@ -100,18 +116,27 @@ constexpr int kMaxSpareConns = 128;
 // (a large page, a long body) goes back to the system when the block is kept.
 constexpr size_t kKeptBufferBytes = 16384;
 
+// Gives the part of a buffer beyond its first kKeptBufferBytes, and beyond
+// what it holds, back to the system; what it holds moves to its front.
+void trim_buffer(io* b) {
+  if (b->peak <= kKeptBufferBytes) return;  // nothing was touched beyond
+  if (b->tail > 0) io_compact(b);
+  const long page = ::sysconf(_SC_PAGESIZE);
+  const uint64_t keep = b->head > kKeptBufferBytes ? b->head : kKeptBufferBytes;
+  const uintptr_t from = (reinterpret_cast<uintptr_t>(b->buf) + keep + page - 1) & ~(uintptr_t(page) - 1);
+  const uintptr_t to = reinterpret_cast<uintptr_t>(b->buf) + b->size;
+  if (from < to) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+  b->peak = b->head;
+}
+
 void keep_or_unmap(worker* w, conn* c) {
   if (w->num_spare >= kMaxSpareConns) {
     ::munmap(c, kConnBlockSize);
     return;
   }
-  const long page = ::sysconf(_SC_PAGESIZE);
   for (io* b : {&c->loc.io, &c->rem.io}) {
-    if (b->peak <= kKeptBufferBytes) continue;  // nothing was touched beyond
-    const uintptr_t from =
-        (reinterpret_cast<uintptr_t>(b->buf) + kKeptBufferBytes + page - 1) & ~(uintptr_t(page) - 1);
-    const uintptr_t to = reinterpret_cast<uintptr_t>(b->buf) + IO_BUF_SIZE;
-    if (from < to) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+    io_clear(b);
+    trim_buffer(b);
   }
   c->link.next = reinterpret_cast<llhead*>(w->spare);
   w->spare = c;
@@ -214,7 +239,53 @@ bool wants_close(const conn* c) {
   return c->http_major == 0 || c->http_minor == 0;
 }
 
+namespace {
+
+void release_body_claim(conn* c) {
+  if (c->body_claim == 0) return;
+  embhttp_ctx* ctx = c->ctx;
+  pthread_mutex_lock(&ctx->peers_lock);
+  ctx->body_claimed -= c->body_claim;
+  if (c->claim_untrusted) ctx->body_claimed_untrusted -= c->body_claim;
+  pthread_mutex_unlock(&ctx->peers_lock);
+  c->body_claim = 0;
+  c->claim_untrusted = 0;
+}
+
+// A body longer than a head's room is read into the buffer only with a claim
+// on the body budget, taken once its page has seen the head (and could vouch
+// for the client).  A request that finds no room in the budget is refused
+// with 503 at once, rather than left waiting with its slot and what it sent:
+// a client that posts again a few seconds later finds the room that
+// finished and dropped bodies gave back.
+void claim_body_room(conn* c) {
+  if (c->body_claim != 0 || !(c->rem.flags & F_HEADERS_READ) || c->rem.content_len <= MAX_HEAD ||
+      c->rem.io.total >= c->rem.content_len || (c->loc.flags & F_CLOSED) || io_data_len(&c->loc.io) > 0 ||
+      c->rem_eof)
+    return;
+  const big_int_t want = c->rem.content_len < IO_BUF_SIZE ? c->rem.content_len : static_cast<big_int_t>(IO_BUF_SIZE);
+  embhttp_ctx* ctx = c->ctx;
+  pthread_mutex_lock(&ctx->peers_lock);
+  const bool room = ctx->body_claimed + want <= body_budget &&
+                    (c->trusted || ctx->body_claimed_untrusted + want <= body_budget / 2);
+  if (room) {
+    ctx->body_claimed += want;
+    if (!c->trusted) ctx->body_claimed_untrusted += want;
+    c->body_claim = want;
+    c->claim_untrusted = !c->trusted;
+  }
+  pthread_mutex_unlock(&ctx->peers_lock);
+  if (room) return;
+  log_error(LOG_WRITE, c, "no room for a request body of %llu bytes, refused",
+            static_cast<unsigned long long>(c->rem.content_len));
+  c->must_close = 1;
+  send_error(c, 503, "Service Unavailable", "Retry-After: 5\r\n");
+}
+
+}  // namespace
+
 void destroy_connection(conn* c) {
+  release_body_claim(c);
   if (c->loc.io_class && c->loc.io_class->close) c->loc.io_class->close(&c->loc);
   c->loc.io_class = nullptr;
   if (c->rem.io_class && c->rem.io_class->close) c->rem.io_class->close(&c->rem);
@@ -253,8 +324,9 @@ constexpr time_t linger_timeout = 5;
 bool start_lingering(conn* c) {
   if (c->rem.io_class == nullptr || c->rem_eof || (c->rem.flags & F_CLOSED)) return false;
   const big_int_t had = c->body_taken + static_cast<big_int_t>(io_data_len(&c->rem.io));
-  if (c->rem.content_len <= had) return false;
-  const big_int_t owed = c->rem.content_len - had;
+  // The rest of a head refused for its length is dropped like a body, up to a buffer's worth.
+  const big_int_t owed = c->head_refused ? IO_BUF_SIZE : c->rem.content_len > had ? c->rem.content_len - had : 0;
+  if (owed == 0) return false;
   if (c->rem.io_class == &io_ssl) {
     if (c->rem.flags & F_TLS_ACCEPTED) {
       SSL_shutdown(c->rem.chan.ssl.ssl);  // the closing alert now; not again when closed
@@ -318,6 +390,11 @@ bool end_answer(conn* c) {
   c->loc.content_len = 0;
   c->loc.headers_len = 0;
   io_clear(&c->loc.io);
+  // A long answer's or body's memory goes back while the connection waits.
+  release_body_claim(c);
+  trim_buffer(&c->loc.io);
+  trim_buffer(&c->rem.io);
+  c->served = 1;
   c->rem.flags &= F_TLS_ACCEPTED;
   c->rem.content_len = 0;
   c->rem.io.total = io_data_len(&c->rem.io);  // bytes of the next request already here
@@ -343,7 +420,8 @@ bool end_answer(conn* c) {
 bool step(conn* c, bool remote_ready, bool local_ready, bool* answered) {
   *answered = false;
   if (c->linger_until != 0) return linger(c, remote_ready);
-  if (remote_ready && !c->rem_eof && io_space_len(&c->rem.io) > 0) read_stream(&c->rem);
+  claim_body_room(c);
+  if (remote_ready && !c->rem_eof && rem_room(c) > 0) read_stream(&c->rem);
   if (!(c->rem.flags & F_HEADERS_READ) && !(c->loc.flags & F_CLOSED)) {
     parse_http_request(c);
     // A channel set up just now that needs no readiness is read in this same
@@ -361,6 +439,7 @@ bool step(conn* c, bool remote_ready, bool local_ready, bool* answered) {
       (c->rem.flags & F_HEADERS_READ))
     write_stream(&c->rem, &c->loc);
   if (!direct && io_data_len(&c->loc.io) > 0 && c->rem.io_class != nullptr) write_stream(&c->loc, &c->rem);
+  claim_body_room(c);  // a page that saw the head just now may have vouched for its client
 
   note_first_byte(c);
   const bool waiting_for_head = !(c->rem.flags & F_HEADERS_READ) && !(c->loc.flags & F_CLOSED);
@@ -373,6 +452,12 @@ bool step(conn* c, bool remote_ready, bool local_ready, bool* answered) {
   // A client that left while no answer is under way, or while a page still produces one.
   if (c->rem_eof && (waiting_for_head || c->loc.io_class == &io_cgi ||
                      (c->loc.io_class == &io_embedded && (c->loc.flags & F_KEEP_OPEN))))
+    expired = true;
+  // A client that ended its side short of the body it announced: the request
+  // can never be whole, and nothing answers it yet.  Dropped now, with its
+  // buffer and its slot, not kept until the body's deadline.
+  if (c->rem_eof && (c->rem.flags & F_HEADERS_READ) && c->rem.content_len > c->rem.io.total &&
+      !(c->loc.flags & F_CLOSED) && io_data_len(&c->loc.io) == 0)
     expired = true;
   if (expired || (c->rem.flags & F_CLOSED)) {
     destroy_connection(c);

@@ -147,8 +147,13 @@ void create_ssl_context(embhttp_ctx* ctx) {
 
 namespace {
 
-// Whether two peers count as one client (the same IPv4 address or IPv6 /64).
-bool same_client(const usa* a, const usa* b);
+// Whom a search for room looks at: the new connection's client (its own
+// connections), its network, or everyone.
+enum room_scope { SCOPE_CLIENT, SCOPE_NETWORK, SCOPE_TABLE };
+
+// Whether two peers count as one client (the same IPv4 address or IPv6 /64),
+// or with network set as one network (the same IPv4 /24 or IPv6 /48).
+bool same_client(const usa* a, const usa* b, bool network = false);
 
 // Whether the client has already left a connection that carries nothing of
 // it: no request has come on it, and the client hung up or reset it.  A
@@ -172,18 +177,85 @@ bool left_by_client(conn* c) {
   return io_data_len(&c->rem.io) == 0 && ::ioctl(c->rem.chan.sock, FIONREAD, &pending) == 0 && pending == 0;
 }
 
-// Makes room for a new connection.  For a client at its share, the
-// connections it already left are closed first, all of them and without a
-// word: they hold nothing and are no eviction.  Otherwise closes the oldest
-// connection of this worker (of the given client only, when one is given)
-// that is not busy with a request or its TLS handshake, the longest waiting
-// first (a browser opens sockets ahead of its requests, and may send nothing
-// on them for a while).  A browser's idle and preconnected sockets are closed
-// that way, never a request under way.  False when there is none.
-bool evict_waiting_connection(worker* w, const usa* client) {
-  conn* oldest = nullptr;
+bool unread_bytes(const conn* c) {
+  int pending = 0;
+  return c->rem.io_class != nullptr && (::ioctl(c->rem.chan.sock, FIONREAD, &pending) != 0 || pending > 0);
+}
+
+bool handshaking(const conn* c) {
+  return c->rem.io_class == &io_ssl && !(c->rem.flags & F_TLS_ACCEPTED);
+}
+
+// The order in which connections are closed to make room, first to go
+// first; RANK_KEEP is never closed.  Among one rank the longest waiting
+// (the oldest request, or the longest idle) goes first.
+enum room_rank {
+  RANK_CLOSING,      // its answer is out, only what the client still sends is dropped
+  RANK_UNPROVEN,     // nobody vouched for its client, and it has not sent a whole request (or body) yet,
+                     // or its answer waits for the client to read
+  RANK_IDLE,         // waits for the next request after an answer
+  RANK_TRUSTED_IDLE, // the same, of a client the embedding vouched for
+  RANK_KEEP,
+};
+
+// For a connection of another client: a client that holds slots with
+// handshakes, heads or bodies it does not finish (or answers it does not
+// read) loses them before anyone's idle connection, and a logged-in user's
+// idle connection is the last to go.  *what names the state for the log.
+room_rank rank_among_others(conn* c, const char** what) {
+  *what = "closing";
+  if (c->linger_until != 0) return RANK_CLOSING;
+  const bool head_read = (c->rem.flags & F_HEADERS_READ) != 0;
+  const bool answering = c->loc.io_class != nullptr || io_data_len(&c->loc.io) > 0 || c->send_blocked;
+  if (!head_read && !answering) {
+    if (c->served && io_data_len(&c->rem.io) == 0 && !handshaking(c) && !unread_bytes(c)) {
+      *what = "idle";
+      return c->trusted ? RANK_TRUSTED_IDLE : RANK_IDLE;
+    }
+    if (c->trusted) return RANK_KEEP;  // its next request is coming
+    *what = !c->heard_from ? "silent" : handshaking(c) ? "in its TLS handshake" : "sending its head";
+    return RANK_UNPROVEN;
+  }
+  if (c->trusted) return RANK_KEEP;
+  if (head_read && c->rem.content_len > c->rem.io.total && !c->rem_eof) {
+    *what = "sending its body";
+    return RANK_UNPROVEN;
+  }
+  if (io_data_len(&c->loc.io) > 0 || c->send_blocked) {
+    *what = "not reading its answer";
+    return RANK_UNPROVEN;
+  }
+  return RANK_KEEP;  // its answer is being made
+}
+
+// For a connection of the new connection's own client, as a browser at its
+// share needs it: one that waits for a request (none has started on it, or
+// the last answer is out) goes, never a request or TLS handshake under way.
+room_rank rank_among_own(conn* c, const char** what) {
+  *what = "closing";
+  if (c->linger_until != 0) return RANK_CLOSING;
+  // A TLS handshake under way carries a request next: not closed.
+  const bool shaking = c->heard_from && handshaking(c);
+  const bool waiting = !(c->rem.flags & F_HEADERS_READ) && c->loc.io_class == nullptr &&
+                       io_data_len(&c->loc.io) == 0 && io_data_len(&c->rem.io) == 0 && !shaking;
+  // Bytes that came and are not read yet (a new connection's first ones, a request) make it busy.
+  if (!waiting || unread_bytes(c)) return RANK_KEEP;
+  *what = "waiting";
+  return RANK_IDLE;
+}
+
+// Makes room for a new connection of the given client.  For a client at its
+// share (scope SCOPE_CLIENT), the connections it already left are closed
+// first, all of them and without a word: they hold nothing and are no
+// eviction; otherwise one of its connections that waits for a request is
+// closed, the longest waiting first (a browser opens sockets ahead of its
+// requests, and may send nothing on them for a while).  For its network at
+// its share, or a full table, the connection of the network (or of anyone)
+// that ranks first in rank_among_others is closed.  Only this worker's
+// connections are looked at.  False when there is none to close.
+bool make_room(worker* w, const usa* client, room_scope scope) {
   llhead *lp, *tmp;
-  if (client != nullptr) {
+  if (scope == SCOPE_CLIENT) {
     bool freed = false;
     LL_FOREACH_SAFE(&w->connections, lp, tmp) {
       conn* c = LL_ENTRY(lp, conn, link);
@@ -194,33 +266,34 @@ bool evict_waiting_connection(worker* w, const usa* client) {
     }
     if (freed) return true;
   }
+  conn* victim = nullptr;
+  room_rank best = RANK_KEEP;
+  const char* why = "";
   LL_FOREACH(&w->connections, lp) {
     conn* c = LL_ENTRY(lp, conn, link);
-    // A TLS handshake under way carries a request next: not closed.
-    const bool handshaking = c->heard_from && c->rem.io_class == &io_ssl && !(c->rem.flags & F_TLS_ACCEPTED);
-    const bool waiting = !(c->rem.flags & F_HEADERS_READ) && c->loc.io_class == nullptr &&
-                         io_data_len(&c->loc.io) == 0 && io_data_len(&c->rem.io) == 0 && !handshaking;
-    const bool closing = c->linger_until != 0;  // its answer is out: the first to go
-    if (!(waiting || closing) || (client != nullptr && !same_client(client, &c->peer))) continue;
-    if (closing) {
-      oldest = c;
-      break;
-    }
-    // Bytes that came and are not read yet (a new connection's first ones, a request) make it busy.
-    int pending = 0;
-    if (c->rem.io_class != nullptr && (::ioctl(c->rem.chan.sock, FIONREAD, &pending) != 0 || pending > 0)) continue;
+    if (scope != SCOPE_TABLE && !same_client(client, &c->peer, scope == SCOPE_NETWORK)) continue;
+    const char* what;
+    const room_rank r = scope == SCOPE_CLIENT ? rank_among_own(c, &what) : rank_among_others(c, &what);
     // The list is in the order of acceptance: on a tie the first found is the older.
-    if (oldest == nullptr || c->started < oldest->started) oldest = c;
+    if (r > best || (r == best && (victim == nullptr || c->started >= victim->started))) continue;
+    victim = c;
+    best = r;
+    why = what;
+    if (r == RANK_CLOSING) break;
   }
-  if (oldest == nullptr) return false;
-  char addr[64];
-  if (client != nullptr)
+  if (victim == nullptr) return false;
+  char addr[64], net[64];
+  if (scope == SCOPE_CLIENT) {
     log_error(LOG_WRITE, nullptr, "%s holds too many connections, closing its oldest waiting one",
-              peer_text(&oldest->peer, addr, sizeof addr));
-  else
-    log_error(LOG_WRITE, nullptr, "connection table full, closing a waiting connection of %s",
-              peer_text(&oldest->peer, addr, sizeof addr));
-  destroy_connection(oldest);
+              peer_text(&victim->peer, addr, sizeof addr));
+  } else if (scope == SCOPE_NETWORK) {
+    log_error(LOG_WRITE, nullptr, "the network of %s holds too many connections, closing one of %s (%s)",
+              peer_text(client, net, sizeof net), peer_text(&victim->peer, addr, sizeof addr), why);
+  } else {
+    log_error(LOG_WRITE, nullptr, "connection table full, closing a connection of %s (%s)",
+              peer_text(&victim->peer, addr, sizeof addr), why);
+  }
+  destroy_connection(victim);
   return true;
 }
 
@@ -245,15 +318,21 @@ void add_socket(worker* w, int sock, int is_ssl) {
   }
   // Counted here, on the worker's own thread, under the table's lock: the
   // accepting thread hands sockets over faster than workers take them.
-  // A client at its share makes room among its own connections that wait.
-  if (!count_peer(ctx, &sa) && !(evict_waiting_connection(w, &sa) && count_peer(ctx, &sa))) {
+  // A client at its share makes room among its own connections that wait, a
+  // network at its share among the network's.
+  int counted = count_peer(ctx, &sa);
+  for (int tries = 0; counted != PEER_COUNTED && tries < 2; ++tries) {
+    if (!make_room(w, &sa, counted == PEER_CLIENT_FULL ? SCOPE_CLIENT : SCOPE_NETWORK)) break;
+    counted = count_peer(ctx, &sa);
+  }
+  if (counted != PEER_COUNTED) {
     char addr[64];
-    log_error(LOG_WRITE, nullptr, "%s holds too many connections, discarding socket %d", peer_text(&sa, addr, sizeof addr),
-              sock);
+    log_error(LOG_WRITE, nullptr, "%s%s holds too many connections, discarding socket %d",
+              counted == PEER_NETWORK_FULL ? "the network of " : "", peer_text(&sa, addr, sizeof addr), sock);
     ::close(sock);
     return;
   }
-  if (__atomic_load_n(&ctx->num_conns, __ATOMIC_RELAXED) >= MAX_CONNECTIONS && !evict_waiting_connection(w, nullptr)) {
+  if (__atomic_load_n(&ctx->num_conns, __ATOMIC_RELAXED) >= MAX_CONNECTIONS && !make_room(w, &sa, SCOPE_TABLE)) {
     log_error(LOG_WRITE, nullptr, "ctx %p: discarding socket %d, too busy", static_cast<void*>(ctx), sock);
     uncount_peer(ctx, &sa);
     ::close(sock);
@@ -321,57 +400,73 @@ void add_socket(worker* w, int sock, int is_ssl) {
 
 namespace {
 
-void peer_key(const usa* a, uint8_t key[16]) {
+// A client's key, or with network set its network's: an IPv4 address (or
+// /24) in its IPv4-mapped form, an IPv6 /64 (or /48) with the rest zero.
+void peer_key(const usa* a, uint8_t key[16], bool network = false) {
   std::memset(key, 0, 16);
   uint32_t v4;
   if (peer_ipv4(a, &v4)) {
     key[10] = key[11] = 0xff;
-    for (int i = 0; i < 4; ++i) key[12 + i] = static_cast<uint8_t>(v4 >> (24 - 8 * i));
+    for (int i = 0; i < (network ? 3 : 4); ++i) key[12 + i] = static_cast<uint8_t>(v4 >> (24 - 8 * i));
   } else if (a->u.sa.sa_family == AF_INET6) {
-    // An IPv6 host is given a whole /64 and may pick any address in it.
-    std::memcpy(key, a->u.sin6.sin6_addr.s6_addr, 8);
+    // An IPv6 host is given a whole /64 and may pick any address in it; a site a /48.
+    std::memcpy(key, a->u.sin6.sin6_addr.s6_addr, network ? 6 : 8);
   }
 }
 
-bool same_client(const usa* a, const usa* b) {
+bool same_client(const usa* a, const usa* b, bool network) {
   uint8_t ka[16], kb[16];
-  peer_key(a, ka);
-  peer_key(b, kb);
+  peer_key(a, ka, network);
+  peer_key(b, kb, network);
   return std::memcmp(ka, kb, 16) == 0;
 }
 
-peer_count* find_peer(embhttp_ctx* ctx, const uint8_t key[16]) {
-  for (peer_count& p : ctx->peers)
-    if (p.count > 0 && std::memcmp(p.key, key, 16) == 0) return &p;
+peer_count* find_peer(peer_count* table, const uint8_t key[16]) {
+  for (int i = 0; i < PEER_SLOTS; ++i)
+    if (table[i].count > 0 && std::memcmp(table[i].key, key, 16) == 0) return &table[i];
+  return nullptr;
+}
+
+// The slot of a key in the table, a free one taken for it when it has none; null when the table is full.
+peer_count* peer_slot(peer_count* table, const uint8_t key[16]) {
+  if (peer_count* p = find_peer(table, key)) return p;
+  for (int i = 0; i < PEER_SLOTS; ++i) {
+    if (table[i].count != 0) continue;
+    std::memcpy(table[i].key, key, 16);
+    return &table[i];
+  }
   return nullptr;
 }
 
 }  // namespace
 
-bool count_peer(embhttp_ctx* ctx, const usa* peer) {
-  uint8_t key[16];
+int count_peer(embhttp_ctx* ctx, const usa* peer) {
+  uint8_t key[16], net_key[16];
   peer_key(peer, key);
+  peer_key(peer, net_key, true);
   pthread_mutex_lock(&ctx->peers_lock);
-  peer_count* p = find_peer(ctx, key);
-  if (p == nullptr) {
-    for (peer_count& free_slot : ctx->peers) {
-      if (free_slot.count != 0) continue;
-      p = &free_slot;
-      std::memcpy(p->key, key, 16);
-      break;
-    }
+  peer_count* p = peer_slot(ctx->peers, key);
+  peer_count* n = peer_slot(ctx->networks, net_key);
+  int result = PEER_COUNTED;
+  if (p == nullptr || (client_limit > 0 && p->count >= client_limit))
+    result = PEER_CLIENT_FULL;
+  else if (n == nullptr || (network_limit > 0 && n->count >= network_limit))
+    result = PEER_NETWORK_FULL;
+  if (result == PEER_COUNTED) {
+    ++p->count;
+    ++n->count;
   }
-  const bool counted = p != nullptr && (client_limit <= 0 || p->count < client_limit);
-  if (counted) ++p->count;
   pthread_mutex_unlock(&ctx->peers_lock);
-  return counted;
+  return result;
 }
 
 void uncount_peer(embhttp_ctx* ctx, const usa* peer) {
-  uint8_t key[16];
+  uint8_t key[16], net_key[16];
   peer_key(peer, key);
+  peer_key(peer, net_key, true);
   pthread_mutex_lock(&ctx->peers_lock);
-  if (peer_count* p = find_peer(ctx, key)) --p->count;
+  if (peer_count* p = find_peer(ctx->peers, key)) --p->count;
+  if (peer_count* n = find_peer(ctx->networks, net_key)) --n->count;
   pthread_mutex_unlock(&ctx->peers_lock);
 }
 

@@ -85,8 +85,8 @@ void collect_worker_fds(worker* w, std::vector<pollfd>& fds, int* wait) {
       continue;
     }
     short ev = 0;
-    const bool rem_room = io_space_len(&c->rem.io) > 0;
-    if (rem_room && !c->rem_eof && !body_complete(c)) ev |= POLLIN;
+    const bool room = rem_room(c) > 0;
+    if (room && !c->rem_eof && !body_complete(c)) ev |= POLLIN;
     if (io_data_len(&c->loc.io) > 0 && !(c->loc.flags & F_SUSPENDED)) ev |= POLLOUT;
     if (c->send_blocked) ev |= POLLOUT;
     if (c->rem.io_class != nullptr && ev != 0) c->pfd_rem = watch(fds, c->rem.chan.sock, ev);
@@ -96,7 +96,7 @@ void collect_worker_fds(worker* w, std::vector<pollfd>& fds, int* wait) {
       if (io_data_len(&c->rem.io) > 0 && (c->loc.flags & F_WRITE) && (c->rem.flags & F_HEADERS_READ)) cev |= POLLOUT;
       if (cev != 0) c->pfd_loc = watch(fds, c->loc.chan.cgi.sock, cev);
     }
-    if (rem_room && ssl_pending(c)) *wait = 0;
+    if (room && ssl_pending(c)) *wait = 0;
     // A head that already waits in the buffer (a pipelined request) is parsed without waiting.
     if (!(c->rem.flags & F_HEADERS_READ) && !(c->loc.flags & F_CLOSED) && io_data_len(&c->rem.io) > 0 &&
         c->rem.headers_len != 0)

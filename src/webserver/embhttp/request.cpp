@@ -144,10 +144,13 @@ void parse_http_request(conn* c) {
   const int n = get_headers_len(io_data(r), io_data_len(r));
   c->rem.headers_len = n;
   if (n == 0) {
-    if (io_space_len(r) == 0) {
+    if (io_data_len(r) >= MAX_HEAD || io_space_len(r) == 0) {
       io_clear(r);
       c->must_close = 1;
+      c->head_refused = 1;
       send_error(c, 400, "Request is too big");
+    } else {
+      io_compact(r);  // the rest of the head comes in behind what is here
     }
     return;
   }
@@ -217,6 +220,7 @@ void parse_http_request(conn* c) {
   parse_headers(c->headers, static_cast<int>(end - c->headers), &c->hdrs);
   c->rem.io.total = c->rem.io.total >= static_cast<big_int_t>(n) ? c->rem.io.total - static_cast<big_int_t>(n) : 0;
   c->rem.content_len = c->hdrs.content_length;
+  if (c->rem.content_len > 0) io_compact(r);  // the body may fill the whole buffer
   if (c->rem.content_len > 0)
     c->body_deadline = current_time + body_timeout +
                        static_cast<time_t>(c->rem.content_len / static_cast<big_int_t>(body_min_rate > 0 ? body_min_rate : 1));
@@ -261,7 +265,7 @@ void dispatch_request(conn* c) {
   }
 
   // Password files apply to every request, registered pages included.
-  const int auth = open_auth_file(c, path);
+  const int auth = ctx->pages_only ? 1 : open_auth_file(c, path);
   if (auth != 1) {
     send_digest_challenge(c, auth < 0);
     return;
@@ -280,6 +284,10 @@ void dispatch_request(conn* c) {
     return;
   }
 
+  if (ctx->pages_only) {
+    send_error(c, 404, "Not Found");
+    return;
+  }
   if (std::strstr(path, ".htpasswd") != nullptr) {
     send_error(c, 403, "Forbidden");
     return;
