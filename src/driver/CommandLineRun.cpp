@@ -580,6 +580,12 @@ void runCommand(std::vector<std::string>& named) {
     loader.commit();
   });
   if (options.queryCommand == Options::QC_INSTALL_TYPES) printAndSucceed(InstallationTypesReporter(&components));
+  // A name the release does not know stops the run before the package
+  // manager is configured (an architecture registered, keys imported, indexes
+  // refreshed); the queries below take no names.
+  if (options.queryCommand != Options::QC_COMPONENTS && options.queryCommand != Options::QC_RELEASES &&
+      options.queryCommand != Options::QC_CHECK_UPDATES)
+    checkNamesOfTheCommand(*catalogue, components, params);
 
   sources.addExtCatalogSource(&components);
   sources.addAdditionalSources(options.additionalSources, options.target);
@@ -598,6 +604,9 @@ void runCommand(std::vector<std::string>& named) {
   if (options.queryCommand == Options::QC_CHECK_UPDATES)
     printAndSucceed(ReleasesReporter(catalogue.get(), &microUpdates, ReleasesReporter::UPDATE_CHECK));
 
+  // Again on the tree as this system offers it: a radio group reduced to
+  // one member takes the group's name, and switches the installed member
+  // does not allow are gone.
   checkNamesOfTheCommand(*catalogue, components, params);
   markBrokenForRemoval(components);
   checkNamedComponentsAvailable(components);

@@ -224,6 +224,49 @@ keep_log
   EXPECT_LT(std::stoi(scene.file("seconds")), 15) << scene.file("seconds");
 }
 
+// A name that the release does not know stops the run before the package
+// manager is touched: no architecture registered, no key imported, no index
+// refreshed, no apt command run.
+TEST_F(ProgramApt, RefusedNamesChangeNothing) {
+  Scene scene(std::string(kAptRecorder) + R"SH(
+dpkg --remove-architecture i386 2>/dev/null
+state() {
+  { dpkg --print-foreign-architectures; ls /etc/apt/trusted.gpg.d; ls -l --time-style=+%s /var/lib/apt/lists; } \
+    >$out/$1.state
+}
+state before
+kw_apt with install korvu demo-1.1 --preset Typical --with nosuch $src
+kw_apt without install korvu demo-1.1 --preset Typical --without nosuch $src
+kw_apt components install korvu demo-1.1 --components base,nosuch $src
+kw_apt options install korvu demo-1.1 --components base --options nosuch=1 $src
+kw_apt preset install korvu demo-1.1 --preset NoSuch $src
+state refused
+kw_apt install install korvu demo-1.1 --components base $src
+state installed
+kw_apt remove remove korvu --components nosuch $src
+state removed
+dpkg-query -W -f='${Status}' korvu-demo-base >$out/dpkg 2>&1
+)SH");
+  ASSERT_EQ(scene.status, 0) << scene.trace;
+  const std::pair<const char*, const char*> refused[] = {{"with", "nosuch"},    {"without", "nosuch"},
+                                                         {"components", "nosuch"}, {"options", "nosuch"},
+                                                         {"preset", "NoSuch"},   {"remove", "nosuch"}};
+  for (const auto& [run, name] : refused) {
+    SCOPED_TRACE(run);
+    const std::string out = scene.out(run);
+    EXPECT_EQ(scene.rc(run), 1) << out << scene.err(run);
+    const std::string intro = (formatMessage("err_opt_unknown_names") % "demo-1.1" % name % "").str();
+    EXPECT_NE(out.find("ERROR: " + intro.substr(0, intro.find('\n'))), std::string::npos) << out;
+    EXPECT_EQ(scene.file(std::string(run) + ".calls"), "");
+    EXPECT_EQ(scene.err(run).find("Registering i386 architecture support"), std::string::npos) << scene.err(run);
+  }
+  EXPECT_EQ(scene.file("refused.state"), scene.file("before.state"));
+  EXPECT_EQ(scene.rc("install"), 0) << scene.out("install") << scene.err("install");
+  EXPECT_NE(scene.file("installed.state"), scene.file("before.state"));
+  EXPECT_EQ(scene.file("removed.state"), scene.file("installed.state"));
+  EXPECT_EQ(scene.file("dpkg"), "install ok installed");
+}
+
 // A run stopped by SIGTERM or SIGINT while its APT list is in place (here
 // during the build's "prep" step) puts the list back before it ends, and
 // answers with the cancel error.
