@@ -384,8 +384,10 @@ bool anyReleaseCurrent(const BuildManager& catalogue) {
 // The disk-space page: on standard output in text mode; with XML output the
 // document must stand alone there, so the page goes to the log.  A file
 // system without room for what the run needs stops the run before anything
-// changes (--no-space-check skips the check).
-void checkDiskSpace(const std::map<std::string, uint64_t>& required) {
+// changes (--no-space-check skips the check), unless the run only removes
+// packages (INSTALLS false): that never needs room, and on a full disk it is
+// what frees some.
+void checkDiskSpace(const std::map<std::string, uint64_t>& required, bool installs) {
   std::ostringstream page;
   diskSpacePage(required, page);
   if (!Reporter::xmlOutput) {
@@ -394,6 +396,7 @@ void checkDiskSpace(const std::map<std::string, uint64_t>& required) {
   } else {
     Log(Log::LEVEL_NOTABLE, true) << page.str();
   }
+  if (!installs) return;
   std::list<std::string> directories;
   for (const auto& need : required) directories.push_back(need.first);
   std::list<FilesystemSpace> groups;
@@ -577,6 +580,12 @@ void runCommand(std::vector<std::string>& named) {
     loader.commit();
   });
   if (options.queryCommand == Options::QC_INSTALL_TYPES) printAndSucceed(InstallationTypesReporter(&components));
+  // A name the release does not know stops the run before the package
+  // manager is configured (an architecture registered, keys imported, indexes
+  // refreshed); the queries below take no names.
+  if (options.queryCommand != Options::QC_COMPONENTS && options.queryCommand != Options::QC_RELEASES &&
+      options.queryCommand != Options::QC_CHECK_UPDATES)
+    checkNamesOfTheCommand(*catalogue, components, params);
 
   sources.addExtCatalogSource(&components);
   sources.addAdditionalSources(options.additionalSources, options.target);
@@ -595,6 +604,9 @@ void runCommand(std::vector<std::string>& named) {
   if (options.queryCommand == Options::QC_CHECK_UPDATES)
     printAndSucceed(ReleasesReporter(catalogue.get(), &microUpdates, ReleasesReporter::UPDATE_CHECK));
 
+  // Again on the tree as this system offers it: a radio group reduced to
+  // one member takes the group's name, and switches the installed member
+  // does not allow are gone.
   checkNamesOfTheCommand(*catalogue, components, params);
   markBrokenForRemoval(components);
   checkNamedComponentsAvailable(components);
@@ -688,7 +700,7 @@ void runCommand(std::vector<std::string>& named) {
 
   if (options.checkDiskSpace) {
     const std::map<std::string, uint64_t> required = required_disk_space(*installer, components, true);
-    if (!required.empty()) checkDiskSpace(required);
+    if (!required.empty()) checkDiskSpace(required, installer->installsPackages());
   }
 
   install_and_patch(*installer, *catalogue, components, repository, microUpdates, params, options.installSystemOnly);

@@ -491,6 +491,7 @@ Wizard::Step Wizard::diskSpace() {
   const std::map<std::string, uint64_t> required =
       required_disk_space(*installer, *components, Options::get().checkDiskSpace);
   diskPage.reset(maker.makeDiskSpace(required));
+  diskPage->needsRoom = installer->installsPackages();
   if (required.empty()) {
     result = DIALOG_FORWARD;
     prepared = 6;

@@ -419,6 +419,9 @@ void Options::addSource(const std::string& definition, bool passwordFromEnvironm
     added.type = *it++;
     added.priority = static_cast<int>(parseNumber(*it++));
     added.url = *it++;
+    // A file URL of another host is refused now, not when the source is read.
+    std::string path;
+    SourceUrl::fileUrlPath(added.url, path);
     if (items.size() == 5) {
       added.user = *it++;
       added.password = *it;

@@ -9,7 +9,9 @@
 #include <system_error>
 
 #include "foundation/Log.h"
+#include "foundation/MessageFormat.h"
 #include "foundation/SysUtils.h"
+#include "foundation/error.h"
 #include "foundation/fileops.h"
 
 namespace {
@@ -35,6 +37,38 @@ bool existsHere(const std::string& path) {
   return !failure && std::filesystem::exists(status);
 }
 
+bool sameIgnoringCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  return true;
+}
+
+int hexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// "%XX" escapes decoded; a "%" without two hexadecimal digits after it, and
+// "%00" (no path holds a NUL), stay as they are.
+std::string percentDecoded(const std::string& text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
+      const char c = static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
+      if (c != '\0') {
+        out += c;
+        i += 2;
+        continue;
+      }
+    }
+    out += text[i];
+  }
+  return out;
+}
+
 std::string currentDirectory() {
   char buf[PATH_MAX];
   return ::getcwd(buf, sizeof buf) ? std::string(buf) : std::string();
@@ -45,8 +79,9 @@ std::string currentDirectory() {
 SourceUrl::SourceUrl(const std::string& location) : url_(location) {
   Log(Log::LEVEL_INFO, true) << "SourceUrl: original source url is " << maskUrlUserinfo(location);
   if (url_.empty()) return;
-  if (startsWith(url_, "file://")) {
-    url_.erase(0, 7);
+  std::string path;
+  if (fileUrlPath(url_, path)) {
+    url_ = path;
     Log(Log::LEVEL_DEBUG, true) << "DEBUG: SourceUrl: process as local source, 'file://' proto specified.";
     normaliseLocal(url_);
   } else if (startsWith(url_, "http://") || startsWith(url_, "ftp://")) {
@@ -77,6 +112,27 @@ bool SourceUrl::isAbsolutePath(const std::string& text) { return !text.empty() &
 std::string SourceUrl::parentPath(const std::string& text) { return fileops::parent(text) + "/"; }
 
 std::string SourceUrl::lastComponent(const std::string& text) { return fileops::leaf(text); }
+
+bool SourceUrl::fileUrlPath(const std::string& text, std::string& path) {
+  if (text.size() < 5 || !sameIgnoringCase(text.substr(0, 5), "file:")) return false;
+  std::string rest = text.substr(5);
+  if (rest.compare(0, 2, "//") == 0) {
+    // "file://AUTHORITY/PATH": only this server, by no name or as localhost.
+    const size_t end = rest.find('/', 2);
+    const std::string authority = rest.substr(2, end == std::string::npos ? std::string::npos : end - 2);
+    if (!authority.empty() && !sameIgnoringCase(authority, "localhost")) {
+      const size_t at = authority.rfind('@');
+      const std::string host = at == std::string::npos ? authority : authority.substr(at + 1);
+      Log(Log::LEVEL_NOTABLE, true) << "The file URL " << maskUrlUserinfo(text) << " names the host '" << host
+                                    << "', not this server";
+      throw error(error::CLASS_USER, 1, 1, 2)
+          << (formatMessage("err_source_file_host") % maskUrlUserinfo(text) % host).str();
+    }
+    rest = end == std::string::npos ? std::string() : rest.substr(end);
+  }
+  path = percentDecoded(rest);
+  return true;
+}
 
 void SourceUrl::normaliseLocal(std::string& text) {
   if (!existsHere(text)) return;

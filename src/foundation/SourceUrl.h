@@ -22,6 +22,11 @@ class SourceUrl {
   static std::string parentPath(const std::string& text);
   // The text after the last "/".
   static std::string lastComponent(const std::string& text);
+  // A "file:" URL (the scheme in either case): "file:/PATH", "file:///PATH"
+  // and "file://localhost/PATH" name PATH on this server, which PATH receives
+  // with its "%XX" escapes decoded.  False for any other text.  A file URL
+  // naming another host is the user's error (err_source_file_host).
+  static bool fileUrlPath(const std::string& text, std::string& path);
 
   static void normaliseLocal(std::string& text);
   static void normaliseNetwork(std::string& text);

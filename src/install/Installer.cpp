@@ -33,6 +33,12 @@ bool Installer::isDummyRequirer(const Package* package) {
   return package->getType() == Package::TYPE_DUMMY && package->getRequire(0);
 }
 
+bool Installer::installsPackages() const {
+  for (const Package* p : packages)
+    if (p->getType() != Package::TYPE_SYSTEM && p->getType() != Package::TYPE_DUMMY) return true;
+  return false;
+}
+
 bool Installer::hasKernelPackages() const {
   for (const Package* p : packages)
     if (p->getType() != Package::TYPE_SYSTEM && const_cast<Package*>(p)->isKernel()) return true;

@@ -34,6 +34,9 @@ class Installer {
   const cpkgs_t& getPackages() const { return packages; }
   // True when a package of the list that is not installed yet is a kernel package.
   bool hasKernelPackages() const;
+  // True when the list puts a package onto the system: false when it only
+  // removes packages (and keeps installed ones).
+  bool installsPackages() const;
   // Refuses removing a held name, a downgrade (unless the package manager
   // judges downgrades itself) and replacing a held installed package by
   // another version.  Patterns are unanchored POSIX extended expressions.

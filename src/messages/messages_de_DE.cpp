@@ -1294,6 +1294,7 @@ const MessageRow chunk3[] = {
             "Alle Zeilen sollten folgendes Format aufweisen: 'parameter_name=parameter_value'."),
     KW_TEXT("err_bad_src_nargs", "Sie müssen entweder drei oder fünf Parameter angeben."),
     KW_TEXT("err_src_args", "Falsche Definition einer zusätzlichen Quelle: '%s'"),
+    KW_TEXT("err_source_file_host", "Die file-URL '%s' nennt den Host '%s'. Eine file-URL kann nur einen Ort auf diesem Server angeben: file:/PFAD, file:///PFAD oder file://localhost/PFAD."),
     KW_TEXT("err_src_priority",
             "Eine zusätzliche Quelle wurde mit der Option --add-source fehlerhaft angegeben:\n"
             "Sie müssen eine Priorität im Bereich von 1 bis 999 angeben."),

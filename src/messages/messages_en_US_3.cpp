@@ -457,6 +457,9 @@ void Messages::messages_rep::load_en_US_3() {
       "All lines should be in the format 'parameter_name=parameter_value'.");
   set("err_bad_src_nargs", "You must specify either three or five parameters.");
   set("err_src_args", "Incorrect specification of an additional source: '%s'");
+  set("err_source_file_host",
+      "The file URL '%s' names the host '%s'. A file URL can only name a place on this server: "
+      "file:/PATH, file:///PATH or file://localhost/PATH.");
   set("err_src_priority",
       "An additional source was specified incorrectly using the --add-source option:\n"
       "you need to specify priority in the range from 1 to 999.");

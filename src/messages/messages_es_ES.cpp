@@ -1438,6 +1438,7 @@ static const MessageRow errors[] = {
             "Todas las líneas deben estar en formato 'parameter_name=parameter_value'."),
     KW_TEXT("err_bad_src_nargs", "Debe indicar tres o cinco parámetros."),
     KW_TEXT("err_src_args", "Especificación incorrecta de un origen adicional: '%s'"),
+    KW_TEXT("err_source_file_host", "La URL de archivo '%s' indica el host '%s'. Una URL de archivo solo puede indicar una ubicación de este servidor: file:/RUTA, file:///RUTA o file://localhost/RUTA."),
     KW_TEXT("err_src_priority",
             "Se ha especificado un medio adicional de forma incorrecta mediante la opción --add-source:\n"
             "especifique la prioridad en un rango de 1 a 999."),

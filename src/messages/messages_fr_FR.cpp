@@ -1456,6 +1456,7 @@ static const MessageRow errors[] = {
             "Toutes les lignes doivent être au format 'parameter_name=parameter_value'."),
     KW_TEXT("err_bad_src_nargs", "Vous devez indiquer trois ou cinq paramètres."),
     KW_TEXT("err_src_args", "Définition incorrecte d'une source supplémentaire : '%s'"),
+    KW_TEXT("err_source_file_host", "L'URL de fichier '%s' désigne l'hôte '%s'. Une URL de fichier ne peut désigner qu'un emplacement de ce serveur : file:/CHEMIN, file:///CHEMIN ou file://localhost/CHEMIN."),
     KW_TEXT("err_src_priority",
             "Une source supplémentaire incorrecte a été indiquée avec l'option --add-source\u00A0:\n"
             "indiquez un niveau de priorité allant de\u00A01 à\u00A0999."),

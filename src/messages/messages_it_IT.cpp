@@ -1448,6 +1448,7 @@ static const MessageRow errors[] = {
             "Tutte le linee dovrebbero presentare il formato 'parameter_name=parameter_value'."),
     KW_TEXT("err_bad_src_nargs", "È necessario specificare tre o cinque parametri."),
     KW_TEXT("err_src_args", "Definizione non corretta di una sorgente addizionale: '%s'"),
+    KW_TEXT("err_source_file_host", "L'URL di file '%s' indica l'host '%s'. Un URL di file può indicare solo una posizione su questo server: file:/PERCORSO, file:///PERCORSO o file://localhost/PERCORSO."),
     KW_TEXT("err_src_priority",
             "Un'origine aggiuntiva è stata specificata scorrettamente tramite l'opzione --add-source:\n"
             "è necessario specificare la priorità nell'intervallo da 1 a 999."),

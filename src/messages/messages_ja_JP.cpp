@@ -1308,6 +1308,7 @@ const MessageRow chunk3[] = {
             "すべての行は 'parameter_name=parameter_value' の形式である必要があります。"),
     KW_TEXT("err_bad_src_nargs", "パラメータは 3 つまたは 5 つ指定する必要があります。"),
     KW_TEXT("err_src_args", "追加ソースの定義が正しくありません：'%s'"),
+    KW_TEXT("err_source_file_host", "ファイル URL '%s' はホスト '%s' を指しています。ファイル URL で指定できるのはこのサーバ上の場所のみです：file:/PATH、file:///PATH、file://localhost/PATH"),
     KW_TEXT("err_src_priority",
             "追加ソースが --add-source オプションを使用して正しく指定されていません。\n"
             "優先度は 1～999 の範囲内で指定する必要があります。"),

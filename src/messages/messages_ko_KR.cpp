@@ -1307,6 +1307,7 @@ const MessageRow chunk3[] = {
             "모든 줄은 'parameter_name=parameter_value' 형식이어야 합니다."),
     KW_TEXT("err_bad_src_nargs", "3 또는 5개 매개 변수를 지정해야 합니다."),
     KW_TEXT("err_src_args", "추가 소스의 정의가 올바르지 않음: '%s'"),
+    KW_TEXT("err_source_file_host", "파일 URL '%s'이(가) 호스트 '%s'을(를) 지정합니다. 파일 URL은 이 서버의 위치만 지정할 수 있습니다: file:/PATH, file:///PATH 또는 file://localhost/PATH."),
     KW_TEXT("err_src_priority",
             "--add-source 옵션을 사용하여 추가 소스를 잘못 지정했습니다: \n"
             "1 ~ 999 범위에서 우선 순위를 지정해야 합니다."),

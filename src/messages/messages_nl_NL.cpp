@@ -1360,6 +1360,7 @@ static const MessageRow errors[] = {
             "Alle regels moeten de vorm 'parameter_name=parameter_value' hebben."),
     KW_TEXT("err_bad_src_nargs", "U moet drie of vijf parameters opgeven."),
     KW_TEXT("err_src_args", "Onjuiste opgave van een extra bron: '%s'"),
+    KW_TEXT("err_source_file_host", "De bestands-URL '%s' noemt de host '%s'. Een bestands-URL kan alleen een plaats op deze server noemen: file:/PAD, file:///PAD of file://localhost/PAD."),
     KW_TEXT("err_src_priority",
             "Er is met de optie --add-source een extra bron onjuist opgegeven:\n"
             "u moet een prioriteit opgeven in het bereik van 1 tot 999."),

@@ -1292,6 +1292,7 @@ const MessageRow chunk3[] = {
             "Wszystkie linie powinny być w formacie 'parameter_name=parameter_value'."),
     KW_TEXT("err_bad_src_nargs", "Musisz podać albo trzy albo pięć parametrów."),
     KW_TEXT("err_src_args", "Niepoprawna definicja dodatkowego źródła: '%s'"),
+    KW_TEXT("err_source_file_host", "Adres URL pliku '%s' wskazuje host '%s'. Adres URL pliku może wskazywać tylko miejsce na tym serwerze: file:/ŚCIEŻKA, file:///ŚCIEŻKA lub file://localhost/ŚCIEŻKA."),
     KW_TEXT("err_src_priority",
             "Dodatkowe źródło zostało niepoprawnie określone za pomocą --add-source option:\n"
             "musisz podać priorytet z zakresu od 1 do 999."),

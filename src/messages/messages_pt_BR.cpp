@@ -1446,6 +1446,7 @@ static const MessageRow errors[] = {
             "Todas as linhas devem estar no formato 'parâmetro_nome=parâmetro_valor'."),
     KW_TEXT("err_bad_src_nargs", "Você precisa especificar três ou cinco parâmetros."),
     KW_TEXT("err_src_args", "Definição incorreta de uma fonte adicional: '%s'"),
+    KW_TEXT("err_source_file_host", "A URL de arquivo '%s' indica o host '%s'. Uma URL de arquivo só pode indicar um local deste servidor: file:/CAMINHO, file:///CAMINHO ou file://localhost/CAMINHO."),
     KW_TEXT("err_src_priority",
             "Uma origem adicional foi especificada incorretamente usando a opção \n"
             "--add-source: você precisa especificar a prioridade no intervalo de 1 a 999."),

@@ -1307,6 +1307,7 @@ static const MessageRow errors[] = {
             "Все строки должны иметь формат 'parameter_name=parameter_value'."),
     KW_TEXT("err_bad_src_nargs", "Нужно указать три или пять параметров."),
     KW_TEXT("err_src_args", "Неверно указан дополнительный источник: '%s'"),
+    KW_TEXT("err_source_file_host", "URL файла '%s' указывает узел '%s'. URL файла может указывать только место на этом сервере: file:/ПУТЬ, file:///ПУТЬ или file://localhost/ПУТЬ."),
     KW_TEXT("err_src_priority",
             "Дополнительный источник неверно указан в опции --add-source:\n"
             "нужно указать приоритет в диапазоне от 1 до 999."),

@@ -1193,6 +1193,7 @@ static const MessageRow errors[] = {
             "所有行都应采用 'parameter_name=parameter_value' 格式。"),
     KW_TEXT("err_bad_src_nargs", "您必须指定三个或五个参数。"),
     KW_TEXT("err_src_args", "附加源的指定不正确：'%s'"),
+    KW_TEXT("err_source_file_host", "文件 URL '%s' 指定了主机 '%s'。文件 URL 只能指定本服务器上的位置：file:/PATH、file:///PATH 或 file://localhost/PATH。"),
     KW_TEXT("err_src_priority",
             "使用 --add-source 选项指定的附加源不正确：\n"
             "您需要指定 1 到 999 范围内的优先级。"),

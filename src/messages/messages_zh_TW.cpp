@@ -1191,6 +1191,7 @@ static const MessageRow errors[] = {
             "所有行都應採用 'parameter_name=parameter_value' 格式。"),
     KW_TEXT("err_bad_src_nargs", "您必須指定三個或五個參數。"),
     KW_TEXT("err_src_args", "附加源的指定不正確：'%s'"),
+    KW_TEXT("err_source_file_host", "檔案 URL '%s' 指定了主機 '%s'。檔案 URL 只能指定本伺服器上的位置：file:/PATH、file:///PATH 或 file://localhost/PATH。"),
     KW_TEXT("err_src_priority",
             "使用 --add-source 選項指定的附加源不正確：\n"
             "您需要指定 1 到 999 範圍內的優先順序。"),

@@ -5,6 +5,7 @@
 
 #include "catalogue/Build.h"
 #include "foundation/Log.h"
+#include "foundation/SourceUrl.h"
 #include "foundation/error.h"
 #include "messages/Messages.h"
 #include "packages/Repository.h"
@@ -122,7 +123,8 @@ void SourceManager::addAdditionalSources(const std::list<Options::AdditionalSour
       source = std::make_shared<SourceRepodata>(repository, d.url, d.user, d.password,
                                                 baseDirectory + "/" + localName(d.url));
     } else if (d.type == "directory") {
-      source = std::make_shared<SourceDirectory>(repository, d.url);
+      std::string path;
+      source = std::make_shared<SourceDirectory>(repository, SourceUrl::fileUrlPath(d.url, path) ? path : d.url);
     } else {
       Log(Log::LEVEL_NOTABLE, true) << "Incorrect additional source type: " << d.type;
       throw error(error::CLASS_USER, 1, 1, 2) << Messages::getMessage("err_malfrm_src");

@@ -26,6 +26,6 @@ DialogResult TextDlgDiskSpace::run() {
       if (key == 'F' || key == 'N') break;
       std::cout << Messages::getMessage("wizard_prompt_action_retry");
     }
-    if (isEnoughSpace()) return DIALOG_FORWARD;
+    if (mayGoForward()) return DIALOG_FORWARD;
   }
 }

@@ -10,6 +10,7 @@
 #include "foundation/Opsys.h"
 #include "foundation/SourceUrl.h"
 #include "foundation/TextUtils.h"
+#include "foundation/error.h"
 #include "progress/Feedback.h"
 #include "webui/BackendProtocol.h"
 
@@ -209,6 +210,15 @@ bool BackendProtocol::parsePreferences(PreferencesRecord& record, const xmlbind:
       else
         markError(source.element.element, "Invalid source type: " + type, errors);
       record.target = source.element.child("target").attribute("path");
+      // A file URL naming another host is refused at its field.
+      if (type == "mirror" || type == "local") {
+        try {
+          std::string path;
+          SourceUrl::fileUrlPath(record.source, path);
+        } catch (const error& e) {
+          markError(source.element.child(type == "mirror" ? "mirror" : "source").element, e.lines.back(), errors);
+        }
+      }
     } catch (const xmlbind::err& e) {
       markError(source.element.element, "XML error: " + e.text, errors);
     }

@@ -180,6 +180,8 @@ TEST_F(OptionsTest, RcFileKeys) {
          EXPECT_EQ(o.maxHeaderListSize, 2000u);
          EXPECT_EQ(o.maxMetadataSize, 3000u);
        }},
+      {"file URL of the source", "SOURCE=file://localhost/srv/no-such-korvu/\n",
+       [](const Options& o) { EXPECT_EQ(o.source.str(), "/srv/no-such-korvu/"); }},
       {"unknown key", "NO_SUCH_KEY=1\nTARGET=/t\n", [](const Options& o) { EXPECT_EQ(o.target, "/t"); }},
       {"the command line wins", "TARGET=/rc\n", [](const Options& o) { EXPECT_EQ(o.target, "/rc"); }},
   };
@@ -219,6 +221,13 @@ TEST_F(OptionsTest, RcFileErrors) {
            "\n"},
       {"ADDITIONAL_SOURCE=repodata,x,http://s/\n",
        syntax + (formatMessage("err_src_args") % "repodata,x,http://s/").str() + "\n" + text("err_non_digit") + "\n"},
+      {"SOURCE=file://mirror.example/srv/korvu/\n",
+       syntax + (formatMessage("err_source_file_host") % "file://mirror.example/srv/korvu/" % "mirror.example").str() +
+           "\n"},
+      {"ADDITIONAL_SOURCE=repomd,5,file://mirror.example/srv/repo/\n",
+       syntax + (formatMessage("err_src_args") % "repomd,5,file://mirror.example/srv/repo/").str() + "\n" +
+           (formatMessage("err_source_file_host") % "file://mirror.example/srv/repo/" % "mirror.example").str() +
+           "\n"},
       {"HOLD_PACKAGES=a b\n", ""},
   };
   for (const Row& row : rows) {

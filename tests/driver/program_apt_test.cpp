@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ProgramInRoot.h"
+#include "foundation/MessageFormat.h"
 #include "messages/Messages.h"
 
 namespace {
@@ -170,6 +171,100 @@ kw_apt q4 list korvu $src
     EXPECT_NE(scene.file(std::string(run) + ".calls").find("50tn_kitwright.list"), std::string::npos);
     EXPECT_EQ(scene.file(std::string(run) + ".left"), scene.file("before"));
   }
+}
+
+// The source as a file URL of this server, in each spelling, from the command
+// line and from the settings file: the catalogue is read from the directory
+// and APT reads the product repository from it.  A file URL of another host
+// (the source, the settings file's SOURCE=, an additional source) is refused
+// at once, before any download and without touching APT.
+TEST_F(ProgramApt, FileUrlsOfThisServerAndOfOtherHosts) {
+  Scene scene(std::string(kAptRecorder) + R"SH(
+cat=${SAMPLE%/}
+kw_apt short list-all --source "file:$cat/"
+kw_apt empty list-all --source "file://$cat/"
+kw_apt named list-all --source "FILE://localhost$cat/products.inf3"
+echo "SOURCE=file://localhost$cat/" >/root/.kitwrightrc
+kw_apt rc list-all
+rm /root/.kitwrightrc
+kw_apt install install korvu --source "file:$cat/"
+dpkg-query -W -f='${Status}' korvu-demo-base >$out/dpkg 2>&1
+start=$SECONDS
+kw_apt host list-all --source "file://mirror.example$cat/"
+echo "SOURCE=file://mirror.example$cat/" >/root/.kitwrightrc
+kw_apt rchost list-all
+rm /root/.kitwrightrc
+kw_apt addhost --select-product-id korvu --select-release-id demo-1.1 --show-components --source "$cat/" \
+  --add-source "repomd,10,file://mirror.example/srv/repo/"
+echo $((SECONDS - start)) >$out/seconds
+keep_log
+)SH");
+  ASSERT_EQ(scene.status, 0) << scene.trace;
+  for (const char* run : {"short", "empty", "named", "rc"}) {
+    SCOPED_TRACE(run);
+    EXPECT_EQ(scene.rc(run), 0) << scene.out(run) << scene.err(run);
+    EXPECT_NE(scene.out(run).find("demo-1.1"), std::string::npos) << scene.out(run);
+  }
+  EXPECT_EQ(scene.rc("install"), 0) << scene.out("install") << scene.err("install");
+  EXPECT_EQ(scene.file("dpkg"), "install ok installed");
+  EXPECT_NE(scene.file("install.calls").find("50tn_kitwright.list"), std::string::npos);
+  EXPECT_NE(scene.file("log").find("add line 'deb file://"), std::string::npos);
+  const std::string refusal = Messages::getMessage("err_source_file_host");
+  for (const char* run : {"host", "rchost", "addhost"}) {
+    SCOPED_TRACE(run);
+    const std::string out = scene.out(run);
+    EXPECT_EQ(scene.rc(run), 1) << out << scene.err(run);
+    EXPECT_NE(out.find(refusal.substr(0, refusal.find('%'))), std::string::npos) << out;
+    EXPECT_NE(out.find("'mirror.example'"), std::string::npos) << out;
+    EXPECT_EQ(scene.file(std::string(run) + ".calls"), "");
+  }
+  EXPECT_NE(scene.out("rchost").find(Messages::getMessage("err_rc_syntax")), std::string::npos);
+  EXPECT_NE(scene.out("addhost").find("repomd,10,file://mirror.example/srv/repo/"), std::string::npos);
+  // No download was tried (the retries alone take 25 s).
+  EXPECT_LT(std::stoi(scene.file("seconds")), 15) << scene.file("seconds");
+}
+
+// A name that the release does not know stops the run before the package
+// manager is touched: no architecture registered, no key imported, no index
+// refreshed, no apt command run.
+TEST_F(ProgramApt, RefusedNamesChangeNothing) {
+  Scene scene(std::string(kAptRecorder) + R"SH(
+dpkg --remove-architecture i386 2>/dev/null
+state() {
+  { dpkg --print-foreign-architectures; ls /etc/apt/trusted.gpg.d; ls -l --time-style=+%s /var/lib/apt/lists; } \
+    >$out/$1.state
+}
+state before
+kw_apt with install korvu demo-1.1 --preset Typical --with nosuch $src
+kw_apt without install korvu demo-1.1 --preset Typical --without nosuch $src
+kw_apt components install korvu demo-1.1 --components base,nosuch $src
+kw_apt options install korvu demo-1.1 --components base --options nosuch=1 $src
+kw_apt preset install korvu demo-1.1 --preset NoSuch $src
+state refused
+kw_apt install install korvu demo-1.1 --components base $src
+state installed
+kw_apt remove remove korvu --components nosuch $src
+state removed
+dpkg-query -W -f='${Status}' korvu-demo-base >$out/dpkg 2>&1
+)SH");
+  ASSERT_EQ(scene.status, 0) << scene.trace;
+  const std::pair<const char*, const char*> refused[] = {{"with", "nosuch"},    {"without", "nosuch"},
+                                                         {"components", "nosuch"}, {"options", "nosuch"},
+                                                         {"preset", "NoSuch"},   {"remove", "nosuch"}};
+  for (const auto& [run, name] : refused) {
+    SCOPED_TRACE(run);
+    const std::string out = scene.out(run);
+    EXPECT_EQ(scene.rc(run), 1) << out << scene.err(run);
+    const std::string intro = (formatMessage("err_opt_unknown_names") % "demo-1.1" % name % "").str();
+    EXPECT_NE(out.find("ERROR: " + intro.substr(0, intro.find('\n'))), std::string::npos) << out;
+    EXPECT_EQ(scene.file(std::string(run) + ".calls"), "");
+    EXPECT_EQ(scene.err(run).find("Registering i386 architecture support"), std::string::npos) << scene.err(run);
+  }
+  EXPECT_EQ(scene.file("refused.state"), scene.file("before.state"));
+  EXPECT_EQ(scene.rc("install"), 0) << scene.out("install") << scene.err("install");
+  EXPECT_NE(scene.file("installed.state"), scene.file("before.state"));
+  EXPECT_EQ(scene.file("removed.state"), scene.file("installed.state"));
+  EXPECT_EQ(scene.file("dpkg"), "install ok installed");
 }
 
 // A run stopped by SIGTERM or SIGINT while its APT list is in place (here

@@ -383,6 +383,36 @@ need() {  # need RUN VALUE
   EXPECT_EQ(scene.file("count"), "0\n");
 }
 
+// The build's needs never stop a run that only removes packages (on a full
+// disk that is what frees room): the page shows them and the removal goes on.
+// Adding a component on the same disk is still stopped.
+TEST_F(ProgramInstall, ShortDiskSpaceStopsNoRemoval) {
+  Scene scene(std::string(kRpmRoute) + R"SH(
+rm -rf /tmp/cat && cp -r "$SAMPLE" /tmp/cat
+kw install install korvu demo-1.1 --preset Typical --source /tmp/cat/ $os
+sed -i 's|<directory_use path="/opt" value="[^"]*"/>|<directory_use path="/opt" value="500000MB"/>|' \
+  /tmp/cat/rpm/demo-1.1-c7.inf3
+kw remove remove korvu --components extras --source /tmp/cat/ $os
+kw add add korvu --components docs --source /tmp/cat/ $os
+rpm -qa --qf '%{NAME}\n' | sort >$out/after
+)SH");
+  ASSERT_EQ(scene.status, 0) << scene.trace;
+  EXPECT_EQ(scene.rc("install"), 0) << scene.out("install") << scene.err("install");
+  const std::string page = (formatMessage("diskspace_page_dir_required") % "/opt" % 500000.0).str();
+  const std::string remove = scene.out("remove");
+  EXPECT_EQ(scene.rc("remove"), 0) << remove << scene.err("remove");
+  EXPECT_EQ(remove.rfind(text("diskspace_page_required_in_dirs"), 0), 0u) << remove;
+  EXPECT_NE(remove.find(page), std::string::npos) << remove;
+  EXPECT_NE(remove.find(text("diskspace_page_need_free").substr(0, 15)), std::string::npos) << remove;
+  EXPECT_EQ(remove.find("ERROR"), std::string::npos) << remove;
+  EXPECT_NE(scene.err("remove").find(text("install_ok")), std::string::npos) << scene.err("remove");
+  const std::string add = scene.out("add");
+  EXPECT_EQ(scene.rc("add"), 1) << add;
+  EXPECT_NE(add.find(page), std::string::npos) << add;
+  EXPECT_NE(add.find("\nERROR: " + text("err_no_diskspace").substr(0, 40)), std::string::npos) << add;
+  EXPECT_EQ(scene.file("after"), "korvu-demo-base\nkorvu-demo-lib\n");
+}
+
 TEST_F(ProgramInstall, XmlOutputRunsInTheBackgroundAndStandardOutputHoldsOneDocument) {
   Scene scene(std::string(kRpmRoute) + R"SH(
 kw started install korvu $src $os --xml

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include "LogCapture.h"
+#include "foundation/MessageFormat.h"
+#include "foundation/error.h"
 #include "support/TestSupport.h"
 
 using test_support::TempDir;
@@ -35,8 +37,50 @@ TEST(SourceUrl, ClassificationTable) {
       {"/no/such/korvu", "/no/such/korvu"},
       {"file:///no/such/korvu", "/no/such/korvu"},
       {"C:\\korvu\\dist", "C:\\korvu\\dist"},
+      // Every spelling of a file URL of this server is the local path.
+      {"file:" + dir.path() + "/dist", dir.path() + "/dist/"},
+      {"file:" + dir.path() + "/dist/products.inf3", dir.path() + "/dist/products.inf3"},
+      {"file://localhost" + dir.path() + "/dist", dir.path() + "/dist/"},
+      {"FILE://LocalHost" + dir.path() + "/dist/", dir.path() + "/dist/"},
+      {"File:" + dir.path() + "/%64ist", dir.path() + "/dist/"},
+      {"file:/no/such/korvu/", "/no/such/korvu/"},
+      {"file:/no/such/50%25%zz%4/", "/no/such/50%%zz%4/"},
+      {"file:/no/such/nul%00/", "/no/such/nul%00/"},
   };
   for (const Case& c : cases) EXPECT_EQ(SourceUrl(c.in).str(), c.out) << c.in;
+}
+
+// A file URL that names another host is refused at once, naming the host and
+// never the user information; it is never fetched as a network address.
+TEST(SourceUrl, FileUrlOfAnotherHostIsRefused) {
+  struct Case {
+    const char* url;
+    const char* host;
+  } cases[] = {{"file://mirror.example/srv/korvu/", "mirror.example"},
+               {"file://127.0.0.1/srv/korvu/", "127.0.0.1"},
+               {"file://localhost:8080/srv/korvu/", "localhost:8080"},
+               {"FILE://srv/korvu/", "srv"},
+               {"file://user:secret@mirror.example/srv/", "mirror.example"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    LogCapture log;
+    try {
+      SourceUrl refused(c.url);
+      ADD_FAILURE() << "accepted as " << refused.str();
+    } catch (const error& e) {
+      EXPECT_EQ(e.errorClass, error::CLASS_USER);
+      EXPECT_EQ(e.text(), (formatMessage("err_source_file_host") % maskUrlUserinfo(c.url) % c.host).str() + "\n");
+      EXPECT_EQ(e.text().find("secret"), std::string::npos);
+      EXPECT_EQ(log.text().find("secret"), std::string::npos) << log.text();
+    }
+    std::string path;
+    EXPECT_THROW(SourceUrl::fileUrlPath(c.url, path), error);
+  }
+  // Not file URLs at all: left to the other rules.
+  std::string path = "kept";
+  for (const char* other : {"http://h/korvu/", "/srv/korvu/", "files:/srv/", "fil:/srv", ""})
+    EXPECT_FALSE(SourceUrl::fileUrlPath(other, path)) << other;
+  EXPECT_EQ(path, "kept");
 }
 
 TEST(SourceUrl, ExistingRelativeDirectoryBecomesAbsolute) {

@@ -853,6 +853,7 @@ inline const std::vector<Entry> chunk3 = {
     {"err_rc_value", "%s"},
     {"err_bad_src_nargs", ""},
     {"err_src_args", "%s"},
+    {"err_source_file_host", "%s %s"},
     {"err_src_priority", ""},
     {"err_src_xmlblist", ""},
     {"err_user_lost", ""},

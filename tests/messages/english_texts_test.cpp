@@ -31,7 +31,7 @@ std::vector<std::string> linesOf(const std::string& text) {
 
 TEST_F(EnglishTexts, ChunkKeyListsHaveTheirSizesAndOnlyErrRcParamIsShared) {
   std::set<std::string> keys[3];
-  const size_t sizes[3] = {309, 144, 349};
+  const size_t sizes[3] = {309, 144, 350};
   for (int c = 0; c < 3; ++c) {
     for (const auto& e : message_contract::chunk(c + 1)) EXPECT_TRUE(keys[c].insert(e.key).second) << e.key;
     EXPECT_EQ(message_contract::chunk(c + 1).size(), sizes[c]) << "chunk " << c + 1;
@@ -311,7 +311,9 @@ TEST_F(EnglishTexts, WebAddressesAreNeutral) {
     for (const auto& e : message_contract::chunk(c)) {
       const std::string& t = M(e.key);
       for (std::sregex_iterator i(t.begin(), t.end(), address), end; i != end; ++i) {
-        if ((*i)[1] == "protocol") continue;  // the form that err_not_url describes
+        // The form that err_not_url describes, and the file URLs of this
+        // server that err_source_file_host lists.
+        if ((*i)[1] == "protocol" || (*i)[1] == "file") continue;
         const std::string host = (*i)[2];
         ++seen;
         EXPECT_TRUE(host == "example.com" ||

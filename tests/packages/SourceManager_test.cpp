@@ -75,6 +75,39 @@ TEST(SourceManager, BadTypeIsAUserErrorAndEarlierSourcesStay) {
   EXPECT_EQ(manager.sources.size(), 1u);
 }
 
+// A directory source given as a file URL of this server reads the local
+// path (a repository's URL goes through the source URL rules); a file URL of
+// another host is the user's error for either.
+TEST(SourceManager, FileUrlsOfAdditionalSourcesAreLocalPaths) {
+  REQUIRE_ISOLATED();
+  TempDir dir;
+  std::list<Options::AdditionalSource> defs(2);
+  defs.front().type = defs.back().type = "directory";
+  defs.front().url = "file://localhost" + dir.path() + "/";
+  defs.back().url = "file:" + dir.path() + "/sub%20dir";
+  Repository repository;
+  SourceManager manager(&repository);
+  manager.addAdditionalSources(defs, dir.path());
+  ASSERT_EQ(manager.sources.size(), 2u);
+  EXPECT_EQ(dynamic_cast<SourceDirectory&>(*manager.sources.front()).directory, dir.path() + "/");
+  EXPECT_EQ(dynamic_cast<SourceDirectory&>(*manager.sources.back()).directory, dir.path() + "/sub dir");
+  for (const char* type : {"directory", "repomd"}) {
+    SCOPED_TRACE(type);
+    std::list<Options::AdditionalSource> elsewhere(1);
+    elsewhere.front().type = type;
+    elsewhere.front().url = "file://mirror.example" + dir.path();
+    SourceManager refusing(&repository);
+    try {
+      refusing.addAdditionalSources(elsewhere, dir.path());
+      ADD_FAILURE() << "no error";
+    } catch (const error& e) {
+      EXPECT_EQ(e.errorClass, error::CLASS_USER);
+      EXPECT_NE(e.text().find("mirror.example"), std::string::npos) << e.text();
+    }
+    EXPECT_TRUE(refusing.sources.empty());
+  }
+}
+
 TEST(SourceManager, BuildSourcesByKindAndDropping) {
   REQUIRE_ISOLATED();
   TempDir dir;

@@ -116,6 +116,22 @@ TEST_F(Fixture, LastOnlyFirstPassThenEverythingAfterARestart) {
   EXPECT_EQ(m.blackList.count(pkg("q-1-1.x86_64")), 1u);
 }
 
+// A start package given up for a newer version of its name is not seeded
+// again by the restart: seeded again, it was passed over as already black
+// when the newer version came back, and both stood in the result.
+TEST_F(Fixture, RestartLeavesOutAStartPackageGivenUpForANewerVersion) {
+  harness::load(repository, rec("foo 1-1") + rec("app 1-1", {"R:foo >= 2"}), 'b');
+  harness::load(repository, rec("foo 2-1"), 'u');
+  repository.resolveRequires();
+  list = {pkg("foo-1-1.x86_64"), pkg("app-1-1.x86_64")};
+  PkgManager m(repository, list, PkgManager::Options());
+  m.findNecessaryPackages(false);
+  EXPECT_EQ(harness::join(list), "app-1-1.x86_64 foo-2-1.x86_64");
+  EXPECT_EQ(PkgManager::counters.restarts, 1u);
+  EXPECT_EQ(m.blackList.count(pkg("foo-1-1.x86_64")), 1u);
+  EXPECT_NE(log.text().find("Allow to replace build packagefoo-1-1.x86_64"), std::string::npos);
+}
+
 TEST_F(Fixture, LastOnlyPackageBlackListedFailsAtOnce) {
   harness::load(repository,
                 rec("app 1-1") + rec("foo 1-1", {"R:bar"}) + rec("bar 1-1", {"R:foo >= 2"}) + rec("foo 2-1"), 'b');

@@ -262,6 +262,16 @@ TEST(DiskSpacePage, ShortSpaceDrawsAgainEnoughGoesForward) {
     Console console("b\n");
     EXPECT_EQ(page.run(), DIALOG_BACK);
   }
+  {
+    // A run that only removes packages: the short space is shown, and
+    // forward goes forward.
+    TextDlgDiskSpace page({{"/mnt/korvu", 4096}});
+    page.needsRoom = false;
+    Console console("f\n");
+    EXPECT_EQ(page.run(), DIALOG_FORWARD);
+    EXPECT_EQ(count(console.output(), title), 1u);
+    EXPECT_NE(console.output().find("You need to free up"), std::string::npos) << console.output();
+  }
 }
 
 }  // namespace

@@ -259,6 +259,53 @@ TEST_F(WizardTerminal, OldPatchQuestionWhenAddingAComponent) {
   EXPECT_EQ(result.at("PATCHES"), "2") << "patch 1 was not applied again";
 }
 
+// demo-1.1 installed on the command line, then its build (which the wizard
+// lets remove components) asks for far more disk space than there is.
+// Taking the extras away only removes packages:
+// the disk-space page shows the need and goes forward, and the removal runs.
+TEST_F(WizardTerminal, RemovalGoesPastAShortDiskSpacePage) {
+  Scene scene("removal_disk_space",
+              "cp -r " + kSample + " /tmp/catalogue\n" + kBin +
+                  "/kitwright install korvu demo-1.1 --preset Typical --source /tmp/catalogue/ >/tmp/cli.out 2>&1 "
+                  "|| r CLI=failed\n"
+                  "sed -i -e 's/^<build /<build uninstall_support=\"yes\" /' "
+                  "-e 's|<directory_use path=\"/opt\" value=\"[^\"]*\"/>|"
+                  "<directory_use path=\"/opt\" value=\"500000MB\"/>|' /tmp/catalogue/demo-1.1/deb12.inf3\n"
+                  "export AFTER='r \"EXTRAS=$(dpkg-query -W -f=\\${Status} korvu-demo-extras 2>/dev/null)\"'",
+              "/tmp/catalogue");
+  scene.answer(kWelcome, "", 1, 120);
+  scene.answer("[F/b/q/s/", "", 1, 60);  // demo-1.1, the installed one
+  scene.answer("[Y/n]: ", "n");          // no problem reports
+  // The extras are in the group "Optional parts": into the group, toggle them, back, forward.
+  const std::string components = "Select an action or a number [F/b/q/a/d/1-";
+  const std::string group = "Select an action or a number [B/q/a/d/1-";
+  auto numberOf = [&](const std::string& text) {
+    std::string number;
+    for (const std::string& line : scene.pane().lines())
+      if (line.find(text) != std::string::npos) number = line.substr(0, line.find('.'));
+    return number;
+  };
+  ASSERT_TRUE(scene.pane().waitCount(components, 1, 60)) << scene.pane().screen();
+  const std::string optional = numberOf("Optional parts");
+  ASSERT_FALSE(optional.empty()) << scene.pane().screen();
+  scene.answer(components, optional);
+  ASSERT_TRUE(scene.pane().waitCount(group, 1)) << scene.pane().screen();
+  const std::string extras = numberOf("Korvu demo extras");
+  ASSERT_FALSE(extras.empty()) << scene.pane().screen();
+  scene.answer(group, extras);
+  scene.answer(group, "B", 2);
+  scene.answer(components, "F", 2);
+  ASSERT_TRUE(scene.pane().waitCount("/opt: 500000.00 Mb.", 1, 60)) << scene.pane().screen();
+  EXPECT_NE(scene.pane().screen().find("You need to free up"), std::string::npos) << scene.pane().screen();
+  // Every page with its defaults, up to the end.
+  for (int i = 0; i < 40 && !scene.pane().waitCount(kEnd, 1, 3); ++i) scene.pane().keys("Enter");
+  const auto result = scene.finish(90);
+  EXPECT_EQ(result.count("CLI"), 0u) << "the command-line installation failed";
+  EXPECT_EQ(result.at("EXIT"), "0");
+  EXPECT_EQ(result.at("DPKG"), "install ok installed");
+  EXPECT_NE(result.at("EXTRAS"), "install ok installed");
+}
+
 TEST_F(WizardTerminal, PatchOnlyRunWithAnUnsavablePatchRecord) {
   // demo-1.0 installed on the command line without its patch, and the patch
   // record then made immutable.  Going on with nothing to change only applies

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "driver/ProgramInRoot.h"
+#include "foundation/MessageFormat.h"
 #include "messages/Messages.h"
 
 using program_test::Scene;
@@ -592,6 +593,60 @@ keep_log
   const std::string log = scene.file("log");
   EXPECT_NE(std::string::npos, log.find("/opt: 10.00 Mb.")) << log;
   EXPECT_EQ(std::string::npos, log.find("10240.00")) << log;
+  EXPECT_EQ("0\n", scene.file("kw.rc"));
+}
+
+// The source field of the preferences takes a file URL of this server as the
+// local directory, and refuses one of another host at its field, keeping the
+// source it had.  The mode starts on the default source (a locked source
+// takes no other), which the root cannot reach: one retry keeps it short.
+TEST(WebMode, FileUrlInTheSourceField) {
+  if (!program_test::canRunScenes()) GTEST_SKIP() << "needs root for the throwaway root";
+  Scene scene("C=" + kClient + R"SH(
+ask() { local n=$1; shift; "$C" "$@" >"$out/$n.out" 2>"$out/$n.err"; }
+prefs() {  # prefs FILE TYPE FIELD
+  printf '<preferences><source type="%s">%s<target path="/root/vellacore" /></source>%s</preferences>' \
+    "$2" "$3" '<proxy use="false" />' >"$out/$1.xml"
+}
+prefs local_host local "<source path=\"file://mirror.example$SAMPLE\" />"
+prefs mirror_host mirror "<mirror src=\"file://user:pw@mirror.example/srv/korvu/\" />"
+prefs local_ok local "<source path=\"file://localhost$SAMPLE\" />"
+"$KW" --web-interface --without-ssl --disable-browser --download-retry-count 1 --debug \
+  >"$out/kw.out" 2>"$out/kw.err" &
+KWPID=$!
+ask ping ping --wait 60
+ask local_host set_preferences --body "$out/local_host.xml"
+ask mirror_host set_preferences --body "$out/mirror_host.xml"
+ask kept get_preferences
+ask local_ok set_preferences --body "$out/local_ok.xml"
+ask taken get_preferences
+ask releases get_releases_list
+ask exit exit
+wait $KWPID; echo $? >"$out/kw.rc"
+)SH");
+  ASSERT_EQ(0, scene.status) << scene.trace;
+  const std::string sample = program_test::kSample;
+  struct Refused {
+    const char* run;
+    const char* field;
+    std::string url;
+  } refused[] = {{"local_host", "source", "file://mirror.example" + sample},
+                 {"mirror_host", "mirror", "file://***@mirror.example/srv/korvu/"}};
+  for (const Refused& r : refused) {
+    SCOPED_TRACE(r.run);
+    const std::string answer = scene.out(r.run);
+    EXPECT_EQ("bad_values", status(answer)) << answer;
+    EXPECT_EQ((formatMessage("err_source_file_host") % r.url % "mirror.example").str(),
+              xpath(answer, std::string("string(//preferences/source/") + r.field + "/error)"))
+        << answer;
+  }
+  EXPECT_EQ("korvu", xpath(scene.out("kept"), "string(//preferences/source/@type)")) << scene.out("kept");
+  EXPECT_EQ("ok", status(scene.out("local_ok"))) << scene.out("local_ok");
+  const std::string taken = scene.out("taken");
+  EXPECT_EQ("local", xpath(taken, "string(//preferences/source/@type)")) << taken;
+  EXPECT_EQ(sample, xpath(taken, "string(//preferences/source/source/@path)")) << taken;
+  EXPECT_EQ("demo-1.1", xpath(scene.out("releases"), "string(//release[@id=\"demo-1.1\"]/@id)"))
+      << scene.out("releases");
   EXPECT_EQ("0\n", scene.file("kw.rc"));
 }
 
