@@ -14,6 +14,7 @@
 #include "foundation/FileFetcher.h"
 #include "foundation/Log.h"
 #include "foundation/Opsys.h"
+#include "foundation/TerminationRequest.h"
 #include "foundation/xmlbind.h"
 #include "install/Bootstrapper.h"
 #include "messages/Messages.h"
@@ -123,6 +124,7 @@ void BuildLoader::visit(std::shared_ptr<Release> release) {
   } catch (const ErrLoadRelease&) {
     throw;
   } catch (const error& e) {
+    passCancellation();
     throw ErrLoadRelease(e, release);
   } catch (...) {
     Log(Log::LEVEL_DEBUG, true) << "DEBUG: BuildLoader: release visit failed (throwing an exception).";
@@ -163,6 +165,7 @@ void BuildLoader::visitAddon(const Addon* addon) {
         loadBuild(build, LOAD_LAZY_ADDON, lazy);
       }
     } catch (const error& e) {
+      passCancellation();
       throw ErrLoadRelease(e, target);
     }
   } catch (...) {

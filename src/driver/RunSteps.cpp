@@ -18,6 +18,7 @@
 #include "progress/Progress.h"
 #include "progress/ReportError.h"
 #include "report/TimeReport.h"
+#include "report/UnfinishedInstallations.h"
 #include "sysconf/SystemSpecificConfigurator.h"
 
 namespace driver {
@@ -80,12 +81,14 @@ void install_and_patch(Installer& installer, BuildManager& catalogue, ComponentM
   const auto started = std::chrono::steady_clock::now();
   {
     TimeReport timeReport;
+    UnfinishedInstallations::begin(catalogue);
     try {
       installer.install(systemOnly);
     } catch (...) {
       timeReport.report(catalogue, &components, false);
       throw;
     }
+    UnfinishedInstallations::end(catalogue);
     timeReport.report(catalogue, &components, true);
   }
   // Every package went in: a failure from here on leaves none uninstalled.

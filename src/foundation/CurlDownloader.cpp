@@ -128,7 +128,7 @@ int CurlDownloader::progressCallback(void* p, curl_off_t total, curl_off_t recei
     d->callbackError = KW_INTERNAL_ERROR("CurlDownloader") << " " << e.what();
     return 1;
   }
-  return takeTerminationRequest() ? 1 : 0;
+  return takeTerminationRequest() || terminationPending() ? 1 : 0;
 }
 
 void CurlDownloader::waitBeforeRetry(const std::string& reason) {

@@ -43,7 +43,8 @@ class error {
   // does not say that not all packages were installed (an unsure state keeps
   // only its advice to check the services).
   // FLAG_CANCELLATION: the user-cancel error (cancellationError); no catch
-  // may turn it into an ordinary error.
+  // may turn it into an ordinary error, and its text stays its own whatever
+  // lines are added on its way.
   enum { FLAG_ALREADY_LOGGED = 0, FLAG_EXPECTED_END = 1, FLAG_NO_PACKAGES_LEFT = 2, FLAG_CANCELLATION = 3 };
 
   // The error classes (errorClass), as className names them.

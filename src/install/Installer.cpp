@@ -1,10 +1,13 @@
 #include "install/Installer.h"
 
+#include <optional>
+
 #include "components/ComponentManager.h"
 #include "foundation/Log.h"
 #include "foundation/MessageFormat.h"
 #include "foundation/Regexp.h"
 #include "foundation/StringPool.h"
+#include "foundation/TerminationRequest.h"
 #include "foundation/error.h"
 #include "install/Bootstrapper.h"
 #include "install/PackageDownloadProgress.h"
@@ -85,7 +88,11 @@ void Installer::install(bool systemOnly) {
   removeExtensions(packages);
   try {
     installPackages(packages, systemOnly && !alwaysRunSteps);
-  } catch (const error&) {
+  } catch (const error& e) {
+    // After a cancellation too: the product's own steps for a package stage
+    // that did not end, run whole.
+    std::optional<TerminationCleanup> cleanup;
+    if (isCancellation(e)) cleanup.emplace();
     Log(Log::LEVEL_DEBUG, true) << "DEBUG: Bootstrapper::performPkgsFailureActions";
     Bootstrapper::performPkgsFailureActions(&*componentManager);
     throw;
