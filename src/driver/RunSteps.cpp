@@ -4,6 +4,7 @@
 
 #include "catalogue/BuildManager.h"
 #include "catalogue/Release.h"
+#include "catalogue/UnfinishedInstallations.h"
 #include "components/ComponentManager.h"
 #include "components/ParamManager.h"
 #include "driver/Options.h"
@@ -18,7 +19,6 @@
 #include "progress/Progress.h"
 #include "progress/ReportError.h"
 #include "report/TimeReport.h"
-#include "report/UnfinishedInstallations.h"
 #include "sysconf/SystemSpecificConfigurator.h"
 
 namespace driver {

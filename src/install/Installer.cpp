@@ -78,6 +78,9 @@ void Installer::checkPackageSet(const std::vector<std::string>& holdPatterns) {
 }
 
 void Installer::install(bool systemOnly) {
+  // A request recorded while the packages were chosen stops the run before
+  // anything of the package stage starts.
+  checkTerminationSignal();
   downloadPackages();
   Progress().stage(PROGRESS_INST, 1);
   const std::string title = Messages::getMessage("installling_pkgs");

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "catalogue/BuildManager.h"
+#include "catalogue/UnfinishedInstallations.h"
 #include "components/ComponentManager.h"
 #include "driver/Driver.h"
 #include "driver/Options.h"
@@ -21,7 +22,6 @@
 #include "progress/ReportError.h"
 #include "report/PackagesReporter.h"
 #include "report/TimeReport.h"
-#include "report/UnfinishedInstallations.h"
 #include "resolver/PkgManager.h"
 
 InstallationThread::InstallationThread(Installer* installer, ComponentManager* components,

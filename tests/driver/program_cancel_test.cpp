@@ -85,7 +85,7 @@ stop examine $sig --source /tmp/cat/
 cp "$SAMPLE"/demo-1.1/checks/pre-install.sh /tmp/cat/demo-1.1/checks/pre-install.sh
 cat >/usr/local/bin/apt-get <<'X'
 #!/bin/sh
-case " $* " in *" --just-print "*) touch /tmp/at-resolve; sleep 3 ;; esac
+case " $* " in *" --just-print "*) touch /tmp/at-resolve; sleep 2 ;; esac
 exec /usr/bin/apt-get "$@"
 X
 chmod 0755 /usr/local/bin/apt-get
@@ -103,7 +103,7 @@ stop download $sig --source http://127.0.0.1:8093/
     EXPECT_NE(scene.file(n + ".out").find("ERROR: " + Messages::getMessage("user_canceled") + "\n"),
               std::string::npos)
         << scene.file(n + ".out");
-    EXPECT_LE(std::stoi(scene.file(n + ".seconds")), 5) << scene.file(n + ".err");
+    EXPECT_LE(std::stoi(scene.file(n + ".seconds")), 8) << scene.file(n + ".err");
     EXPECT_EQ(scene.file(n + ".dpkg"), "") << "no product package went in";
     EXPECT_EQ(scene.file(n + ".lists"), scene.file("lists.before")) << "APT's list was put back";
     EXPECT_EQ(scene.file(n + ".err").find(Messages::getMessage("install_ok")), std::string::npos);

@@ -1,4 +1,4 @@
-#include "report/UnfinishedInstallations.h"
+#include "catalogue/UnfinishedInstallations.h"
 
 #include <fstream>
 #include <map>
