@@ -246,14 +246,16 @@ int ChildProcess::Impl::run(bool echo) {
     }
 
     if (!ended) {
-      // A request to take, or a cancellation already raised whose run is
-      // still being stopped (the command was started after it): once.
-      auto stopNow = [&] { return !stopSent && (takeTerminationRequest() || terminationPending()) && (stopSent = true); };
-      if (cancelAction == ChildProcess::CANCEL_TERMINATE && stopNow()) {
+      // Once: a request to take, or a cancellation already raised that is
+      // still stopping the run (the command was started after it).
+      bool stopNow = false;
+      if (!stopSent && (cancelAction == ChildProcess::CANCEL_TERMINATE || cancelAction == ChildProcess::CANCEL_INTERRUPT))
+        stopNow = stopSent = takeTerminationRequest() || terminationPending();
+      if (cancelAction == ChildProcess::CANCEL_TERMINATE && stopNow) {
         Log(Log::LEVEL_DEBUG, true)
             << "DEBUG: send SIGTERM to child process because Vellacore Installer was canceled by user.";
         signalCommand(pid_, SIGTERM);
-      } else if (cancelAction == ChildProcess::CANCEL_INTERRUPT && stopNow()) {
+      } else if (cancelAction == ChildProcess::CANCEL_INTERRUPT && stopNow) {
         Log(Log::LEVEL_INFO, true) << "The run was cancelled: the package tool is asked to stop at its next safe "
                                       "point (SIGINT); waiting for it to end.";
         for (pid_t program : commandPrograms(pid_)) kill(program, SIGINT);
