@@ -68,7 +68,8 @@ class CancelStopPoints : public program_test::SceneTest, public ::testing::WithP
 // for the root file, so the read waits to try it again and then would fall
 // back to the older root file with retries of its own; apt-get update waits
 // for the repository's index; the examination script of the build runs; apt's
-// dry run of the resolution runs; the packages download.
+// dry run of the resolution runs; the packages download; the build's "prep"
+// step runs (the packages' stage has started, none went in yet).
 TEST_P(CancelStopPoints, EachEndsAtOnceWithTheCancelError) {
   const std::string sig(GetParam());
   Scene scene(std::string(kStopPoints) + "sig=" + sig + R"SH(
@@ -93,9 +94,15 @@ stop resolve $sig --source /tmp/cat/
 rm /usr/local/bin/apt-get
 serve download 8093 /tmp/cat '\.deb$' slow
 stop download $sig --source http://127.0.0.1:8093/
+# The build's "prep" step is let finish its work.
+sed -i 's|<action sequence="prep" exec-cmd="[^"]*"|<action sequence="prep" exec-cmd="touch /tmp/at-prep; sleep 2; touch /tmp/prep-done"|' \
+  /tmp/cat/demo-1.1/deb12.inf3
+stop prep $sig --source /tmp/cat/
+test -e /tmp/prep-done && echo yes >$out/prep.done
 )SH");
   ASSERT_EQ(scene.status, 0) << scene.trace;
-  for (const char* point : {"catalogue", "update", "examine", "resolve", "download"}) {
+  EXPECT_EQ(scene.file("prep.done"), "yes\n") << "the build's step ended its work";
+  for (const char* point : {"catalogue", "update", "examine", "resolve", "download", "prep"}) {
     SCOPED_TRACE(point);
     const std::string n(point);
     ASSERT_EQ(scene.file(n + ".reached"), "yes\n") << scene.file(n + ".out") << scene.file(n + ".err");
