@@ -564,7 +564,7 @@ void BuildInfFile::readExtCatalog(const xmlbind::Element& root) {
     }
   } catch (const error& e) {
     // A cancelled run goes on being cancelled.
-    if (wasTerminated()) throw;
+    passCancellation();
     Log(Log::LEVEL_INFO, true) << formatMessage("err_ext_catalog_collect_packages") % e.text();
   }
 }

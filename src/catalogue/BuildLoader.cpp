@@ -6,6 +6,7 @@
 
 #include "catalogue/Addon.h"
 #include "catalogue/InstTypes.h"
+#include "catalogue/UnfinishedInstallations.h"
 #include "components/ComponentManager.h"
 #include "components/KwRadioGroup.h"
 #include "components/KwSubGroup.h"
@@ -14,6 +15,7 @@
 #include "foundation/FileFetcher.h"
 #include "foundation/Log.h"
 #include "foundation/Opsys.h"
+#include "foundation/TerminationRequest.h"
 #include "foundation/xmlbind.h"
 #include "install/Bootstrapper.h"
 #include "messages/Messages.h"
@@ -117,12 +119,17 @@ void BuildLoader::visit(std::shared_ptr<Release> release) {
     build->osReleaseName = build->description->os_release_name;
     build->parametersFile = build->description->parameters_file;
     feedbackAllowed = build->description->send_feedback;
-    if (release->getUpdateMode() == Release::INSTALL) addInstallationTypes(build);
+    // The installation types of a first installation, and of one that was
+    // cut short in its package stage (its next `install` completes it).
+    const bool unfinished = release->prod() && !release->installedVersion.empty() &&
+                            UnfinishedInstallations::version(release->prod()->id) == release->installedVersion;
+    if (release->getUpdateMode() == Release::INSTALL || unfinished) addInstallationTypes(build);
     loadBuild(build, LOAD_RELEASE, configSource);
     microUpdateManager->parseBuildPatches(build);
   } catch (const ErrLoadRelease&) {
     throw;
   } catch (const error& e) {
+    passCancellation();
     throw ErrLoadRelease(e, release);
   } catch (...) {
     Log(Log::LEVEL_DEBUG, true) << "DEBUG: BuildLoader: release visit failed (throwing an exception).";
@@ -163,6 +170,7 @@ void BuildLoader::visitAddon(const Addon* addon) {
         loadBuild(build, LOAD_LAZY_ADDON, lazy);
       }
     } catch (const error& e) {
+      passCancellation();
       throw ErrLoadRelease(e, target);
     }
   } catch (...) {

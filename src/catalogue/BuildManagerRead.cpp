@@ -11,6 +11,7 @@
 #include "foundation/Log.h"
 #include "foundation/MessageFormat.h"
 #include "foundation/SourceUrl.h"
+#include "foundation/TerminationRequest.h"
 #include "foundation/TextUtils.h"
 #include "foundation/error.h"
 #include "foundation/fileops.h"
@@ -86,6 +87,7 @@ void BuildManager::readCatalogue(FileFetcher& fetcher, const std::string& source
       rootPath = fetcher.getFile(candidate);
       break;
     } catch (const error& e) {
+      passCancellation();
       usersOwn = usersOwn && e.errorClass == error::CLASS_USER;
       std::string text = e.text();
       if (text.empty() || text.back() != '\n') text += '\n';
@@ -383,6 +385,7 @@ void BuildManager::parseAddon(const CatalogueEntry& row, const std::string& path
       });
     });
   } catch (const error& e) {
+    passCancellation();
     Log(Log::LEVEL_INFO, true) << "Error in parse " << path << ": " << e.text();
   } catch (const xmlbind::err& e) {
     Log(Log::LEVEL_INFO, true) << "Error in parse " << path << ": " << e.text;

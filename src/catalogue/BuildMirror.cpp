@@ -39,7 +39,7 @@ void fetchOptional(FileFetcher& fetcher, const std::string& name) {
   try {
     fetcher.getFile(name);
   } catch (const error& e) {
-    if (wasTerminated()) throw;
+    passCancellation();
     Log(Log::LEVEL_NOTABLE, true) << "Warning: " << name << " not mirrored: " << e.text();
   }
 }
@@ -149,7 +149,7 @@ void BuildMirror::mirrorRepodata() {
   } catch (const xmlbind::err& e) {
     Log(Log::LEVEL_NOTABLE, true) << "Warning: repomd not mirrored: " << e.text;
   } catch (const error& e) {
-    if (wasTerminated()) throw;
+    passCancellation();
     Log(Log::LEVEL_NOTABLE, true) << "Warning: repomd not mirrored: " << e.text();
   }
 }

@@ -38,6 +38,7 @@ void ProductInf3FileGuard::checkForChange() {
   try {
     path = fetcher.getFile(name, "", "");
   } catch (const error& e) {
+    passCancellation();
     Log(Log::LEVEL_NOTABLE, true) << "Warning: could not fetch the build description " << name
                                   << " again; it is taken as unchanged: " << e.text();
     path.clear();

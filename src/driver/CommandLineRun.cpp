@@ -19,6 +19,7 @@
 #include "catalogue/LazyAddonProcessor.h"
 #include "catalogue/Release.h"
 #include "catalogue/ReleasesCompatibilityChecker.h"
+#include "catalogue/UnfinishedInstallations.h"
 #include "components/ComponentManager.h"
 #include "components/ComponentsChangeset.h"
 #include "components/KwComponent.h"
@@ -38,6 +39,7 @@
 #include "foundation/Opsys.h"
 #include "foundation/SourceUrl.h"
 #include "foundation/SysUtils.h"
+#include "foundation/TerminationRequest.h"
 #include "foundation/error.h"
 #include "install/ComponentsExamine.h"
 #include "install/ExamineResultFormatter.h"
@@ -101,7 +103,13 @@ void applyProductRequest(BuildManager& catalogue, ComponentManager& components, 
     return error(error::CLASS_USER, 1, 1, 1)
            << (formatMessage("err_prod_ver_already_installed") % installed % productId);
   };
-  if (options.commandKind == Options::CK_INSTALL && !installed.empty()) throw alreadyInstalled();
+  // A first installation that was cut short in its package stage left the
+  // key package in: the same release's `install` completes it.
+  const bool unfinished = !installed.empty() && UnfinishedInstallations::version(productId) == installed;
+  if (unfinished)
+    Log(Log::LEVEL_INFO, true) << "The installation of version " << installed << " of the product '" << productId
+                               << "' did not end: it is completed.";
+  if (options.commandKind == Options::CK_INSTALL && !installed.empty() && !unfinished) throw alreadyInstalled();
   if (options.commandKind == Options::CK_UPGRADE) {
     if (installed.empty()) throw error(error::CLASS_USER, 1, 1, 1) << (formatMessage("err_prod_nocurrent") % productId);
     if (installed == selected) throw alreadyInstalled();
@@ -126,7 +134,8 @@ void applyProductRequest(BuildManager& catalogue, ComponentManager& components, 
       break;
     }
     case Options::PA_INSTALL_TYPE: {
-      if (!installed.empty()) throw error(error::CLASS_USER, 1, 1, 1) << Messages::getMessage("err_no_inst_types");
+      if (!installed.empty() && !unfinished)
+        throw error(error::CLASS_USER, 1, 1, 1) << Messages::getMessage("err_no_inst_types");
       Log(Log::LEVEL_DEBUG, true) << "Components from preset '" << request.installationType << "' are selected";
       const InstallationType& type =
           components.instTypes.getProduct(productId).getInstallationType(request.installationType);
@@ -513,6 +522,7 @@ void runCommand(std::vector<std::string>& named) {
   try {
     checkHostname();
   } catch (const error& e) {
+    passCancellation();
     Log(Log::LEVEL_CONSOLE, true) << (formatMessage("ignored_hostname_chk") % e.text()).str();
     setEnv("KORVU_DISABLE_HOSTNAME_CHECKING", "1");
   }
@@ -551,6 +561,7 @@ void runCommand(std::vector<std::string>& named) {
     select_releases_from_options(catalogue.get());
     report_selected_versions(*catalogue);
   } catch (const error&) {
+    passCancellation();
     // The release list helps to pick a release; an upgrade of a product that
     // is not installed has nothing to pick from and keeps its own error.
     const bool upgradeOfNothing =

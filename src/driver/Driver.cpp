@@ -72,6 +72,8 @@ bool proxyExported = false;
 // An error that leaves the start-up or the work mode: logged unless it asks
 // not to be, then its result document.
 [[noreturn]] void commonErrorHandler(const error& e, const std::string& errorClass) {
+  // A cancellation has reached the end of the run: what follows is clean-up.
+  if (isCancellation(e)) settleTermination();
   if (!e.flags.count(error::FLAG_ALREADY_LOGGED)) Log(Log::LEVEL_NOTABLE, true) << "Error: " << e.report();
   reportAndExit(Reporter(1, e.report(), errorClass.c_str()));
 }
@@ -188,12 +190,14 @@ bool installsNothing() {
   } catch (const SystemExit&) {
     throw;
   } catch (const http_error& e) {
+    if (isCancellation(e)) settleTermination();
     if (!wasTerminated()) log_selinux_status();
     error copy(e);
     if (e.status == 404 && e.url.rfind(Options::defaultSource(), 0) == 0) copy.supportNeed = 3;
     if (installsNothing()) copy.addFlag(error::FLAG_NO_PACKAGES_LEFT);
     commonErrorHandler(copy, copy.className());
   } catch (const error& e) {
+    if (isCancellation(e)) settleTermination();
     if (!wasTerminated()) log_selinux_status();
     // A query installs nothing: "not all packages were installed" would be
     // no news, and wrong.

@@ -23,6 +23,7 @@
 #include "foundation/HostInfo.h"
 #include "foundation/Log.h"
 #include "foundation/SysUtils.h"
+#include "foundation/TerminationRequest.h"
 #include "foundation/error.h"
 #include "foundation/fileops.h"
 #include "install/ComponentsExamine.h"
@@ -227,6 +228,7 @@ Wizard::Step Wizard::welcome() {
     try {
       checkHostname();
     } catch (const error& e) {
+      passCancellation();
       Log(Log::LEVEL_NOTABLE, true) << "Hostname check failed: " << e.text();
       if (ask(maker.makeYesNoDefaultNo(msg("hostname_check_failed") + "\n" + msg("question_continue"))) !=
           DIALOG_YES)
@@ -264,6 +266,7 @@ Wizard::Step Wizard::releasesPage() {
     } catch (const SelfUpgrade::NeedSelfUpgrade&) {
       selfUpgrade();
     } catch (const error& e) {
+      passCancellation();
       if (catalogueFailed(e)) return MOVED;
       return END;
     }

@@ -4,6 +4,7 @@
 
 #include "catalogue/BuildManager.h"
 #include "catalogue/Release.h"
+#include "catalogue/UnfinishedInstallations.h"
 #include "components/ComponentManager.h"
 #include "components/ParamManager.h"
 #include "driver/Options.h"
@@ -80,12 +81,14 @@ void install_and_patch(Installer& installer, BuildManager& catalogue, ComponentM
   const auto started = std::chrono::steady_clock::now();
   {
     TimeReport timeReport;
+    UnfinishedInstallations::begin(catalogue);
     try {
       installer.install(systemOnly);
     } catch (...) {
       timeReport.report(catalogue, &components, false);
       throw;
     }
+    UnfinishedInstallations::end(catalogue);
     timeReport.report(catalogue, &components, true);
   }
   // Every package went in: a failure from here on leaves none uninstalled.

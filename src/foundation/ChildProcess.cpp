@@ -209,6 +209,7 @@ int ChildProcess::Impl::run(bool echo) {
   int status = 0;
   bool ended = false;
   bool waitLogged = false;
+  bool stopSent = false;
   long long drainUntil = 0;
   for (;;) {
     struct pollfd fds[3];
@@ -245,11 +246,16 @@ int ChildProcess::Impl::run(bool echo) {
     }
 
     if (!ended) {
-      if (cancelAction == ChildProcess::CANCEL_TERMINATE && takeTerminationRequest()) {
+      // Once: a request to take, or a cancellation already raised that is
+      // still stopping the run (the command was started after it).
+      bool stopNow = false;
+      if (!stopSent && (cancelAction == ChildProcess::CANCEL_TERMINATE || cancelAction == ChildProcess::CANCEL_INTERRUPT))
+        stopNow = stopSent = takeTerminationRequest() || terminationPending();
+      if (cancelAction == ChildProcess::CANCEL_TERMINATE && stopNow) {
         Log(Log::LEVEL_DEBUG, true)
             << "DEBUG: send SIGTERM to child process because Vellacore Installer was canceled by user.";
         signalCommand(pid_, SIGTERM);
-      } else if (cancelAction == ChildProcess::CANCEL_INTERRUPT && takeTerminationRequest()) {
+      } else if (cancelAction == ChildProcess::CANCEL_INTERRUPT && stopNow) {
         Log(Log::LEVEL_INFO, true) << "The run was cancelled: the package tool is asked to stop at its next safe "
                                       "point (SIGINT); waiting for it to end.";
         for (pid_t program : commandPrograms(pid_)) kill(program, SIGINT);

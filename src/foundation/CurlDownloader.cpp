@@ -17,7 +17,15 @@
 
 namespace {
 
-void sleepOneSecond() { sleepSeconds(1); }
+// A second of a retry wait, cut short by a termination request: the wait
+// ends at once, not at the end of the second.
+void sleepOneSecond() {
+  for (int slice = 0; slice < 10; ++slice) {
+    const int state = terminationState();
+    if (state == TERM_RECORDED || state == TERM_TAKEN || terminationPending()) return;
+    sleepMilliseconds(100);
+  }
+}
 
 // Answers that no retry can change.
 bool finalStatus(long status) { return status == 401 || status == 402 || status == 403 || status == 404 || status == 418; }
@@ -129,7 +137,7 @@ int CurlDownloader::progressCallback(void* p, curl_off_t total, curl_off_t recei
     d->callbackError = KW_INTERNAL_ERROR("CurlDownloader") << " " << e.what();
     return 1;
   }
-  return takeTerminationRequest() ? 1 : 0;
+  return takeTerminationRequest() || terminationPending() ? 1 : 0;
 }
 
 void CurlDownloader::waitBeforeRetry(const std::string& reason) {

@@ -3,6 +3,7 @@
 #include <signal.h>
 
 #include <atomic>
+#include <exception>
 
 #include "foundation/Log.h"
 #include "foundation/error.h"
@@ -10,14 +11,25 @@
 
 namespace {
 
-// State and signal number share one word, so every transition is a single
-// compare-and-swap that a signal handler cannot tear apart.
+// State, the settled mark and the signal number share one word, so every
+// transition is a single compare-and-swap that a signal handler cannot tear
+// apart.  A new request (wordOf) is never settled.
 std::atomic<int> request{0};
 static_assert(std::atomic<int>::is_always_lock_free, "the termination request must be lock-free");
 
+constexpr int kSettled = 4;
 constexpr int stateOf(int word) { return word & 3; }
-constexpr int signalOf(int word) { return word >> 2; }
-constexpr int wordOf(int state, int signalNumber) { return (signalNumber << 2) | state; }
+constexpr int signalOf(int word) { return word >> 3; }
+constexpr int wordOf(int state, int signalNumber) { return (signalNumber << 3) | state; }
+
+// The depth of TerminationCleanup scopes on this thread.
+thread_local int cleanupDepth = 0;
+
+// Whether a reported request raises again at a safe point of this thread.
+bool raisesAgain(int word) {
+  return stateOf(word) == TERM_REPORTED && !(word & kSettled) && cleanupDepth == 0 &&
+         std::uncaught_exceptions() == 0;
+}
 
 void recordSignal(int signalNumber) { setTerminationSignal(signalNumber); }
 
@@ -43,9 +55,15 @@ bool takeTerminationRequest() {
 }
 
 void checkTerminationSignal() {
+  if (cleanupDepth > 0) return;
   int word = request.load();
   for (;;) {
     int state = stateOf(word);
+    if (state == TERM_REPORTED) {
+      if (!raisesAgain(word)) return;
+      Log(Log::LEVEL_DEBUG, true) << "The run goes on after it was cancelled: the cancellation is raised again.";
+      throw cancellationError();
+    }
     if (state != TERM_RECORDED && state != TERM_TAKEN) return;
     if (request.compare_exchange_weak(word, wordOf(TERM_REPORTED, signalOf(word)))) break;
   }
@@ -65,6 +83,33 @@ void checkTerminationSignal() {
 error cancellationError() {
   return error(error::CLASS_USER, 2, 2, 1).addFlag(kCancellationFlag) << Messages::getMessage("user_canceled");
 }
+
+bool isCancellation(const error& e) { return e.flags.count(kCancellationFlag) != 0; }
+
+void passCancellation(const error& e) {
+  if (isCancellation(e)) throw;
+}
+
+void passCancellation() {
+  try {
+    throw;
+  } catch (const error& e) {
+    if (isCancellation(e)) throw;
+  } catch (...) {
+  }
+}
+
+void settleTermination() {
+  int word = request.load();
+  while (stateOf(word) == TERM_REPORTED && !(word & kSettled)) {
+    if (request.compare_exchange_weak(word, word | kSettled)) return;
+  }
+}
+
+bool terminationPending() { return raisesAgain(request.load()); }
+
+TerminationCleanup::TerminationCleanup() { ++cleanupDepth; }
+TerminationCleanup::~TerminationCleanup() { --cleanupDepth; }
 
 bool endedBySignal(const error& e) {
   return e.flags.count(kCancellationFlag) != 0 && stateOf(request.load()) == TERM_REPORTED &&

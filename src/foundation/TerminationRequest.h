@@ -8,6 +8,12 @@
 // signal after the report records a new request.
 // Every operation is lock-free and safe to call from a signal handler except
 // checkTerminationSignal, which logs and raises.
+//
+// A reported request is not done with until the handler that ends the run
+// has taken the error (settleTermination): until then every safe point raises
+// it again, so a catch that carried on after it cannot let the run go on.
+// Destructors running while an exception unwinds the stack, and clean-up in a
+// TerminationCleanup scope, are not interrupted.
 
 #include "foundation/error.h"
 
@@ -19,13 +25,39 @@ enum TerminationState { TERM_NONE = 0, TERM_RECORDED = 1, TERM_TAKEN = 2, TERM_R
 int setTerminationSignal(int signalNumber);
 // Recorded -> taken; true at most once per request.
 bool takeTerminationRequest();
-// Recorded or taken: logs the request and raises the user-cancel error once
+// Recorded or taken: logs the request and raises the user-cancel error
 // (flagged kCancellationFlag: no catch may turn it into an ordinary error).
+// Reported and not yet settled: raises it again, unless this thread is
+// unwinding an exception or cleaning up (TerminationCleanup).
 void checkTerminationSignal();
 // The flag (in error::flags) of the user-cancel error.
 constexpr int kCancellationFlag = error::FLAG_CANCELLATION;
 // The user-cancel error itself (flagged kCancellationFlag).
 error cancellationError();
+// Whether the error is the user-cancel error.
+bool isCancellation(const error& e);
+// For a catch that goes on after a failure: rethrows the exception being
+// handled when it is the user-cancel error (call it first in the handler).
+void passCancellation(const error& e);
+// The same for catch (...).
+void passCancellation();
+// The handler that ends the run (the driver's, the web mode's job) has taken
+// the user-cancel error: later safe points let the clean-up, the result
+// document and the mail run.  A new request is raised as usual.
+void settleTermination();
+// True where a safe point of this thread would raise a reported request
+// again: the run is being stopped, and a command or download started now is
+// cut short like one that took the request.
+bool terminationPending();
+// Inside this scope (per thread) no safe point raises: clean-up that must run
+// whole (putting the package manager's configuration back) runs whole.
+class TerminationCleanup {
+ public:
+  TerminationCleanup();
+  ~TerminationCleanup();
+  TerminationCleanup(const TerminationCleanup&) = delete;
+  TerminationCleanup& operator=(const TerminationCleanup&) = delete;
+};
 // The user-cancel error of a signal (not of the web interface's cancel).
 bool endedBySignal(const error& e);
 // True once a signal's request has been raised as the user-cancel error.

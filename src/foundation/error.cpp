@@ -38,6 +38,9 @@ error& error::addFlag(int flag) {
 }
 
 std::string error::text() const {
+  // The user-cancel error says only that: a context line that a handler on
+  // its way added would read as the failure of that step.
+  if (flags.count(FLAG_CANCELLATION)) return msg.getMessage("user_canceled") + "\n";
   std::string out;
   for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
     out += *it;

@@ -43,7 +43,8 @@ class error {
   // does not say that not all packages were installed (an unsure state keeps
   // only its advice to check the services).
   // FLAG_CANCELLATION: the user-cancel error (cancellationError); no catch
-  // may turn it into an ordinary error.
+  // may turn it into an ordinary error, and its text stays its own whatever
+  // lines are added on its way.
   // FLAG_SIZE_LIMIT: a download cut off at the most bytes accepted for the
   // file; the caller may say which setting sets that limit.
   enum {

@@ -4,6 +4,7 @@
 
 #include "foundation/Log.h"
 #include "foundation/MessageFormat.h"
+#include "foundation/TerminationRequest.h"
 #include "foundation/error.h"
 #include "install/Action_Execute.h"
 #include "progress/ReportError.h"
@@ -51,6 +52,7 @@ int ActionsSequence::execute() {
     try {
       result = child->execute();
     } catch (const error& e) {
+      passCancellation();
       Log(Log::LEVEL_NOTABLE, true) << "Error occured while performing action '" << designation(*child)
                                     << "': " << e.text();
     } catch (const xmlbind::err& e) {
@@ -60,6 +62,7 @@ int ActionsSequence::execute() {
       Log(Log::LEVEL_NOTABLE, true) << "Error occured while performing action '" << designation(*child)
                                     << "': " << e.what();
     } catch (...) {
+      passCancellation();
       Log(Log::LEVEL_NOTABLE, true) << "Error occured while performing action '" << designation(*child)
                                     << "': unexpected error";
     }

@@ -54,7 +54,8 @@ bool Action_ExecCmd::execute() {
   Log(Log::LEVEL_DEBUG, true) << " Execute bootstrapper action: " << exec_cmd;
   const time_t start = ::time(nullptr);
   std::ostringstream output;
-  const int code = executeCommand(exec_cmd, true, false, &output, nullptr);
+  // A step of the product's installation: a cancel lets it end its work.
+  const int code = executeCommand(exec_cmd, true, false, &output, nullptr, ChildProcess::CANCEL_WAIT);
   const time_t end = ::time(nullptr);
   const long elapsed = (start == static_cast<time_t>(-1) || end == static_cast<time_t>(-1))
                            ? -1

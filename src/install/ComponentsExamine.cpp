@@ -119,17 +119,23 @@ void ComponentsExamine::runExaminations(const std::vector<Examination>& list, st
       try {
         executeCommand("chcon system_u:object_r:bin_t:s0 " + shellQuote(program), false, false, nullptr, nullptr);
       } catch (const error&) {
-        if (wasTerminated()) throw;
+        passCancellation();
       }
       const std::string commandLine = shellQuote(program) + " " + arguments;
       std::ostringstream out, err;
-      const int status = ChildProcess::create(commandLine, nullptr, &out, &err).run(false);
+      // A check changes nothing: a cancel stops it at once.
+      ChildProcess check = ChildProcess::create(commandLine, nullptr, &out, &err);
+      check.setCancelAction(ChildProcess::CANCEL_TERMINATE);
+      const int status = check.run(false);
+      checkTerminationSignal();
       const int code = WIFEXITED(status) ? WEXITSTATUS(status) : status;
       Log(Log::LEVEL_INFO, true) << "Examination executed [" << commandLine << "] with code " << code << "\n Output:\n"
                                  << out.str() << "\n Error:\n"
                                  << err.str();
       if (code != 0) results.push_back(Result{e.name, out.str(), err.str(), code == 2});
     } catch (const error& x) {
+      // A cancellation is no failed check: it ends the run.
+      passCancellation();
       const std::string shown =
           script.empty() ? e.scriptPath().substr(e.scriptPath().rfind('/') + 1) : script;
       results.push_back(Result{e.name, "",

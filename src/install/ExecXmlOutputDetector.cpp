@@ -6,6 +6,7 @@
 #include "foundation/ExecuteCommand.h"
 #include "foundation/Log.h"
 #include "foundation/MessageFormat.h"
+#include "foundation/TerminationRequest.h"
 #include "foundation/error.h"
 
 namespace Detecting {
@@ -47,6 +48,7 @@ std::string ExecXmlOutputDetector::detect(bool& found) {
     found = !value.empty();
     return value;
   } catch (const error& e) {
+    passCancellation();
     std::string text = e.text();
     if (!text.empty() && text.back() == '\n') text.pop_back();
     failed(text);
@@ -55,6 +57,7 @@ std::string ExecXmlOutputDetector::detect(bool& found) {
   } catch (const std::exception& e) {
     failed(e.what());
   } catch (...) {
+    passCancellation();
     failed("unexpected error");
   }
   return std::string();

@@ -144,6 +144,7 @@ const cpkgs_t& InstallDeb::resolve() {
       }
     }
   } catch (const error& e) {
+    passCancellation();
     ReportError::Line(-1) << "Apt failed to resolve packages:" << std::endl
                           << "Error: " << e.text() << std::endl
                           << "Command line: " << command << std::endl
@@ -160,6 +161,7 @@ const cpkgs_t& InstallDeb::resolve() {
     try {
       executeCommand("dpkg -l", false, false, &installed, nullptr);
     } catch (const error&) {
+      passCancellation();
     }
     ReportError::Line(-1) << installed.str() << std::endl;
     throw error(error::CLASS_DEPENDENCIES, 1, 1, 3)

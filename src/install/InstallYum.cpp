@@ -81,7 +81,10 @@ const cpkgs_t& InstallYum::resolve() {
   Log(Log::LEVEL_INFO, true) << "Run: " << command;
   std::ostringstream out, err;
   ChildProcess child = ChildProcess::create(command, nullptr, &out, &err);
+  // The resolution changes nothing: a cancel stops it at once.
+  child.setCancelAction(ChildProcess::CANCEL_TERMINATE);
   const int status = child.run(true);
+  checkTerminationSignal();
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     error e = WIFEXITED(status) && WEXITSTATUS(status) == 2
                   ? error(error::CLASS_PACKAGES, 1, 1, 2) << Messages::getMessage("err_yum_no_repos")

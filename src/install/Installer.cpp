@@ -1,10 +1,13 @@
 #include "install/Installer.h"
 
+#include <optional>
+
 #include "components/ComponentManager.h"
 #include "foundation/Log.h"
 #include "foundation/MessageFormat.h"
 #include "foundation/Regexp.h"
 #include "foundation/StringPool.h"
+#include "foundation/TerminationRequest.h"
 #include "foundation/error.h"
 #include "install/Bootstrapper.h"
 #include "install/PackageDownloadProgress.h"
@@ -81,6 +84,9 @@ void Installer::checkPackageSet(const std::vector<std::string>& holdPatterns) {
 }
 
 void Installer::install(bool systemOnly) {
+  // A request recorded while the packages were chosen stops the run before
+  // anything of the package stage starts.
+  checkTerminationSignal();
   downloadPackages();
   Progress().stage(PROGRESS_INST, 1);
   const std::string title = Messages::getMessage("installling_pkgs");
@@ -91,7 +97,11 @@ void Installer::install(bool systemOnly) {
   removeExtensions(packages);
   try {
     installPackages(packages, systemOnly && !alwaysRunSteps);
-  } catch (const error&) {
+  } catch (const error& e) {
+    // After a cancellation too: the product's own steps for a package stage
+    // that did not end, run whole.
+    std::optional<TerminationCleanup> cleanup;
+    if (isCancellation(e)) cleanup.emplace();
     Log(Log::LEVEL_DEBUG, true) << "DEBUG: Bootstrapper::performPkgsFailureActions";
     Bootstrapper::performPkgsFailureActions(&*componentManager);
     throw;

@@ -11,6 +11,7 @@
 #include "driver/Options.h"
 #include "foundation/FileFetcher.h"
 #include "foundation/Log.h"
+#include "foundation/TerminationRequest.h"
 #include "foundation/TextUtils.h"
 #include "foundation/error.h"
 #include "foundation/fileops.h"
@@ -157,6 +158,7 @@ void MicroUpdateManager::parseUrl(const std::shared_ptr<Build>& build, const std
       }
     }
   } catch (const error& e) {
+    passCancellation();
     std::string text = e.text();
     if (!text.empty() && text.back() == '\n') text.pop_back();
     Log(Log::LEVEL_CONSOLE, true) << "Unable to process patch config: " << path << ": " << text;
@@ -182,6 +184,7 @@ void MicroUpdateManager::parsePatchItems(const MUPatchPtr& patch, const xmlbind:
       e.addLine(error::CLASS_REPOSITORY, 1, 1, 3) << "Failed to parse the patch file at " << item.position();
       throw;
     } catch (...) {
+      passCancellation();
       throw error(error::CLASS_REPOSITORY, 1, 1, 3) << "Failed to parse the patch file at " << item.position();
     }
   }

@@ -8,6 +8,7 @@
 #include "foundation/MessageFormat.h"
 #include "foundation/ShellQuote.h"
 #include "foundation/SystemCmd.h"
+#include "foundation/TerminationRequest.h"
 #include "foundation/error.h"
 #include "foundation/fileops.h"
 #include "messages/Messages.h"
@@ -48,6 +49,7 @@ void SourceDirectory::doGetBrief() {
       package->setType(Package::TYPE_UPDATE);
       repository->addPackage(package.release(), this);
     } catch (const error& e) {
+      passCancellation();
       Log(Log::LEVEL_NOTABLE, true) << e.text();
       throw error(error::CLASS_SYSTEM, 1, 1, 2) << formatMessage("err_pkgread") % path;
     }

@@ -8,6 +8,7 @@
 #include "catalogue/Build.h"
 #include "foundation/Log.h"
 #include "foundation/GzipReader.h"
+#include "foundation/TerminationRequest.h"
 #include "foundation/error.h"
 #include "foundation/fileops.h"
 #include "messages/Messages.h"
@@ -89,6 +90,7 @@ void SourceKorvu::doGetFull() {
     }
     unpacked.failure();
   } catch (const error& e) {
+    passCancellation();
     Log(Log::LEVEL_CONSOLE, true) << "Error: Unable to process " << local << ": " << e.text();
     throw error(error::CLASS_REPOSITORY, 1, 1, 3) << Messages::getMessage("err_prodpkg_read");
   }

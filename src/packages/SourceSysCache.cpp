@@ -6,6 +6,7 @@
 
 #include "foundation/Log.h"
 #include "foundation/MessageFormat.h"
+#include "foundation/TerminationRequest.h"
 #include "foundation/error.h"
 #include "packages/Repository.h"
 
@@ -24,6 +25,7 @@ void SourceSysCache::doGetBrief() {
     repository->addFromCache(file, Package::TYPE_SYSTEM, Repository::DUPS_APPEND, this);
   } catch (const error& e) {
     std::fclose(file);
+    passCancellation();
     Log(Log::LEVEL_NOTABLE, true) << "Error: " << e.text();
     throw error(error::CLASS_SYSTEM, 1, 1, 2) << formatMessage("err_syscache_read") % path;
   }

@@ -6,6 +6,7 @@
 #include "foundation/Log.h"
 #include "foundation/ShellQuote.h"
 #include "foundation/SystemCmd.h"
+#include "foundation/TerminationRequest.h"
 #include "foundation/error.h"
 #include "messages/Messages.h"
 #include "packages/Repository.h"
@@ -37,6 +38,7 @@ std::string dpkgStatus(const std::string& name) {
   try {
     lines = getCommandOutput("dpkg-query --show '--showformat=${Status}\\n' -- " + shellQuote(name) + " 2>/dev/null", "");
   } catch (const error&) {
+    passCancellation();
     return "";
   }
   return lines.size() == 1 ? lines[0] : "";
@@ -72,6 +74,7 @@ std::string SourceSysDeb::getPkgVersionFromSystemDirectly(const std::string& nam
                                  " 2>/dev/null",
                              "");
   } catch (const error&) {
+    passCancellation();
     lines.clear();
   }
   if (lines.size() == 2 && installedStatus(lines[0])) {

@@ -8,6 +8,7 @@
 #include "foundation/Log.h"
 #include "foundation/ShellQuote.h"
 #include "foundation/SystemCmd.h"
+#include "foundation/TerminationRequest.h"
 #include "foundation/error.h"
 #include "messages/Messages.h"
 #include "packages/Repository.h"
@@ -85,6 +86,7 @@ std::string SourceSysRPM::getPkgVersionFromSystemDirectly(const std::string& nam
   try {
     lines = getCommandOutput("rpm -q --queryformat '%{VERSION}\\n' -- " + shellQuote(name), "");
   } catch (const error&) {
+    passCancellation();
     lines.clear();
   }
   if (lines.size() == 1) {

@@ -5,6 +5,7 @@
 #include "driver/Options.h"
 #include "foundation/Log.h"
 #include "foundation/Opsys.h"
+#include "foundation/TerminationRequest.h"
 #include "foundation/error.h"
 #include "messages/Messages.h"
 #include "packages/SourceManager.h"
@@ -76,6 +77,7 @@ std::unique_ptr<SystemSpecificConfigurator> create_system_configurator(Repositor
     try {
       yum_preparation(*yum);
     } catch (const error& e) {
+      passCancellation();
       Log(Log::LEVEL_INFO, true) << e.text();
       yum_preparation(*yum);
     }

@@ -26,6 +26,7 @@
 #include "foundation/SourceUrl.h"
 #include "foundation/SysUtils.h"
 #include "foundation/SystemCmd.h"
+#include "foundation/TerminationRequest.h"
 #include "foundation/error.h"
 #include "foundation/fileops.h"
 #include "install/InstallDeb.h"
@@ -502,6 +503,7 @@ void DebianAPTConfigurator::queryPolicy(const std::vector<std::string>& names, s
       }
     }
   } catch (const error& e) {
+    passCancellation();
     Log(Log::LEVEL_DEBUG, true) << "prepareAvailablePackagesList failed: " << e.text();
   }
 }
@@ -524,6 +526,7 @@ const Package* DebianAPTConfigurator::doGetAvailablePackage(const std::string& n
   try {
     lines = getCommandOutput("apt-cache" + runOptions + " policy " + shellQuote(name) + " 2>/dev/null", "");
   } catch (const error&) {
+    passCancellation();
     throw error(error::CLASS_SYSTEM, 1, 1, 2) << (formatMessage("err_deb_info_apt_cache") % name).str();
   }
   static const boost::regex candidateLine("Candidate: (.+)");

@@ -74,6 +74,7 @@ void removeInstalledKorvuKeys() {
   } catch (const std::exception&) {
     Log(Log::LEVEL_INFO, true) << "removeInstalledKorvuKeys: " << query << "\n" << err.str();
   } catch (const error&) {
+    passCancellation();
     Log(Log::LEVEL_INFO, true) << "removeInstalledKorvuKeys: " << query << "\n" << err.str();
   }
   if (names.empty()) return;
@@ -84,6 +85,7 @@ void removeInstalledKorvuKeys() {
   } catch (const std::exception&) {
     Log(Log::LEVEL_INFO, true) << "removeInstalledKorvuKeys: " << erase << "\n" << err.str();
   } catch (const error&) {
+    passCancellation();
     Log(Log::LEVEL_INFO, true) << "removeInstalledKorvuKeys: " << erase << "\n" << err.str();
   }
 }

@@ -16,6 +16,7 @@
 #include "foundation/MessageFormat.h"
 #include "foundation/ShellQuote.h"
 #include "foundation/SourceUrl.h"
+#include "foundation/TerminationRequest.h"
 #include "foundation/error.h"
 #include "foundation/fileops.h"
 #include "install/InstallYum.h"
@@ -151,6 +152,7 @@ void YumConfigurator::doConfigureSystem() {
     ChildProcess child = ChildProcess::create(command, nullptr, &output, &output);
     logChildStatus(child.run(true), "doConfigureSystem", command, output.str());
   } catch (const error&) {
+    passCancellation();
     Log(Log::LEVEL_INFO, true) << "doConfigureSystem"
                                << ": " << command << "\n"
                                << output.str();
@@ -167,6 +169,7 @@ std::string YumConfigurator::doCheckConfiguration() {
     ChildProcess child = ChildProcess::create(command, nullptr, &out, &err);
     status = child.run(false);
   } catch (const error&) {
+    passCancellation();
     Log(Log::LEVEL_INFO, true) << "doCheckConfiguration"
                                << ": '" << command << "' failed to run.";
     return std::string();

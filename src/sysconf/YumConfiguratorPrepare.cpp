@@ -67,7 +67,7 @@ void YumConfigurator::checkYumVersion() {
 
 void YumConfigurator::selfUpdateYum() {
   Log(Log::LEVEL_CONSOLE, true) << Messages::getMessage("process_update_yum");
-  if (executeCommand("yum -y install yum", false, false, nullptr, nullptr) != 0)
+  if (executeCommand("yum -y install yum", false, false, nullptr, nullptr, ChildProcess::CANCEL_WAIT) != 0)
     ReportError::Line(2) << "Warning: Attemt to update Yum utility failed.\n";
 }
 

@@ -13,6 +13,7 @@
 #include "foundation/CommandOutput.h"
 #include "foundation/Log.h"
 #include "foundation/ShellQuote.h"
+#include "foundation/TerminationRequest.h"
 #include "foundation/error.h"
 #include "packages/Package.h"
 #include "packages/PackageText.h"
@@ -45,8 +46,12 @@ void YumConfigurator::prepareAvailablePackagesList(const std::vector<std::string
   std::ostringstream out, err;
   try {
     ChildProcess child = ChildProcess::create(helper, nullptr, &out, &err);
-    logChildStatus(child.run(true), "prepareAvailablePackagesList", helper, err.str());
+    child.setCancelAction(ChildProcess::CANCEL_TERMINATE);
+    const int status = child.run(true);
+    checkTerminationSignal();
+    logChildStatus(status, "prepareAvailablePackagesList", helper, err.str());
   } catch (const error&) {
+    passCancellation();
     Log(Log::LEVEL_INFO, true) << "prepareAvailablePackagesList"
                                << ": '" << helper << "' failed to run.";
   }
@@ -74,6 +79,7 @@ void YumConfigurator::prepareAvailablePackagesList(const std::vector<std::string
         Log(Log::LEVEL_DEBUG, true) << "prepareAvailablePackagesList package found : " << packageText(package);
       }
     } catch (const error& e) {
+      passCancellation();
       Log(Log::LEVEL_DEBUG, true) << "prepareAvailablePackagesList failed: " << e.text();
     }
   }
@@ -94,6 +100,7 @@ const Package* YumConfigurator::doGetAvailablePackage(const std::string& name) {
     availablePackages[name] = package;
     return package;
   } catch (const error& e) {
+    passCancellation();
     Log(Log::LEVEL_DEBUG, true) << "Most probably new version of package '" << name
                                 << "' is not available from enabled repos: " << e.text();
     return nullptr;

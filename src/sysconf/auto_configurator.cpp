@@ -1,6 +1,7 @@
 #include "sysconf/auto_configurator.h"
 
 #include "foundation/Log.h"
+#include "foundation/TerminationRequest.h"
 #include "foundation/error.h"
 #include "install/Installer.h"
 
@@ -21,6 +22,8 @@ auto_configurator::auto_configurator(std::unique_ptr<SystemSpecificConfigurator>
 
 auto_configurator::~auto_configurator() {
   if (!configurator || !restoreOnRelease) return;
+  // Put back whole, whatever cancellation is on its way.
+  TerminationCleanup cleanup;
   try {
     configurator->restoreSystem();
   } catch (const error& e) {
@@ -37,7 +40,10 @@ void auto_configurator::reset(std::unique_ptr<SystemSpecificConfigurator> next) 
     next.release();  // already ours
     return;
   }
-  if (configurator && restoreOnRelease) configurator->restoreSystem();
+  if (configurator && restoreOnRelease) {
+    TerminationCleanup cleanup;
+    configurator->restoreSystem();
+  }
   if (!next) next = std::make_unique<DummyConfigurator>();
   configurator = std::move(next);
 }

@@ -56,7 +56,7 @@ void TextDialog::throwEndOfInput() { throw error(error::CLASS_SYSTEM, 2, 1, 1) <
 
 void TextDialog::checkTermination() {
   const int state = terminationState();
-  if (state != TERM_RECORDED && state != TERM_TAKEN) return;
+  if (state != TERM_RECORDED && state != TERM_TAKEN && !terminationPending()) return;
   takeTerminationRequest();
   std::cin.clear();
   clearerr(stdin);

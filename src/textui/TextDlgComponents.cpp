@@ -8,6 +8,7 @@
 #include "components/KwRadioGroup.h"
 #include "components/KwSubGroup.h"
 #include "foundation/MessageFormat.h"
+#include "foundation/TerminationRequest.h"
 #include "foundation/error.h"
 #include "messages/Messages.h"
 
@@ -69,6 +70,7 @@ DialogResult TextDlgComponents::run() {
       try {
         done = selectNumber(answer.number);
       } catch (const error& e) {
+        passCancellation();
         showMessage(e.text());
         continue;
       }

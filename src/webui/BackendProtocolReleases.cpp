@@ -9,6 +9,7 @@
 #include "foundation/Log.h"
 #include "foundation/Opsys.h"
 #include "foundation/SourceUrl.h"
+#include "foundation/TerminationRequest.h"
 #include "foundation/TextUtils.h"
 #include "foundation/error.h"
 #include "progress/Feedback.h"
@@ -72,6 +73,7 @@ void BackendProtocol::sendReleases(BuildManager* catalogue, ComponentManager* co
       try {
         appendReleaseInstallTypes(*r, release, components);
       } catch (const error& e) {
+        passCancellation();
         std::string text = e.text();
         while (!text.empty() && text.back() == '\n') text.pop_back();
         Log(Log::LEVEL_CONSOLE, true) << "Can't get installation types for " << release->id << "\n: " << text;

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "catalogue/BuildManager.h"
+#include "catalogue/UnfinishedInstallations.h"
 #include "components/ComponentManager.h"
 #include "driver/Driver.h"
 #include "driver/Options.h"
@@ -103,12 +104,14 @@ void InstallationThread::install() {
   ReportError::install_utility();
   {
     TimeReport timeReport;
+    UnfinishedInstallations::begin(*buildManager);
     try {
       installer->install(false);
     } catch (...) {
       timeReport.report(*buildManager, componentManager, false);
       throw;
     }
+    UnfinishedInstallations::end(*buildManager);
     timeReport.report(*buildManager, componentManager, true);
   }
   // Every package went in: a failure from here on leaves none uninstalled.
@@ -138,6 +141,7 @@ void InstallationThread::do_job() {
     run(*this);
   } catch (const http_error& e) {
     error copy(e);
+    if (isCancellation(e)) settleTermination();
     if (e.status == 404 && e.url.rfind(Options::defaultSource(), 0) == 0) copy.supportNeed = 3;
     if (!wasTerminated() && !e.flags.count(error::FLAG_EXPECTED_END)) {
       ReportError::Line(-1) << "ERROR: " << std::endl << copy.report() << std::endl;
@@ -146,6 +150,8 @@ void InstallationThread::do_job() {
     driver::log_selinux_status();
     if (!e.flags.count(error::FLAG_ALREADY_LOGGED)) Log(Log::LEVEL_CONSOLE, true) << "Error: " << copy.report();
   } catch (const error& e) {
+    // The job is the run the cancellation stopped: it has ended.
+    if (isCancellation(e)) settleTermination();
     if (!wasTerminated() && !e.flags.count(error::FLAG_EXPECTED_END)) {
       ReportError::Line(-1) << "ERROR: " << std::endl << e.report() << std::endl;
       ReportError::send(e.text());

@@ -64,6 +64,7 @@ void WebUiBackend::run() {
       answer->sendError(e);
     } catch (const error& e) {
       if (endedBySignal(e)) throw;
+      settleAnswered(e);
       answer->sendError(e);
     }
     endOnSignal();

@@ -203,9 +203,16 @@ class WebUiBackend {
   void step10();
   void step11();
   void endOnSignal();
+  // The web cancel's cancellation, answered as the failure of the work it
+  // stopped, has ended that work: later safe points let the mode go on.  A
+  // running job ends on it by itself.
+  void settleAnswered(const error& e) {
+    if (isCancellation(e) && !jobRunning()) settleTermination();
+  }
   void workFailure(const error& e, bool answerIt, bool logIt) {
     // A signal ends the mode: its cancellation is never a failure of the work.
     if (endedBySignal(e)) throw e;
+    settleAnswered(e);
     setFailed(e.text());
     if (answerIt) answer->sendError(e);
     if (logIt) Log(Log::LEVEL_CONSOLE, true) << "Error: " << e.text();

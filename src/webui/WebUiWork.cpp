@@ -83,6 +83,7 @@ void WebUiBackend::step1() {
     if (!upgradeJob) startSelfUpgrade();
   } catch (const error& e) {
     if (endedBySignal(e)) throw;
+    settleAnswered(e);
     // A catalogue that could not be read keeps its class (the source or its
     // files): the summary page then shows that the server cannot be reached.
     error failure = e;
@@ -159,6 +160,7 @@ bool WebUiBackend::step2() {
     }
   } catch (const error& e) {
     if (endedBySignal(e)) throw;
+    settleAnswered(e);
     answer->sendError(e);
   }
   return false;
@@ -457,7 +459,9 @@ void WebUiBackend::step11() {
     Log(Log::LEVEL_CONSOLE, true) << "Installation started in background";
     pages.setCurrent("installation");
   } catch (const error& e) {
+    if (endedBySignal(e)) throw;
     job.reset();
+    settleAnswered(e);
     setFailed(e.text());
     Log(Log::LEVEL_CONSOLE, true) << "Error: " << e.text();
   }

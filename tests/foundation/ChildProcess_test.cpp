@@ -217,6 +217,40 @@ TEST_F(ChildProcessTest, PackageToolsEndTheirWorkBeforeTheCancel) {
   }
 }
 
+// A command started after the cancellation was raised, while the run is
+// still being stopped (a handler went on after it): SIGTERM at once and the
+// cancellation raised again; a package tool that waits is still waited for.
+// Once the run's end has settled it, commands run as usual.
+TEST_F(ChildProcessTest, ACommandStartedWhileTheRunStopsIsStoppedAtOnce) {
+  setTerminationSignal(SIGTERM);
+  ASSERT_THROW(checkTerminationSignal(), error);
+  struct Row {
+    ChildProcess::CancelAction action;
+    bool settled;
+    bool raises;
+    bool ranToItsEnd;
+  } rows[] = {
+      {ChildProcess::CANCEL_TERMINATE, false, true, false},
+      {ChildProcess::CANCEL_WAIT, false, true, true},
+      {ChildProcess::CANCEL_TERMINATE, true, false, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::to_string(row.action) + (row.settled ? " settled" : ""));
+    if (row.settled) settleTermination();
+    std::ostringstream out;
+    const auto start = Clock::now();
+    bool raised = false;
+    try {
+      executeCommand("sleep 2; echo done", false, false, &out, nullptr, row.action);
+    } catch (const error& e) {
+      raised = isCancellation(e);
+    }
+    EXPECT_EQ(raised, row.raises);
+    EXPECT_EQ(out.str(), row.ranToItsEnd ? "done\n" : "");
+    if (!row.ranToItsEnd) EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(1500));
+  }
+}
+
 TEST_F(ChildProcessTest, WithoutKillOnCancelTheCommandRunsOn) {
   setTerminationSignal(2);
   std::ostringstream out;

@@ -44,6 +44,9 @@ struct TextRecorder : ProgressValueObserver {
   }
 };
 
+// The wait the program uses, before the tests replace it.
+void (*const realWaitOneSecond)() = CurlDownloader::waitOneSecond;
+
 class CurlDownloaderTest : public test_support::SharedServerTest<testservers::Http> {
  protected:
   void SetUp() override {
@@ -356,6 +359,23 @@ TEST_F(CurlDownloaderTest, RealWaitsAndCancelWithinASecond) {
   EXPECT_EQ(requests(), 2u);  // the second attempt came after the 3 s wait
   EXPECT_GE(took, 4.5);
   EXPECT_LT(took, 7.0);  // the second wait alone is 7 s
+}
+
+// The program's own wait: a request ends it at once, not at the end of the
+// second under way.
+TEST_F(CurlDownloaderTest, TheRealWaitEndsAtTheRequest) {
+  CurlDownloader::waitOneSecond = realWaitOneSecond;
+  std::thread canceller([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1300));  // in the second second of the first wait
+    setTerminationSignal(15);
+  });
+  auto start = Clock::now();
+  EXPECT_THROW(make(server().url, "status/500", dir / "r")->save(), error);
+  double took = secondsSince(start);
+  canceller.join();
+  EXPECT_EQ(requests(), 1u);
+  EXPECT_GE(took, 1.3);
+  EXPECT_LT(took, 1.8);
 }
 
 TEST_F(CurlDownloaderTest, WithoutSourcesIsAnError) {

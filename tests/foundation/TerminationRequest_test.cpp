@@ -52,7 +52,8 @@ TEST_F(Termination, StateTable) {
       {TERM_NONE, TERM_RECORDED, false, TERM_NONE, false, TERM_NONE, false},
       {TERM_RECORDED, TERM_RECORDED, true, TERM_TAKEN, true, TERM_REPORTED, false},
       {TERM_TAKEN, TERM_TAKEN, false, TERM_TAKEN, true, TERM_REPORTED, false},
-      {TERM_REPORTED, TERM_RECORDED, false, TERM_REPORTED, false, TERM_REPORTED, true},
+      // Reported and not settled: the run is still being stopped.
+      {TERM_REPORTED, TERM_RECORDED, false, TERM_REPORTED, true, TERM_REPORTED, true},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.from);
@@ -88,6 +89,7 @@ TEST_F(Termination, FirstSignalStaysUntilReportedThenTheNextIsRecorded) {
   EXPECT_EQ(setTerminationSignal(1), TERM_TAKEN);
   EXPECT_TRUE(checkRaises());
   EXPECT_TRUE(wasTerminated());
+  settleTermination();
   EXPECT_FALSE(checkRaises());
   EXPECT_EQ(setTerminationSignal(15), TERM_REPORTED);
   EXPECT_EQ(terminationSignalNumber(), 15);
@@ -108,6 +110,101 @@ TEST_F(Termination, OnlyTheCancelErrorEndsBySignal) {
     ordinary.addFlag(flag);
     EXPECT_FALSE(endedBySignal(ordinary));
   }
+}
+
+// A cancellation that some catch took for an ordinary failure cannot let
+// the run go on: every later safe point raises it again, until the handler
+// that ends the run settles it.  Destructors on the way out and clean-up
+// scopes are not interrupted; a new signal after the settling is a request
+// of its own.
+TEST_F(Termination, ReportedRaisesAgainUntilSettled) {
+  struct Unwinder {
+    bool raised = true;
+    ~Unwinder() {
+      try {
+        checkTerminationSignal();
+        raised = false;
+      } catch (const error&) {
+      }
+      *seen = raised;
+    }
+    bool* seen;
+  };
+  setTerminationSignal(SIGTERM);
+  ASSERT_TRUE(checkRaises());
+  try {
+    checkTerminationSignal();  // swallowed, as a faulty catch would
+  } catch (const error&) {
+  }
+  EXPECT_TRUE(checkRaises()) << "a later safe point raises again";
+  EXPECT_TRUE(terminationPending());
+
+  bool raisedWhileUnwinding = true;
+  try {
+    Unwinder u;
+    u.seen = &raisedWhileUnwinding;
+    throw cancellationError();
+  } catch (const error&) {
+  }
+  EXPECT_FALSE(raisedWhileUnwinding) << "a destructor on the way out is not interrupted";
+  {
+    TerminationCleanup cleanup;
+    EXPECT_FALSE(checkRaises()) << "clean-up runs whole";
+    EXPECT_FALSE(terminationPending());
+  }
+  EXPECT_TRUE(checkRaises());
+
+  settleTermination();
+  EXPECT_FALSE(checkRaises());
+  EXPECT_FALSE(terminationPending());
+  EXPECT_TRUE(wasTerminated());
+  setTerminationSignal(SIGINT);
+  EXPECT_TRUE(checkRaises()) << "a new request after the settling";
+  EXPECT_TRUE(checkRaises()) << "and it is not settled";
+}
+
+// The catches that go on after a failure pass the user-cancel error on,
+// whatever it carries; an ordinary error stays theirs.  The cancellation's
+// text stays its own when a handler on its way adds a line of context.
+TEST_F(Termination, CatchesPassOnlyTheCancellation) {
+  auto passes = [](const auto& thrown, bool named) {
+    try {
+      try {
+        throw thrown;
+      } catch (const error& e) {
+        if (named)
+          passCancellation(e);
+        else
+          passCancellation();
+        return false;
+      }
+    } catch (const error& e) {
+      return isCancellation(e);
+    }
+  };
+  for (bool named : {true, false}) {
+    SCOPED_TRACE(named);
+    EXPECT_TRUE(passes(cancellationError(), named));
+    EXPECT_FALSE(passes(error(error::CLASS_SYSTEM, 1, 1, 2) << "ordinary", named));
+    EXPECT_FALSE(passes(error(error::CLASS_USER, 2, 2, 1) << Messages::getMessage("user_canceled"), named))
+        << "the flag, not the text, makes the cancellation";
+  }
+  try {
+    try {
+      throw 42;
+    } catch (...) {
+      passCancellation();
+    }
+  } catch (...) {
+    ADD_FAILURE() << "what is not an error stays with its handler";
+  }
+
+  error e = cancellationError();
+  e.addLine(error::CLASS_SYSTEM, 1, 2, 2) << "Unable to install the packages";
+  e.append(". More context");
+  EXPECT_EQ(e.text(), Messages::getMessage("user_canceled") + "\n");
+  EXPECT_EQ(e.report(), Messages::getMessage("user_canceled") + "\n");
+  EXPECT_EQ(e.errorClass, error::CLASS_USER);
 }
 
 TEST_F(Termination, CheckLogsTheSignalNumberOrNone) {

@@ -684,3 +684,107 @@ keep_log
 }
 
 }  // namespace
+
+// A signal at each stop point of the web mode: the catalogue read (the root
+// file answered 503, so the read waits to try it again and then would fall
+// back to the older root file), the examination script on the way to the
+// settings page, and the installation job's package download.  The mode ends
+// within seconds with exit code 1 through its clean-up: nothing of the
+// product installed, APT's list put back, the log saying why.
+class WebModeCancel : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(WebModeCancel, EachStopPointEndsTheModeAtOnce) {
+  if (!program_test::canRunScenes()) GTEST_SKIP() << "needs root for the throwaway root";
+  const std::string sig(GetParam());
+  Scene scene("sig=" + sig + "\nC=" + kClient + R"SH(
+ask() { local n=$1; shift; "$C" "$@" >"$out/$n.out" 2>"$out/$n.err"; }
+rm -rf /tmp/cat && cp -r "$SAMPLE" /tmp/cat
+ls /etc/apt/sources.list.d >$out/lists.before
+cat >$out/prod.xml <<'X'
+<products><product id="korvu" release_id="demo-1.1" /></products>
+X
+cat >$out/type.xml <<'X'
+<products><product id="korvu" release_id="demo-1.1" installation_type="Typical" /></products>
+X
+echo '<products><product id="korvu"><settings/></product></products>' >$out/params.xml
+# serve PORT PATTERN ACTION NAME: /tmp/cat on PORT; a path matching PATTERN
+# touches /tmp/at-NAME, then answers 503 (busy) or after a minute (slow).
+serve() {
+  (cd /tmp/cat && exec python3 -c 'import http.server, re, sys, time
+port, pattern, action, name = sys.argv[1:5]
+class H(http.server.SimpleHTTPRequestHandler):
+    def do_GET(self):
+        if re.search(pattern, self.path):
+            open("/tmp/at-" + name, "w").close()
+            if action == "busy":
+                self.send_error(503)
+                return
+            time.sleep(60)
+        super().do_GET()
+    def log_message(self, *args):
+        pass
+http.server.ThreadingHTTPServer(("127.0.0.1", int(port)), H).serve_forever()' "$@" >/dev/null 2>&1) &
+  for i in $(seq 100); do (echo >/dev/tcp/127.0.0.1/$1) 2>/dev/null && break; sleep 0.05; done
+}
+# start NAME SOURCE: the web mode as $KWPID.  stop NAME: SIG once
+# /tmp/at-NAME exists, then how long the mode took to end and what it left.
+start() {
+  rm -f /tmp/at-$1
+  "$KW" --web-interface --without-ssl --disable-browser --source "$2" >$out/$1.out 2>$out/$1.err &
+  KWPID=$!
+}
+stop() {
+  local n=$1
+  for i in $(seq 1200); do [ -e /tmp/at-$n ] && break; sleep 0.1; done
+  test -e /tmp/at-$n && echo yes >$out/$n.reached
+  sleep 0.5
+  local start=$(date +%s.%N)
+  kill -$sig $KWPID
+  for i in $(seq 300); do kill -0 $KWPID 2>/dev/null || break; sleep 0.1; done
+  python3 -c "import sys; print(int(float(sys.argv[2]) - float(sys.argv[1])))" $start $(date +%s.%N) >$out/$n.seconds
+  if kill -0 $KWPID 2>/dev/null; then echo still-serving >$out/$n.alive; kill -9 $KWPID; fi
+  wait $KWPID; echo $? >$out/$n.rc
+  dpkg-query -W -f='${Package} ${db:Status-Abbrev}\n' 'korvu-demo-*' 2>/dev/null | awk 'substr($2, 2, 1) != "n"' >$out/$n.dpkg
+  ls /etc/apt/sources.list.d >$out/$n.lists
+  cp /var/log/korvu/install/kitwright3.log $out/$n.log 2>/dev/null; rm -f /var/log/korvu/install/kitwright3.log
+  sleep 0.3
+}
+
+serve 8094 '\.inf3$' busy catalogue
+start catalogue http://127.0.0.1:8094/products.inf3
+stop catalogue
+
+printf '#!/bin/sh\ntouch /tmp/at-examine\nsleep 60\n' >/tmp/cat/demo-1.1/checks/pre-install.sh
+start examine /tmp/cat/
+ask ping ping --wait 60
+ask products product_selection --body $out/prod.xml
+ask types installation_type_selection --body $out/type.xml &
+stop examine
+cp "$SAMPLE"/demo-1.1/checks/pre-install.sh /tmp/cat/demo-1.1/checks/pre-install.sh
+
+serve 8095 '\.deb$' slow download
+start download http://127.0.0.1:8095/products.inf3
+ask ping2 ping --wait 60
+ask products2 product_selection --body $out/prod.xml
+ask types2 installation_type_selection --body $out/type.xml
+ask start2 set_component_params --body $out/params.xml
+stop download
+)SH");
+  ASSERT_EQ(0, scene.status) << scene.trace;
+  for (const char* point : {"catalogue", "examine", "download"}) {
+    SCOPED_TRACE(point);
+    const std::string n(point);
+    ASSERT_EQ("yes\n", scene.file(n + ".reached")) << scene.file(n + ".out") << scene.file(n + ".err");
+    EXPECT_EQ("", scene.file(n + ".alive")) << "the mode ended on the signal";
+    EXPECT_LE(std::stoi(scene.file(n + ".seconds")), 8) << scene.file(n + ".err");
+    EXPECT_EQ("1\n", scene.file(n + ".rc")) << scene.file(n + ".out");
+    EXPECT_NE(std::string::npos, scene.file(n + ".out").find(Messages::getMessage("user_canceled")))
+        << scene.file(n + ".out");
+    EXPECT_EQ("", scene.file(n + ".dpkg")) << "no product package went in";
+    EXPECT_EQ(scene.file("lists.before"), scene.file(n + ".lists")) << "APT's list was put back";
+    EXPECT_NE(std::string::npos, scene.file(n + ".log").find("process has received termination signal"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, WebModeCancel, ::testing::Values("INT", "TERM"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
