@@ -283,11 +283,14 @@ after=$(md5sum /usr/bin/passwd; stat -c '%U %a' /usr/bin/passwd)
 // controls is refused before anything is made: neither where nobody's link
 // in /tmp leads (/etc) nor below nobody's own directory.  The refusal names
 // the directory and the part at fault, once, as the user's error, and not as
-// a catalogue that could not be read.  A download directory of root's that
-// is missing is made, also through root's /var/run link.
+// a catalogue that could not be read; the web mode, given such a directory
+// on its preferences page, answers the release list with the same refusal.
+// A download directory of root's that is missing is made, also through
+// root's /var/run link.
 TEST_F(ProgramFileSafety, DownloadDirectoryIsJudgedBeforeItIsMade) {
   Scene scene(std::string(kPrelude) + "python3 -m http.server 8094 --bind 127.0.0.1 --directory \"$SAMPLE\" " +
-              ">/dev/null 2>&1 &\nserver=$!\n" + program_test::awaitPort("8094") + R"SH(
+              ">/dev/null 2>&1 &\nserver=$!\n" + program_test::awaitPort("8094") + "C=" + KW_SOURCE_DIR +
+              "/tests/webui/kwclient.py\n" + R"SH(
 setpriv --reuid=nobody --regid=nogroup --clear-groups ln -s /etc /tmp/kwlinkd
 install -d -o nobody -g nogroup -m 0755 /srv/dl
 src=http://127.0.0.1:8094/
@@ -295,9 +298,20 @@ kw linked list-all --source $src --target /tmp/kwlinkd/kwmade/dl
 kw owned list-all --source $src --target /srv/dl/x/y
 kw fresh list-all --source $src --target /var/cache/kw-new/dl
 kw viarun list-all --source $src --target /var/run/kw-dl
+"$KW" --web-interface --without-ssl --disable-browser --source $src >$out/web.out 2>$out/web.err &
+web=$!
+cat >$out/prefs.xml <<X
+<preferences><source type="mirror"><mirror src="$src" /><target path="/tmp/kwlinkd/kwweb/dl" /></source><proxy use="false" /></preferences>
+X
+"$C" ping --wait 60 >$out/ping.out 2>&1
+"$C" get_releases_list >$out/webfirst.out 2>&1
+"$C" set_preferences --body $out/prefs.xml >$out/webprefs.out 2>&1
+"$C" get_releases_list >$out/weblist.out 2>&1
+"$C" exit >/dev/null 2>&1
+wait $web
 kill $server
 wait
-{ ls -d /etc/kwmade 2>/dev/null; find /srv/dl -mindepth 1; } >$out/made
+{ ls -d /etc/kwmade /etc/kwweb 2>/dev/null; find /srv/dl -mindepth 1; } >$out/made
 stat -c '%U %a' /var/cache/kw-new /var/cache/kw-new/dl /run/kw-dl >$out/fresh
 ls /var/cache/kw-new/dl /run/kw-dl >>$out/fresh
 )SH");
@@ -321,6 +335,13 @@ ls /var/cache/kw-new/dl /run/kw-dl >>$out/fresh
     EXPECT_EQ(out.find(text("err_read_prodsinfo")), std::string::npos) << out;
     EXPECT_EQ(out.find("Can't process"), std::string::npos) << out;
   }
+  const std::string web = scene.file("weblist.out");
+  EXPECT_EQ(program_test::xpath(scene.file("webfirst.out"), "string(/kitwright/@status)"), "ok") << scene.file("webfirst.out");
+  EXPECT_EQ(program_test::xpath(scene.file("webprefs.out"), "string(/kitwright/@status)"), "ok") << scene.file("webprefs.out");
+  EXPECT_EQ(program_test::xpath(web, "string(/kitwright/@error_class)"), "user") << web;
+  EXPECT_EQ(program_test::xpath(web, "string(/kitwright/@error_message)"),
+            (formatMessage("err_download_dir_unsafe") % "/tmp/kwlinkd/kwweb/dl" % "/tmp/kwlinkd").str())
+      << web;
   EXPECT_EQ(scene.file("made"), "");
   for (const char* run : {"fresh", "viarun"})
     EXPECT_EQ(scene.rc(run), 0) << run << "\n" << scene.out(run) << scene.err(run);
