@@ -90,9 +90,8 @@ TEST_F(ServedCatalogue, AnExplicitRootNameIsTheOnlyOneTried) {
     EXPECT_EQ(codes(e), "1112");
     const std::string text = e.text();
     // The key's text is followed by the file's name.
-    EXPECT_EQ(text.rfind(Messages::getMessage("err_read_prodsinfo") + http.url + "files/mine.inf3: Can't process mine.inf3: ", 0),
-              0u)
-        << text;
+    const std::string head = Messages::getMessage("err_read_prodsinfo") + http.url + "files/mine.inf3: ";
+    EXPECT_EQ(text.rfind(head + "Can't process mine.inf3: ", 0), 0u) << text;
     size_t count = 0;
     for (size_t at = text.find("Can't process "); at != std::string::npos; at = text.find("Can't process ", at + 1))
       ++count;

@@ -301,7 +301,8 @@ kw viarun list-all --source $src --target /var/run/kw-dl
 "$KW" --web-interface --without-ssl --disable-browser --source $src >$out/web.out 2>$out/web.err &
 web=$!
 cat >$out/prefs.xml <<X
-<preferences><source type="mirror"><mirror src="$src" /><target path="/tmp/kwlinkd/kwweb/dl" /></source><proxy use="false" /></preferences>
+<preferences><source type="mirror"><mirror src="$src" /><target path="/tmp/kwlinkd/kwweb/dl" /></source>
+<proxy use="false" /></preferences>
 X
 "$C" ping --wait 60 >$out/ping.out 2>&1
 "$C" get_releases_list >$out/webfirst.out 2>&1
@@ -336,8 +337,8 @@ ls /var/cache/kw-new/dl /run/kw-dl >>$out/fresh
     EXPECT_EQ(out.find("Can't process"), std::string::npos) << out;
   }
   const std::string web = scene.file("weblist.out");
-  EXPECT_EQ(program_test::xpath(scene.file("webfirst.out"), "string(/kitwright/@status)"), "ok") << scene.file("webfirst.out");
-  EXPECT_EQ(program_test::xpath(scene.file("webprefs.out"), "string(/kitwright/@status)"), "ok") << scene.file("webprefs.out");
+  for (const char* answer : {"webfirst.out", "webprefs.out"})
+    EXPECT_EQ(program_test::xpath(scene.file(answer), "string(/kitwright/@status)"), "ok") << scene.file(answer);
   EXPECT_EQ(program_test::xpath(web, "string(/kitwright/@error_class)"), "user") << web;
   EXPECT_EQ(program_test::xpath(web, "string(/kitwright/@error_message)"),
             (formatMessage("err_download_dir_unsafe") % "/tmp/kwlinkd/kwweb/dl" % "/tmp/kwlinkd").str())
