@@ -4,6 +4,8 @@
 
 #include <tinyxml.h>
 
+#include <memory>
+
 #include "catalogue/BuildInfFile.h"
 #include "catalogue/BuildManager.h"
 #include "catalogue/SelfUpgradeHook.h"
@@ -80,8 +82,10 @@ void BuildManager::readCatalogue(FileFetcher& fetcher, const std::string& source
   std::string rootPath;
   std::string failures;
   // Every candidate refused for the user's own setting (a download directory
-  // that is not safe, say): the user's error, not the repository's.
+  // that is not safe, say): the user's error, not the repository's, and
+  // nothing of the catalogue is to blame: that error alone is the answer.
   bool usersOwn = true;
+  std::unique_ptr<error> first;
   for (const std::string& candidate : candidates) {
     try {
       rootPath = fetcher.getFile(candidate);
@@ -89,14 +93,18 @@ void BuildManager::readCatalogue(FileFetcher& fetcher, const std::string& source
     } catch (const error& e) {
       passCancellation();
       usersOwn = usersOwn && e.errorClass == error::CLASS_USER;
+      if (!first) first.reset(new error(e));
       std::string text = e.text();
       if (text.empty() || text.back() != '\n') text += '\n';
       failures += "Can't process " + candidate + ": " + text;
     }
   }
+  if (rootPath.empty() && usersOwn && first) throw *first;
+  // The key's text ends where the name of the file goes: the catalogue's
+  // first root file at its source.
   if (rootPath.empty())
-    throw error(usersOwn ? error::CLASS_USER : error::CLASS_REPOSITORY, 1, 1, 2)
-        << Messages::getMessage("err_read_prodsinfo") << ": " << failures;
+    throw error(error::CLASS_REPOSITORY, 1, 1, 2)
+        << Messages::getMessage("err_read_prodsinfo") << sourceLocation << candidates.front() << ": " << failures;
 
   try {
     xmlbind::Document document(rootPath, FileFetcher::documentLimit());

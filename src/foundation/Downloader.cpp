@@ -1,15 +1,15 @@
 #include "foundation/Downloader.h"
 
-#include <limits.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 
 #include <atomic>
 #include <mutex>
 
 #include "foundation/CurlDownloader.h"
+#include "foundation/Log.h"
 #include "foundation/MessageFormat.h"
 #include "foundation/error.h"
 #include "foundation/fileops.h"
@@ -45,67 +45,30 @@ Downloader::Downloader(const std::string& target, const std::string& relative)
   byteProgress = std::make_shared<ProgressCounter>(0);
   std::string dir = fileops::parent(targetFile);
   if (dir.empty()) return;
-  try {
-    fileops::create_directory(dir);
-  } catch (error& e) {
-    e.addLine(error::CLASS_SYSTEM, 1, 1, 2) << formatMessage("err_download_mkdir") % dir;
-    throw;
-  }
-  checkDirectoryIsPrivate(dir);
+  makePrivateDirectory(dir);
 }
 
-namespace {
-
-// Why the directory cannot be trusted ("" when it can): not the running
-// account's, or writable by others.  A parent that others may write is
-// acceptable only with the sticky bit (like /tmp), where nobody else can
-// rename or remove the entries that are not theirs.
-bool unsafeEntry(const std::string& path, bool isParent) {
-  struct stat st;
-  if (::lstat(path.c_str(), &st) != 0) return true;
-  if (st.st_uid != ::geteuid() && st.st_uid != 0) return true;
-  if (S_ISLNK(st.st_mode)) return false;  // judged where it leads
-  if (!S_ISDIR(st.st_mode)) return true;
-  if ((st.st_mode & (S_IWGRP | S_IWOTH)) == 0) return false;
-  return !(isParent && (st.st_mode & S_ISVTX));
-}
-
-// The first part of the path that cannot be trusted, or "".
-std::string firstUnsafePart(const std::string& path) {
-  std::string prefix;
-  std::string::size_type start = 1;
-  if (unsafeEntry("/", true)) return "/";
-  while (start <= path.size()) {
-    std::string::size_type end = path.find('/', start);
-    if (end == std::string::npos) end = path.size();
-    if (end > start) {
-      prefix = path.substr(0, end);
-      if (unsafeEntry(prefix, end < path.size() && path.find_first_not_of('/', end) != std::string::npos))
-        return prefix;
-    }
-    start = end + 1;
-  }
-  return std::string();
-}
-
-}  // namespace
-
-void Downloader::checkDirectoryIsPrivate(const std::string& dir) {
+void Downloader::makePrivateDirectory(const std::string& dir) {
   // An account that can change the directory or any above it could replace a
   // package between its check and its installation: refused before anything
-  // is fetched.  Both the path as given and the real path it leads to count.
-  std::string absolute = dir;
-  if (absolute.empty() || absolute[0] != '/') {
-    char cwd[4096];
-    if (::getcwd(cwd, sizeof cwd)) absolute = std::string(cwd) + "/" + dir;
+  // is fetched, and before anything is made there.  The parts that exist are
+  // judged first, the missing ones made from the judged directory's
+  // descriptor, so that no link leads the making elsewhere.
+  std::string part;
+  const int fd = fileops::open_private_directory(dir, &part);
+  if (fd >= 0) {
+    ::close(fd);
+    return;
   }
-  std::string unsafe = firstUnsafePart(absolute);
-  if (unsafe.empty()) {
-    char real[PATH_MAX];
-    if (::realpath(absolute.c_str(), real)) unsafe = firstUnsafePart(real);
-  }
-  if (!unsafe.empty())
-    throw error(error::CLASS_USER, 1, 1, 2) << formatMessage("err_download_dir_unsafe") % dir % unsafe;
+  const int err = errno;
+  if (err == EPERM)
+    throw error(error::CLASS_USER, 1, 1, 2) << formatMessage("err_download_dir_unsafe") % dir % part;
+  Log(Log::LEVEL_NOTABLE, true) << "Can't create directory " << dir << ": error in create " << part << ": "
+                                << std::strerror(err);
+  error e(error::CLASS_SYSTEM, 1, 1, 2);
+  e << (formatMessage("err_mkdir") % dir % std::strerror(err));
+  e.addLine(error::CLASS_SYSTEM, 1, 1, 2) << formatMessage("err_download_mkdir") % dir;
+  throw e;
 }
 
 Downloader::~Downloader() = default;

@@ -22,8 +22,8 @@ class Downloader {
   // A new downloader for the target file and the file's path below a base URL.
   static std::unique_ptr<Downloader> create(const std::string& targetFile, const std::string& relativeUrl);
 
-  // Creates the directory of the target file with its parents, and refuses
-  // it (checkDirectoryIsPrivate) when another account could change it.
+  // Makes the directory of the target file with its parents, or refuses it
+  // when another account could change it (makePrivateDirectory).
   Downloader(const std::string& targetFile, const std::string& relativeUrl);
   virtual ~Downloader();
   Downloader(const Downloader&) = delete;
@@ -50,11 +50,13 @@ class Downloader {
   // "%XX" (a blank as "%20"); "%" followed by two hex digits is kept as it is.
   static std::string encodePath(const std::string& path);
 
-  // Raises a user error naming the first part of DIR (or of the real path it
-  // leads to) that is not the running account's or root's, or that group or
-  // others can write; a parent with the sticky bit set (/tmp) may be written
-  // by others.
-  static void checkDirectoryIsPrivate(const std::string& dir);
+  // Makes DIR with its missing parents (mode 0755), or raises a user error
+  // naming the first part of it (or of where its links lead) that is not the
+  // running account's or root's, or that group or others can write (a parent
+  // with the sticky bit set, /tmp, may be written by others), or a link that
+  // is not theirs.  The parts that exist are judged before anything is made,
+  // and a missing part is made from the descriptor of its judged parent.
+  static void makePrivateDirectory(const std::string& dir);
 
   std::string targetFile;
   std::string relativeUrl;

@@ -11,6 +11,7 @@
 #include "foundation/Log.h"
 #include "foundation/MessageFormat.h"
 #include "foundation/error.h"
+#include "foundation/fileops.h"
 
 namespace {
 
@@ -47,9 +48,20 @@ void FileReplacement::openDirectory(const std::string& target) {
     leaf_ = target.substr(slash + 1);
   }
   if (leaf_.empty() || leaf_ == "." || leaf_ == "..") throw writeError("err_filewrite1", target, EISDIR);
-  dirFd_ = ::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (dirFd_ < 0) throw writeError("err_filewrite1", target, errno);
+  std::string link;
+  dirFd_ = fileops::open_directory(directory_, &link);
+  if (dirFd_ >= 0) return;
+  const int err = errno;
+  if (err == ELOOP && !link.empty())
+    throw error(error::CLASS_SYSTEM, 2, 1, 2) << formatMessage("err_path_link") % target % link;
+  throw writeError("err_filewrite1", target, err);
 }
+
+bool FileReplacement::targetStatus(struct stat* st) const {
+  return ::fstatat(dirFd_, leaf_.c_str(), st, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+bool FileReplacement::directoryStatus(struct stat* st) const { return ::fstat(dirFd_, st) == 0; }
 
 FileReplacement::FileReplacement(const std::string& target, const std::string& prefix) {
   openDirectory(target);

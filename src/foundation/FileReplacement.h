@@ -4,14 +4,16 @@
 // file is renamed over it.  A crash leaves the old file or the new one, never
 // an empty or half-written one.
 //
-// The target's directory is opened once (its last part never followed) and
-// everything after goes through descriptors: the temporary file is created
+// The target's directory is opened once, name by name, following no link
+// that an account other than root could have put on the way
+// (fileops::open_directory), and everything after goes through descriptors: the temporary file is created
 // in that directory with O_EXCL and O_NOFOLLOW, written, synced, given its
 // owner and mode through its own descriptor, and renamed with renameat.  An
 // account that can write the directory (a customer's web root) may unlink or
 // swap the temporary name meanwhile, but no link it plants there is ever
 // followed; a swap is found before and after the rename and reported.
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstdio>
@@ -22,8 +24,8 @@ class FileReplacement {
  public:
   // Opens the target's directory and creates the temporary file (mode 0600)
   // named PREFIX and random letters (by default "." + the target's name + ".").
-  // Raises `error` when the directory cannot be opened (a link is refused) or
-  // the file cannot be created.
+  // Raises `error` when the directory cannot be opened (a link that another
+  // account could have made is refused) or the file cannot be created.
   explicit FileReplacement(const std::string& target, const std::string& prefix = std::string());
   // Takes over a file that another writer (a download, a command) has
   // already finished under the path TEMPORARY in the target's directory,
@@ -63,6 +65,11 @@ class FileReplacement {
   // The descriptor of the temporary file, for writers that need one.
   int descriptor() const { return fd_; }
   const std::string& target() const { return target_; }
+  // The status of what stands at the target's name now (a link is not
+  // followed), read through the opened directory; false when nothing does.
+  bool targetStatus(struct stat* st) const;
+  // The status of the target's directory.
+  bool directoryStatus(struct stat* st) const;
   // The temporary file's path (for messages).
   std::string temporaryPath() const;
 

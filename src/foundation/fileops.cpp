@@ -1,15 +1,22 @@
 #include "foundation/fileops.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
+
+#if __has_include(<linux/openat2.h>)
+#include <linux/openat2.h>
+#endif
 
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <mutex>
+#include <vector>
 
 #include "foundation/FileReplacement.h"
 #include "foundation/Log.h"
@@ -90,7 +97,168 @@ int openSource(const std::string& source) {
   return fd;
 }
 
+// Whether a directory is left to root (or the running account) alone: theirs,
+// and writable by no one else.  With STICKY a directory that others may write
+// counts when its sticky bit is set (like /tmp): no one else can rename or
+// remove in it what is not theirs.
+bool ownedAlone(const struct stat& st, bool sticky) {
+  if (st.st_uid != 0 && st.st_uid != ::geteuid()) return false;
+  if ((st.st_mode & (S_IWGRP | S_IWOTH)) == 0) return true;
+  return sticky && (st.st_mode & S_ISVTX) != 0;
+}
+
+std::string joined(const std::string& dir, const std::string& name) {
+  return dir == "/" ? "/" + name : dir + "/" + name;
+}
+
+// Adds the names of PATH in front of the names still to walk, which are kept
+// last first (the next one is back()); empty and "." names are dropped.
+void pushNames(std::vector<std::string>& names, const std::string& path) {
+  std::vector<std::string> forward;
+  std::string::size_type start = 0;
+  while (start <= path.size()) {
+    std::string::size_type end = path.find('/', start);
+    if (end == std::string::npos) end = path.size();
+    if (end > start && path.compare(start, end - start, ".") != 0) forward.push_back(path.substr(start, end - start));
+    start = end + 1;
+  }
+  names.insert(names.end(), forward.rbegin(), forward.rend());
+}
+
+// The walk of open_directory (PRIVATE false) and open_private_directory
+// (PRIVATE true): one name at a time from "/", each opened with O_PATH and
+// O_NOFOLLOW from the descriptor of the directory before it.  A link is
+// read and its names walked in its place only when nothing but root could
+// have put it there; a link's path is always the physical one, so ".." goes
+// back to a directory already judged.
+int walkDirectory(const std::string& path, bool makePrivate, std::string* part) {
+  if (path.empty()) {
+    errno = ENOENT;
+    return -1;
+  }
+  std::string absolute = path;
+  if (absolute[0] != '/') {
+    char cwd[PATH_MAX];
+    if (!::getcwd(cwd, sizeof cwd)) return -1;
+    absolute = std::string(cwd) + "/" + absolute;
+  }
+  int current = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (current < 0) return -1;
+  std::string shown = "/";
+  // Set when a walk ends early: closes the current directory, names the part.
+  auto fail = [&](int err, const std::string& at) {
+    ::close(current);
+    if (part) *part = at;
+    errno = err;
+    return -1;
+  };
+  struct stat st;
+  if (::fstat(current, &st) != 0) return fail(errno, shown);
+  // Whether every directory so far is root's alone: only then may a link of
+  // root's be followed.
+  bool rootsAlone = ownedAlone(st, true);
+  if (makePrivate && !rootsAlone) return fail(EPERM, shown);
+  std::vector<std::string> names;
+  pushNames(names, absolute);
+  int links = 0;
+  while (!names.empty()) {
+    const std::string name = names.back();
+    names.pop_back();
+    if (name == "..") {
+      const int up = ::openat(current, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
+      if (up < 0) return fail(errno, shown);
+      ::close(current);
+      current = up;
+      shown = parent(shown);
+      if (shown.empty()) shown = "/";
+      continue;
+    }
+    const std::string here = joined(shown, name);
+    int next = ::openat(current, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (next < 0 && errno == ENOENT && makePrivate) {
+      if (::mkdirat(current, name.c_str(), 0755) != 0 && errno != EEXIST) return fail(errno, here);
+      Log(Log::LEVEL_DEBUG, true) << "fileops: made directory " << here;
+      next = ::openat(current, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    }
+    if (next < 0) return fail(errno, here);
+    if (::fstat(next, &st) != 0) {
+      const int err = errno;
+      ::close(next);
+      return fail(err, here);
+    }
+    if (S_ISLNK(st.st_mode)) {
+      const bool rootsOwn = rootsAlone && (st.st_uid == 0 || st.st_uid == ::geteuid());
+      if (!rootsOwn) {
+        ::close(next);
+        return fail(makePrivate ? EPERM : ELOOP, here);
+      }
+      char target[PATH_MAX];
+      const ssize_t length = ::readlinkat(next, "", target, sizeof target);
+      const int err = errno;
+      ::close(next);
+      if (length < 0) return fail(err, here);
+      if (static_cast<size_t>(length) >= sizeof target) return fail(ENAMETOOLONG, here);
+      if (length == 0) return fail(ENOENT, here);
+      // Too many links on the way: no link is at fault, none is named.
+      if (++links > 40) return fail(ELOOP, std::string());
+      const std::string to(target, static_cast<size_t>(length));
+      pushNames(names, to);
+      if (to[0] == '/') {
+        const int top = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (top < 0) return fail(errno, here);
+        ::close(current);
+        current = top;
+        shown = "/";
+      }
+      continue;
+    }
+    if (!S_ISDIR(st.st_mode)) {
+      ::close(next);
+      return fail(ENOTDIR, here);
+    }
+    const bool alone = ownedAlone(st, true);
+    if (makePrivate && !alone) {
+      ::close(next);
+      return fail(EPERM, here);
+    }
+    rootsAlone = rootsAlone && alone;
+    ::close(current);
+    current = next;
+    shown = here;
+  }
+  // The directory itself may be written by no one else, sticky or not.
+  if (makePrivate && (::fstat(current, &st) != 0 || !ownedAlone(st, false))) return fail(EPERM, shown);
+  const int fd = ::openat(current, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return fail(errno, shown);
+  ::close(current);
+  return fd;
+}
+
 }  // namespace
+
+int open_directory(const std::string& path, std::string* refused) {
+#if defined(SYS_openat2) && defined(RESOLVE_NO_SYMLINKS)
+  // Most paths hold no link at all: the kernel opens those in one call and
+  // refuses every link; only then is the path walked name by name.
+  struct open_how how = {};
+  how.flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+  how.resolve = RESOLVE_NO_SYMLINKS;
+  const long fd = ::syscall(SYS_openat2, AT_FDCWD, path.c_str(), &how, sizeof how);
+  if (fd >= 0) return static_cast<int>(fd);
+#endif
+  std::string part;
+  const int fd2 = walkDirectory(path, false, &part);
+  if (fd2 < 0 && refused) {
+    const int err = errno;
+    *refused = err == ELOOP ? part : std::string();
+    errno = err;
+  }
+  return fd2;
+}
+
+int open_private_directory(const std::string& path, std::string* part) {
+  return walkDirectory(path, true, part);
+}
 
 bool exists(const std::string& path) {
   Log log(Log::LEVEL_DEBUG, true);

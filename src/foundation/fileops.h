@@ -25,6 +25,27 @@ bool create_directory(const std::string& path, unsigned lastMode = 0755);
 // A directory of the user's own files (settings, certificate, records): made
 // with mode 0700, and narrowed to 0700 when it exists (a link is left alone).
 void create_private_directory(const std::string& path);
+// Opens the directory PATH (a relative one from the working directory) part
+// by part, following a symbolic link only where no account but root could
+// have put it: a link of root's (or of the running account's) reached through
+// directories that are all root's (or the account's) and writable by no one
+// else, a sticky one like /tmp excepted.  /var/run -> /run and the links of a
+// merged /usr (/lib -> usr/lib) lead where they lead; a link in or below a
+// directory that another account can write (a customer's web root) is
+// refused, whoever owns it.  Gives the descriptor (read-only, close-on-exec),
+// or -1 with errno set: ELOOP when a link was refused, whose path then goes to
+// REFUSED (when given).
+int open_directory(const std::string& path, std::string* refused = nullptr);
+// Opens the directory PATH as open_directory does, for files root must be
+// able to trust (downloads): every directory on the way, the path's own and
+// those its links lead through, must be root's or the running account's and
+// writable by no one else (a parent with the sticky bit excepted), and a link
+// must be root's or the account's.  Missing parts are made (mode 0755) with
+// mkdirat from their checked parent, never through a path.  Gives the
+// descriptor, or -1 with errno set and the path of the part at fault in PART:
+// EPERM for a part that cannot be trusted, else the reason it could not be
+// opened or made.
+int open_private_directory(const std::string& path, std::string* part);
 // Removes a file, a link or an empty directory; a missing path is no error.
 void remove(const std::string& path);
 void rename(const std::string& from, const std::string& to);

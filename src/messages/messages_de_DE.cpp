@@ -1033,6 +1033,8 @@ const MessageRow chunk3[] = {
     KW_TEXT("err_download_dir_unsafe",
             "Das Verzeichnis %s kann heruntergeladene Pakete nicht sicher aufbewahren: %s gehört nicht root oder andere Benutzer können darin schreiben.\n"
             "Wählen Sie mit der Option --target ein Verzeichnis, in das nur root schreiben kann."),
+    KW_TEXT("err_path_link",
+            "Die Datei %s wird nicht geschrieben: Ihr Pfad führt über den symbolischen Link %s, den ein anderes Konto als root angelegt oder dorthin verschoben haben kann."),
     KW_TEXT("err_std_fn_not_match_re", "Der Name der Paketdatei %s ist unkorrekt."),
     KW_TEXT("err_util_exec", "Ausführung des Dienstprogramms %s fehlgeschlagen."),
     KW_TEXT("err_file_create", "Die Datei %s konnte nicht erstellt werden"),

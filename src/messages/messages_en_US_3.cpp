@@ -161,6 +161,9 @@ void Messages::messages_rep::load_en_US_3() {
   set("err_download_dir_unsafe",
       "The directory %s cannot keep downloaded packages safe: %s is not root's own or other users can write it.\n"
       "Choose a directory that only root can write with the --target option.");
+  set("err_path_link",
+      "The file %s is not written: its path goes through the symbolic link %s, which an account other than root "
+      "can have made or moved there.");
   set("err_std_fn_not_match_re", "The package file name %s is incorrect.");
   set("err_util_exec", "Failed to run the %s utility.");
   set("err_file_create", "Unable to create the file %s");

@@ -1131,6 +1131,8 @@ static const MessageRow errors[] = {
     KW_TEXT("err_download_dir_unsafe",
             "El directorio %s no puede guardar de forma segura los paquetes descargados: %s no pertenece a root o bien otros usuarios pueden escribir en él.\n"
             "Seleccione con la opción --target un directorio en el que solo root pueda escribir."),
+    KW_TEXT("err_path_link",
+            "El archivo %s no se escribe: su ruta pasa por el enlace simbólico %s, que una cuenta distinta de root puede haber creado o movido allí."),
     KW_TEXT("err_std_fn_not_match_re", "El nombre de archivo del paquete %s es incorrecto."),
     KW_TEXT("err_util_exec", "Error al ejecutar la utilidad %s."),
     KW_TEXT("err_file_create", "No se puede crear el archivo %s"),

@@ -1142,6 +1142,8 @@ static const MessageRow errors[] = {
     KW_TEXT("err_download_dir_unsafe",
             "Le répertoire %s ne peut pas conserver les packs téléchargés en sécurité, car %s n'appartient pas à root ou d'autres utilisateurs peuvent y écrire.\n"
             "Choisissez avec l'option --target un répertoire dans lequel seul root peut écrire."),
+    KW_TEXT("err_path_link",
+            "Le fichier %s n'est pas écrit : son chemin passe par le lien symbolique %s, qu'un compte autre que root peut avoir créé ou déplacé là."),
     KW_TEXT("err_std_fn_not_match_re", "Le nom de fichier du pack %s est incorrect."),
     KW_TEXT("err_util_exec", "Echec de l'exécution de l'utilitaire %s."),
     KW_TEXT("err_file_create", "Impossible de créer le fichier %s"),

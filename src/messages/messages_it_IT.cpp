@@ -1129,6 +1129,8 @@ static const MessageRow errors[] = {
     KW_TEXT("err_download_dir_unsafe",
             "La directory %s non può conservare in modo sicuro i pacchetti scaricati: %s non appartiene a root oppure altri utenti possono scriverci.\n"
             "Scegliere con l'opzione --target una directory in cui solo root può scrivere."),
+    KW_TEXT("err_path_link",
+            "Il file %s non viene scritto: il suo percorso passa per il collegamento simbolico %s, che un account diverso da root può aver creato o spostato lì."),
     KW_TEXT("err_std_fn_not_match_re", "Il nome file del pacchetto %s non è corretto."),
     KW_TEXT("err_util_exec", "Non è stato possibile eseguire l'utility %s."),
     KW_TEXT("err_file_create", "Impossibile creare il file %s"),

@@ -1048,6 +1048,8 @@ const MessageRow chunk3[] = {
     KW_TEXT("err_download_dir_unsafe",
             "ディレクトリ %s では、ダウンロードしたパッケージを安全に保管できません：%s の所有者が root ではないか、他のユーザが書き込めます。\n"
             "--target オプションを使用して、root だけが書き込めるディレクトリを選択してください。"),
+    KW_TEXT("err_path_link",
+            "ファイル %s は書き込まれません：そのパスは、root 以外のアカウントが作成または移動できたシンボリックリンク %s を経由しています。"),
     KW_TEXT("err_std_fn_not_match_re", "パッケージファイル名 %s が正しくありません。"),
     KW_TEXT("err_util_exec", "%s ユーティリティを実行できませんでした。"),
     KW_TEXT("err_file_create", "ファイル %s を作成できません"),

@@ -1047,6 +1047,8 @@ const MessageRow chunk3[] = {
     KW_TEXT("err_download_dir_unsafe",
             "%s 디렉터리에는 다운로드한 패키지를 안전하게 보관할 수 없습니다: %s의 소유자가 root가 아니거나 다른 사용자가 쓸 수 있습니다.\n"
             "--target 옵션으로 root만 쓸 수 있는 디렉터리를 선택하십시오."),
+    KW_TEXT("err_path_link",
+            "%s 파일을 쓰지 않습니다: 경로가 root가 아닌 계정이 만들었거나 옮겼을 수 있는 심볼릭 링크 %s을(를) 거칩니다."),
     KW_TEXT("err_std_fn_not_match_re", "패키지 파일 이름 %s이(가) 올바르지 않습니다."),
     KW_TEXT("err_util_exec", "%s 유틸리티를 실행하지 못했습니다."),
     KW_TEXT("err_file_create", "다음 파일을 만들 수 없음 %s"),

@@ -1076,6 +1076,8 @@ static const MessageRow errors[] = {
     KW_TEXT("err_download_dir_unsafe",
             "De map %s kan gedownloade pakketten niet veilig bewaren: %s is niet van root of andere gebruikers kunnen erin schrijven.\n"
             "Kies met de optie --target een map waarin alleen root kan schrijven."),
+    KW_TEXT("err_path_link",
+            "Het bestand %s wordt niet geschreven: het pad loopt via de symbolische koppeling %s, die een ander account dan root gemaakt of daarheen verplaatst kan hebben."),
     KW_TEXT("err_std_fn_not_match_re", "De bestandsnaam %s van het pakket is onjuist."),
     KW_TEXT("err_util_exec", "Kan het hulpprogramma %s niet uitvoeren."),
     KW_TEXT("err_file_create", "Kan het bestand %s niet maken"),

@@ -1033,6 +1033,8 @@ const MessageRow chunk3[] = {
     KW_TEXT("err_download_dir_unsafe",
             "Katalog %s nie może bezpiecznie przechowywać pobranych pakietów: %s nie należy do użytkownika root lub inni użytkownicy mogą w nim zapisywać.\n"
             "Wybierz za pomocą opcji --target katalog, w którym tylko root może zapisywać."),
+    KW_TEXT("err_path_link",
+            "Plik %s nie zostanie zapisany: jego ścieżka prowadzi przez dowiązanie symboliczne %s, które mogło zostać utworzone lub przeniesione przez konto inne niż root."),
     KW_TEXT("err_std_fn_not_match_re", "Niepoprawna nazwa pliku pakietu %s."),
     KW_TEXT("err_util_exec", "Nie udało się uruchomić narzędzia %s."),
     KW_TEXT("err_file_create", "Nie udało się utworzyć pliku %s"),

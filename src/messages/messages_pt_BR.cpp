@@ -1136,6 +1136,8 @@ static const MessageRow errors[] = {
     KW_TEXT("err_download_dir_unsafe",
             "O diretório %s não pode guardar com segurança os pacotes baixados: %s não pertence ao root ou outros usuários podem gravar nele.\n"
             "Escolha com a opção --target um diretório no qual somente o root possa gravar."),
+    KW_TEXT("err_path_link",
+            "O arquivo %s não é gravado: o caminho dele passa pelo link simbólico %s, que uma conta diferente do root pode ter criado ou movido para lá."),
     KW_TEXT("err_std_fn_not_match_re", "O nome do arquivo do pacote %s está incorreto."),
     KW_TEXT("err_util_exec", "Falha em executar o utilitário %s."),
     KW_TEXT("err_file_create", "Não é possível criar o arquivo %s."),

@@ -934,6 +934,8 @@ static const MessageRow errors[] = {
     KW_TEXT("err_download_dir_unsafe",
             "目录 %s 无法安全保存下载的程序包：%s 不属于 root，或者其他用户可以写入。\n"
             "请使用 --target 选项选择只有 root 可以写入的目录。"),
+    KW_TEXT("err_path_link",
+            "未写入文件 %s：其路径经过符号链接 %s，而该链接可能由 root 以外的帐户创建或移至该处。"),
     KW_TEXT("err_std_fn_not_match_re", "程序包文件名 %s 不正确。"),
     KW_TEXT("err_util_exec", "无法运行 %s 实用程序。"),
     KW_TEXT("err_file_create", "无法创建文件 %s"),

@@ -934,6 +934,8 @@ static const MessageRow errors[] = {
     KW_TEXT("err_download_dir_unsafe",
             "目錄 %s 無法安全保存下載的套裝程式：%s 不屬於 root，或者其他使用者可以寫入。\n"
             "請使用 --target 選項選擇只有 root 可以寫入的目錄。"),
+    KW_TEXT("err_path_link",
+            "未寫入檔案 %s：其路徑經過符號連結 %s，而該連結可能由 root 以外的帳戶建立或移至該處。"),
     KW_TEXT("err_std_fn_not_match_re", "套裝程式檔案名稱 %s 不正確。"),
     KW_TEXT("err_util_exec", "無法執行 %s 實用程式。"),
     KW_TEXT("err_file_create", "無法建立檔案 %s"),

@@ -1,5 +1,6 @@
 #include "microupdates/MUEntityFile.h"
 
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -13,6 +14,7 @@
 #include "foundation/FileFetcher.h"
 #include "foundation/FileReplacement.h"
 #include "foundation/Log.h"
+#include "foundation/MessageFormat.h"
 #include "foundation/error.h"
 #include "foundation/fileops.h"
 
@@ -33,17 +35,7 @@ std::string directoryOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
-// Whether the path exists, judged through symbolic links.  A status query that
-// fails for another reason than absence is logged and answers false.
-bool statusExists(const std::string& path, struct stat* st, bool* failed) {
-  *failed = false;
-  if (::stat(path.c_str(), st) == 0) return true;
-  if (errno != ENOENT && errno != ENOTDIR) {
-    *failed = true;
-    Log(Log::LEVEL_NOTABLE, true) << "Can't get the status of '" << path << "': " << std::strerror(errno);
-  }
-  return false;
-}
+std::string leafOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
 // Looks a user or group up with a growing buffer; false when there is none.
 template <class Entry, class Lookup>
@@ -78,25 +70,41 @@ void MUEntityFile::setPermissions(const std::string& o, const std::string& g, in
 
 void MUEntityFile::check() {
   state = SKIPPED;
-  struct stat st;
-  bool failed = false;
-  if (createNew) {
-    const std::string dir = directoryOf(target);
-    const bool present = statusExists(dir, &st, &failed);
-    if (failed) return;
-    if (!present || !S_ISDIR(st.st_mode)) {
+  // Nothing on the way is followed that another account could have put
+  // there: the target's directory may lie in a customer's web root.
+  const std::string dir = directoryOf(target);
+  std::string link;
+  const int dirFd = fileops::open_directory(dir, &link);
+  if (dirFd < 0) {
+    const int err = errno;
+    // Refused before anything of the patch is written: the system stays as
+    // it was, and only the administrator can remove the link.
+    if (err == ELOOP && !link.empty())
+      throw error(error::CLASS_SYSTEM, 1, 1, 1) << formatMessage("err_path_link") % target % link;
+    if (err != ENOENT && err != ENOTDIR)
+      Log(Log::LEVEL_NOTABLE, true) << "Can't get the status of '" << dir << "': " << std::strerror(err);
+    else if (createNew)
       Log(Log::LEVEL_INFO, true) << "Skip '" << target << "' creation, directory does not exist";
-      return;
-    }
-  } else {
-    const bool present = statusExists(target, &st, &failed);
-    if (failed) return;
-    if (!present) {
+    else
       Log(Log::LEVEL_INFO, true) << "Skip '" << target << "' replacement, it does not exist";
-      return;
-    }
+    return;
   }
-  parseUnixPermissions();
+  struct stat dirStatus;
+  struct stat leafStatus;
+  const bool dirRead = ::fstat(dirFd, &dirStatus) == 0;
+  const bool present = ::fstatat(dirFd, leafOf(target).c_str(), &leafStatus, AT_SYMLINK_NOFOLLOW) == 0;
+  const int err = errno;
+  ::close(dirFd);
+  if (!dirRead || (!present && err != ENOENT)) {
+    Log(Log::LEVEL_NOTABLE, true) << "Can't get the status of '" << (dirRead ? target : dir)
+                                  << "': " << std::strerror(err);
+    return;
+  }
+  if (!present && !createNew) {
+    Log(Log::LEVEL_INFO, true) << "Skip '" << target << "' replacement, it does not exist";
+    return;
+  }
+  parseUnixPermissions(present ? &leafStatus : nullptr, dirStatus);
   if (downloadProgress) {
     downloadProgress->maximum += 1;
     downloadProgress->notify();
@@ -104,35 +112,48 @@ void MUEntityFile::check() {
   state = CHECKED;
 }
 
-void MUEntityFile::parseUnixPermissions() {
-  mode = 0644;
-  uid = static_cast<uint32_t>(-1);
-  gid = static_cast<uint32_t>(-1);
-  // The status of the file itself, through a symbolic link: the link's own
-  // mode (0777) and ids would hand the product file to every user.
-  struct stat st;
-  if (::stat(target.c_str(), &st) == 0) {
-    mode = st.st_mode;
-    uid = st.st_uid;
-    gid = st.st_gid;
-  }
+void MUEntityFile::parseUnixPermissions(const struct stat* existing, const struct stat& directory) {
   if (setMask & clearMask) throw internalError("MUEntityFile", 138);
-  mode = (mode | static_cast<uint32_t>(setMask)) & ~static_cast<uint32_t>(clearMask);
-
+  namedUid = static_cast<uint32_t>(-1);
+  namedGid = static_cast<uint32_t>(-1);
   if (!owner.empty()) {
     struct passwd entry;
     if (!lookUp(owner, ::getpwnam_r, &entry, 79))
       throw error(error::CLASS_SYSTEM, 2, 2, 2) << "User named '" << owner << "' does not exist on this system.";
-    uid = entry.pw_uid;
+    namedUid = entry.pw_uid;
   }
   if (!group.empty()) {
     struct group entry;
     if (!lookUp(group, ::getgrnam_r, &entry, 112))
       throw error(error::CLASS_SYSTEM, 2, 2, 2) << "Group named '" << group << "' does not exist on this system.";
-    gid = entry.gr_gid;
+    namedGid = entry.gr_gid;
   }
+  takePermissions(existing, directory);
   Log(Log::LEVEL_DEBUG, true) << "DEBUG: parseUnixPermissions: mode=" << octal(mode) << ", uid=" << uid
                               << ", gid=" << gid;
+}
+
+void MUEntityFile::takePermissions(const struct stat* existing, const struct stat& directory) {
+  // A missing target gets 0644 and the running account's ids.  An existing
+  // file passes on its own ids and mode, never its set-user-id and
+  // set-group-id bits (a file another account has planted, or a hard link to
+  // a program of root's, would hand them to the patch's content); what is no
+  // regular file (a link, read without following it) passes on nothing and
+  // the file gets the directory owner's ids and 0644.
+  mode = 0644;
+  uid = static_cast<uint32_t>(-1);
+  gid = static_cast<uint32_t>(-1);
+  if (existing && S_ISREG(existing->st_mode)) {
+    mode = existing->st_mode & ~static_cast<uint32_t>(S_ISUID | S_ISGID);
+    uid = existing->st_uid;
+    gid = existing->st_gid;
+  } else if (existing) {
+    uid = directory.st_uid;
+    gid = directory.st_gid;
+  }
+  mode = (mode | static_cast<uint32_t>(setMask)) & ~static_cast<uint32_t>(clearMask);
+  if (namedUid != static_cast<uint32_t>(-1)) uid = namedUid;
+  if (namedGid != static_cast<uint32_t>(-1)) gid = namedGid;
 }
 
 void MUEntityFile::prepare() {
@@ -156,11 +177,19 @@ void MUEntityFile::apply() {
 void MUEntityFile::replaceFile(const std::string& local) {
   // Through descriptors only: the target's directory may belong to a
   // customer, who can swap any name in it for a link at any moment.
-  FileReplacement file(target, "update");
-  file.copyFrom(local);
-  file.setOwner(uid, gid);
-  file.setMode(mode & 07777);
   try {
+    FileReplacement file(target, "update");
+    // Owner and mode come from what stands at the name now, in the directory
+    // the file is renamed into, not from what the check saw.
+    struct stat directory;
+    struct stat existing;
+    if (!file.directoryStatus(&directory))
+      throw error(error::CLASS_SYSTEM, 2, 2, 2) << "Can't get the status of '" << directoryOf(target)
+                                                << "': " << std::strerror(errno);
+    takePermissions(file.targetStatus(&existing) ? &existing : nullptr, directory);
+    file.copyFrom(local);
+    file.setOwner(uid, gid);
+    file.setMode(mode & 07777);
     file.commit();
   } catch (const error& e) {
     throw error(error::CLASS_SYSTEM, 2, 2, 2) << "Can't overwrite " << target << ": " << e.lines.back();

@@ -4,6 +4,7 @@
 // target under a unique name, given owner, group and mode, and renamed over
 // the target, so readers see the old file or the new one, never a part.
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstdint>
@@ -47,7 +48,11 @@ class MUEntityFile : public MUEntity {
   uint32_t getMode() const { return mode; }
 
  private:
-  void parseUnixPermissions();
+  // Looks the owner and group names up and takes owner and mode from the
+  // target as it is (EXISTING: its status read without following a link, or
+  // null when there is none) and its DIRECTORY.
+  void parseUnixPermissions(const struct stat* existing, const struct stat& directory);
+  void takePermissions(const struct stat* existing, const struct stat& directory);
   void replaceFile(const std::string& local);
 
   FileFetcher* fetcher;
@@ -61,6 +66,8 @@ class MUEntityFile : public MUEntity {
   std::string group;
   int setMask = 0;
   int clearMask = 0;
+  uint32_t namedUid = static_cast<uint32_t>(-1);  // the owner's and group's ids, -1 without a name
+  uint32_t namedGid = static_cast<uint32_t>(-1);
   uint32_t uid = static_cast<uint32_t>(-1);
   uint32_t gid = static_cast<uint32_t>(-1);
   uint32_t mode = 0644;

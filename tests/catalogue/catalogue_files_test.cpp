@@ -2,6 +2,8 @@
 // release and build elements, add-on files.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <string>
@@ -87,13 +89,47 @@ TEST_F(ServedCatalogue, AnExplicitRootNameIsTheOnlyOneTried) {
   } catch (const error& e) {
     EXPECT_EQ(codes(e), "1112");
     const std::string text = e.text();
-    EXPECT_EQ(text.rfind(Messages::getMessage("err_read_prodsinfo") + ": Can't process mine.inf3: ", 0), 0u) << text;
+    // The key's text is followed by the file's name.
+    const std::string head = Messages::getMessage("err_read_prodsinfo") + http.url + "files/mine.inf3: ";
+    EXPECT_EQ(text.rfind(head + "Can't process mine.inf3: ", 0), 0u) << text;
     size_t count = 0;
     for (size_t at = text.find("Can't process "); at != std::string::npos; at = text.find("Can't process ", at + 1))
       ++count;
     EXPECT_EQ(count, 1u) << text;
   }
   EXPECT_EQ(asked(), std::vector<std::string>{"/files/mine.inf3"});
+}
+
+// Neither standard name to be had: the error names the first at the source,
+// then why each failed.
+TEST_F(ServedCatalogue, NeitherStandardNameNamesTheFirst) {
+  try {
+    read("");
+    FAIL() << "no error";
+  } catch (const error& e) {
+    EXPECT_EQ(codes(e), "1112");
+    const std::string text = e.text();
+    const std::string head = Messages::getMessage("err_read_prodsinfo") + http.url + "files/products.inf3: ";
+    EXPECT_EQ(text.rfind(head + "Can't process products.inf3: ", 0), 0u) << text;
+    EXPECT_NE(text.find("\nCan't process versions.inf3: "), std::string::npos) << text;
+  }
+}
+
+// A download directory another account can write is the user's own setting
+// to mend: that refusal alone is the error, once, not a catalogue that could
+// not be read; nothing is asked of the server.
+TEST_F(ServedCatalogue, AnUnsafeDownloadDirectoryIsTheOnlyError) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give the directory away";
+  http.put("products.inf3", vendors(""));
+  ASSERT_EQ(::chmod(target.path().c_str(), 0777), 0);
+  try {
+    read("");
+    FAIL() << "no error";
+  } catch (const error& e) {
+    EXPECT_EQ(codes(e), "2112");
+    EXPECT_EQ(e.text(), fmt("err_download_dir_unsafe", target.path(), target.path()) + "\n");
+  }
+  EXPECT_TRUE(asked().empty());
 }
 
 TEST_F(ServedCatalogue, AProductFileAsRootIsFetchedAgainUnderItsName) {

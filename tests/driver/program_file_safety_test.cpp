@@ -155,6 +155,202 @@ find /srv/www -mindepth 1 ! -type l -printf '%f %u\n' | sort >$out/left
       << scene.err("install");
 }
 
+// The sample's patch of demo-1.0 as one file item (the sample's permissions:
+// owner root, read and write for root, read for others, never written by
+// others) whose target `patch_to TARGET [ATTRIBUTES]` sets;
+// demo-1.0 is installed without its patch, and `patch_case NAME TARGET
+// [ATTRIBUTES]` then runs an update as NAME, which only applies the patch
+// (its record removed before each run).
+const char* const kPatchCases = R"SH(
+rm -rf /tmp/cat && cp -r "$SAMPLE" /tmp/cat
+echo "patched" >/tmp/cat/patches/demo-1.0/VERSION
+sum=$(md5sum /tmp/cat/patches/demo-1.0/VERSION | cut -d' ' -f1)
+patch_to() {
+  cat >/tmp/cat/patches/demo-1.0.xml <<EOF
+<?xml version="1.0" encoding="UTF-8"?>
+<patches>
+  <product id="korvu" version="1.0.0">
+    <patch version="1" timestamp="2023-11-14 22:13:20" security="false" forced="false" type="bugfix">
+      <package>
+        <file name="demo-1.0/VERSION" target="$1" md5="$sum"${2:-}>
+          <permissions><user name="root" read="true" write="true"/><others read="true" write="false"/></permissions>
+        </file>
+      </package>
+    </patch>
+  </product>
+</patches>
+EOF
+}
+patch_case() {
+  local name=$1
+  shift
+  patch_to "$@"
+  rm -f /root/.kitwright/microupdates.xml
+  kw "$name" update korvu --source /tmp/cat/ $os
+}
+as_nobody() { setpriv --reuid=nobody --regid=nogroup --clear-groups "$@"; }
+install -d -o nobody -g nogroup -m 0755 /srv/site
+kw setup install korvu demo-1.0 --source /tmp/cat/ --skip-patch $os
+[ "$(cat $out/setup.rc)" = 0 ] || { cat $out/setup.out $out/setup.err; exit 1; }
+)SH";
+
+// A patch whose target's path goes through a link: nobody's links in its own
+// directory, higher up or as the last directory, and a link of root's that
+// stands in nobody's directory (where nobody may have moved it), all lead to
+// a directory of root's.  Each such patch is refused before anything of it
+// is written, with an error naming the target and the link; root's file
+// keeps its content and no file is made there.  Root's own links among
+// root's directories (/var/run -> /run, a link root made in /opt) still lead
+// the patch where they lead.
+TEST_F(ProgramFileSafety, PatchPathThroughALinkAnotherAccountCouldHavePutIsRefused) {
+  Scene scene(std::string(kPrelude) + kPatchCases + R"SH(
+mkdir -p /etc/kwv_dir/b && echo "root secret" >/etc/kwv_dir/b/victim.conf && chmod 600 /etc/kwv_dir/b/victim.conf
+as_nobody ln -s /etc/kwv_dir /srv/site/a
+as_nobody ln -s /etc/kwv_dir/b /srv/site/b
+ln -s /etc/kwv_dir /srv/site/r
+mkdir -p /run/kw-demo /opt/kw-real && echo old >/run/kw-demo/VERSION && echo old >/opt/kw-real/VERSION
+ln -s kw-real /opt/kw-alias
+patch_case higher /srv/site/a/b/victim.conf
+patch_case created /srv/site/a/b/new.conf ' create_new="true"'
+patch_case last /srv/site/b/victim.conf
+patch_case roots /srv/site/r/b/victim.conf
+patch_case varrun /var/run/kw-demo/VERSION
+patch_case alias /opt/kw-alias/VERSION
+{ stat -c '%U %a' /etc/kwv_dir/b/victim.conf; cat /etc/kwv_dir/b/victim.conf; ls /etc/kwv_dir/b; } >$out/victim
+cat /run/kw-demo/VERSION /opt/kw-real/VERSION >$out/followed
+find /srv/site -mindepth 1 ! -type l >$out/left
+)SH");
+  ASSERT_EQ(scene.status, 0) << scene.trace;
+  struct Case {
+    const char* run;
+    const char* target;
+    const char* link;
+  } cases[] = {
+      {"higher", "/srv/site/a/b/victim.conf", "/srv/site/a"},
+      {"created", "/srv/site/a/b/new.conf", "/srv/site/a"},
+      {"last", "/srv/site/b/victim.conf", "/srv/site/b"},
+      {"roots", "/srv/site/r/b/victim.conf", "/srv/site/r"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.run);
+    const std::string out = scene.out(c.run);
+    EXPECT_EQ(scene.rc(c.run), 1) << out << scene.err(c.run);
+    EXPECT_NE(out.find((formatMessage("err_path_link") % c.target % c.link).str()), std::string::npos)
+        << out << scene.err(c.run);
+    EXPECT_EQ(scene.err(c.run).find(text("process_patches_installed")), std::string::npos) << scene.err(c.run);
+  }
+  EXPECT_EQ(scene.file("victim"), "root 600\nroot secret\nvictim.conf\n");
+  EXPECT_EQ(scene.file("left"), "");
+  for (const char* run : {"varrun", "alias"})
+    EXPECT_EQ(scene.rc(run), 0) << run << "\n" << scene.out(run) << scene.err(run);
+  EXPECT_EQ(scene.file("followed"), "patched\npatched\n");
+}
+
+// What stands at a patch's target in nobody's directory hands the patched
+// file no set-user-id or set-group-id bit: a link to root's set-user-id
+// passwd gives a plain file of the directory's group with mode 0644 (the
+// patch names root as owner), nobody's own set-id files give their mode
+// without the set-id bits.  passwd itself stays as it was, and a product
+// file of root's keeps its owner and mode.
+TEST_F(ProgramFileSafety, PatchedFileTakesNoSetIdBitFromWhatStoodAtItsName) {
+  Scene scene(std::string(kPrelude) + kPatchCases + R"SH(
+before=$(md5sum /usr/bin/passwd; stat -c '%U %a' /usr/bin/passwd)
+as_nobody ln -s /usr/bin/passwd /srv/site/passwd
+as_nobody sh -c 'cp /bin/true /srv/site/setuid && chmod 4755 /srv/site/setuid'
+as_nobody sh -c 'cp /bin/true /srv/site/setgid && chmod 2750 /srv/site/setgid'
+patch_case passwd /srv/site/passwd
+patch_case setuid /srv/site/setuid
+patch_case setgid /srv/site/setgid
+patch_case product /opt/korvu-demo/base/VERSION
+for f in /srv/site/passwd /srv/site/setuid /srv/site/setgid /opt/korvu-demo/base/VERSION; do
+  stat -c '%n %F %A %U %G' $f
+done >$out/modes
+after=$(md5sum /usr/bin/passwd; stat -c '%U %a' /usr/bin/passwd)
+[ "$before" = "$after" ] && echo same >$out/passwd
+)SH");
+  ASSERT_EQ(scene.status, 0) << scene.trace;
+  for (const char* run : {"passwd", "setuid", "setgid", "product"})
+    EXPECT_EQ(scene.rc(run), 0) << run << "\n" << scene.out(run) << scene.err(run);
+  EXPECT_EQ(scene.file("modes"),
+            "/srv/site/passwd regular file -rw-r--r-- root nogroup\n"
+            "/srv/site/setuid regular file -rwxr-xr-x root nogroup\n"
+            "/srv/site/setgid regular file -rwxr-xr-- root nogroup\n"
+            "/opt/korvu-demo/base/VERSION regular file -rw-r--r-- root root\n");
+  EXPECT_EQ(scene.file("passwd"), "same\n");
+}
+
+// A download directory (--target) whose existing part another account
+// controls is refused before anything is made: neither where nobody's link
+// in /tmp leads (/etc) nor below nobody's own directory.  The refusal names
+// the directory and the part at fault, once, as the user's error, and not as
+// a catalogue that could not be read; the web mode, given such a directory
+// on its preferences page, answers the release list with the same refusal.
+// A download directory of root's that is missing is made, also through
+// root's /var/run link.
+TEST_F(ProgramFileSafety, DownloadDirectoryIsJudgedBeforeItIsMade) {
+  Scene scene(std::string(kPrelude) + "python3 -m http.server 8094 --bind 127.0.0.1 --directory \"$SAMPLE\" " +
+              ">/dev/null 2>&1 &\nserver=$!\n" + program_test::awaitPort("8094") + "C=" + KW_SOURCE_DIR +
+              "/tests/webui/kwclient.py\n" + R"SH(
+setpriv --reuid=nobody --regid=nogroup --clear-groups ln -s /etc /tmp/kwlinkd
+install -d -o nobody -g nogroup -m 0755 /srv/dl
+src=http://127.0.0.1:8094/
+kw linked list-all --source $src --target /tmp/kwlinkd/kwmade/dl
+kw owned list-all --source $src --target /srv/dl/x/y
+kw fresh list-all --source $src --target /var/cache/kw-new/dl
+kw viarun list-all --source $src --target /var/run/kw-dl
+"$KW" --web-interface --without-ssl --disable-browser --source $src >$out/web.out 2>$out/web.err &
+web=$!
+cat >$out/prefs.xml <<X
+<preferences><source type="mirror"><mirror src="$src" /><target path="/tmp/kwlinkd/kwweb/dl" /></source>
+<proxy use="false" /></preferences>
+X
+"$C" ping --wait 60 >$out/ping.out 2>&1
+"$C" get_releases_list >$out/webfirst.out 2>&1
+"$C" set_preferences --body $out/prefs.xml >$out/webprefs.out 2>&1
+"$C" get_releases_list >$out/weblist.out 2>&1
+"$C" exit >/dev/null 2>&1
+wait $web
+kill $server
+wait
+{ ls -d /etc/kwmade /etc/kwweb 2>/dev/null; find /srv/dl -mindepth 1; } >$out/made
+stat -c '%U %a' /var/cache/kw-new /var/cache/kw-new/dl /run/kw-dl >$out/fresh
+ls /var/cache/kw-new/dl /run/kw-dl >>$out/fresh
+)SH");
+  ASSERT_EQ(scene.status, 0) << scene.trace;
+  struct Case {
+    const char* run;
+    const char* dir;
+    const char* part;
+  } cases[] = {
+      {"linked", "/tmp/kwlinkd/kwmade/dl", "/tmp/kwlinkd"},
+      {"owned", "/srv/dl/x/y", "/srv/dl"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.run);
+    const std::string out = scene.out(c.run);
+    EXPECT_EQ(scene.rc(c.run), 1) << out << scene.err(c.run);
+    const std::string refusal = "ERROR: " + (formatMessage("err_download_dir_unsafe") % c.dir % c.part).str() + "\n";
+    const std::string::size_type at = out.find(refusal);
+    EXPECT_NE(at, std::string::npos) << out;
+    EXPECT_EQ(out.find(refusal, at + 1), std::string::npos) << out;
+    EXPECT_EQ(out.find(text("err_read_prodsinfo")), std::string::npos) << out;
+    EXPECT_EQ(out.find("Can't process"), std::string::npos) << out;
+  }
+  const std::string web = scene.file("weblist.out");
+  for (const char* answer : {"webfirst.out", "webprefs.out"})
+    EXPECT_EQ(program_test::xpath(scene.file(answer), "string(/kitwright/@status)"), "ok") << scene.file(answer);
+  EXPECT_EQ(program_test::xpath(web, "string(/kitwright/@error_class)"), "user") << web;
+  EXPECT_EQ(program_test::xpath(web, "string(/kitwright/@error_message)"),
+            (formatMessage("err_download_dir_unsafe") % "/tmp/kwlinkd/kwweb/dl" % "/tmp/kwlinkd").str())
+      << web;
+  EXPECT_EQ(scene.file("made"), "");
+  for (const char* run : {"fresh", "viarun"})
+    EXPECT_EQ(scene.rc(run), 0) << run << "\n" << scene.out(run) << scene.err(run);
+  EXPECT_EQ(scene.file("fresh"),
+            "root 755\nroot 755\nroot 755\n/run/kw-dl:\naddon.inf3\nkorvu.inf3\nproducts.inf3\n\n"
+            "/var/cache/kw-new/dl:\naddon.inf3\nkorvu.inf3\nproducts.inf3\n");
+}
+
 // A download directory that another account owns: between the check of a
 // package's checksum and rpm reading it, nobody puts a package of its own
 // (with a scriptlet) in its place.  The directory is refused before anything

@@ -5,10 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "foundation/MessageFormat.h"
 #include "foundation/error.h"
 #include "support/TestSupport.h"
 
@@ -80,6 +83,47 @@ TEST(FileReplacementTakeOver, WhatIsNotTheWritersFileIsRefused) {
     std::error_code ec;
     EXPECT_TRUE(fs::exists(fs::symlink_status(tmp, ec)));
   }
+}
+
+// Every writer's file (options.ini, records, lists, patched files) goes
+// through the same opening of its directory: a link another account could
+// have put on the way, higher up than the last directory too, is refused
+// with an error naming the file and the link, and nothing is written where
+// it leads; root's own link among root's directories is followed.
+TEST(FileReplacementDirectory, LinksOnTheWay) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give a directory away";
+  const uid_t nobody = static_cast<uid_t>(std::stoul(test_support::runTool("id -u nobody").out));
+  TempDir dir;
+  fs::create_directories(dir / "roots/b");
+  fs::create_directories(dir / "customer");
+  ASSERT_EQ(::chown((dir / "customer").c_str(), nobody, static_cast<gid_t>(-1)), 0);
+  fs::create_symlink(dir / "roots", dir / "customer/a");
+  ASSERT_EQ(::lchown((dir / "customer/a").c_str(), nobody, static_cast<gid_t>(-1)), 0);
+  fs::create_symlink("roots", dir / "alias");
+  struct Case {
+    std::string target;
+    std::string link;  // "" where the file is written
+  } cases[] = {
+      {dir / "customer/a/b/file", dir / "customer/a"},
+      {dir / "customer/a/file", dir / "customer/a"},
+      {dir / "alias/b/file", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target);
+    try {
+      FileReplacement::replace(c.target, "written\n", 0644);
+      EXPECT_EQ(c.link, "");
+      EXPECT_EQ(TempDir::read(dir / "roots/b/file"), "written\n");
+    } catch (const error& e) {
+      EXPECT_EQ(e.text(), (formatMessage("err_path_link") % c.target % c.link).str() + "\n");
+      EXPECT_NE(c.link, "");
+    }
+  }
+  // Only the file written through root's link, and no temporary file.
+  std::vector<std::string> names;
+  for (const auto& e : fs::recursive_directory_iterator(dir / "roots")) names.push_back(e.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"b", "file"}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "foundation/fileops.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -116,6 +117,168 @@ TEST(FileopsCreateDirectory, CreatesMissingParentsAndRefusesFiles) {
     // The prefix "file" exists as a regular file, so creating it fails with EEXIST.
     EXPECT_EQ(e.text(), M("err_mkdir", file + "/sub", std::strerror(EEXIST)) + "\n");
   }
+}
+
+// Directories of root's and of another account's (nobody) with links in
+// them, for the link-aware directory openings.
+class FileopsOpenDirectory : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to give files to nobody";
+    nobody = static_cast<uid_t>(std::stoul(test_support::runTool("id -u nobody").out));
+    // root's: real/ with links to it, relative and absolute, and a loop.
+    dir("root", 0755, 0);
+    dir("root/real", 0755, 0);
+    link("root/alias", "real", 0);
+    link("root/absolute", d / "root/real", 0);
+    link("root/loop", "loop", 0);
+    d.write("root/file", "");
+    // A link of nobody's where only root writes (chowned after the fact).
+    dir("root/target", 0755, 0);
+    link("root/nobodys", "target", nobody);
+    // nobody's directory: its own link, a link of root's, and a directory
+    // of root's with a link of root's in it.
+    dir("customer", 0755, nobody);
+    link("customer/own", "../root/real", nobody);
+    link("customer/roots", "../root/real", 0);
+    dir("customer/rootdir", 0755, 0);
+    link("customer/rootdir/link", "../../root/real", 0);
+    // A sticky directory that everyone writes, and one group-writable.
+    dir("sticky", 01777, 0);
+    link("sticky/roots", "../root/real", 0);
+    link("sticky/own", "../root/real", nobody);
+    dir("group", 0775, 0);
+    link("group/roots", "../root/real", 0);
+  }
+
+  void dir(const std::string& name, mode_t mode, uid_t owner) {
+    ASSERT_EQ(::mkdir((d / name).c_str(), 0700), 0) << name;
+    ASSERT_EQ(::chown((d / name).c_str(), owner, static_cast<gid_t>(-1)), 0);
+    ASSERT_EQ(::chmod((d / name).c_str(), mode), 0);
+  }
+  void link(const std::string& name, const std::string& to, uid_t owner) {
+    ASSERT_EQ(::symlink(to.c_str(), (d / name).c_str()), 0) << name;
+    ASSERT_EQ(::lchown((d / name).c_str(), owner, static_cast<gid_t>(-1)), 0);
+  }
+  // The inode of the directory an opening gave, 0 for none.
+  static ino_t inodeOf(int fd) {
+    struct stat st;
+    const ino_t ino = fd >= 0 && ::fstat(fd, &st) == 0 ? st.st_ino : 0;
+    if (fd >= 0) ::close(fd);
+    return ino;
+  }
+  ino_t inodeOf(const std::string& name) const {
+    struct stat st;
+    return ::stat((d / name).c_str(), &st) == 0 ? st.st_ino : 0;
+  }
+
+  TempDir d;
+  uid_t nobody = 0;
+};
+
+// A link is followed only where no account but root could have put it:
+// root's links in root's directories (relative, absolute, and back up with
+// ".."), and root's links in a sticky directory.  Any link in or below a
+// directory that another account can write is refused and named, whoever
+// owns it, and so is a link of another account's anywhere.
+TEST_F(FileopsOpenDirectory, FollowsOnlyLinksNoOtherAccountCouldHavePut) {
+  struct Case {
+    const char* path;
+    const char* opens;    // the directory opened, or "" when refused
+    const char* refused;  // the link named
+    int err;
+  } cases[] = {
+      {"root/real", "root/real", "", 0},
+      {"root/alias", "root/real", "", 0},
+      {"root/absolute", "root/real", "", 0},
+      {"root/alias/../alias/.", "root/real", "", 0},
+      {"sticky/roots", "root/real", "", 0},
+      {"customer/rootdir", "customer/rootdir", "", 0},
+      {"root/nobodys", "", "root/nobodys", ELOOP},
+      {"customer/own", "", "customer/own", ELOOP},
+      {"customer/roots", "", "customer/roots", ELOOP},
+      {"customer/rootdir/link", "", "customer/rootdir/link", ELOOP},
+      {"customer/../root/alias", "", "root/alias", ELOOP},
+      {"sticky/own", "", "sticky/own", ELOOP},
+      {"group/roots", "", "group/roots", ELOOP},
+      {"root/loop", "", "", ELOOP},
+      {"root/missing", "", "", ENOENT},
+      {"root/file", "", "", ENOTDIR},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    std::string refused = "untouched";
+    errno = 0;
+    const int fd = fileops::open_directory(d / c.path, &refused);
+    const int err = errno;
+    if (*c.opens) {
+      ASSERT_GE(fd, 0) << std::strerror(err);
+      EXPECT_EQ(::fcntl(fd, F_GETFD) & FD_CLOEXEC, FD_CLOEXEC);
+      EXPECT_EQ(inodeOf(fd), inodeOf(c.opens));
+      EXPECT_EQ(refused, "untouched");
+    } else {
+      EXPECT_EQ(fd, -1);
+      EXPECT_EQ(err, c.err) << std::strerror(err);
+      EXPECT_EQ(refused, *c.refused ? d / c.refused : std::string());
+    }
+  }
+  // A relative path is taken from the working directory.
+  const std::string cwd = fs::current_path();
+  ASSERT_EQ(::chdir((d / "root").c_str()), 0);
+  const ino_t relative = inodeOf(fileops::open_directory("alias"));
+  std::string refused;
+  const int fd = fileops::open_directory("../customer/own", &refused);
+  ASSERT_EQ(::chdir(cwd.c_str()), 0);
+  EXPECT_EQ(relative, inodeOf("root/real"));
+  EXPECT_EQ(fd, -1);
+  EXPECT_EQ(refused, d / "customer/own");
+}
+
+// The download directory: every directory on the way must be root's alone
+// (a sticky parent excepted) and every link root's; the missing parts are
+// made only below a directory that passed, and a refusal makes nothing.
+TEST_F(FileopsOpenDirectory, PrivateDirectoryIsJudgedBeforeAnythingIsMade) {
+  struct Case {
+    const char* path;
+    const char* made;  // the directory made and opened, or "" when refused
+    const char* part;  // the part at fault
+    int err;
+  } cases[] = {
+      {"root/new/a/b", "root/new/a/b", "", 0},
+      {"root/alias/made", "root/real/made", "", 0},
+      {"sticky/sub", "sticky/sub", "", 0},
+      {"sticky", "", "sticky", EPERM},
+      {"customer/x/y", "", "customer", EPERM},
+      {"customer/own/x", "", "customer", EPERM},
+      {"root/nobodys/x", "", "root/nobodys", EPERM},
+      {"sticky/own/x", "", "sticky/own", EPERM},
+      {"group/y", "", "group", EPERM},
+      {"root/file/z", "", "root/file", ENOTDIR},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    std::string part;
+    errno = 0;
+    const int fd = fileops::open_private_directory(d / c.path, &part);
+    const int err = errno;
+    if (*c.made) {
+      ASSERT_GE(fd, 0) << std::strerror(err) << " at " << part;
+      EXPECT_EQ(inodeOf(fd), inodeOf(c.made));
+      struct stat st;
+      ASSERT_EQ(::lstat((d / c.made).c_str(), &st), 0);
+      EXPECT_EQ(st.st_uid, 0u);
+      EXPECT_EQ(st.st_mode & 022, 0u);
+    } else {
+      EXPECT_EQ(fd, -1);
+      EXPECT_EQ(err, c.err) << std::strerror(err);
+      EXPECT_EQ(part, d / c.part);
+    }
+  }
+  // Nothing was made where a refused path led.
+  EXPECT_TRUE(fs::is_empty(d / "root/target"));
+  EXPECT_EQ(entries(d / "root/real"), std::vector<std::string>{"made"});
+  EXPECT_FALSE(fs::exists(d / "group/y"));
+  EXPECT_FALSE(fs::exists(d / "customer/x"));
 }
 
 TEST(FileopsRemoveRename, MissingIsNoErrorNonEmptyDirectoryIs) {

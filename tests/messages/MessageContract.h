@@ -668,6 +668,7 @@ inline const std::vector<Entry> chunk3 = {
     {"err_prodpkg_read", ""},
     {"err_download_mkdir", "%s"},
     {"err_download_dir_unsafe", "%s %s"},
+    {"err_path_link", "%s %s"},
     {"err_std_fn_not_match_re", "%s"},
     {"err_util_exec", "%s"},
     {"err_file_create", "%s"},

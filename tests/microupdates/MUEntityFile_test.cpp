@@ -70,6 +70,9 @@ TEST_F(FileItem, ModeTable) {
     mode_t expected;
   } cases[] = {
       {0644, 0100, 0, 0744}, {0644, 0, 0004, 0640}, {0640, 04000 | 01, 0040, 04601}, {0755, 0, 0, 0755},
+      // The set-id bits of the file that stands there never carry over; the
+      // patch's own do.
+      {04755, 0, 0, 0755}, {06750, 0, 0, 0750}, {04755, 04000, 0, 04755}, {01755, 0, 0, 01755},
   };
   const std::string md5 = put("conf", "new content\n");
   for (const Case& c : cases) {
@@ -191,30 +194,50 @@ TEST_F(FileItem, CreateNew) {
   }
 }
 
-TEST_F(FileItem, SymlinkedTargetBecomesARegularFileWithTheModeOfWhatItPointedTo) {
-  const std::string real = product.path() + "/etc/real";
-  const std::string link = product.path() + "/etc/link";
-  writeFile(real, "real\n");
-  ::chmod(real.c_str(), 0640);
-  ASSERT_EQ(::chown(real.c_str(), idOf("passwd", "nobody"), idOf("group", "nogroup")), 0);
-  ASSERT_EQ(::symlink(real.c_str(), link.c_str()), 0);
-  auto file = item("conf", link, put("conf", "new\n"));
-  runAll(*file);
-  struct stat st;
-  ASSERT_EQ(::lstat(link.c_str(), &st), 0);
-  EXPECT_TRUE(S_ISREG(st.st_mode));
-  EXPECT_EQ(st.st_mode & 07777, 0640u);
-  EXPECT_EQ(st.st_uid, idOf("passwd", "nobody"));
-  EXPECT_EQ(st.st_gid, idOf("group", "nogroup"));
-  EXPECT_EQ(readFile(link), "new\n");
-  EXPECT_EQ(readFile(real), "real\n");
-
-  // A dangling link counts as missing.
-  const std::string dangling = product.path() + "/etc/dangling";
-  ASSERT_EQ(::symlink((product.path() + "/nothing").c_str(), dangling.c_str()), 0);
-  auto skipped = item("conf", dangling, put("conf", "new\n"));
-  skipped->check();
-  EXPECT_EQ(skipped->getState(), MUEntity::SKIPPED);
+// A target that is a link (to a set-user-id program of root's, or to
+// nothing) becomes a regular file that takes nothing from where the link
+// led: the ids of the directory's owner and mode 0644, unless the patch names
+// its own.  What the link led to stays as it was.
+TEST_F(FileItem, LinkedTargetBecomesARegularFileOfTheDirectorysOwner) {
+  const uint32_t nobody = idOf("passwd", "nobody");
+  const uint32_t nogroup = idOf("group", "nogroup");
+  const std::string etc = product.path() + "/etc";
+  ASSERT_EQ(::chown(etc.c_str(), nobody, nogroup), 0);
+  const std::string program = product.path() + "/program";
+  writeFile(program, "root's program\n");
+  ASSERT_EQ(::chmod(program.c_str(), 04755), 0);
+  struct Case {
+    const char* name;
+    std::string leadsTo;
+    std::string owner;
+    int set;
+    uint32_t uid;
+    mode_t mode;
+  } cases[] = {
+      {"program", program, "", 0, nobody, 0644},
+      {"dangling", product.path() + "/nothing", "", 0, nobody, 0644},
+      {"named", program, "root", 0100, 0, 0744},
+  };
+  const std::string md5 = put("conf", "new\n");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string link = etc + "/" + c.name;
+    ASSERT_EQ(::symlink(c.leadsTo.c_str(), link.c_str()), 0);
+    auto file = item("conf", link, md5);
+    file->setPermissions(c.owner, "", c.set, 0);
+    runAll(*file);
+    EXPECT_EQ(file->getState(), MUEntity::APPLIED);
+    struct stat st;
+    ASSERT_EQ(::lstat(link.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(st.st_mode & 07777, c.mode);
+    EXPECT_EQ(st.st_uid, c.uid);
+    EXPECT_EQ(st.st_gid, nogroup);
+    EXPECT_EQ(readFile(link), "new\n");
+  }
+  EXPECT_EQ(readFile(program), "root's program\n");
+  EXPECT_EQ(mu_test::modeOf(program), 04755u);
+  EXPECT_FALSE(std::filesystem::exists(product.path() + "/nothing"));
 }
 
 TEST_F(FileItem, FailedRenameLeavesNoUpdateFileAndTheTargetAsItWas) {

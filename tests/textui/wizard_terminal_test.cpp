@@ -230,6 +230,34 @@ TEST_F(WizardTerminal, AnUnreadableCatalogueShowsTheSettingsToQuit) {
   EXPECT_NE(screen.find("Install products from: local media /nonexistent/catalogue/"), std::string::npos);
 }
 
+// A download directory (TARGET= of .kitwrightrc) below another account's
+// link: the wizard shows the refusal alone, naming the directory and the link,
+// with the settings that hold it, and nothing is made where the link leads.
+TEST_F(WizardTerminal, AnUnsafeDownloadDirectoryIsShownAsItsRefusal) {
+  Scene scene("unsafe_target",
+              "python3 -m http.server 8096 --bind 127.0.0.1 --directory " + kSample + " >/dev/null 2>&1 &\n"
+              "for i in $(seq 100); do (exec 3<>/dev/tcp/127.0.0.1/8096) 2>/dev/null && break; sleep 0.1; done\n"
+              "setpriv --reuid=nobody --regid=nogroup --clear-groups ln -s /etc /tmp/kwlinkd\n"
+              "unset XDG_CONFIG_HOME\n"
+              "echo TARGET=/tmp/kwlinkd/kwwiz/dl >/root/.kitwrightrc\n"
+              "AFTER='r MADE=$(test -e /etc/kwwiz && echo yes || echo no)'\n",
+              "http://127.0.0.1:8096");
+  scene.answer(kWelcome, "");
+  scene.answer("[Y/n]: ", "y");
+  scene.answer("Select an action [Q]: ", "q");
+  const auto result = scene.finish();
+  EXPECT_EQ(result.at("MADE"), "no");
+  const std::string screen = scene.pane().screen();
+  // The refusal's first line, filled.
+  const std::string refusal = msg("err_download_dir_unsafe");
+  std::string first = refusal.substr(0, refusal.find('\n'));
+  for (const char* value : {"/tmp/kwlinkd/kwwiz/dl", "/tmp/kwlinkd"}) first.replace(first.find("%s"), 2, value);
+  EXPECT_EQ(count(screen, first), 1u) << screen;
+  EXPECT_EQ(screen.find(msg("err_read_prodsinfo")), std::string::npos) << screen;
+  EXPECT_EQ(screen.find("Can't process"), std::string::npos) << screen;
+  EXPECT_NE(screen.find(msg("source_target_dir") + "/tmp/kwlinkd/kwwiz/dl"), std::string::npos) << screen;
+}
+
 TEST_F(WizardTerminal, OldPatchQuestionWhenAddingAComponent) {
   // demo-1.0 with its patch 1, installed on the command line; the patch
   // record then names patch 2, later than the catalogue's.  Adding the
