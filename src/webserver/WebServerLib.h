@@ -24,8 +24,17 @@ void webServerRegisterUri(WebServerContext* ctx, const char* uri, PageHandler ha
 // response space's size (1 MiB) holds.
 void webServerLimitBody(WebServerContext* ctx, const char* uri, size_t maxBytes);
 // A handler that cannot answer yet: it writes nothing, returns, and is called
-// again with the same request after `milliseconds`.
+// again with the same request after `milliseconds`, or sooner when woken.
 void suspendRequest(RequestArg* arg, int milliseconds);
+// Has the handler of a suspended request (arg->priv) called again at once;
+// any thread may call it while the request is still open (see PageRequestState).
+void wakeRequest(const void* request);
+// What a handler keeps in arg->state between the calls for one request: the
+// handler deletes it when it answers, the binding when the connection closes
+// before that (the handler is not called then).
+struct PageRequestState {
+  virtual ~PageRequestState() = default;
+};
 void webServerPoll(WebServerContext* ctx, int milliseconds);
 void webServerFini(WebServerContext* ctx);
 

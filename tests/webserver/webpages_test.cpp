@@ -439,11 +439,13 @@ struct ServedIn {
   double seconds = 0;  // from connecting to the whole answer, as curl measured it
 };
 
-// A fetch of the login page timed by curl itself: a loaded machine's process
-// start-up is not the server's time.
-ServedIn fetchTimed(const Server& s, const std::string& extra) {
-  const auto r = test_support::runShell(
-      "curl -sk --max-time 20 -o /dev/null -w '%{http_code} %{time_total}' " + extra + " '" + s.url("/") + "'", false);
+// A request of the login page (a post when EXTRA has the form) timed by curl
+// itself: a loaded machine's process start-up is not the server's time.  The
+// answer's body goes to OUTPUT.
+ServedIn fetchTimed(const Server& s, const std::string& extra, const std::string& output = "/dev/null") {
+  const auto r = test_support::runShell("curl -sk --max-time 20 -o " + output + " -w '%{http_code} %{time_total}' " +
+                                            extra + " '" + s.url("/") + "'",
+                                        false);
   ServedIn in;
   std::istringstream(r.out) >> in.code >> in.seconds;
   return in;
@@ -551,7 +553,8 @@ TEST(WebPages, ConnectionTableAgainstManyAddresses) {
 // Wrong passwords from 64 addresses at once, under pam_wrapper (a password
 // database of the test, PAM's delay of 2 s after a failure): PAM is asked about
 // two times a second in all, every guess is answered (late), a new client is
-// served at once and the right password from another address logs in.
+// served at once and the right password from another network logs in within
+// two seconds, ahead of the guesses.
 TEST(WebPages, GuessesFromManyAddressesStayNearTwoASecond) {
   NEED_NAMESPACE();
   glob_t g;
@@ -596,13 +599,16 @@ TEST(WebPages, GuessesFromManyAddressesStayNearTwoASecond) {
     return test_support::runTool("/usr/bin/python3 " + script + " guessers 8447 127.0.2. 64 12 " + user).out;
   });
   std::this_thread::sleep_for(std::chrono::seconds(2));
-  // A new client is served at once; the right password from elsewhere logs in,
-  // late (behind the guesses from addresses that have not failed yet) but not refused.
+  // A new client is served at once; the right password from another network
+  // goes before the guesses from the network that keeps failing.
   const ServedIn other = fetchTimed(s, "--interface 127.0.0.201");
   EXPECT_EQ(other.code, 200);
   EXPECT_LT(other.seconds, 2);
-  const Http in = s.fetch("/", "--interface 127.0.0.202 --max-time 45 " + form);
-  EXPECT_NE(in.body.find("url=/summary.html"), std::string::npos) << in.body;
+  const ServedIn in = fetchTimed(s, "--interface 127.0.0.202 " + form, s.dir().file("in.html"));
+  EXPECT_EQ(in.code, 200);
+  EXPECT_LT(in.seconds, 2);
+  const std::string page = test_support::readFile(s.dir().file("in.html"));
+  EXPECT_NE(page.find("url=/summary.html"), std::string::npos) << page;
   const std::string report = attack.get();
   // PAM checks in the 10 s after the first guess reached PAM.
   const std::vector<double> times = checkTimes();
