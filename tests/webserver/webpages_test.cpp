@@ -451,6 +451,36 @@ ServedIn fetchTimed(const Server& s, const std::string& extra, const std::string
   return in;
 }
 
+// PAM for the web server started next: pam_wrapper with a password database
+// of the test (USER's PASSWORD) and PAM's delay of 2 s after a failure.  False
+// when libpam-wrapper is not installed.
+bool wrapPam(const test_support::TempDir& pam, const std::string& user, const std::string& password) {
+  glob_t g;
+  std::string matrix;
+  if (::glob("/usr/lib/*/pam_wrapper/pam_matrix.so", 0, nullptr, &g) == 0 && g.gl_pathc > 0) matrix = g.gl_pathv[0];
+  ::globfree(&g);
+  if (matrix.empty()) return false;
+  std::string passdb;
+  for (const char* service : {"system-auth", "common-auth", "other"}) passdb += user + ":" + password + ":" + service + "\n";
+  test_support::writeFile(pam.file("passdb"), passdb);
+  ::mkdir(pam.file("services").c_str(), 0700);
+  for (const char* service : {"system-auth", "common-auth", "other"})
+    test_support::writeFile(pam.file("services/") + service, "auth required pam_faildelay.so delay=2000000\nauth required " +
+                                                                 matrix + " passdb=" + pam.file("passdb") +
+                                                                 "\naccount required pam_permit.so\n");
+  ::setenv("LD_PRELOAD", "libpam_wrapper.so", 1);
+  ::setenv("PAM_WRAPPER", "1", 1);
+  ::setenv("PAM_WRAPPER_SERVICE_DIR", pam.file("services").c_str(), 1);
+  return true;
+}
+
+// Programs started from now on run without the wrapper.
+void unwrapPam() {
+  ::unsetenv("LD_PRELOAD");
+  ::unsetenv("PAM_WRAPPER");
+  ::unsetenv("PAM_WRAPPER_SERVICE_DIR");
+}
+
 }  // namespace
 
 // Addresses of one IPv6 /64 and many IPv4 addresses hold silent connections:
@@ -557,28 +587,11 @@ TEST(WebPages, ConnectionTableAgainstManyAddresses) {
 // two seconds, ahead of the guesses.
 TEST(WebPages, GuessesFromManyAddressesStayNearTwoASecond) {
   NEED_NAMESPACE();
-  glob_t g;
-  std::string matrix;
-  if (::glob("/usr/lib/*/pam_wrapper/pam_matrix.so", 0, nullptr, &g) == 0 && g.gl_pathc > 0) matrix = g.gl_pathv[0];
-  ::globfree(&g);
-  if (matrix.empty()) GTEST_SKIP() << "libpam-wrapper is not installed";
   test_support::TempDir pam;
   const std::string password = "Guess-me-n0t", user = currentUserName();
-  std::string passdb;
-  for (const char* service : {"system-auth", "common-auth", "other"}) passdb += user + ":" + password + ":" + service + "\n";
-  test_support::writeFile(pam.file("passdb"), passdb);
-  ::mkdir(pam.file("services").c_str(), 0700);
-  for (const char* service : {"system-auth", "common-auth", "other"})
-    test_support::writeFile(pam.file("services/") + service, "auth required pam_faildelay.so delay=2000000\nauth required " +
-                                                                 matrix + " passdb=" + pam.file("passdb") +
-                                                                 "\naccount required pam_permit.so\n");
-  ::setenv("LD_PRELOAD", "libpam_wrapper.so", 1);
-  ::setenv("PAM_WRAPPER", "1", 1);
-  ::setenv("PAM_WRAPPER_SERVICE_DIR", pam.file("services").c_str(), 1);
+  if (!wrapPam(pam, user, password)) GTEST_SKIP() << "libpam-wrapper is not installed";
   Server s;
-  ::unsetenv("LD_PRELOAD");
-  ::unsetenv("PAM_WRAPPER");
-  ::unsetenv("PAM_WRAPPER_SERVICE_DIR");
+  unwrapPam();
   // The times (seconds of the day) of the PAM checks in the server's log.
   const auto checkTimes = [&] {
     std::vector<double> times;
@@ -620,6 +633,33 @@ TEST(WebPages, GuessesFromManyAddressesStayNearTwoASecond) {
   // Every guess that was answered was answered as a failed login, none refused unasked.
   EXPECT_EQ(report.rfind("failed ", 0), 0u) << report;
   EXPECT_NE(report.find(" other 0"), std::string::npos) << report;
+}
+
+// A login that waits for its check (after a failure, PAM's delay of 2 s) and
+// whose client leaves meanwhile is dropped: PAM is never asked for it.
+TEST(WebPages, LoginOfAClientThatLeftIsNotChecked) {
+  NEED_NAMESPACE();
+  test_support::TempDir pam;
+  const std::string user = currentUserName();
+  if (!wrapPam(pam, user, "Guess-me-n0t")) GTEST_SKIP() << "libpam-wrapper is not installed";
+  Server s;
+  unwrapPam();
+  const auto checks = [&] {
+    const std::string log = s.log();
+    size_t n = 0;
+    for (size_t p = 0; (p = log.find("DEBUG: checkPassword: PAM service", p)) != std::string::npos; ++p) ++n;
+    return n;
+  };
+  const std::string wrong = "--interface 127.0.3.1 --data 'login=" + user + "&password=wrong&login_locale=en_US'";
+  EXPECT_NE(s.fetch("/", wrong).body.find("Unable to log you in"), std::string::npos);
+  const size_t before = checks();
+  // The next attempt waits for the delay; its client gives up after half a second.
+  EXPECT_NE(s.fetch("/", "--max-time 0.5 " + wrong).code, 200);
+  std::this_thread::sleep_for(std::chrono::seconds(3));
+  EXPECT_EQ(checks(), before);
+  // A client that stays is answered after the delay.
+  EXPECT_NE(s.fetch("/", wrong).body.find("Unable to log you in"), std::string::npos);
+  EXPECT_EQ(checks(), before + 1);
 }
 
 // A login page takes a small form only; the form pages keep their room.
