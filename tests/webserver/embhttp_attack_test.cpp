@@ -30,6 +30,10 @@ TEST(EmbhttpEngine, SlowAndStalledClientsAreDropped) {
   Server s({"--head-timeout", "3", "--stall-timeout", "3", "--client-limit", "0"}, {"-ports", "0"}, dir.path());
   const std::string url = "http://127.0.0.1:" + std::to_string(s.port());
   const long before = s.cpuTicks();
+  // The slow readers' answers (three each) go whole into the kernel's socket
+  // buffers, as 500 kB ones did (about 1.5 MB per connection); larger ones
+  // only made the server copy hundreds of megabytes, and on two loaded cores
+  // its passes over the connections took seconds.
   const std::string common = " -c 200 -r 200 -l 9 -i 1 -p 3 2>&1 >/dev/null";
   const std::string attacks = "(slowhttptest -H -u " + url + "/echo" + common + " & slowhttptest -B -s 100000 -u " +
                               url + "/post" + common + " & slowhttptest -X -k 3 -n 2 -w 1 -y 16 -z 8 -u " + url +
