@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "foundation/Log.h"
 #include "foundation/SysUtils.h"
@@ -13,6 +14,7 @@
 #include "webserver/BackendExchange.h"
 #include "webserver/EmbeddedFiles.h"
 #include "webserver/HtmlTemplate.h"
+#include "webserver/PasswordCheckQueue.h"
 #include "webserver/WebServer.h"
 #include "webserver/password_check.h"
 
@@ -59,6 +61,90 @@ void renderLogin(RequestArg* arg, bool failed, const TemplateVars& vars) {
   const TemplateBytes t = loginTemplate();
   send_html_chunk(arg, t.data, t.size, page);
   arg->flags |= embhttp::END_OF_OUTPUT;
+}
+
+// A login whose password waits in the queue of checks (webPasswordChecks):
+// the request is suspended and woken when the answer is there.  Leaving
+// (the connection closes first) takes the check out of the queue.
+struct PendingLogin : PageRequestState {
+  uint64_t ticket = 0;
+  std::string login, loginLocale, sessionId;  // sessionId: the browser's pre-login session
+  ~PendingLogin() override {
+    if (ticket != 0) webPasswordChecks().cancel(ticket);
+  }
+};
+
+// How long a waiting login sleeps at most before it looks at its check again,
+// should a wake-up be lost.
+constexpr int kLoginLookAgainMs = 1000;
+
+void sendLoginFailed(RequestArg* arg, WebSession* session, const std::string& login) {
+  TemplateVars vars;
+  setVersionVar(vars);
+  buildLanguageSelector(vars["language_selector"], true);
+  vars["current_login"] = textToHtml(login);
+  vars["current_password"] = "";
+  vars["csrf_token"] = getCsrfToken();
+  writeResponse(arg, "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nSet-Cookie: %s\r\n\r\n\r\n",
+                sessionCookie(arg, session ? sessionId(*session) : "").c_str());
+  renderLogin(arg, true, vars);
+}
+
+void sendLoggedIn(RequestArg* arg, WebSession*& session, const std::string& login, const std::string& loginLocale) {
+  if (!loginLocale.empty()) setWebLocale(loginLocale);
+  if (!loginFreshSession(session)) {
+    sendInternalError(arg, "Too many sessions.");
+    return;
+  }
+  Log(Log::LEVEL_INFO, true) << "Info: web_ui: " << login << " logged in";
+  writeResponse(arg, "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nSet-Cookie: %s\r\n",
+                sessionCookie(arg, sessionId(*session)).c_str());
+  sendSummaryRefresh(arg);
+}
+
+// Queues the password check of a login and suspends the request.
+void awaitPasswordCheck(RequestArg* arg, WebSession* session, const std::string& login, const std::string& password,
+                        const std::string& loginLocale) {
+  const char* client = getRequestEnv(arg, "REMOTE_ADDR");
+  auto pending = std::make_unique<PendingLogin>();
+  pending->login = login;
+  pending->loginLocale = loginLocale;
+  pending->sessionId = session ? sessionId(*session) : "";
+  const void* request = arg->priv;
+  pending->ticket = webPasswordChecks().submit(login, password, client ? client : "", [request] { wakeRequest(request); });
+  arg->state = pending.release();
+  suspendRequest(arg, kLoginLookAgainMs);
+}
+
+// The suspended login's next call: its answer when the check ran, else it waits on.
+void finishPendingLogin(RequestArg* arg) {
+  auto* pending = static_cast<PendingLogin*>(arg->state);
+  PasswordCheckQueue::Answer answer;
+  try {
+    answer = webPasswordChecks().answer(pending->ticket);
+  } catch (...) {
+    pending->ticket = 0;  // answered, with an error
+    delete pending;
+    arg->state = nullptr;
+    throw;
+  }
+  if (answer == PasswordCheckQueue::WAITING) {
+    suspendRequest(arg, kLoginLookAgainMs);
+    return;
+  }
+  pending->ticket = 0;
+  const std::unique_ptr<PendingLogin> done(pending);
+  arg->state = nullptr;
+  // The pre-login session, unless it was given up meanwhile (the table makes
+  // room by dropping sessions that are not logged in).
+  WebSession* session = nullptr;
+  const auto found = webSessions().find(done->sessionId);
+  if (!done->sessionId.empty() && found != webSessions().end()) session = &found->second;
+  currentSession = session;
+  if (answer == PasswordCheckQueue::ACCEPTED)
+    sendLoggedIn(arg, session, done->login, done->loginLocale);
+  else
+    sendLoginFailed(arg, session, done->login);
 }
 
 }  // namespace
@@ -150,29 +236,12 @@ void serveLoginPage(RequestArg* arg, WebSession*& session) {
     // The language selector posts the form with the language chosen: that is
     // no login attempt, and the password typed so far never reaches PAM.
     languageChange = !loginLocale.empty() && beforeFirstDot(loginLocale) != beforeFirstDot(Messages::getLocale());
-    const char* client = getRequestEnv(arg, "REMOTE_ADDR");
     if (!languageChange && !login.empty() && isCurrentUser(login.c_str())) {
-      // Within the delay after a failed login the attempt is answered when the
-      // delay has run out, never refused unchecked: the page shows its wait note.
-      const int64_t wait = passwordCheckWait(client);
-      if (wait > 0) {
-        Log(Log::LEVEL_DEBUG, true) << "DEBUG: web_ui: a login waits " << (wait + 999) / 1000
-                                    << " ms for the delay after a failed login";
-        suspendRequest(arg, static_cast<int>((wait + 999) / 1000));
-        return;
-      }
-      if (checkPassword(login.c_str(), password.c_str(), client)) {
-        if (!loginLocale.empty()) setWebLocale(loginLocale);
-        if (loginFreshSession(session)) {
-          Log(Log::LEVEL_INFO, true) << "Info: web_ui: " << login << " logged in";
-          writeResponse(arg, "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nSet-Cookie: %s\r\n",
-                        sessionCookie(arg, sessionId(*session)).c_str());
-          sendSummaryRefresh(arg);
-          return;
-        }
-        sendInternalError(arg, "Too many sessions.");
-        return;
-      }
+      // The password is checked in the queue of checks, off this thread; the
+      // answer goes out when it is there (after a failed login that may take a
+      // while: the page shows its wait note).
+      awaitPasswordCheck(arg, session, login, password, loginLocale);
+      return;
     }
   }
   writeResponse(arg, "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nSet-Cookie: %s\r\n\r\n\r\n",
@@ -183,6 +252,7 @@ void serveLoginPage(RequestArg* arg, WebSession*& session) {
   }
   vars["current_login"] = textToHtml(login);
   if (!languageChange) {
+    // No login name, or another than the server's user: refused without PAM.
     vars["csrf_token"] = getCsrfToken();
     renderLogin(arg, true, vars);
     return;
@@ -204,6 +274,10 @@ bool checkAccess(RequestArg* arg) {
     if (length != nullptr && std::strtoull(length, nullptr, 10) > kSmallFormLimit &&
         !namesLoggedInSession(getRequestHeader(arg, "Cookie")))
       sendForbidden(arg, "You do not have permission to access this document");
+    return false;
+  }
+  if (arg->state != nullptr) {  // a login waiting for its password check
+    finishPendingLogin(arg);
     return false;
   }
   WebSession* session = nullptr;

@@ -44,7 +44,12 @@ bool addNoFramingHeaders(RequestArg* arg) {
 // answer that did not fit into the response space is never served cut: the
 // written bytes are dropped and a 500 page goes out instead.
 void callPage(RequestArg* arg) {
-  if (arg->flags & embhttp::CONNECTION_ERROR) return;  // pages keep no state between calls
+  if (arg->flags & embhttp::CONNECTION_ERROR) {
+    // The connection closes before the page answered: what the page kept goes.
+    delete static_cast<PageRequestState*>(arg->state);
+    arg->state = nullptr;
+    return;
+  }
   if (namesLoggedInSession(getRequestHeader(arg, "Cookie"))) trustConnection(arg);
   const auto* binding = static_cast<const Binding*>(arg->user_data);
   arg->user_data = binding->userData;
@@ -99,6 +104,8 @@ void suspendRequest(RequestArg* arg, int milliseconds) {
   embhttp::embhttp_resume_after(arg, milliseconds);
   arg->flags |= embhttp::SUSPEND;
 }
+
+void wakeRequest(const void* request) { embhttp::embhttp_wakeup(request); }
 
 void webServerPoll(WebServerContext* ctx, int milliseconds) { embhttp::embhttp_poll(ctx, milliseconds); }
 

@@ -32,8 +32,17 @@ void webServerPagesOnly(WebServerContext* ctx);
 // request whose cookie names the logged-in session.
 void trustConnection(RequestArg* arg);
 // A handler that cannot answer yet: it writes nothing, returns, and is called
-// again with the same request after `milliseconds`.
+// again with the same request after `milliseconds`, or sooner when woken.
 void suspendRequest(RequestArg* arg, int milliseconds);
+// Has the handler of a suspended request (arg->priv) called again at once;
+// any thread may call it while the request is still open (see PageRequestState).
+void wakeRequest(const void* request);
+// What a handler keeps in arg->state between the calls for one request: the
+// handler deletes it when it answers, the binding when the connection closes
+// before that (the handler is not called then).
+struct PageRequestState {
+  virtual ~PageRequestState() = default;
+};
 void webServerPoll(WebServerContext* ctx, int milliseconds);
 void webServerFini(WebServerContext* ctx);
 

@@ -5,11 +5,8 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
-#include <map>
 #include <vector>
 
 #include "foundation/Log.h"
@@ -18,57 +15,9 @@
 
 namespace {
 
-int64_t monotonicMicroseconds() {
-  timespec ts;
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return static_cast<int64_t>(ts.tv_sec) * 1000000 + ts.tv_nsec / 1000;
-}
-
-// The failure delay of the latest pam_authenticate, reported by PAM through
-// PAM_FAIL_DELAY instead of being slept on the one serving thread.
-int64_t lastDelay = 0;
-int64_t pendingDelay = 0;
-
-// The delay runs per client (an IPv4 address, an IPv6 /64): a guesser slows
-// only itself, and cannot keep the administrator out by failing now and then
-// from elsewhere.  A client's entry also remembers its latest failure, which
-// puts its next checks behind those of clients without one.
-struct ClientDelay {
-  int64_t until;     // its checks wait until then
-  int64_t failedAt;  // its latest failure
-};
-std::map<std::string, ClientDelay> delayedClients;
-constexpr size_t kMaxDelayedClients = 4096;
-// Many addresses together: after any failure every check waits this long, so
-// failed checks stay at two a second in all, however many addresses guess.
-constexpr int64_t kSharedPause = 500000;
-int64_t sharedPauseUntil = 0;
-// A client that failed within this time goes after those that did not, by kBehind.
-constexpr int64_t kRecentFailure = 600LL * 1000000;
-constexpr int64_t kBehind = 50000;
-
-void forgetOldDelays(int64_t now) {
-  for (auto it = delayedClients.begin(); it != delayedClients.end();)
-    it = it->second.until <= now && it->second.failedAt + kRecentFailure <= now ? delayedClients.erase(it) : ++it;
-}
-
-// A full table gives up the client whose latest failure is the oldest.
-void delayClient(const std::string& key, int64_t now, int64_t until) {
-  forgetOldDelays(now);
-  if (delayedClients.size() >= kMaxDelayedClients && delayedClients.count(key) == 0) {
-    auto oldest = delayedClients.begin();
-    for (auto it = delayedClients.begin(); it != delayedClients.end(); ++it)
-      if (it->second.failedAt < oldest->second.failedAt) oldest = it;
-    delayedClients.erase(oldest);
-  }
-  delayedClients[key] = ClientDelay{until, now};
-}
-
-void sleepMicroseconds(int64_t microseconds) {
-  timespec pause{static_cast<time_t>(microseconds / 1000000), static_cast<long>(microseconds % 1000000) * 1000};
-  while (::nanosleep(&pause, &pause) != 0 && errno == EINTR) {
-  }
-}
+// The failure delay of the running pam_authenticate, reported by PAM through
+// PAM_FAIL_DELAY instead of being slept.
+thread_local int64_t pendingDelay = 0;
 
 extern "C" void recordFailDelay(int status, unsigned delay, void*) {
   if (status != PAM_SUCCESS) pendingDelay = delay;
@@ -82,9 +31,6 @@ std::string chooseService() {
 
 }  // namespace
 
-int64_t (*passwordCheckClock)() = monotonicMicroseconds;
-void (*passwordCheckSleep)(int64_t) = sleepMicroseconds;
-
 std::string passwordClientKey(const char* clientAddress) {
   if (clientAddress == nullptr) return "";
   in6_addr a6;
@@ -96,19 +42,24 @@ std::string passwordClientKey(const char* clientAddress) {
   return ::inet_ntop(AF_INET6, &a6, text, sizeof text) ? std::string(text) + "/64" : clientAddress;
 }
 
-int64_t passwordCheckWait(const char* clientAddress) {
-  const int64_t now = passwordCheckClock();
-  int64_t at = sharedPauseUntil;
-  const auto found = delayedClients.find(passwordClientKey(clientAddress));
-  if (found != delayedClients.end()) {
-    if (found->second.until > at) at = found->second.until;
-    if (found->second.failedAt + kRecentFailure > now && sharedPauseUntil > now && sharedPauseUntil + kBehind > at)
-      at = sharedPauseUntil + kBehind;
+std::string passwordNetworkKey(const char* clientAddress) {
+  if (clientAddress == nullptr || *clientAddress == '\0') return "";
+  in_addr a4;
+  in6_addr a6;
+  char text[INET6_ADDRSTRLEN];
+  if (::inet_pton(AF_INET6, clientAddress, &a6) == 1) {
+    if (IN6_IS_ADDR_V4MAPPED(&a6)) {
+      std::memcpy(&a4, &a6.s6_addr[12], 4);
+    } else {
+      std::memset(&a6.s6_addr[6], 0, 10);
+      return ::inet_ntop(AF_INET6, &a6, text, sizeof text) ? std::string(text) + "/48" : clientAddress;
+    }
+  } else if (::inet_pton(AF_INET, clientAddress, &a4) != 1) {
+    return clientAddress;
   }
-  return at > now ? at - now : 0;
+  reinterpret_cast<unsigned char*>(&a4.s_addr)[3] = 0;
+  return ::inet_ntop(AF_INET, &a4, text, sizeof text) ? std::string(text) + "/24" : clientAddress;
 }
-
-int64_t recordedFailDelay() { return lastDelay; }
 
 std::string currentUserName() {
   const uid_t uid = ::getuid();
@@ -182,14 +133,8 @@ extern "C" int pamConversation(int count, const struct pam_message** messages, s
   return PAM_SUCCESS;
 }
 
-bool checkPassword(const char* user, const char* password, const char* clientAddress) {
-  const std::string client = passwordClientKey(clientAddress);
-  const int64_t wait = passwordCheckWait(clientAddress);
-  if (wait > 0) {
-    Log(Log::LEVEL_INFO, true) << "DEBUG: the password check waits " << (wait + 999) / 1000
-                               << " ms for the delay after a failed login";
-    passwordCheckSleep(wait);
-  }
+bool checkPassword(const char* user, const char* password, const char* clientAddress, int64_t* failDelay) {
+  if (failDelay != nullptr) *failDelay = 0;
   const std::string service = chooseService();
   Log(Log::LEVEL_DEBUG, true) << "DEBUG: checkPassword: PAM service " << service;
   const pam_conv conversation = {pamConversation, const_cast<char*>(password)};
@@ -203,10 +148,7 @@ bool checkPassword(const char* user, const char* password, const char* clientAdd
   if (!answer) {
     Log(Log::LEVEL_INFO, true) << "DEBUG: pam_authenticate failed. facility=" << service << ": " << pam.status << " - "
                  << pam_strerror(pam.handle, pam.status);
-    lastDelay = pendingDelay;
-    const int64_t failedAt = passwordCheckClock();
-    delayClient(client, failedAt, failedAt + pendingDelay);
-    sharedPauseUntil = failedAt + kSharedPause;
+    if (failDelay != nullptr) *failDelay = pendingDelay;
   } else {
     // An expired or locked account must not log in on its password alone.
     const int account = pam_acct_mgmt(pam.handle, 0);

@@ -1,16 +1,18 @@
 // The login page in Debian's chromium: the password of the user the process
 // runs as (root, given a test password in the throwaway root), a wrong
 // password, another user's right password, the language selector, the
-// one-time secret, a guesser on another address that must not hold up the
-// right login, and the right password right after a wrong one or after a
-// change of language (answered, never refused unchecked).
+// one-time secret, a guesser on another address and 64 guessing addresses
+// that must not hold up the right login, and the right password right after a
+// wrong one or after a change of language (answered, never refused unchecked).
 'use strict';
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const https = require('node:https');
+const path = require('node:path');
+const { spawn } = require('node:child_process');
 const tls = require('node:tls');
 const { test, before, after } = require('node:test');
-const { Stack, origin } = require('./harness');
+const { Stack, origin, waitFor } = require('./harness');
 
 const rootPassword = process.env.KW_TEST_ROOT_PASSWORD;
 const otherPassword = process.env.KW_TEST_OTHER_PASSWORD;
@@ -88,6 +90,31 @@ test('a guesser elsewhere is slowed, the administrator is not', async () => {
   // ... while the browser on another address logs in at once.
   await Promise.all([page.waitForURL(origin + '/summary.html', { timeout: 5000 }), page.click('#submitter')]);
   await shot('summary');
+  await done();
+});
+
+// 64 addresses of one network post wrong passwords one after another
+// (tests/webserver/http_peer.py): the browser's login goes before their
+// guesses and reaches the summary within seconds.
+test('the administrator logs in while 64 addresses guess', async () => {
+  const { page, shot, done } = await stack.page('login-under-guesses');
+  await page.goto(origin + '/');
+  await fill(page, 'root', rootPassword);
+  const failures = () => (fs.readFileSync(serverLog, 'utf8').match(/DEBUG: pam_authenticate failed/g) || []).length;
+  const before = failures();
+  const peer = path.join(__dirname, '..', 'webserver', 'http_peer.py');
+  const guessers = spawn('python3', [peer, 'guessers', '8447', '127.0.2.', '64', '60', 'root'], { stdio: 'ignore' });
+  const ended = new Promise((resolve) => guessers.once('exit', resolve));
+  try {
+    await waitFor(() => failures() >= before + 3, 'the guesses reaching PAM', 60000);
+    const start = Date.now();
+    await Promise.all([page.waitForURL(origin + '/summary.html', { timeout: 5000 }), page.click('#submitter')]);
+    assert.ok(Date.now() - start < 5000);
+    await shot('summary');
+  } finally {
+    guessers.kill('SIGTERM');
+    await ended;
+  }
   await done();
 });
 

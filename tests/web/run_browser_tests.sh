@@ -24,7 +24,9 @@ exec "$build/bin/debroot.sh" run --bind "$artifacts:$artifacts" -- /bin/bash -c 
 set -eu
 here=$1 build=$2 artifacts=$3
 rootpw=kw-root-$RANDOM$RANDOM otherpw=kw-other-$RANDOM$RANDOM
-echo "root:$rootpw" | chpasswd
+# SHA-512, a few milliseconds to check: a login waits for the checks queued
+# before it (guesses among them), not for a costly hash on a loaded machine.
+echo "root:$rootpw" | chpasswd -c SHA512
 useradd -M -s /bin/false kwother
 echo "kwother:$otherpw" | chpasswd
 export KW_TEST_ROOT_PASSWORD=$rootpw KW_TEST_OTHER_PASSWORD=$otherpw

@@ -30,10 +30,14 @@ TEST(EmbhttpEngine, SlowAndStalledClientsAreDropped) {
   Server s({"--head-timeout", "3", "--stall-timeout", "3", "--client-limit", "0"}, {"-ports", "0"}, dir.path());
   const std::string url = "http://127.0.0.1:" + std::to_string(s.port());
   const long before = s.cpuTicks();
+  // The slow readers' answers (three each) go whole into the kernel's socket
+  // buffers, as 500 kB ones did (about 1.5 MB per connection); larger ones
+  // only made the server copy hundreds of megabytes, and on two loaded cores
+  // its passes over the connections took seconds.
   const std::string common = " -c 200 -r 200 -l 9 -i 1 -p 3 2>&1 >/dev/null";
   const std::string attacks = "(slowhttptest -H -u " + url + "/echo" + common + " & slowhttptest -B -s 100000 -u " +
                               url + "/post" + common + " & slowhttptest -X -k 3 -n 2 -w 1 -y 16 -z 8 -u " + url +
-                              "/big?n=500000" + common + " & wait) >/dev/null 2>&1";
+                              "/big?n=50000" + common + " & wait) >/dev/null 2>&1";
   auto attack = std::async(std::launch::async, [&] { return std::system(attacks.c_str()); });
   // A 10 MB POST without its body, and a client that never reads.
   auto noBody = std::async(std::launch::async, [&] {
@@ -46,8 +50,20 @@ TEST(EmbhttpEngine, SlowAndStalledClientsAreDropped) {
     if (fd < 0) return ~size_t{0};  // refused: fails the check below
     const std::string req = "GET /big?n=50000000 HTTP/1.1\r\n\r\n";
     ::send(fd, req.data(), req.size(), 0);
-    std::this_thread::sleep_for(std::chrono::seconds(8));
-    // By now the server has given up: draining ends at its close, well before 50 MB.
+    // Not a byte is read until the server has closed its end (its socket
+    // leaves the established state; what it had sent still waits in the
+    // kernel): on two loaded cores the server's passes over the attack's
+    // 600 connections took seconds, and a fixed wait ran out before its
+    // check of this one.
+    sockaddr_in me{};
+    socklen_t length = sizeof me;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&me), &length);
+    const std::string open = "ss -tnH state established '( sport = :" + std::to_string(s.port()) +
+                             " and dport = :" + std::to_string(ntohs(me.sin_port)) + " )'";
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    for (int i = 0; i < 60 && !test_support::runShell(open, false).out.empty(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // Draining ends at the server's close, well before 50 MB.
     size_t got = 0;
     char buf[65536];
     ssize_t n;

@@ -18,6 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -113,8 +114,21 @@ void big_page(embhttp_arg* arg) {
   }
   const int room = arg->out.len - arg->out.num_bytes;
   const long long chunk = st->left < room ? st->left : room;
-  for (long long i = 0; i < chunk; ++i)
-    arg->out.buf[arg->out.num_bytes + i] = static_cast<char>('a' + ((st->sent + i) % 26));
+  // The pattern is copied a block at a time: made byte by byte, the pages of
+  // the slow-reader attack took the server seconds of a loaded machine's
+  // processor, and the engine's own work waited behind them.
+  static const std::string pattern = [] {
+    std::string p(65536 + 26, '\0');
+    for (size_t i = 0; i < p.size(); ++i) p[i] = static_cast<char>('a' + i % 26);
+    return p;
+  }();
+  char* out = arg->out.buf + arg->out.num_bytes;
+  for (long long done = 0; done < chunk;) {
+    const size_t from = static_cast<size_t>((st->sent + done) % 26);
+    const long long n = std::min<long long>(chunk - done, 65536);
+    std::memcpy(out + done, pattern.data() + from, static_cast<size_t>(n));
+    done += n;
+  }
   arg->out.num_bytes += static_cast<int>(chunk);
   st->left -= chunk;
   st->sent += chunk;

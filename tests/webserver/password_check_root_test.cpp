@@ -1,7 +1,7 @@
-// The password check against the real pam_unix, as root, in a private mount
-// namespace whose /etc is an overlay (the host's /etc below, a tmpfs above):
-// root's password is set there, the services are edited there, and the host's
-// files are never written.
+// The password check, and the web login's queue of checks, against the real
+// pam_unix, as root, in a private mount namespace whose /etc is an overlay
+// (the host's /etc below, a tmpfs above): root's password is set there, the
+// services are edited there, and the host's files are never written.
 
 #include "webserver/password_check.h"
 
@@ -11,13 +11,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "foundation/Log.h"
 #include "support/IsolatedMain.h"
 #include "support/TestSupport.h"
+#include "QueuedChecks.h"
 
 namespace {
 
@@ -45,15 +49,6 @@ void leaveScratch() {
   ::rmdir(scratch.c_str());
 }
 
-int64_t fakeMicroseconds = 0;
-int64_t fakeClock() { return fakeMicroseconds; }
-// What the checks slept, on the fake clock.
-int64_t fakeSlept = 0;
-void fakeSleep(int64_t microseconds) {
-  fakeSlept += microseconds;
-  fakeMicroseconds += microseconds;
-}
-
 const char kRootPassword[] = "0verlay-Root-pw";
 
 class RootPassword : public ::testing::Test {
@@ -63,10 +58,6 @@ class RootPassword : public ::testing::Test {
     log_ = dir_.file("check.log");
     Log::open(log_, true);
     Log::fileLevel = 3;
-    passwordCheckClock = fakeClock;
-    passwordCheckSleep = fakeSleep;
-    fakeSlept = 0;
-    fakeMicroseconds += 3600LL * 1000000;  // past any delay of an earlier test
     // Each test starts from the host's services.
     for (const char* name : {"system-auth", "common-auth", "other"}) {
       const std::string host = scratch + "/host-etc/pam.d/" + name, here = std::string("/etc/pam.d/") + name;
@@ -89,65 +80,77 @@ class RootPassword : public ::testing::Test {
 TEST_F(RootPassword, CommonAuthWithFailDelay) {
   if (::access("/etc/pam.d/common-auth", F_OK) != 0 || ::access("/etc/pam.d/system-auth", F_OK) == 0)
     GTEST_SKIP() << "a Debian system's common-auth is needed";
-  EXPECT_TRUE(checkPassword("root", kRootPassword, "127.0.0.1"));
+  int64_t delay = -1;
+  EXPECT_TRUE(checkPassword("root", kRootPassword, "127.0.0.1", &delay));
+  EXPECT_EQ(delay, 0);
 
-  // pam_unix asks for about two seconds after a failure: recorded, not slept.
+  // pam_unix asks for about two seconds after a failure: reported, not slept.
   const auto start = std::chrono::steady_clock::now();
-  EXPECT_FALSE(checkPassword("root", "wrong-password"));
+  EXPECT_FALSE(checkPassword("root", "wrong-password", nullptr, &delay));
   const auto took = std::chrono::steady_clock::now() - start;
-  EXPECT_LT(took, std::chrono::microseconds(recordedFailDelay()));
-  EXPECT_GE(recordedFailDelay(), 1000000);
-  EXPECT_LE(recordedFailDelay(), 3000000);
+  EXPECT_LT(took, std::chrono::microseconds(delay));
+  EXPECT_GE(delay, 1000000);
+  EXPECT_LE(delay, 3000000);
   EXPECT_NE(log().find("DEBUG: pam_authenticate failed. facility=common-auth: 7 - Authentication failure"),
             std::string::npos)
       << log();
-  // Within the delay the right password waits for its end, then PAM answers it.
-  fakeMicroseconds += recordedFailDelay() - 1000;
-  EXPECT_EQ(passwordCheckWait(nullptr), 1000);
+  // The check itself keeps no delay: the queue of the web login does.
   EXPECT_TRUE(checkPassword("root", kRootPassword));
-  EXPECT_EQ(fakeSlept, 1000);
-  EXPECT_NE(log().find("DEBUG: the password check waits 1 ms for the delay after a failed login"), std::string::npos)
-      << log();
-  EXPECT_EQ(passwordCheckWait(nullptr), 0);
-  EXPECT_TRUE(checkPassword("root", kRootPassword));
-  EXPECT_EQ(fakeSlept, 1000);
   EXPECT_EQ(log().find(kRootPassword), std::string::npos);
 }
 
-// A failure delays the client that failed (its IPv4 address, its IPv6 /64);
-// the others wait only the short shared pause after any failure, so wrong
-// guesses from one address cannot keep the right password out elsewhere and
-// guesses from many addresses stay at two a second in all.
+// The web login's queue over the real pam_unix: a failure delays the client
+// that failed (its IPv4 address, its IPv6 /64) by PAM's delay, the others only
+// by the short pause after any failure, and the delayed client's right
+// password is checked after its wait, never refused.
 TEST_F(RootPassword, FailDelayHoldsOnlyTheFailingClient) {
+  using namespace queued_checks;
   if (::access("/etc/pam.d/common-auth", F_OK) != 0 || ::access("/etc/pam.d/system-auth", F_OK) == 0)
     GTEST_SKIP() << "a Debian system's common-auth is needed";
-  EXPECT_FALSE(checkPassword("root", "wrong-password", "192.0.2.7"));
-  ASSERT_GE(recordedFailDelay(), 1000000);
-  // Right after a failure every client waits the shared pause; one that failed
-  // lately a little longer, so that the others go first.
-  EXPECT_EQ(passwordCheckWait("192.0.2.8"), 500000);
-  EXPECT_EQ(passwordCheckWait("2001:db8:9::1"), 500000);
-  fakeMicroseconds += 500000;
-  EXPECT_EQ(passwordCheckWait("192.0.2.8"), 0);
-  EXPECT_FALSE(checkPassword("root", "wrong-password", "2001:db8:1:2::5"));
-  EXPECT_EQ(passwordCheckWait("192.0.2.8"), 500000);
-  fakeMicroseconds += recordedFailDelay() / 2;
+  // Each check PAM made: its client, start and end (steady clock, microseconds), the delay PAM asked for.
+  struct Made {
+    std::string client;
+    int64_t startedAt, endedAt, delay;
+  };
+  std::vector<Made> made;
+  PasswordCheckQueue queue([&](const std::string& user, const std::string& password, const std::string& client,
+                               int64_t* delay) {
+    const int64_t start = nowMicroseconds();
+    const bool right = checkPassword(user.c_str(), password.c_str(), client.c_str(), delay);
+    made.push_back(Made{client, start, nowMicroseconds(), *delay});
+    return right;
+  });
+  ASSERT_EQ(await(queue, submit(queue, "wrong-password", "192.0.2.7")).answer, PasswordCheckQueue::REFUSED);
+  ASSERT_EQ(await(queue, submit(queue, "wrong-password", "2001:db8:1:2::5")).answer, PasswordCheckQueue::REFUSED);
+  const Made failed = made.at(0), failed6 = made.at(1);
+  EXPECT_GE(failed.delay, 1000000);
+  EXPECT_LE(failed.delay, 3000000);
+  // The right password from the failed clients and from others.
   const struct {
     const char* client;
-    bool waits;
+    const Made* delayedBy;  // the failure whose delay it waits, or null
   } cases[] = {
-      {"192.0.2.7", true},         {"::ffff:192.0.2.7", true},     {"127.0.0.1", false},
-      {"192.0.2.8", false},        {nullptr, false},               {"2001:db8:1:2::5", true},
-      {"2001:db8:1:2::6", true},   {"2001:db8:1:2:ffff:1:2:3", true}, {"2001:db8:1:3::5", false},
-      {"::1", false},
+      {"192.0.2.7", &failed},         {"::ffff:192.0.2.7", &failed},       {"2001:db8:1:2::6", &failed6},
+      {"2001:db8:1:2:ffff:1:2:3", &failed6}, {"192.0.2.8", nullptr}, {"2001:db8:1:3::5", nullptr},
+      {"127.0.0.1", nullptr},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(passwordCheckWait(c.client) > 0, c.waits) << (c.client ? c.client : "no address");
-  // The right password from the delayed clients: answered after the wait, never refused.
-  EXPECT_TRUE(checkPassword("root", kRootPassword, "192.0.2.7"));
-  EXPECT_GT(fakeSlept, 0);
-  EXPECT_TRUE(checkPassword("root", kRootPassword, "2001:db8:1:2::6"));
-  EXPECT_TRUE(checkPassword("root", kRootPassword, "127.0.0.1"));
+  std::vector<Submitted> submitted;
+  for (const auto& c : cases) submitted.push_back(submit(queue, kRootPassword, c.client));
+  for (const auto& s : submitted) EXPECT_EQ(await(queue, s).answer, PasswordCheckQueue::ACCEPTED);
+  ASSERT_EQ(made.size(), 2 + std::size(cases));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.client);
+    const auto check = std::find_if(made.begin() + 2, made.end(), [&](const Made& m) { return m.client == c.client; });
+    ASSERT_NE(check, made.end());
+    if (c.delayedBy != nullptr) {
+      EXPECT_GE(check->startedAt - c.delayedBy->endedAt, c.delayedBy->delay);
+    }
+    // Every check waits the pause after the start of the latest failed one.
+    EXPECT_GE(check->startedAt - failed6.startedAt, 500000);
+  }
+  // The client whose network never failed went first.
+  EXPECT_EQ(made[2].client, "127.0.0.1");
+  EXPECT_EQ(log().find(kRootPassword), std::string::npos);
 }
 
 TEST_F(RootPassword, ServiceChoice) {
@@ -159,7 +162,6 @@ TEST_F(RootPassword, ServiceChoice) {
   test_support::writeFile("/etc/pam.d/other", "auth required pam_unix.so\naccount required pam_unix.so\n");
   EXPECT_TRUE(checkPassword("root", kRootPassword));
   EXPECT_NE(log().find("DEBUG: checkPassword: PAM service other"), std::string::npos) << log();
-  fakeMicroseconds += 3600LL * 1000000;
   EXPECT_FALSE(checkPassword("root", "wrong-password"));
   EXPECT_NE(log().find("DEBUG: pam_authenticate failed. facility=other"), std::string::npos) << log();
 }

@@ -106,24 +106,32 @@ TEST(PasswordCheck, CurrentUser) {
   EXPECT_FALSE(isCurrentUser(""));
 }
 
-// The delays are kept per IPv4 address and per IPv6 /64.
+// The delays are kept per IPv4 address and per IPv6 /64; the order of the
+// checks looks at the failures of the network, an IPv4 /24 or an IPv6 /48.
 TEST(PasswordCheck, ClientKeys) {
   const struct {
     const char* address;
     const char* key;
+    const char* network;
   } cases[] = {
-      {"192.0.2.7", "192.0.2.7"},
-      {"::ffff:192.0.2.7", "192.0.2.7"},
-      {"2001:db8:1:2::5", "2001:db8:1:2::/64"},
-      {"2001:db8:1:2:ffff:eeee:dddd:cccc", "2001:db8:1:2::/64"},
-      {"2001:db8:1:3::5", "2001:db8:1:3::/64"},
-      {"::1", "::/64"},
-      {"fe80::1", "fe80::/64"},
-      {"", ""},
-      {"not an address", "not an address"},
+      {"192.0.2.7", "192.0.2.7", "192.0.2.0/24"},
+      {"::ffff:192.0.2.7", "192.0.2.7", "192.0.2.0/24"},
+      {"192.0.3.255", "192.0.3.255", "192.0.3.0/24"},
+      {"2001:db8:1:2::5", "2001:db8:1:2::/64", "2001:db8:1::/48"},
+      {"2001:db8:1:2:ffff:eeee:dddd:cccc", "2001:db8:1:2::/64", "2001:db8:1::/48"},
+      {"2001:db8:1:3::5", "2001:db8:1:3::/64", "2001:db8:1::/48"},
+      {"2001:db8:2:2::5", "2001:db8:2:2::/64", "2001:db8:2::/48"},
+      {"::1", "::/64", "::/48"},
+      {"fe80::1", "fe80::/64", "fe80::/48"},
+      {"", "", ""},
+      {"not an address", "not an address", "not an address"},
   };
-  for (const auto& c : cases) EXPECT_EQ(passwordClientKey(c.address), c.key) << c.address;
+  for (const auto& c : cases) {
+    EXPECT_EQ(passwordClientKey(c.address), c.key) << c.address;
+    EXPECT_EQ(passwordNetworkKey(c.address), c.network) << c.address;
+  }
   EXPECT_EQ(passwordClientKey(nullptr), "");
+  EXPECT_EQ(passwordNetworkKey(nullptr), "");
 }
 
 TEST(PasswordCheck, UnderPamWrapper) {

@@ -498,14 +498,46 @@ struct ServedIn {
   double seconds = 0;  // from connecting to the whole answer, as curl measured it
 };
 
-// A fetch of the login page timed by curl itself: a loaded machine's process
-// start-up is not the server's time.
-ServedIn fetchTimed(const Server& s, const std::string& extra) {
-  const auto r = test_support::runShell(
-      "curl -sk --max-time 20 -o /dev/null -w '%{http_code} %{time_total}' " + extra + " '" + s.url("/") + "'", false);
+// A request of the login page (a post when EXTRA has the form) timed by curl
+// itself: a loaded machine's process start-up is not the server's time.  The
+// answer's body goes to OUTPUT.
+ServedIn fetchTimed(const Server& s, const std::string& extra, const std::string& output = "/dev/null") {
+  const auto r = test_support::runShell("curl -sk --max-time 20 -o " + output + " -w '%{http_code} %{time_total}' " +
+                                            extra + " '" + s.url("/") + "'",
+                                        false);
   ServedIn in;
   std::istringstream(r.out) >> in.code >> in.seconds;
   return in;
+}
+
+// PAM for the web server started next: pam_wrapper with a password database
+// of the test (USER's PASSWORD) and PAM's delay of 2 s after a failure.  False
+// when libpam-wrapper is not installed.
+bool wrapPam(const test_support::TempDir& pam, const std::string& user, const std::string& password) {
+  glob_t g;
+  std::string matrix;
+  if (::glob("/usr/lib/*/pam_wrapper/pam_matrix.so", 0, nullptr, &g) == 0 && g.gl_pathc > 0) matrix = g.gl_pathv[0];
+  ::globfree(&g);
+  if (matrix.empty()) return false;
+  std::string passdb;
+  for (const char* service : {"system-auth", "common-auth", "other"}) passdb += user + ":" + password + ":" + service + "\n";
+  test_support::writeFile(pam.file("passdb"), passdb);
+  ::mkdir(pam.file("services").c_str(), 0700);
+  for (const char* service : {"system-auth", "common-auth", "other"})
+    test_support::writeFile(pam.file("services/") + service, "auth required pam_faildelay.so delay=2000000\nauth required " +
+                                                                 matrix + " passdb=" + pam.file("passdb") +
+                                                                 "\naccount required pam_permit.so\n");
+  ::setenv("LD_PRELOAD", "libpam_wrapper.so", 1);
+  ::setenv("PAM_WRAPPER", "1", 1);
+  ::setenv("PAM_WRAPPER_SERVICE_DIR", pam.file("services").c_str(), 1);
+  return true;
+}
+
+// Programs started from now on run without the wrapper.
+void unwrapPam() {
+  ::unsetenv("LD_PRELOAD");
+  ::unsetenv("PAM_WRAPPER");
+  ::unsetenv("PAM_WRAPPER_SERVICE_DIR");
 }
 
 }  // namespace
@@ -672,31 +704,15 @@ TEST(WebPages, ConnectionTableAgainstSlowClients) {
 // Wrong passwords from 64 addresses at once, under pam_wrapper (a password
 // database of the test, PAM's delay of 2 s after a failure): PAM is asked about
 // two times a second in all, every guess is answered (late), a new client is
-// served at once and the right password from another address logs in.
+// served at once and the right password from another network logs in within
+// two seconds, ahead of the guesses.
 TEST(WebPages, GuessesFromManyAddressesStayNearTwoASecond) {
   NEED_NAMESPACE();
-  glob_t g;
-  std::string matrix;
-  if (::glob("/usr/lib/*/pam_wrapper/pam_matrix.so", 0, nullptr, &g) == 0 && g.gl_pathc > 0) matrix = g.gl_pathv[0];
-  ::globfree(&g);
-  if (matrix.empty()) GTEST_SKIP() << "libpam-wrapper is not installed";
   test_support::TempDir pam;
   const std::string password = "Guess-me-n0t", user = currentUserName();
-  std::string passdb;
-  for (const char* service : {"system-auth", "common-auth", "other"}) passdb += user + ":" + password + ":" + service + "\n";
-  test_support::writeFile(pam.file("passdb"), passdb);
-  ::mkdir(pam.file("services").c_str(), 0700);
-  for (const char* service : {"system-auth", "common-auth", "other"})
-    test_support::writeFile(pam.file("services/") + service, "auth required pam_faildelay.so delay=2000000\nauth required " +
-                                                                 matrix + " passdb=" + pam.file("passdb") +
-                                                                 "\naccount required pam_permit.so\n");
-  ::setenv("LD_PRELOAD", "libpam_wrapper.so", 1);
-  ::setenv("PAM_WRAPPER", "1", 1);
-  ::setenv("PAM_WRAPPER_SERVICE_DIR", pam.file("services").c_str(), 1);
+  if (!wrapPam(pam, user, password)) GTEST_SKIP() << "libpam-wrapper is not installed";
   Server s;
-  ::unsetenv("LD_PRELOAD");
-  ::unsetenv("PAM_WRAPPER");
-  ::unsetenv("PAM_WRAPPER_SERVICE_DIR");
+  unwrapPam();
   // The times (seconds of the day) of the PAM checks in the server's log.
   const auto checkTimes = [&] {
     std::vector<double> times;
@@ -717,13 +733,16 @@ TEST(WebPages, GuessesFromManyAddressesStayNearTwoASecond) {
     return test_support::runTool("/usr/bin/python3 " + script + " guessers 8447 127.0.2. 64 12 " + user).out;
   });
   std::this_thread::sleep_for(std::chrono::seconds(2));
-  // A new client is served at once; the right password from elsewhere logs in,
-  // late (behind the guesses from addresses that have not failed yet) but not refused.
+  // A new client is served at once; the right password from another network
+  // goes before the guesses from the network that keeps failing.
   const ServedIn other = fetchTimed(s, "--interface 127.0.0.201");
   EXPECT_EQ(other.code, 200);
   EXPECT_LT(other.seconds, 2);
-  const Http in = s.fetch("/", "--interface 127.0.0.202 --max-time 45 " + form);
-  EXPECT_NE(in.body.find("url=/summary.html"), std::string::npos) << in.body;
+  const ServedIn in = fetchTimed(s, "--interface 127.0.0.202 " + form, s.dir().file("in.html"));
+  EXPECT_EQ(in.code, 200);
+  EXPECT_LT(in.seconds, 2);
+  const std::string page = test_support::readFile(s.dir().file("in.html"));
+  EXPECT_NE(page.find("url=/summary.html"), std::string::npos) << page;
   const std::string report = attack.get();
   // PAM checks in the 10 s after the first guess reached PAM.
   const std::vector<double> times = checkTimes();
@@ -735,6 +754,33 @@ TEST(WebPages, GuessesFromManyAddressesStayNearTwoASecond) {
   // Every guess that was answered was answered as a failed login, none refused unasked.
   EXPECT_EQ(report.rfind("failed ", 0), 0u) << report;
   EXPECT_NE(report.find(" other 0"), std::string::npos) << report;
+}
+
+// A login that waits for its check (after a failure, PAM's delay of 2 s) and
+// whose client leaves meanwhile is dropped: PAM is never asked for it.
+TEST(WebPages, LoginOfAClientThatLeftIsNotChecked) {
+  NEED_NAMESPACE();
+  test_support::TempDir pam;
+  const std::string user = currentUserName();
+  if (!wrapPam(pam, user, "Guess-me-n0t")) GTEST_SKIP() << "libpam-wrapper is not installed";
+  Server s;
+  unwrapPam();
+  const auto checks = [&] {
+    const std::string log = s.log();
+    size_t n = 0;
+    for (size_t p = 0; (p = log.find("DEBUG: checkPassword: PAM service", p)) != std::string::npos; ++p) ++n;
+    return n;
+  };
+  const std::string wrong = "--interface 127.0.3.1 --data 'login=" + user + "&password=wrong&login_locale=en_US'";
+  EXPECT_NE(s.fetch("/", wrong).body.find("Unable to log you in"), std::string::npos);
+  const size_t before = checks();
+  // The next attempt waits for the delay; its client gives up after half a second.
+  EXPECT_NE(s.fetch("/", "--max-time 0.5 " + wrong).code, 200);
+  std::this_thread::sleep_for(std::chrono::seconds(3));
+  EXPECT_EQ(checks(), before);
+  // A client that stays is answered after the delay.
+  EXPECT_NE(s.fetch("/", wrong).body.find("Unable to log you in"), std::string::npos);
+  EXPECT_EQ(checks(), before + 1);
 }
 
 // A login page takes a small form only; the form pages keep their room, but

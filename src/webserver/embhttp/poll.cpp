@@ -87,6 +87,9 @@ void collect_worker_fds(worker* w, std::vector<pollfd>& fds, int* wait) {
     short ev = 0;
     const bool room = rem_room(c) > 0;
     if (room && !c->rem_eof && !body_complete(c)) ev |= POLLIN;
+    // A suspended page (a login waiting for its password check) notices its
+    // client leaving, so that the work it waits for is dropped.
+    if ((c->loc.flags & F_SUSPENDED) && !c->rem_eof) ev |= POLLRDHUP;
     if (io_data_len(&c->loc.io) > 0 && !(c->loc.flags & F_SUSPENDED)) ev |= POLLOUT;
     if (c->send_blocked) ev |= POLLOUT;
     if (c->rem.io_class != nullptr && ev != 0) c->pfd_rem = watch(fds, c->rem.chan.sock, ev);
@@ -152,6 +155,9 @@ void serve_worker(worker* w, const std::vector<pollfd>& fds, size_t ctl_index) {
     if (c->send_blocked && c->pfd_rem >= 0 &&
         (fds[static_cast<size_t>(c->pfd_rem)].revents & (POLLOUT | POLLHUP | POLLERR)))
       c->send_blocked = 0;
+    if ((c->loc.flags & F_SUSPENDED) && c->pfd_rem >= 0 &&
+        (fds[static_cast<size_t>(c->pfd_rem)].revents & (POLLRDHUP | POLLHUP | POLLERR)))
+      c->rem_eof = 1;
     bool local_ready = local_always_ready(c);
     if (c->pfd_loc >= 0 && (fds[static_cast<size_t>(c->pfd_loc)].revents & (POLLIN | POLLHUP | POLLERR)))
       local_ready = true;

@@ -1,0 +1,208 @@
+#include "webserver/PasswordCheckQueue.h"
+
+#include <chrono>
+#include <cstring>
+#include <limits>
+
+#include "webserver/password_check.h"
+
+namespace {
+
+int64_t nowMicroseconds() {
+  return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+// Delays and failure counts kept at most for so many clients and networks:
+// a full table gives up the one whose latest failure is the oldest.
+constexpr size_t kMaxKept = 4096;
+
+template <class Table, class Latest>
+void makeRoom(Table& table, const std::string& key, Latest latest) {
+  if (table.size() < kMaxKept || table.count(key) != 0) return;
+  auto oldest = table.begin();
+  for (auto it = table.begin(); it != table.end(); ++it)
+    if (latest(it->second) < latest(oldest->second)) oldest = it;
+  table.erase(oldest);
+}
+
+void wipe(std::string& secret) {
+  if (!secret.empty()) ::explicit_bzero(&secret[0], secret.size());
+  secret.clear();
+}
+
+}  // namespace
+
+PasswordCheckQueue::PasswordCheckQueue(Check check) : PasswordCheckQueue(std::move(check), Timing()) {}
+
+PasswordCheckQueue::PasswordCheckQueue(Check check, Timing timing)
+    : check_(std::move(check)), timing_(timing), thread_([this] { run(); }) {}
+
+PasswordCheckQueue::~PasswordCheckQueue() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stop_ = true;
+  }
+  changed_.notify_all();
+  thread_.join();
+  for (auto& entry : jobs_) wipe(entry.second.password);
+}
+
+uint64_t PasswordCheckQueue::submit(const std::string& user, const std::string& password,
+                                    const std::string& clientAddress, Wake wake) {
+  Job job;
+  job.user = user;
+  job.password = password;
+  job.client = clientAddress;
+  job.clientKey = passwordClientKey(clientAddress.c_str());
+  job.network = passwordNetworkKey(clientAddress.c_str());
+  job.wake = std::move(wake);
+  uint64_t ticket;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ticket = nextTicket_++;
+    jobs_.emplace(ticket, std::move(job));
+  }
+  changed_.notify_all();
+  return ticket;
+}
+
+PasswordCheckQueue::Answer PasswordCheckQueue::answer(uint64_t ticket) {
+  std::exception_ptr failure;
+  bool accepted;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const auto found = jobs_.find(ticket);
+    if (found == jobs_.end() || found->second.state != Job::DONE) return WAITING;
+    failure = found->second.failure;
+    accepted = found->second.accepted;
+    jobs_.erase(found);
+  }
+  if (failure) std::rethrow_exception(failure);
+  return accepted ? ACCEPTED : REFUSED;
+}
+
+void PasswordCheckQueue::cancel(uint64_t ticket) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  const auto found = jobs_.find(ticket);
+  if (found == jobs_.end()) return;
+  if (found->second.state == Job::RUNNING) {
+    // The checking thread drops it when the check ends.
+    found->second.cancelled = true;
+    return;
+  }
+  wipe(found->second.password);
+  jobs_.erase(found);
+}
+
+size_t PasswordCheckQueue::pending() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  size_t n = 0;
+  for (const auto& entry : jobs_) n += entry.second.state != Job::DONE ? 1 : 0;
+  return n;
+}
+
+int PasswordCheckQueue::recentFailuresOf(const std::string& network, int64_t now) const {
+  const auto found = failures_.find(network);
+  if (found == failures_.end() || found->second.latest + timing_.recentFailures <= now) return 0;
+  return found->second.count;
+}
+
+std::map<uint64_t, PasswordCheckQueue::Job>::iterator PasswordCheckQueue::pick(int64_t now, int64_t* wakeAt) {
+  *wakeAt = 0;
+  auto best = jobs_.end();
+  int bestFailures = 0;
+  for (auto it = jobs_.begin(); it != jobs_.end(); ++it) {
+    if (it->second.state != Job::QUEUED) continue;
+    const auto delay = delayed_.find(it->second.clientKey);
+    if (delay != delayed_.end() && delay->second.until > now) {
+      if (*wakeAt == 0 || delay->second.until < *wakeAt) *wakeAt = delay->second.until;
+      continue;
+    }
+    // In the order of submission: a later one goes first only with fewer failures.
+    const int failures = recentFailuresOf(it->second.network, now);
+    if (best == jobs_.end() || failures < bestFailures) {
+      best = it;
+      bestFailures = failures;
+    }
+  }
+  if (best != jobs_.end() && pauseUntil_ > now) {
+    *wakeAt = pauseUntil_;
+    return jobs_.end();
+  }
+  return best;
+}
+
+void PasswordCheckQueue::forgetOld(int64_t now) {
+  for (auto it = delayed_.begin(); it != delayed_.end();)
+    it = it->second.until <= now && it->second.failedAt + timing_.recentFailures <= now ? delayed_.erase(it) : ++it;
+  for (auto it = failures_.begin(); it != failures_.end();)
+    it = it->second.latest + timing_.recentFailures <= now ? failures_.erase(it) : ++it;
+}
+
+void PasswordCheckQueue::recordFailure(const Job& job, int64_t startedAt, int64_t now, int64_t delay) {
+  forgetOld(now);
+  makeRoom(delayed_, job.clientKey, [](const ClientDelay& d) { return d.failedAt; });
+  delayed_[job.clientKey] = ClientDelay{now + (delay > 0 ? delay : 0), now};
+  makeRoom(failures_, job.network, [](const NetworkFailures& f) { return f.latest; });
+  NetworkFailures& network = failures_[job.network];
+  network.count = recentFailuresOf(job.network, now) + 1;
+  network.latest = now;
+  // Counted from the start of the failed check: what is limited is how often
+  // guesses reach PAM, and a slow PAM does not add its own time to the wait.
+  pauseUntil_ = startedAt + timing_.pauseAfterFailure;
+}
+
+void PasswordCheckQueue::run() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  while (!stop_) {
+    int64_t wakeAt = 0;
+    const auto next = pick(nowMicroseconds(), &wakeAt);
+    if (next == jobs_.end()) {
+      if (wakeAt == 0) {
+        changed_.wait(lock);
+      } else {
+        const int64_t left = wakeAt - nowMicroseconds();
+        if (left > 0) changed_.wait_for(lock, std::chrono::microseconds(left));
+      }
+      continue;
+    }
+    Job& job = next->second;
+    const uint64_t ticket = next->first;
+    job.state = Job::RUNNING;
+    const std::string user = job.user, client = job.client;
+    std::string password = job.password;
+    wipe(job.password);
+    bool accepted = false;
+    int64_t delay = 0;
+    std::exception_ptr failure;
+    const int64_t startedAt = nowMicroseconds();
+    lock.unlock();
+    try {
+      accepted = check_(user, password, client, &delay);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    wipe(password);
+    lock.lock();
+    // Jobs are only erased by this thread while running: the iterator holds.
+    const auto done = jobs_.find(ticket);
+    if (!accepted && !failure) recordFailure(done->second, startedAt, nowMicroseconds(), delay);
+    if (done->second.cancelled) {
+      jobs_.erase(done);
+      continue;
+    }
+    done->second.state = Job::DONE;
+    done->second.accepted = accepted;
+    done->second.failure = failure;
+    if (done->second.wake) done->second.wake();
+  }
+}
+
+PasswordCheckQueue& webPasswordChecks() {
+  static PasswordCheckQueue queue([](const std::string& user, const std::string& password, const std::string& client,
+                                     int64_t* failDelay) {
+    return checkPassword(user.c_str(), password.c_str(), client.empty() ? nullptr : client.c_str(), failDelay);
+  });
+  return queue;
+}
