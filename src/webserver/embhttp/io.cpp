@@ -124,7 +124,9 @@ void trim_buffer(io* b) {
   const long page = ::sysconf(_SC_PAGESIZE);
   const uint64_t keep = b->head > kKeptBufferBytes ? b->head : kKeptBufferBytes;
   const uintptr_t from = (reinterpret_cast<uintptr_t>(b->buf) + keep + page - 1) & ~(uintptr_t(page) - 1);
-  const uintptr_t to = reinterpret_cast<uintptr_t>(b->buf) + b->size;
+  // Whole pages inside the buffer only: the system zeroes every page the range
+  // touches, and the page of the buffer's end holds the start of the next one.
+  const uintptr_t to = (reinterpret_cast<uintptr_t>(b->buf) + b->size) & ~(uintptr_t(page) - 1);
   if (from < to) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
   b->peak = b->head;
 }
