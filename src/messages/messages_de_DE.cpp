@@ -1149,7 +1149,7 @@ const MessageRow chunk3[] = {
             "und %s gehört nicht root oder andere Benutzer können darin schreiben.\n"
             "Machen Sie das Repository für %s lesbar (legen Sie den Katalog zum Beispiel unter /srv ab), oder "
             "sorgen Sie dafür, dass nur root %s besitzt und darin schreiben kann."),
-    KW_TEXT("err_apt_source_failed", "apt konnte das Paket-Repository %s des Produkts nicht lesen:\n%s"),
+    KW_TEXT("warn_apt_source_failed", "Warnung: apt konnte das Paket-Repository %s des Produkts nicht lesen:\n%s"),
     KW_TEXT("err_no_apt", "Das Dienstprogramm 'apt' wurde im System nicht gefunden."),
     KW_TEXT("err_debinstall", "Ein Fehler ist aufgetreten bei dem Versuch, Pakete zu installieren."),
     KW_TEXT("err_deb_inst_exec", "Ausführung eines Paketinstallationsbefehls fehlgeschlagen."),

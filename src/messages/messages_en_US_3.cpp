@@ -294,7 +294,7 @@ void Messages::messages_rep::load_en_US_3() {
       "others can write it.\n"
       "Make the repository readable for %s (for instance, keep the catalogue below /srv), or let only root "
       "own and write %s.");
-  set("err_apt_source_failed", "apt could not read the product's package repository %s:\n%s");
+  set("warn_apt_source_failed", "Warning: apt could not read the product's package repository %s:\n%s");
   set("err_no_apt", "The 'apt' utility was not found in the system.");
   set("err_debinstall", "An error occurred on attempt to install packages.");
   set("err_deb_inst_exec", "Failed to execute a package installation command.");

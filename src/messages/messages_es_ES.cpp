@@ -1273,7 +1273,7 @@ static const MessageRow errors[] = {
             "modificarlo, y %s no pertenece a root o otros usuarios pueden escribir en él.\n"
             "Haga que %s pueda leer el repositorio (por ejemplo, guarde el catálogo bajo /srv) o haga que solo "
             "root sea el propietario de %s y pueda escribir en él."),
-    KW_TEXT("err_apt_source_failed", "apt no ha podido leer el repositorio de paquetes del producto %s:\n%s"),
+    KW_TEXT("warn_apt_source_failed", "Advertencia: apt no ha podido leer el repositorio de paquetes del producto %s:\n%s"),
     KW_TEXT("err_no_apt", "No se ha encontrado la utilidad 'apt' en el sistema."),
     KW_TEXT("err_debinstall", "Se ha producido un error al intentar instalar los paquetes."),
     KW_TEXT("err_deb_inst_exec", "Error al ejecutar un comando de instalación de paquetes."),

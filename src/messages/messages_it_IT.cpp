@@ -1279,7 +1279,7 @@ static const MessageRow errors[] = {
             "tranne root può modificarlo, e %s non appartiene a root oppure altri utenti possono scriverci.\n"
             "Rendere l'archivio leggibile per %s (ad esempio, tenendo il catalogo sotto /srv) oppure fare in "
             "modo che solo root possieda %s e possa scriverci."),
-    KW_TEXT("err_apt_source_failed", "apt non è riuscito a leggere l'archivio dei pacchetti del prodotto %s:\n%s"),
+    KW_TEXT("warn_apt_source_failed", "Avviso: apt non è riuscito a leggere l'archivio dei pacchetti del prodotto %s:\n%s"),
     KW_TEXT("err_no_apt", "L'utility 'apt' non è stata trovata nel sistema."),
     KW_TEXT("err_debinstall", "Si è verificato un errore durante il tentativo di installare i pacchetti."),
     KW_TEXT("err_deb_inst_exec", "Non è stato possibile eseguire un comando di installazione dei pacchetti."),

@@ -1164,7 +1164,7 @@ const MessageRow chunk3[] = {
             "以外の誰も変更できない場合だけですが、%s の所有者が root ではないか、他のユーザが書き込めます。\n"
             "%s がリポジトリを読み取れるようにする（たとえばカタログを /srv の下に置く）か、%s を root "
             "だけが所有し書き込めるようにしてください。"),
-    KW_TEXT("err_apt_source_failed", "apt は製品のパッケージリポジトリ %s を読み取れませんでした：\n%s"),
+    KW_TEXT("warn_apt_source_failed", "警告：apt は製品のパッケージリポジトリ %s を読み取れませんでした：\n%s"),
     KW_TEXT("err_no_apt", "'apt' ユーティリティがシステムに見つかりませんでした。"),
     KW_TEXT("err_debinstall", "パッケージをインストールしようとしてエラーが発生しました。"),
     KW_TEXT("err_deb_inst_exec", "パッケージのインストールコマンドを実行できませんでした。"),

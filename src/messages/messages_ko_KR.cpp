@@ -1163,7 +1163,7 @@ const MessageRow chunk3[] = {
             "허용하는데, %s의 소유자가 root가 아니거나 다른 사용자가 쓸 수 있습니다.\n"
             "%s이(가) 리포지토리를 읽을 수 있도록 하거나(예: 카탈로그를 /srv 아래에 보관), %s을(를) "
             "root만 소유하고 쓸 수 있도록 하십시오."),
-    KW_TEXT("err_apt_source_failed", "apt가 제품의 패키지 리포지토리 %s을(를) 읽지 못했습니다:\n%s"),
+    KW_TEXT("warn_apt_source_failed", "경고: apt가 제품의 패키지 리포지토리 %s을(를) 읽지 못했습니다:\n%s"),
     KW_TEXT("err_no_apt", "시스템에서 'apt' 유틸리티를 찾을 수 없습니다."),
     KW_TEXT("err_debinstall", "패키지를 설치하는 동안 오류가 발생했습니다."),
     KW_TEXT("err_deb_inst_exec", "패키지 설치 명령을 실행하지 못했습니다."),

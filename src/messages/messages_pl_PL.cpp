@@ -1149,7 +1149,7 @@ const MessageRow chunk3[] = {
             "%s nie należy do roota lub inni użytkownicy mogą w nim zapisywać.\n"
             "Udostępnij repozytorium do odczytu dla %s (na przykład przechowuj katalog w /srv) albo spraw, aby "
             "tylko root był właścicielem %s i mógł w nim zapisywać."),
-    KW_TEXT("err_apt_source_failed", "apt nie mógł odczytać repozytorium pakietów produktu %s:\n%s"),
+    KW_TEXT("warn_apt_source_failed", "Uwaga: apt nie mógł odczytać repozytorium pakietów produktu %s:\n%s"),
     KW_TEXT("err_no_apt", "Narzędzie apt nie zostało znalezione w systemie."),
     KW_TEXT("err_debinstall", "Wystąpił błąd podczas próby zainstalowania pakietów."),
     KW_TEXT("err_deb_inst_exec", "Nie udało się wykonać komendy instalacji pakietu"),

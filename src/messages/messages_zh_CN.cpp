@@ -1052,7 +1052,7 @@ static const MessageRow errors[] = {
             "root，或者其他用户可以写入。\n"
             "请让 %s 能够读取该程序包库（例如将目录放在 /srv 下），或者让 %s 只属于 root 并且只有 root "
             "可以写入。"),
-    KW_TEXT("err_apt_source_failed", "apt 无法读取产品的程序包库 %s：\n%s"),
+    KW_TEXT("warn_apt_source_failed", "警告：apt 无法读取产品的程序包库 %s：\n%s"),
     KW_TEXT("err_no_apt", "系统中找不到 'apt' 实用程序。"),
     KW_TEXT("err_debinstall", "尝试安装程序包时出错。"),
     KW_TEXT("err_deb_inst_exec", "无法执行程序包安装命令。"),

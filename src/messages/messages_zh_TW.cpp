@@ -1052,7 +1052,7 @@ static const MessageRow errors[] = {
             "root，或者其他使用者可以寫入。\n"
             "請讓 %s 能夠讀取該套裝程式庫（例如將目錄放在 /srv 下），或者讓 %s 只屬於 root 並且只有 root "
             "可以寫入。"),
-    KW_TEXT("err_apt_source_failed", "apt 無法讀取產品的套裝程式庫 %s：\n%s"),
+    KW_TEXT("warn_apt_source_failed", "警告：apt 無法讀取產品的套裝程式庫 %s：\n%s"),
     KW_TEXT("err_no_apt", "系統中找不到 'apt' 實用程式。"),
     KW_TEXT("err_debinstall", "嘗試安裝套裝程式時出錯。"),
     KW_TEXT("err_deb_inst_exec", "無法執行套裝程式安裝命令。"),

@@ -526,19 +526,21 @@ void DebianAPTConfigurator::updateAsRoot(const std::vector<std::string>& lines, 
 
 void DebianAPTConfigurator::judgeFailedUpdate(const std::string& output) const {
   // A repository failed when an "Err:" or "E:" line names it; apt's "W:"
-  // lines about it tell why ("GPG error: ...").
+  // lines about it tell why ("GPG error: ...").  Failures of the system's
+  // own sources keep the plain warning.
   std::vector<std::string> failed;
+  bool others = false;
   std::istringstream in(output);
   for (std::string line; std::getline(in, line);) {
     if (line.rfind("Err:", 0) != 0 && line.rfind("E:", 0) != 0) continue;
     const std::string repository = repositoryNamedIn(line, sourceLines);
-    if (!repository.empty() && std::find(failed.begin(), failed.end(), repository) == failed.end())
+    if (repository.empty())
+      others = true;
+    else if (std::find(failed.begin(), failed.end(), repository) == failed.end())
       failed.push_back(repository);
   }
-  if (failed.empty()) {
-    Log(Log::LEVEL_CONSOLE, true) << "Warning: there are errors in 'apt-get update'";
-    return;
-  }
+  if (failed.empty() || others) Log(Log::LEVEL_CONSOLE, true) << "Warning: there are errors in 'apt-get update'";
+  if (failed.empty()) return;
   std::string said;
   bool reasons = false;  // the indented lines below an "Err:" line of one of them
   std::istringstream again(output);
@@ -558,8 +560,8 @@ void DebianAPTConfigurator::judgeFailedUpdate(const std::string& output) const {
   std::string names;
   for (const std::string& repository : failed) names += (names.empty() ? "" : ", ") + repository;
   if (!said.empty() && said.back() == '\n') said.pop_back();
-  throw error(error::CLASS_REPOSITORY, 1, 1, 2)
-      << (formatMessage("err_apt_source_failed") % maskUrlUserinfo(names) % maskUrlUserinfo(said)).str();
+  Log(Log::LEVEL_CONSOLE, true)
+      << (formatMessage("warn_apt_source_failed") % maskUrlUserinfo(names) % maskUrlUserinfo(said)).str();
 }
 
 void DebianAPTConfigurator::checkSourceForCurrentRelease() {

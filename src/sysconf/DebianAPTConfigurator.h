@@ -87,9 +87,9 @@ class DebianAPTConfigurator : public SystemSpecificConfigurator {
   // One update of the indexes of those repositories only, apt reading them
   // as root.
   void updateAsRoot(const std::vector<std::string>& lines, bool showOutput);
-  // After an update that failed: an error naming the product's repositories
-  // apt could not read, with apt's lines about them; the warning when apt
-  // names none of them (the system's own sources failed).
+  // After an update that failed: a warning naming the product's repositories
+  // apt could not read, with apt's lines about them; the plain warning when
+  // the system's own sources failed.
   void judgeFailedUpdate(const std::string& output) const;
   void checkSourceForCurrentRelease();
   // Runs one policy query over names and stores what it finds.

@@ -491,10 +491,11 @@ TEST_F(DebianRoad, ACatalogueAptsDownloadAccountCannotRead) {
 }
 
 // apt-get update fails for one of the product's own repositories (one
-// without its signatures): the run stops there, naming the repository with
-// what apt said of it.  A source of the system's own that fails leaves the
-// warning, and the product installs.
-TEST_F(DebianRoad, AFailedUpdateOfAProductRepositoryStopsTheRun) {
+// without its signatures): the warning names the repository with what apt
+// said of it, and the dry run's failure that follows carries apt's reason.
+// A source of the system's own that fails keeps the plain warning, and the
+// product installs.
+TEST_F(DebianRoad, AFailedUpdateOfAProductRepositoryIsNamed) {
   E2eScene s("echo 'deb file:/srv/missing bookworm main' >/etc/apt/sources.list.d/missing.list\n"
              "cp -r \"$SAMPLE\" /srv/cat\n"
              "rm /srv/cat/demo-1.1/debian/dists/bookworm/InRelease /srv/cat/demo-1.1/debian/dists/bookworm/Release.gpg\n"
@@ -502,23 +503,28 @@ TEST_F(DebianRoad, AFailedUpdateOfAProductRepositoryStopsTheRun) {
              "kw system install korvu" + kLocal + "\n" + keep("system"));
   const std::vector<std::string> runs{"unsigned", "system"};
   ASSERT_EQ(s.status, 0) << s.story(runs);
+  const std::string named = "Warning: apt could not read the product's package repository ";
+  const std::string plain = "\nWarning: there are errors in 'apt-get update'\n";
 
   EXPECT_EQ(s.rc("unsigned"), 1) << s.story(runs);
-  const std::string out = s.out("unsigned");
-  EXPECT_NE(out.find("\nERROR: apt could not read the product's package repository /srv/cat/demo-1.1/debian:\n"
+  const std::string err = s.err("unsigned");
+  EXPECT_NE(err.find("\n" + named + "/srv/cat/demo-1.1/debian:\n"
                      "E: The repository 'file:/srv/cat/demo-1.1/debian bookworm Release' is not signed.\n"),
             std::string::npos)
       << s.story(runs);
-  EXPECT_EQ(out.find("/srv/missing"), std::string::npos) << s.story(runs);
-  EXPECT_EQ(s.err("unsigned").find("Checking whether the package dependencies are resolved."), std::string::npos)
-      << s.story(runs);
+  EXPECT_EQ(err.find(named + "/srv/missing"), std::string::npos) << s.story(runs);
+  EXPECT_NE(err.find(plain), std::string::npos) << s.story(runs);
+  const std::string out = s.out("unsigned");
+  const size_t said = out.find("The apg-get failed with the following message:\n");
+  EXPECT_NE(said, std::string::npos) << s.story(runs);
+  EXPECT_NE(out.find("\nE: Unable to locate package korvu-demo-base\n", said), std::string::npos) << s.story(runs);
   EXPECT_EQ(s.file("unsigned.dpkg"), "");
 
   EXPECT_EQ(s.rc("system"), 0) << s.story(runs);
-  EXPECT_NE(s.err("system").find("\nWarning: there are errors in 'apt-get update'\n"), std::string::npos)
-      << s.story(runs);
+  EXPECT_NE(s.err("system").find(plain), std::string::npos) << s.story(runs);
+  EXPECT_EQ(s.err("system").find(named), std::string::npos) << s.story(runs);
   EXPECT_EQ(s.file("system.dpkg"), "korvu-demo-base 1.1.0\nkorvu-demo-extras 1.1.0\nkorvu-demo-lib 1.1.0\n");
-  s.expectCleanEnd({"unsigned"});
+  s.expectCleanEnd({});
 }
 
 TEST_F(DebianRoad, FailedResolutionReportsWhatAptReads) {
@@ -623,11 +629,11 @@ TEST_F(DebianRoad, APasswordInTheSourceIsInNoFileAfterTheRuns) {
   const std::vector<std::string> runs{"feedback", "fail", "install"};
   ASSERT_EQ(s.status, 0) << s.story(runs);
   EXPECT_EQ(s.rc("fail"), 1) << s.story(runs);
-  // What apt said against it (on its standard error) is part of the message.
+  // apt's reason, on its standard error, is part of the message.
   const std::string message = s.out("fail");
   const size_t said = message.find("The apg-get failed with the following message:\n");
   EXPECT_NE(said, std::string::npos) << s.story(runs);
-  EXPECT_NE(message.find("\nE: The value 'nosuch*' is invalid for APT::Default-Release", said), std::string::npos)
+  EXPECT_NE(message.find("\nE: Unable to locate package korvu-demo-nodocs\n", said), std::string::npos)
       << s.story(runs);
   const std::string report = s.file("report");
   EXPECT_NE(report.find("Apt failed to resolve packages:"), std::string::npos) << report;

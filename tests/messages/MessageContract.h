@@ -763,7 +763,7 @@ inline const std::vector<Entry> chunk3 = {
     {"err_dpkg_arch_register", "%s %s"},
     {"err_aptget_update_exec", ""},
     {"err_apt_source_unreadable", "%s %s %s %s %s"},
-    {"err_apt_source_failed", "%s %s"},
+    {"warn_apt_source_failed", "%s %s"},
     {"err_no_apt", ""},
     {"err_debinstall", ""},
     {"err_deb_inst_exec", ""},
