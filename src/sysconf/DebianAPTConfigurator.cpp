@@ -192,37 +192,6 @@ bool holds(const std::string& text, const std::string& needle, const char* after
   return false;
 }
 
-// The repository of one of LINES that an output line of apt names (by its
-// address, its directory, or the name apt gives its files in the list
-// directory); the longest such, "" for none.
-std::string repositoryNamedIn(const std::string& text, const std::vector<std::string>& lines) {
-  std::string named;
-  size_t longest = 0;
-  for (const std::string& line : lines) {
-    const std::string directory = localDirectory(line);
-    std::string shown = directory;
-    std::string needle = directory;
-    std::string listName;
-    if (directory.empty()) {
-      shown = addressOf(line);
-      while (shown.size() > 1 && shown.back() == '/') shown.pop_back();
-      needle = shown;
-      const size_t scheme = shown.find("://");
-      listName = scheme == std::string::npos ? shown : shown.substr(scheme + 3);
-    } else {
-      listName = directory;
-    }
-    std::replace(listName.begin(), listName.end(), '/', '_');
-    auto take = [&](const std::string& word, const char* after) {
-      if (word.size() <= longest || !holds(text, word, after)) return;
-      named = shown;
-      longest = word.size();
-    };
-    take(needle, " /':");
-    take(listName, "_");
-  }
-  return named;
-}
 
 std::string timeStamp() {
   const std::time_t now = std::time(nullptr);
@@ -522,6 +491,35 @@ void DebianAPTConfigurator::updateAsRoot(const std::vector<std::string>& lines, 
     throw;
   }
   if (status != 0) judgeFailedUpdate(output.str());
+}
+
+std::string DebianAPTConfigurator::repositoryNamedIn(const std::string& text, const std::vector<std::string>& lines) {
+  std::string named;
+  size_t longest = 0;
+  for (const std::string& line : lines) {
+    const std::string directory = localDirectory(line);
+    std::string shown = directory;
+    std::string needle = directory;
+    std::string listName;
+    if (directory.empty()) {
+      shown = addressOf(line);
+      while (shown.size() > 1 && shown.back() == '/') shown.pop_back();
+      needle = shown;
+      const size_t scheme = shown.find("://");
+      listName = scheme == std::string::npos ? shown : shown.substr(scheme + 3);
+    } else {
+      listName = directory;
+    }
+    std::replace(listName.begin(), listName.end(), '/', '_');
+    auto take = [&](const std::string& word, const char* after) {
+      if (word.size() <= longest || !holds(text, word, after)) return;
+      named = shown;
+      longest = word.size();
+    };
+    take(needle, " /':");
+    take(listName, "_");
+  }
+  return named;
 }
 
 void DebianAPTConfigurator::judgeFailedUpdate(const std::string& output) const {

@@ -38,6 +38,12 @@ class DebianAPTConfigurator : public SystemSpecificConfigurator {
   std::string getSourceLine(const std::string& aptRepository, const std::string& aptSource,
                             const std::string& productDirectory) const;
 
+  // The repository of one of the "deb" LINES that a line of apt's output
+  // names (by its address, its directory, or the name apt gives its files in
+  // the list directory): the directory of a local one, the address of
+  // another; the longest such, "" for none.
+  static std::string repositoryNamedIn(const std::string& aptLine, const std::vector<std::string>& lines);
+
   // The files it works on; tests point them into a private tree.
   static std::string listDirectory;  // "/etc/apt/sources.list.d"
   static std::string mainList;       // "/etc/apt/sources.list"
