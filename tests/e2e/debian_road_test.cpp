@@ -7,6 +7,7 @@
 #include <string>
 
 #include "E2eScene.h"
+#include "support/PrivateNamespace.h"
 
 namespace {
 
@@ -604,6 +605,10 @@ PY
 // find; the other components are whole.)
 TEST_F(DebianRoad, APasswordInTheSourceIsInNoFileAfterTheRuns) {
   const std::string source = " --source http://alice:S3cretPw@127.0.0.1:8089/";
+  // The checkout and the build hold this test's own text and what the other
+  // tests write meanwhile, wherever they lie (below /root too).
+  std::string notLooked = "-path /proc -o -path /sys -o -path /dev -o -path /mnt/kw -o -path /work -o -path /srv";
+  for (const std::string& dir : test_support::checkoutDirectories()) notLooked += " -o -path '" + dir + "'";
   E2eScene s(std::string(kServeWithLogin) +
              "rm -rf /srv/broken && cp -r \"$SAMPLE\" /srv/broken\n"
              "sed -i -e 's|<build |<build send_feedback=\"yes\" |' "
@@ -621,8 +626,8 @@ TEST_F(DebianRoad, APasswordInTheSourceIsInNoFileAfterTheRuns) {
              "kw install install korvu demo-1.1" + source + "\n" +
              keep("install") +
              "ls /etc/apt/auth.conf.d >$out/install.logins 2>&1\n"
-             "find / /tmp /run /root -xdev \\( -path /proc -o -path /sys -o -path /dev -o -path /mnt/kw -o -path /work "
-             "-o -path /srv \\) -prune -o -cnewer /srv/login/start -print >$out/changed 2>/dev/null\n"
+             "find / /tmp /run /root -xdev \\( " + notLooked +
+             " \\) -prune -o -cnewer /srv/login/start -print >$out/changed 2>/dev/null\n"
              "grep -F S3cretPw $out/changed >$out/leaked.names\n"
              "while IFS= read -r f; do [ -f \"$f\" ] && grep -qsF S3cretPw \"$f\" && echo \"$f\"; done "
              "<$out/changed >$out/leaked.files\n");
