@@ -17,11 +17,17 @@
 #
 # The sample catalogue is the run's source (SOURCE in the root's .kitwrightrc).
 # With KW_TRY_BUILD=DIR it skips set-up and build and takes the program, the
-# throwaway root and the sample catalogue already built in DIR (the tests do).
+# throwaway root and the sample catalogue already built in DIR (the tests do;
+# KW_TRY_BUILD=build in the checkout repeats a try without the rebuild).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-cd "$here"
 build="${KW_TRY_BUILD:-}"
+# A relative DIR is taken from where the script was called (KW_TRY_BUILD=build
+# in the checkout); the root sees the program at its absolute path only.
+if [[ -n "$build" ]]; then
+  build="$(cd "$build" && pwd)"
+fi
+cd "$here"
 if [[ -z "$build" ]]; then
   source scripts/setup.sh
   kw_build_targets build kitwright debroot kw_sample_catalogue >&2

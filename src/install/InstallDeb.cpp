@@ -113,7 +113,10 @@ const cpkgs_t& InstallDeb::resolve() {
   const std::string title = Messages::getMessage("checking_deps");
   Progress().step("checking_deps", title);
   Log(Log::LEVEL_CONSOLE, true) << title;
-  const std::string command = aptGetCommand() + " --just-print install " + packageArguments(packages, false);
+  // apt's reasons ("E: Unable to locate package ...") come on its standard
+  // error: read with the rest, in order, they are part of what a failure shows.
+  const std::string command =
+      aptGetCommand() + " --just-print install " + packageArguments(packages, false) + " 2>&1";
   std::string collected;
   try {
     SystemCmd dryRun(command, SystemCmd::read, true);
@@ -122,6 +125,8 @@ const cpkgs_t& InstallDeb::resolve() {
       collected += buffer;
       const std::string line = trimWhitespace(buffer);
       Log(Log::LEVEL_DEBUG, true) << "DEBUG: output: " << line;
+      if (line.rfind("E:", 0) == 0 || line.rfind("W:", 0) == 0 || line.rfind("N:", 0) == 0)
+        Log(Log::LEVEL_CONSOLE, true) << line;
       std::string action, name, version;
       if (!dryRunLine(line, action, name, version)) continue;
       Log(Log::LEVEL_DEBUG, true) << "DEBUG: resolve with apt: " << action << " " << name;
@@ -239,7 +244,7 @@ void InstallDeb::installPackages(const cpkgs_t& list, bool skipBuildPackages) {
     try {
       // A cancel reaches apt-get as SIGINT: it stops after the dpkg call under
       // way, so no package is left half-configured (a download is cut at once).
-      returnCode = executeCommand(command, true, false, &output, nullptr, ChildProcess::CANCEL_INTERRUPT);
+      returnCode = executeCommand(command, true, false, &output, &output, ChildProcess::CANCEL_INTERRUPT);
     } catch (error& e) {
       if (!wasTerminated()) e.addLine(error::CLASS_SYSTEM, 1, 2, 2) << Messages::getMessage("err_deb_inst_exec");
       throw;

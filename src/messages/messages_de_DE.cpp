@@ -1147,6 +1147,13 @@ const MessageRow chunk3[] = {
     KW_TEXT("err_exec_dpkg_arch_register", "Der Befehl `/usr/bin/dpkg --add-architecture %s` konnte nicht ausgeführt werden"),
     KW_TEXT("err_dpkg_arch_register", "Das Hinzufügen der %s-Architektur ist nicht möglich. Bitte führen Sie den Befehl `/usr/bin/dpkg --add-architecture %s` manuell aus und starten Sie die Installation oder das Upgrade erneut."),
     KW_TEXT("err_aptget_update_exec", "Aktualisierung des apt-Cache fehlgeschlagen."),
+    KW_TEXT("err_apt_source_unreadable",
+            "Das Download-Konto %s von apt kann das Paket-Repository %s des Produkts nicht lesen. Der Installer "
+            "lässt apt ein solches Repository nur dann als root lesen, wenn niemand außer root es ändern kann, "
+            "und %s gehört nicht root oder andere Benutzer können darin schreiben.\n"
+            "Machen Sie das Repository für %s lesbar (legen Sie den Katalog zum Beispiel unter /srv ab), oder "
+            "sorgen Sie dafür, dass nur root %s besitzt und darin schreiben kann."),
+    KW_TEXT("warn_apt_source_failed", "Warnung: apt konnte das Paket-Repository %s des Produkts nicht lesen:\n%s"),
     KW_TEXT("err_no_apt", "Das Dienstprogramm 'apt' wurde im System nicht gefunden."),
     KW_TEXT("err_debinstall", "Ein Fehler ist aufgetreten bei dem Versuch, Pakete zu installieren."),
     KW_TEXT("err_deb_inst_exec", "Ausführung eines Paketinstallationsbefehls fehlgeschlagen."),

@@ -297,6 +297,13 @@ void Messages::messages_rep::load_en_US_3() {
       "Unable to add %s architecture. Please, run command `/usr/bin/dpkg --add-architecture %s` "
       "manually and restart installation or upgrade.");
   set("err_aptget_update_exec", "Failed to update the apt cache.");
+  set("err_apt_source_unreadable",
+      "apt's download account %s cannot read the product's package repository %s. The installer lets apt "
+      "read such a repository as root only when nobody but root can change it, and %s is not root's own or "
+      "others can write it.\n"
+      "Make the repository readable for %s (for instance, keep the catalogue below /srv), or let only root "
+      "own and write %s.");
+  set("warn_apt_source_failed", "Warning: apt could not read the product's package repository %s:\n%s");
   set("err_no_apt", "The 'apt' utility was not found in the system.");
   set("err_debinstall", "An error occurred on attempt to install packages.");
   set("err_deb_inst_exec", "Failed to execute a package installation command.");

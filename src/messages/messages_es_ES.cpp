@@ -1271,6 +1271,13 @@ static const MessageRow errors[] = {
             "No se puede añadir la arquitectura %s. Ejecute manualmente el comando "
             "`/usr/bin/dpkg --add-architecture %s` y reinicie la instalación o la actualización."),
     KW_TEXT("err_aptget_update_exec", "Error al actualizar la caché de apt."),
+    KW_TEXT("err_apt_source_unreadable",
+            "La cuenta de descarga de apt, %s, no puede leer el repositorio de paquetes del producto %s. El "
+            "instalador solo permite que apt lea un repositorio así como root cuando nadie más que root puede "
+            "modificarlo, y %s no pertenece a root o otros usuarios pueden escribir en él.\n"
+            "Haga que %s pueda leer el repositorio (por ejemplo, guarde el catálogo bajo /srv) o haga que solo "
+            "root sea el propietario de %s y pueda escribir en él."),
+    KW_TEXT("warn_apt_source_failed", "Advertencia: apt no ha podido leer el repositorio de paquetes del producto %s:\n%s"),
     KW_TEXT("err_no_apt", "No se ha encontrado la utilidad 'apt' en el sistema."),
     KW_TEXT("err_debinstall", "Se ha producido un error al intentar instalar los paquetes."),
     KW_TEXT("err_deb_inst_exec", "Error al ejecutar un comando de instalación de paquetes."),

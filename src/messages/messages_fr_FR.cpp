@@ -1290,6 +1290,13 @@ static const MessageRow errors[] = {
             "Impossible d'ajouter l'architecture %s. Exécutez manuellement la commande "
             "`/usr/bin/dpkg --add-architecture %s` et relancez l'installation ou la mise à niveau."),
     KW_TEXT("err_aptget_update_exec", "Impossible d'actualiser le cache apt."),
+    KW_TEXT("err_apt_source_unreadable",
+            "Le compte de téléchargement d'apt, %s, ne peut pas lire le dépôt de packs du produit %s. "
+            "L'installateur ne laisse apt lire un tel dépôt en tant que root que si personne d'autre que root ne "
+            "peut le modifier, or %s n'appartient pas à root ou d'autres utilisateurs peuvent y écrire.\n"
+            "Rendez le dépôt lisible pour %s (par exemple, placez le catalogue sous /srv), ou faites en sorte "
+            "que seul root possède %s et puisse y écrire."),
+    KW_TEXT("warn_apt_source_failed", "Avertissement\u00A0: apt n'a pas pu lire le dépôt de packs du produit %s\u00A0:\n%s"),
     KW_TEXT("err_no_apt", "L'utilitaire 'apt' est introuvable dans le système."),
     KW_TEXT("err_debinstall", "Une erreur est survenue lors de la tentative d'installation des packs."),
     KW_TEXT("err_deb_inst_exec", "L'exécution d'une commande d'installation de packs a échoué."),

@@ -1277,6 +1277,13 @@ static const MessageRow errors[] = {
             "Impossibile aggiungere l'architettura %s. Esegui manualmente il comando "
             "`/usr/bin/dpkg --add-architecture %s` e riavvia l'installazione o l'aggiornamento."),
     KW_TEXT("err_aptget_update_exec", "Non è stato possibile aggiornare la cache di apt."),
+    KW_TEXT("err_apt_source_unreadable",
+            "L'account di download di apt, %s, non può leggere l'archivio dei pacchetti del prodotto %s. Il "
+            "programma di installazione consente ad apt di leggere un tale archivio come root solo se nessuno "
+            "tranne root può modificarlo, e %s non appartiene a root oppure altri utenti possono scriverci.\n"
+            "Rendere l'archivio leggibile per %s (ad esempio, tenendo il catalogo sotto /srv) oppure fare in "
+            "modo che solo root possieda %s e possa scriverci."),
+    KW_TEXT("warn_apt_source_failed", "Avviso: apt non è riuscito a leggere l'archivio dei pacchetti del prodotto %s:\n%s"),
     KW_TEXT("err_no_apt", "L'utility 'apt' non è stata trovata nel sistema."),
     KW_TEXT("err_debinstall", "Si è verificato un errore durante il tentativo di installare i pacchetti."),
     KW_TEXT("err_deb_inst_exec", "Non è stato possibile eseguire un comando di installazione dei pacchetti."),

@@ -1162,6 +1162,13 @@ const MessageRow chunk3[] = {
     KW_TEXT("err_exec_dpkg_arch_register", "コマンド `/usr/bin/dpkg --add-architecture %s` を実行できませんでした"),
     KW_TEXT("err_dpkg_arch_register", "%s アーキテクチャを追加できません。コマンド `/usr/bin/dpkg --add-architecture %s` を手動で実行し、インストールまたはアップグレードをやり直してください。"),
     KW_TEXT("err_aptget_update_exec", "apt のキャッシュを更新できませんでした。"),
+    KW_TEXT("err_apt_source_unreadable",
+            "apt のダウンロード用アカウント %s は、製品のパッケージリポジトリ %s "
+            "を読み取れません。インストーラがこのようなリポジトリを root として apt に読ませるのは、root "
+            "以外の誰も変更できない場合だけですが、%s の所有者が root ではないか、他のユーザが書き込めます。\n"
+            "%s がリポジトリを読み取れるようにする（たとえばカタログを /srv の下に置く）か、%s を root "
+            "だけが所有し書き込めるようにしてください。"),
+    KW_TEXT("warn_apt_source_failed", "警告：apt は製品のパッケージリポジトリ %s を読み取れませんでした：\n%s"),
     KW_TEXT("err_no_apt", "'apt' ユーティリティがシステムに見つかりませんでした。"),
     KW_TEXT("err_debinstall", "パッケージをインストールしようとしてエラーが発生しました。"),
     KW_TEXT("err_deb_inst_exec", "パッケージのインストールコマンドを実行できませんでした。"),

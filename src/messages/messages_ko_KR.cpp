@@ -1161,6 +1161,13 @@ const MessageRow chunk3[] = {
     KW_TEXT("err_exec_dpkg_arch_register", "`/usr/bin/dpkg --add-architecture %s` 명령을 실행할 수 없습니다."),
     KW_TEXT("err_dpkg_arch_register", "%s 아키텍처를 추가할 수 없습니다. `/usr/bin/dpkg --add-architecture %s` 명령을 수동으로 실행하고 설치 또는 업그레이드를 다시 시작하십시오."),
     KW_TEXT("err_aptget_update_exec", "apt 캐시를 업데이트하지 못했습니다."),
+    KW_TEXT("err_apt_source_unreadable",
+            "apt의 다운로드 계정 %s이(가) 제품의 패키지 리포지토리 %s을(를) 읽을 수 없습니다. 설치 "
+            "프로그램은 root 외에는 아무도 변경할 수 없는 경우에만 apt가 이러한 리포지토리를 root로 읽도록 "
+            "허용하는데, %s의 소유자가 root가 아니거나 다른 사용자가 쓸 수 있습니다.\n"
+            "%s이(가) 리포지토리를 읽을 수 있도록 하거나(예: 카탈로그를 /srv 아래에 보관), %s을(를) "
+            "root만 소유하고 쓸 수 있도록 하십시오."),
+    KW_TEXT("warn_apt_source_failed", "경고: apt가 제품의 패키지 리포지토리 %s을(를) 읽지 못했습니다:\n%s"),
     KW_TEXT("err_no_apt", "시스템에서 'apt' 유틸리티를 찾을 수 없습니다."),
     KW_TEXT("err_debinstall", "패키지를 설치하는 동안 오류가 발생했습니다."),
     KW_TEXT("err_deb_inst_exec", "패키지 설치 명령을 실행하지 못했습니다."),

@@ -1203,6 +1203,13 @@ static const MessageRow errors[] = {
     KW_TEXT("err_dpkg_arch_register",
             "Kan de architectuur %s niet toevoegen. Voer de opdracht `/usr/bin/dpkg --add-architecture %s` handmatig uit en start de installatie of upgrade opnieuw."),
     KW_TEXT("err_aptget_update_exec", "Kan de apt-cache niet bijwerken."),
+    KW_TEXT("err_apt_source_unreadable",
+            "Het downloadaccount van apt, %s, kan de pakketrepository %s van het product niet lezen. Het "
+            "installatieprogramma laat apt zo'n repository alleen als root lezen wanneer niemand behalve root "
+            "hem kan wijzigen, en %s is niet van root of anderen kunnen erin schrijven.\n"
+            "Maak de repository leesbaar voor %s (bewaar de catalogus bijvoorbeeld onder /srv), of zorg dat "
+            "alleen root eigenaar is van %s en erin kan schrijven."),
+    KW_TEXT("warn_apt_source_failed", "Waarschuwing: apt kon de pakketrepository %s van het product niet lezen:\n%s"),
     KW_TEXT("err_no_apt", "Het hulpprogramma 'apt' is niet op het systeem gevonden."),
     KW_TEXT("err_debinstall", "Er is een fout opgetreden bij een poging pakketten te installeren."),
     KW_TEXT("err_deb_inst_exec", "Kan een opdracht voor de installatie van pakketten niet uitvoeren."),

@@ -1147,6 +1147,13 @@ const MessageRow chunk3[] = {
     KW_TEXT("err_exec_dpkg_arch_register", "Nie można wykonać polecenia `/usr/bin/dpkg --add-architecture %s`"),
     KW_TEXT("err_dpkg_arch_register", "Nie udało się dodać architektury %s. Uruchom ręcznie polecenie `/usr/bin/dpkg --add-architecture %s` i ponownie uruchom instalację lub podnoszenie parametrów."),
     KW_TEXT("err_aptget_update_exec", "Nie udało sie zaktualizować art-cache."),
+    KW_TEXT("err_apt_source_unreadable",
+            "Konto pobierania apt, %s, nie może odczytać repozytorium pakietów produktu %s. Instalator pozwala "
+            "apt odczytać takie repozytorium jako root tylko wtedy, gdy nikt poza rootem nie może go zmienić, a "
+            "%s nie należy do roota lub inni użytkownicy mogą w nim zapisywać.\n"
+            "Udostępnij repozytorium do odczytu dla %s (na przykład przechowuj katalog w /srv) albo spraw, aby "
+            "tylko root był właścicielem %s i mógł w nim zapisywać."),
+    KW_TEXT("warn_apt_source_failed", "Uwaga: apt nie mógł odczytać repozytorium pakietów produktu %s:\n%s"),
     KW_TEXT("err_no_apt", "Narzędzie apt nie zostało znalezione w systemie."),
     KW_TEXT("err_debinstall", "Wystąpił błąd podczas próby zainstalowania pakietów."),
     KW_TEXT("err_deb_inst_exec", "Nie udało się wykonać komendy instalacji pakietu"),

@@ -1282,6 +1282,13 @@ static const MessageRow errors[] = {
             "Não é possível adicionar a arquitetura %s. Por favor, executar o comando "
             "`/usr/bin/dpkg --add-architecture %s` manualmente e reiniciar a instalação ou o upgrade."),
     KW_TEXT("err_aptget_update_exec", "Falha em atualizar o apt cache."),
+    KW_TEXT("err_apt_source_unreadable",
+            "A conta de download do apt, %s, não consegue ler o repositório de pacotes do produto %s. O "
+            "instalador só deixa o apt ler um repositório assim como root quando ninguém além do root pode "
+            "alterá-lo, e %s não pertence ao root ou outros usuários podem gravar nele.\n"
+            "Torne o repositório legível para %s (por exemplo, mantenha o catálogo em /srv) ou faça com que "
+            "somente o root seja o dono de %s e possa gravar nele."),
+    KW_TEXT("warn_apt_source_failed", "Advertência: O apt não conseguiu ler o repositório de pacotes do produto %s:\n%s"),
     KW_TEXT("err_no_apt", "O utilitário 'apt' não foi encontrado no sistema."),
     KW_TEXT("err_debinstall", "Ocorreu um erro ao tentar instalar os pacotes."),
     KW_TEXT("err_deb_inst_exec", "Falha em executar um comando de instalação de pacotes."),

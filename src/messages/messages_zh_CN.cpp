@@ -1050,6 +1050,13 @@ static const MessageRow errors[] = {
     KW_TEXT("err_exec_dpkg_arch_register", "无法执行命令 `/usr/bin/dpkg --add-architecture %s`"),
     KW_TEXT("err_dpkg_arch_register", "无法添加 %s 架构。请手动运行命令 `/usr/bin/dpkg --add-architecture %s`，然后重新开始安装或升级。"),
     KW_TEXT("err_aptget_update_exec", "无法更新 apt 缓存。"),
+    KW_TEXT("err_apt_source_unreadable",
+            "apt 的下载帐户 %s 无法读取产品的程序包库 %s。只有当除 root "
+            "外无人能够更改这样的程序包库时，安装程序才允许 apt 以 root 身份读取它，而 %s 不属于 "
+            "root，或者其他用户可以写入。\n"
+            "请让 %s 能够读取该程序包库（例如将目录放在 /srv 下），或者让 %s 只属于 root 并且只有 root "
+            "可以写入。"),
+    KW_TEXT("warn_apt_source_failed", "警告：apt 无法读取产品的程序包库 %s：\n%s"),
     KW_TEXT("err_no_apt", "系统中找不到 'apt' 实用程序。"),
     KW_TEXT("err_debinstall", "尝试安装程序包时出错。"),
     KW_TEXT("err_deb_inst_exec", "无法执行程序包安装命令。"),

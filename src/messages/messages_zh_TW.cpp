@@ -1050,6 +1050,13 @@ static const MessageRow errors[] = {
     KW_TEXT("err_exec_dpkg_arch_register", "無法執行命令 `/usr/bin/dpkg --add-architecture %s`"),
     KW_TEXT("err_dpkg_arch_register", "無法新增 %s 架構。請手動執行命令 `/usr/bin/dpkg --add-architecture %s`，然後重新開始安裝或升級。"),
     KW_TEXT("err_aptget_update_exec", "無法更新 apt 快取。"),
+    KW_TEXT("err_apt_source_unreadable",
+            "apt 的下載帳戶 %s 無法讀取產品的套裝程式庫 %s。只有當除 root "
+            "外無人能夠變更這樣的套裝程式庫時，安裝程式才允許 apt 以 root 身分讀取它，而 %s 不屬於 "
+            "root，或者其他使用者可以寫入。\n"
+            "請讓 %s 能夠讀取該套裝程式庫（例如將目錄放在 /srv 下），或者讓 %s 只屬於 root 並且只有 root "
+            "可以寫入。"),
+    KW_TEXT("warn_apt_source_failed", "警告：apt 無法讀取產品的套裝程式庫 %s：\n%s"),
     KW_TEXT("err_no_apt", "系統中找不到 'apt' 實用程式。"),
     KW_TEXT("err_debinstall", "嘗試安裝套裝程式時出錯。"),
     KW_TEXT("err_deb_inst_exec", "無法執行套裝程式安裝命令。"),

@@ -10,9 +10,9 @@
 
 namespace {
 
-error cannotCreate(int code) {
+error cannotCreate(const std::string& what, int code) {
   return error(error::CLASS_SYSTEM, 1, 1, 2)
-         << "Can not create temporary file to store gpg public key: " << std::strerror(code);
+         << "Can not create temporary file to store " << what << ": " << std::strerror(code);
 }
 
 }  // namespace
@@ -20,11 +20,12 @@ error cannotCreate(int code) {
 AutoremovedTempfile::AutoremovedTempfile(const std::string& text)
     : AutoremovedTempfile(text, "/tmp/gpg.public.key.XXXXXXXX") {}
 
-AutoremovedTempfile::AutoremovedTempfile(const std::string& text, const std::string& pattern) {
+AutoremovedTempfile::AutoremovedTempfile(const std::string& text, const std::string& pattern,
+                                         const std::string& what) {
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   const int fd = ::mkstemp(name.data());
-  if (fd < 0) throw cannotCreate(errno);
+  if (fd < 0) throw cannotCreate(what, errno);
   path = name.data();
   // Written through the descriptor mkstemp made: opening the name again
   // could follow whatever replaced it meanwhile.
@@ -37,14 +38,14 @@ AutoremovedTempfile::AutoremovedTempfile(const std::string& text, const std::str
       const int code = n < 0 ? errno : ENOSPC;
       ::close(fd);
       ::unlink(path.c_str());
-      throw cannotCreate(code);
+      throw cannotCreate(what, code);
     }
     done += static_cast<size_t>(n);
   }
   if (::close(fd) != 0) {
     const int code = errno;
     ::unlink(path.c_str());
-    throw cannotCreate(code);
+    throw cannotCreate(what, code);
   }
 }
 

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <ctime>
 #include <set>
+#include <sstream>
 
 #include "driver/Options.h"
 #include "foundation/CommandOutput.h"
@@ -36,6 +37,8 @@
 #include "packages/SourceKorvu.h"
 #include "packages/SourceManager.h"
 #include "sysconf/AptGpgKeyManager.h"
+#include "sysconf/AptSandbox.h"
+#include "sysconf/AutoremovedTempfile.h"
 #include "sysconf/GpgKeyManager.h"
 
 std::string DebianAPTConfigurator::listDirectory = "/etc/apt/sources.list.d";
@@ -151,6 +154,46 @@ bool readOnlyRun() {
   return query != Options::QC_NONE && query != Options::QC_INSTALL;
 }
 
+// The address of a "deb" line: the word after "deb" and its options.
+std::string addressOf(const std::string& line) {
+  std::istringstream words(line);
+  std::string word;
+  words >> word >> word;
+  if (!word.empty() && word.front() == '[')
+    while (word.back() != ']' && words >> word) {
+    }
+  if (!word.empty() && word.back() == ']') words >> word;
+  return word;
+}
+
+// The directory of a "deb" line's "file:" address ("file:/DIR", "file:///DIR"
+// or "file://localhost/DIR"), "" for any other.
+std::string localDirectory(const std::string& line) {
+  const std::string address = addressOf(line);
+  if (address.compare(0, 5, "file:") != 0) return std::string();
+  std::string path = address.substr(5);
+  if (path.compare(0, 2, "//") == 0) {
+    const size_t slash = path.find('/', 2);
+    const std::string host = path.substr(2, slash == std::string::npos ? std::string::npos : slash - 2);
+    if (slash == std::string::npos || (!host.empty() && host != "localhost")) return std::string();
+    path.erase(0, slash);
+  }
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path.empty() || path[0] != '/' ? std::string() : path;
+}
+
+// Whether TEXT holds NEEDLE followed by one of the characters of AFTER or
+// by its end.
+bool holds(const std::string& text, const std::string& needle, const char* after) {
+  if (needle.empty()) return false;
+  for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) {
+    const size_t end = at + needle.size();
+    if (end == text.size() || std::strchr(after, text[end])) return true;
+  }
+  return false;
+}
+
+
 std::string timeStamp() {
   const std::time_t now = std::time(nullptr);
   std::tm parts{};
@@ -258,6 +301,7 @@ void DebianAPTConfigurator::writeSourcesList() {
     throw error() << "Can't configure APT sources: " << listDirectory << " not found.";
   apt_conf_d_used = true;
   writeLogins(lines);
+  sourceLines = lines;
   std::string text = "## This is temporary appended by Kitwright for \n";
   text += "## specify source of product's packages for APT.\n";
   for (const std::string& line : lines) {
@@ -391,14 +435,132 @@ void DebianAPTConfigurator::addArchitectureForTheRun(const std::string& arch) {
 
 void DebianAPTConfigurator::runAptGetUpdate(bool showOutput) {
   Log(Log::LEVEL_CONSOLE, true) << Messages::getMessage("process_apt_get_update");
+  const std::vector<std::string> asRoot = linesToReadAsRoot();
+  if (!asRoot.empty()) updateAsRoot(asRoot, showOutput);
+  // The repositories read as root above are unchanged since: apt finds
+  // their indexes current and does not fetch them again.
+  std::ostringstream output;
   int status = 0;
   try {
-    status = executeCommand("apt-get" + runOptions + " update", showOutput, false, nullptr, nullptr);
+    status = executeCommand("apt-get" + runOptions + " update", showOutput, false, &output, &output);
   } catch (error& e) {
     e.addLine(error::CLASS_SYSTEM, 1, 1, 2) << Messages::getMessage("err_aptget_update_exec");
     throw;
   }
-  if (status != 0) Log(Log::LEVEL_CONSOLE, true) << "Warning: there are errors in 'apt-get update'";
+  if (status != 0) judgeFailedUpdate(output.str());
+}
+
+std::vector<std::string> DebianAPTConfigurator::linesToReadAsRoot() const {
+  std::vector<std::string> chosen;
+  std::string account;
+  bool asked = false;
+  for (const std::string& line : sourceLines) {
+    const std::string directory = localDirectory(line);
+    // One that does not exist is apt's to report.
+    if (directory.empty() || !fileops::is_directory(directory)) continue;
+    if (!asked) {
+      account = AptSandbox::account();
+      asked = true;
+    }
+    if (account.empty()) break;  // apt reads as root anyway
+    if (AptSandbox::canRead(account, directory)) continue;
+    // Read as root, the repository must be root's alone: whoever else could
+    // change it could make root read what they chose (a link to a secret).
+    const std::string unsafe = AptSandbox::firstPartOthersMayChange(directory);
+    if (!unsafe.empty())
+      throw error(error::CLASS_USER, 1, 1, 2)
+          << (formatMessage("err_apt_source_unreadable") % account % directory % unsafe % account % unsafe).str();
+    Log(Log::LEVEL_NOTABLE, true) << "apt reads the product's repository " << directory << " as root for this run: "
+                                  << account << ", its download account, may not read it, and only root can change it";
+    chosen.push_back(line);
+  }
+  return chosen;
+}
+
+void DebianAPTConfigurator::updateAsRoot(const std::vector<std::string>& lines, bool showOutput) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  const AutoremovedTempfile list(text, "/tmp/kitwright_sources.XXXXXX", "the product's local sources");
+  std::ostringstream output;
+  int status = 0;
+  try {
+    status = executeCommand("apt-get" + runOptions + " -o Dir::Etc::sourcelist=" + shellQuote(list.getPath()) +
+                                " -o Dir::Etc::sourceparts=- -o APT::Get::List-Cleanup=0 -o APT::Sandbox::User=root update",
+                            showOutput, false, &output, &output);
+  } catch (error& e) {
+    e.addLine(error::CLASS_SYSTEM, 1, 1, 2) << Messages::getMessage("err_aptget_update_exec");
+    throw;
+  }
+  if (status != 0) judgeFailedUpdate(output.str());
+}
+
+std::string DebianAPTConfigurator::repositoryNamedIn(const std::string& text, const std::vector<std::string>& lines) {
+  std::string named;
+  size_t longest = 0;
+  for (const std::string& line : lines) {
+    const std::string directory = localDirectory(line);
+    std::string shown = directory;
+    std::string needle = directory;
+    std::string listName;
+    if (directory.empty()) {
+      shown = addressOf(line);
+      while (shown.size() > 1 && shown.back() == '/') shown.pop_back();
+      needle = shown;
+      const size_t scheme = shown.find("://");
+      listName = scheme == std::string::npos ? shown : shown.substr(scheme + 3);
+    } else {
+      listName = directory;
+    }
+    std::replace(listName.begin(), listName.end(), '/', '_');
+    auto take = [&](const std::string& word, const char* after) {
+      if (word.size() <= longest || !holds(text, word, after)) return;
+      named = shown;
+      longest = word.size();
+    };
+    take(needle, " /':");
+    take(listName, "_");
+  }
+  return named;
+}
+
+void DebianAPTConfigurator::judgeFailedUpdate(const std::string& output) const {
+  // A repository failed when an "Err:" or "E:" line names it; apt's "W:"
+  // lines about it tell why ("GPG error: ...").  Failures of the system's
+  // own sources keep the plain warning.
+  std::vector<std::string> failed;
+  bool others = false;
+  std::istringstream in(output);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("Err:", 0) != 0 && line.rfind("E:", 0) != 0) continue;
+    const std::string repository = repositoryNamedIn(line, sourceLines);
+    if (repository.empty())
+      others = true;
+    else if (std::find(failed.begin(), failed.end(), repository) == failed.end())
+      failed.push_back(repository);
+  }
+  if (failed.empty() || others) Log(Log::LEVEL_CONSOLE, true) << "Warning: there are errors in 'apt-get update'";
+  if (failed.empty()) return;
+  std::string said;
+  bool reasons = false;  // the indented lines below an "Err:" line of one of them
+  std::istringstream again(output);
+  for (std::string line; std::getline(again, line);) {
+    if (reasons && !line.empty() && line[0] == ' ') {
+      said += line + "\n";
+      continue;
+    }
+    const bool err = line.rfind("Err:", 0) == 0;
+    reasons = false;
+    if (!err && line.rfind("E:", 0) != 0 && line.rfind("W:", 0) != 0) continue;
+    const std::string repository = repositoryNamedIn(line, sourceLines);
+    if (std::find(failed.begin(), failed.end(), repository) == failed.end()) continue;
+    said += line + "\n";
+    reasons = err;
+  }
+  std::string names;
+  for (const std::string& repository : failed) names += (names.empty() ? "" : ", ") + repository;
+  if (!said.empty() && said.back() == '\n') said.pop_back();
+  Log(Log::LEVEL_CONSOLE, true)
+      << (formatMessage("warn_apt_source_failed") % maskUrlUserinfo(names) % maskUrlUserinfo(said)).str();
 }
 
 void DebianAPTConfigurator::checkSourceForCurrentRelease() {

@@ -38,6 +38,12 @@ class DebianAPTConfigurator : public SystemSpecificConfigurator {
   std::string getSourceLine(const std::string& aptRepository, const std::string& aptSource,
                             const std::string& productDirectory) const;
 
+  // The repository of one of the "deb" LINES that a line of apt's output
+  // names (by its address, its directory, or the name apt gives its files in
+  // the list directory): the directory of a local one, the address of
+  // another; the longest such, "" for none.
+  static std::string repositoryNamedIn(const std::string& aptLine, const std::vector<std::string>& lines);
+
   // The files it works on; tests point them into a private tree.
   static std::string listDirectory;  // "/etc/apt/sources.list.d"
   static std::string mainList;       // "/etc/apt/sources.list"
@@ -81,6 +87,16 @@ class DebianAPTConfigurator : public SystemSpecificConfigurator {
   // when there is none) and takes the user information out of the lines.
   void writeLogins(std::vector<std::string>& lines);
   void runAptGetUpdate(bool showOutput);
+  // The lines of the product's local repositories that apt's download
+  // account may not read; each must be root's alone (else a user error).
+  std::vector<std::string> linesToReadAsRoot() const;
+  // One update of the indexes of those repositories only, apt reading them
+  // as root.
+  void updateAsRoot(const std::vector<std::string>& lines, bool showOutput);
+  // After an update that failed: a warning naming the product's repositories
+  // apt could not read, with apt's lines about them; the plain warning when
+  // the system's own sources failed.
+  void judgeFailedUpdate(const std::string& output) const;
   void checkSourceForCurrentRelease();
   // Runs one policy query over names and stores what it finds.
   void queryPolicy(const std::vector<std::string>& names, size_t first, size_t last);
@@ -91,4 +107,6 @@ class DebianAPTConfigurator : public SystemSpecificConfigurator {
   Repository* repository;
   std::map<std::string, const Package*> availablePackages;
   std::string runOptions;
+  // The "deb" lines of the list file, without user information.
+  std::vector<std::string> sourceLines;
 };

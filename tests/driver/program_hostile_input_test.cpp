@@ -6,7 +6,6 @@
 // servers are the tests' own on 127.0.0.1.
 
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -222,6 +221,7 @@ TEST_F(HostileInput, TheUsersDirectoryIsPrivate) {
 
 }  // namespace
 
+// A fresh home directory; a checkout below it (one in /root) stays seen.
 KW_ISOLATED_TEST_MAIN(test_support::Isolation::full().withTmpfs("/var/log").withTmpfs("/var/cache").preparedBy([] {
-  return ::mount("tmpfs", fileops::home_directory().c_str(), "tmpfs", 0, "mode=0700") == 0;
+  return test_support::tmpfsKeepingTheCheckout(fileops::home_directory(), "mode=0700");
 }));

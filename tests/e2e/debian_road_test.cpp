@@ -7,6 +7,7 @@
 #include <string>
 
 #include "E2eScene.h"
+#include "support/PrivateNamespace.h"
 
 namespace {
 
@@ -435,6 +436,98 @@ TEST_F(DebianRoad, ARemovalThatLeavesTheNamedPackageFails) {
   s.expectCleanEnd(runs);
 }
 
+// apt fetches through its download account (_apt), which cannot enter /root
+// (0700) nor a directory only another account may enter.  A catalogue there
+// that only root can change is read by apt as root for the run, whether the
+// source is a directory or a "file:" URL; one that others may change stops
+// the run before anything is resolved, with the directory, the reason and
+// the remedy, and so does one with a single directory its group may write.
+TEST_F(DebianRoad, ACatalogueAptsDownloadAccountCannotRead) {
+  E2eScene s("cp -r \"$SAMPLE\" /root/cat\n"
+             "mkdir -m 0700 /srv/private && cp -r \"$SAMPLE\" /srv/private/cat && chown -R nobody /srv/private\n"
+             "cp -r \"$SAMPLE\" /root/grp && chmod g+w /root/grp/demo-1.1/debian/pool\n"
+             "kw others install korvu --source /srv/private/cat/\n" + keep("others") +
+             "kw group install korvu --source /root/grp/\n" + keep("group") +
+             "kw install install korvu --source /root/cat/\n" + keep("install") +
+             "kw list list demo-1.1 --components --source file:///root/cat/\n");
+  const std::vector<std::string> runs{"others", "group", "install", "list"};
+  ASSERT_EQ(s.status, 0) << s.story(runs);
+
+  const struct {
+    const char* run;
+    std::string repository;
+    std::string changeable;
+  } refused[] = {{"others", "/srv/private/cat/demo-1.1/debian", "/srv/private"},
+                 {"group", "/root/grp/demo-1.1/debian", "/root/grp/demo-1.1/debian/pool"}};
+  for (const auto& r : refused) {
+    SCOPED_TRACE(r.run);
+    EXPECT_EQ(s.rc(r.run), 1) << s.story(runs);
+    EXPECT_NE(s.out(r.run).find(
+                  "\nERROR: apt's download account _apt cannot read the product's package repository " + r.repository +
+                  ". The installer lets apt read such a repository as root only when nobody but root can change "
+                  "it, and " + r.changeable + " is not root's own or others can write it.\n"
+                  "Make the repository readable for _apt (for instance, keep the catalogue below /srv), or let only "
+                  "root own and write " + r.changeable + ".\n"),
+              std::string::npos)
+        << s.story(runs);
+    EXPECT_EQ(s.err(r.run).find("Checking whether the package dependencies are resolved."), std::string::npos)
+        << s.story(runs);
+    EXPECT_EQ(s.file(std::string(r.run) + ".dpkg"), "");
+  }
+
+  EXPECT_EQ(s.rc("install"), 0) << s.story(runs);
+  EXPECT_EQ(s.file("install.dpkg"), "korvu-demo-base 1.1.0\nkorvu-demo-extras 1.1.0\nkorvu-demo-lib 1.1.0\n");
+  EXPECT_EQ(s.rc("list"), 0) << s.story(runs);
+  EXPECT_NE(s.out("list").find("  base              [up2date] - "), std::string::npos) << s.story(runs);
+  for (const char* run : {"install", "list"}) {
+    SCOPED_TRACE(run);
+    for (const char* line : {"Warning: there are errors in 'apt-get update'", "E: "})
+      EXPECT_EQ(s.err(run).find(line), std::string::npos) << s.story(runs);
+  }
+  EXPECT_NE(s.file("program.log").find("apt reads the product's repository /root/cat/demo-1.1/debian as root for "
+                                       "this run: _apt, its download account, may not read it"),
+            std::string::npos)
+      << s.story(runs);
+  s.expectCleanEnd(runs);
+}
+
+// apt-get update fails for one of the product's own repositories (one
+// without its signatures): the warning names the repository with what apt
+// said of it, and the dry run's failure that follows carries apt's reason.
+// A source of the system's own that fails keeps the plain warning, and the
+// product installs.
+TEST_F(DebianRoad, AFailedUpdateOfAProductRepositoryIsNamed) {
+  E2eScene s("echo 'deb file:/srv/missing bookworm main' >/etc/apt/sources.list.d/missing.list\n"
+             "cp -r \"$SAMPLE\" /srv/cat\n"
+             "rm /srv/cat/demo-1.1/debian/dists/bookworm/InRelease /srv/cat/demo-1.1/debian/dists/bookworm/Release.gpg\n"
+             "kw unsigned install korvu --source /srv/cat/\n" + keep("unsigned") +
+             "kw system install korvu" + kLocal + "\n" + keep("system"));
+  const std::vector<std::string> runs{"unsigned", "system"};
+  ASSERT_EQ(s.status, 0) << s.story(runs);
+  const std::string named = "Warning: apt could not read the product's package repository ";
+  const std::string plain = "\nWarning: there are errors in 'apt-get update'\n";
+
+  EXPECT_EQ(s.rc("unsigned"), 1) << s.story(runs);
+  const std::string err = s.err("unsigned");
+  EXPECT_NE(err.find("\n" + named + "/srv/cat/demo-1.1/debian:\n"
+                     "E: The repository 'file:/srv/cat/demo-1.1/debian bookworm Release' is not signed.\n"),
+            std::string::npos)
+      << s.story(runs);
+  EXPECT_EQ(err.find(named + "/srv/missing"), std::string::npos) << s.story(runs);
+  EXPECT_NE(err.find(plain), std::string::npos) << s.story(runs);
+  const std::string out = s.out("unsigned");
+  const size_t said = out.find("The apg-get failed with the following message:\n");
+  EXPECT_NE(said, std::string::npos) << s.story(runs);
+  EXPECT_NE(out.find("\nE: Unable to locate package korvu-demo-base\n", said), std::string::npos) << s.story(runs);
+  EXPECT_EQ(s.file("unsigned.dpkg"), "");
+
+  EXPECT_EQ(s.rc("system"), 0) << s.story(runs);
+  EXPECT_NE(s.err("system").find(plain), std::string::npos) << s.story(runs);
+  EXPECT_EQ(s.err("system").find(named), std::string::npos) << s.story(runs);
+  EXPECT_EQ(s.file("system.dpkg"), "korvu-demo-base 1.1.0\nkorvu-demo-extras 1.1.0\nkorvu-demo-lib 1.1.0\n");
+  s.expectCleanEnd({});
+}
+
 TEST_F(DebianRoad, FailedResolutionReportsWhatAptReads) {
   // A build asking for a release no source offers makes apt-get's dry run
   // fail.  The error report shows the sources as apt reads them: the main
@@ -455,6 +548,12 @@ TEST_F(DebianRoad, FailedResolutionReportsWhatAptReads) {
   const std::vector<std::string> runs{"fail"};
   ASSERT_EQ(s.status, 0) << s.story(runs);
   EXPECT_EQ(s.rc("fail"), 1) << s.story(runs);
+  // What apt said against it (on its standard error) is part of the message.
+  const std::string message = s.out("fail");
+  const size_t said = message.find("The apg-get failed with the following message:\n");
+  EXPECT_NE(said, std::string::npos) << s.story(runs);
+  EXPECT_NE(message.find("\nE: The value 'nosuch*' is invalid for APT::Default-Release", said), std::string::npos)
+      << s.story(runs);
   const std::string report = s.file("report");
   EXPECT_NE(report.find("Apt failed to resolve packages:"), std::string::npos) << report;
   EXPECT_NE(report.find("Sources list:\n"
@@ -506,6 +605,10 @@ PY
 // find; the other components are whole.)
 TEST_F(DebianRoad, APasswordInTheSourceIsInNoFileAfterTheRuns) {
   const std::string source = " --source http://alice:S3cretPw@127.0.0.1:8089/";
+  // The checkout and the build hold this test's own text and what the other
+  // tests write meanwhile, wherever they lie (below /root too).
+  std::string notLooked = "-path /proc -o -path /sys -o -path /dev -o -path /mnt/kw -o -path /work -o -path /srv";
+  for (const std::string& dir : test_support::checkoutDirectories()) notLooked += " -o -path '" + dir + "'";
   E2eScene s(std::string(kServeWithLogin) +
              "rm -rf /srv/broken && cp -r \"$SAMPLE\" /srv/broken\n"
              "sed -i -e 's|<build |<build send_feedback=\"yes\" |' "
@@ -523,14 +626,20 @@ TEST_F(DebianRoad, APasswordInTheSourceIsInNoFileAfterTheRuns) {
              "kw install install korvu demo-1.1" + source + "\n" +
              keep("install") +
              "ls /etc/apt/auth.conf.d >$out/install.logins 2>&1\n"
-             "find / /tmp /run /root -xdev \\( -path /proc -o -path /sys -o -path /dev -o -path /mnt/kw -o -path /work "
-             "-o -path /srv \\) -prune -o -cnewer /srv/login/start -print >$out/changed 2>/dev/null\n"
+             "find / /tmp /run /root -xdev \\( " + notLooked +
+             " \\) -prune -o -cnewer /srv/login/start -print >$out/changed 2>/dev/null\n"
              "grep -F S3cretPw $out/changed >$out/leaked.names\n"
              "while IFS= read -r f; do [ -f \"$f\" ] && grep -qsF S3cretPw \"$f\" && echo \"$f\"; done "
              "<$out/changed >$out/leaked.files\n");
   const std::vector<std::string> runs{"feedback", "fail", "install"};
   ASSERT_EQ(s.status, 0) << s.story(runs);
   EXPECT_EQ(s.rc("fail"), 1) << s.story(runs);
+  // apt's reason, on its standard error, is part of the message.
+  const std::string message = s.out("fail");
+  const size_t said = message.find("The apg-get failed with the following message:\n");
+  EXPECT_NE(said, std::string::npos) << s.story(runs);
+  EXPECT_NE(message.find("\nE: Unable to locate package korvu-demo-nodocs\n", said), std::string::npos)
+      << s.story(runs);
   const std::string report = s.file("report");
   EXPECT_NE(report.find("Apt failed to resolve packages:"), std::string::npos) << report;
   EXPECT_NE(report.find("Source URL:   http://***@127.0.0.1:8089/\n"), std::string::npos) << report;

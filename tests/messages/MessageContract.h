@@ -765,6 +765,8 @@ inline const std::vector<Entry> chunk3 = {
     {"err_exec_dpkg_arch_register", "%s"},
     {"err_dpkg_arch_register", "%s %s"},
     {"err_aptget_update_exec", ""},
+    {"err_apt_source_unreadable", "%s %s %s %s %s"},
+    {"warn_apt_source_failed", "%s %s"},
     {"err_no_apt", ""},
     {"err_debinstall", ""},
     {"err_deb_inst_exec", ""},

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "SysconfTestSupport.h"
 #include "foundation/Opsys.h"
@@ -66,6 +67,40 @@ TEST(AptSourceLine, Table) {
     auto r = test_support::runChild("SourceLine", {"KW_ROW=" + std::to_string(i)});
     EXPECT_EQ(test_support::childValue(r.out, "line"), kRows[i].line) << kRows[i].sourceUrl << " " << kRows[i].aptSource;
   }
+}
+
+// Which of the run's repositories a line of apt's update names: by the
+// address, by a local directory, or by the file name apt gives its indexes;
+// never by a mere prefix of a longer name.
+TEST(AptSourceLine, RepositoryNamedInAptsLines) {
+  const std::vector<std::string> lines = {
+      "deb file:///root/cat/debian bookworm main",
+      "deb file:///root/cat/debian-extra bookworm main",
+      "deb [trusted=yes] https://user:pw@repo.example.com/korvu bookworm all",
+      "deb http://deb.debian.org/debian bookworm main",
+  };
+  const struct {
+    const char* aptLine;
+    const char* named;
+  } rows[] = {
+      {"Err:1 file:/root/cat/debian bookworm InRelease", "/root/cat/debian"},
+      {"Err:2 file:/root/cat/debian-extra bookworm Release", "/root/cat/debian-extra"},
+      {"E: Failed to fetch store:/var/lib/apt/lists/partial/_root_cat_debian_dists_bookworm_main_binary-amd64_Packages  "
+       "Could not open file",
+       "/root/cat/debian"},
+      {"E: Failed to fetch store:/var/lib/apt/lists/partial/_root_cat_debian-extra_dists_bookworm_Release",
+       "/root/cat/debian-extra"},
+      {"Err:3 https://user:pw@repo.example.com/korvu bookworm InRelease", "https://user:pw@repo.example.com/korvu"},
+      {"W: GPG error: https://user:pw@repo.example.com/korvu bookworm InRelease: The following signatures",
+       "https://user:pw@repo.example.com/korvu"},
+      {"E: The repository 'http://deb.debian.org/debian bookworm Release' does not have a Release file.",
+       "http://deb.debian.org/debian"},
+      {"E: The repository 'http://deb.debian.org/debianx bookworm Release' is not signed.", ""},
+      {"Err:4 file:/root/catalogue bookworm InRelease", ""},
+      {"W: Some index files failed to download.", ""},
+  };
+  for (const auto& row : rows)
+    EXPECT_EQ(DebianAPTConfigurator::repositoryNamedIn(row.aptLine, lines), row.named) << row.aptLine;
 }
 
 }  // namespace

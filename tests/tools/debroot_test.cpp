@@ -96,8 +96,11 @@ TEST_F(DebrootTest, AptAcceptsTheSignedRepositoryAndRefusesAnUnsignedCopy) {
   const std::string update =
       "apt-get update -o Dir::Etc::sourcelist=/etc/apt/sources.list.d/korvu-demo.list -o Dir::Etc::sourceparts=- "
       "-o APT::Get::List-Cleanup=0";
+  // apt reads through its download account, which may not enter the
+  // checkout (one below /root): the repository is read from a copy in /srv.
   auto r = inRoot("set -e; apt-key add " + kCatalogue + "/key.asc >/dev/null 2>&1; "
-                  "echo 'deb file://" + kCatalogue + "/demo-1.0/debian bookworm main' > "
+                  "mkdir /srv/signed && cp -r " + kCatalogue + "/demo-1.0/debian /srv/signed/; "
+                  "echo 'deb file:///srv/signed/debian bookworm main' > "
                   "/etc/apt/sources.list.d/korvu-demo.list; " + update + " >/dev/null 2>&1; "
                   "apt-get install -y korvu-demo-base >/dev/null 2>&1; "
                   "dpkg -l korvu-demo-base korvu-demo-lib | grep -c '^ii'; "
