@@ -691,6 +691,53 @@ TEST(EmbhttpFiles, TlsAnswersToASlowReader) {
   EXPECT_EQ(at, got.size());  // nothing more, and the server closed the connection
 }
 
+// Kept connections that each took a large answer over TLS (which passes
+// through the connection's buffer) give that memory back while they wait for
+// their next request: the server's resident size grows by the buffers while
+// the answers go out and falls back within a few seconds, the connections
+// still open and served.
+TEST(EmbhttpFiles, KeptConnectionsGiveTheirBuffersBackWhileTheyWait) {
+  TempDir dir;
+  const std::string root = dir.file("www");
+  ::mkdir(root.c_str(), 0755);
+  writeFile(root + "/big.bin", randomBytes(2 << 20, 21));
+  auto r = runTool("openssl req -x509 -newkey rsa:2048 -nodes -keyout " + dir.file("key.pem") + " -out " +
+                   dir.file("cert.pem") + " -days 1 -subj /CN=localhost 2>&1 && cat " + dir.file("cert.pem") + " " +
+                   dir.file("key.pem") + " > " + dir.file("server.pem"));
+  ASSERT_EQ(r.status, 0) << r.out;
+  Server s({}, {"-ports", "0s", "-root", root, "-ssl_cert", dir.file("server.pem")}, dir.path());
+  writeFile(dir.file("clients.py"),
+            "import socket, ssl, sys, time\n"
+            "c = ssl.create_default_context(); c.check_hostname = False; c.verify_mode = ssl.CERT_NONE\n"
+            "def rss():\n"
+            "    for line in open('/proc/%s/status' % sys.argv[2]):\n"
+            "        if line.startswith('VmRSS:'): return int(line.split()[1])\n"
+            "def get(s):\n"
+            "    s.sendall(b'GET /big.bin HTTP/1.1\\r\\n\\r\\n'); got = b''\n"
+            "    while b'\\r\\n\\r\\n' not in got or len(got) < got.index(b'\\r\\n\\r\\n') + 4 + (2 << 20):\n"
+            "        d = s.recv(65536)\n"
+            "        if not d: raise SystemExit('closed')\n"
+            "        got += d\n"
+            "conns = []\n"
+            "for i in range(16):\n"
+            "    s = c.wrap_socket(socket.create_connection(('127.0.0.1', int(sys.argv[1])))); s.settimeout(10)\n"
+            "    conns.append(s)\n"
+            "before = rss()\n"
+            "for s in conns: get(s)\n"
+            "answered = rss()\n"
+            "time.sleep(3.5)\n"
+            "waited = rss()\n"
+            "for s in conns: get(s)\n"
+            "print(before, answered, waited)\n");
+  r = runTool("timeout 60 " + kPython + " " + dir.file("clients.py") + " " + std::to_string(s.port()) + " " +
+              std::to_string(s.pid()) + " 2>&1");
+  ASSERT_EQ(r.status, 0) << r.out;
+  long before = 0, answered = 0, waited = 0;
+  ASSERT_EQ(std::sscanf(r.out.c_str(), "%ld %ld %ld", &before, &answered, &waited), 3) << r.out;
+  EXPECT_GT(answered - before, 12 * 1024) << r.out;  // 16 buffers of 1 MiB were filled
+  EXPECT_LT(waited - before, 3 * 1024) << r.out;
+}
+
 // A file that changes size while it is sent: a grown one is cut at the length
 // announced and the connection goes on; a shrunk one ends the answer short and
 // the connection with it.  A client that stops reading is dropped.

@@ -231,6 +231,7 @@ struct conn {
   big_int_t body_claim;     // bytes of the body budget held by the current request's body
   int claim_untrusted;      // that claim counts among those of clients nobody vouched for
   int head_refused;         // refused for a head longer than MAX_HEAD, of which the client may still send more
+  time_t trim_after;        // when a kept connection that still waits gives its buffers' memory back
 };
 
 enum { METHOD_GET, METHOD_POST, METHOD_PUT, METHOD_DELETE, METHOD_HEAD };

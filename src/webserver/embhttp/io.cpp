@@ -392,10 +392,12 @@ bool end_answer(conn* c) {
   c->loc.content_len = 0;
   c->loc.headers_len = 0;
   io_clear(&c->loc.io);
-  // A long answer's or body's memory goes back while the connection waits.
+  // A long answer's or body's memory goes back while the connection waits:
+  // once it has waited a second or two.  Given back at once, the pages are
+  // taken again by the next answer of a client that keeps asking, and giving
+  // them back and taking them again costs more than the answer.
   release_body_claim(c);
-  trim_buffer(&c->loc.io);
-  trim_buffer(&c->rem.io);
+  if (c->loc.io.peak > kKeptBufferBytes || c->rem.io.peak > kKeptBufferBytes) c->trim_after = current_time + 2;
   c->served = 1;
   c->rem.flags &= F_TLS_ACCEPTED;
   c->rem.content_len = 0;
@@ -422,6 +424,12 @@ bool end_answer(conn* c) {
 bool step(conn* c, bool remote_ready, bool local_ready, bool* answered) {
   *answered = false;
   if (c->linger_until != 0) return linger(c, remote_ready);
+  if (c->trim_after != 0 && c->trim_after <= current_time && !(c->rem.flags & F_HEADERS_READ) &&
+      c->loc.io_class == nullptr && io_data_len(&c->rem.io) == 0) {
+    trim_buffer(&c->loc.io);
+    trim_buffer(&c->rem.io);
+    c->trim_after = 0;
+  }
   claim_body_room(c);
   if (remote_ready && !c->rem_eof && rem_room(c) > 0) read_stream(&c->rem);
   if (!(c->rem.flags & F_HEADERS_READ) && !(c->loc.flags & F_CLOSED)) {
