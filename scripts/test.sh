@@ -22,7 +22,7 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 # The leak suppressions are built into the programs (cmake/LsanSuppressions.cpp).
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 # Most tests wait on child processes, servers and package tools rather than
-# compute: at four at a time two cores stayed half idle, six keep them busy.
+# compute: at least four at a time keep a small machine busy.
 jobs=$(nproc)
-(( jobs < 6 )) && jobs=6
+(( jobs < 4 )) && jobs=4
 ctest --output-on-failure -j"$jobs" "$@"
