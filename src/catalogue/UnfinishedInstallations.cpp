@@ -9,6 +9,7 @@
 #include "catalogue/Release.h"
 #include "foundation/FileReplacement.h"
 #include "foundation/Log.h"
+#include "foundation/TerminationRequest.h"
 #include "foundation/error.h"
 #include "foundation/fileops.h"
 
@@ -42,6 +43,7 @@ void write(const Entries& entries) {
     fileops::create_private_directory(fileops::parent(file));
     FileReplacement::replace(file, text, 0600);
   } catch (const error& e) {
+    passCancellation(e);
     Log(Log::LEVEL_INFO, true) << "Unable to write " << file << ": " << e.text();
   }
 }

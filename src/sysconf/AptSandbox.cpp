@@ -16,6 +16,7 @@
 #include "foundation/ExecuteCommand.h"
 #include "foundation/Log.h"
 #include "foundation/ShellQuote.h"
+#include "foundation/TerminationRequest.h"
 #include "foundation/error.h"
 
 namespace {
@@ -73,6 +74,7 @@ std::string AptSandbox::account() {
       if (name.size() >= 2 && name.front() == '\'' && name.back() == '\'') name = name.substr(1, name.size() - 2);
     }
   } catch (const error& e) {
+    passCancellation(e);
     name = "_apt";  // apt's own default
     Log(Log::LEVEL_INFO, true) << "apt's download account is taken as _apt: " << e.text();
   }
@@ -96,6 +98,7 @@ bool AptSandbox::canRead(const std::string& account, const std::string& director
   try {
     status = executeCommand(command, false, false, &out, &err);
   } catch (const error& e) {
+    passCancellation(e);
     Log(Log::LEVEL_INFO, true) << "Cannot tell whether " << account << " may read " << directory << ": " << e.text();
     return true;
   }

@@ -193,7 +193,6 @@ bool holds(const std::string& text, const std::string& needle, const char* after
   return false;
 }
 
-
 std::string timeStamp() {
   const std::time_t now = std::time(nullptr);
   std::tm parts{};

@@ -24,24 +24,11 @@ using program_test::Scene;
 // SIG sent once /tmp/at-NAME exists (half a second later), and what it left:
 // NAME.rc, NAME.out, NAME.seconds (from the signal to its end), NAME.dpkg
 // (the korvu packages dpkg knows), NAME.lists (APT's list directory).
-const char* const kStopPoints = R"SH(
+const std::string kStopPoints = "STALLING_SERVER=" + std::string(KW_SOURCE_DIR) + "/tests/tools/stalling_server.py\n" + R"SH(
 rm -rf /tmp/cat && cp -r "$SAMPLE" /tmp/cat
 ls /etc/apt/sources.list.d >$out/lists.before
 serve() {
-  (cd "$3" && exec python3 -c 'import http.server, os, re, sys, time
-name, pattern, action = sys.argv[1:4]
-class H(http.server.SimpleHTTPRequestHandler):
-    def do_GET(self):
-        if re.search(pattern, self.path):
-            open("/tmp/at-" + name, "w").close()
-            if action == "busy":
-                self.send_error(503)
-                return
-            time.sleep(60)
-        super().do_GET()
-    def log_message(self, *args):
-        pass
-http.server.ThreadingHTTPServer(("127.0.0.1", int(sys.argv[4])), H).serve_forever()' "$1" "$4" "$5" "$2" >/dev/null 2>&1) &
+  (cd "$3" && exec python3 "$STALLING_SERVER" "$2" "$4" "$5" "$1" >/dev/null 2>&1) &
   for i in $(seq 100); do (echo >/dev/tcp/127.0.0.1/$2) 2>/dev/null && break; sleep 0.05; done
 }
 stop() {
@@ -72,7 +59,7 @@ class CancelStopPoints : public program_test::SceneTest, public ::testing::WithP
 // step runs (the packages' stage has started, none went in yet).
 TEST_P(CancelStopPoints, EachEndsAtOnceWithTheCancelError) {
   const std::string sig(GetParam());
-  Scene scene(std::string(kStopPoints) + "sig=" + sig + R"SH(
+  Scene scene(kStopPoints + "sig=" + sig + R"SH(
 serve catalogue 8091 /tmp/cat '\.inf3$' busy
 stop catalogue $sig --source http://127.0.0.1:8091/
 serve update 8092 /tmp/cat '/dists/.*Release$' slow

@@ -513,6 +513,13 @@ std::string randomBytes(size_t n, unsigned seed) {
   return s;
 }
 
+// A self-signed certificate for localhost and its key in DIR/server.pem, as the server's -ssl_cert takes them.
+test_support::ToolRun makeServerPem(const TempDir& dir) {
+  return runTool("openssl req -x509 -newkey rsa:2048 -nodes -keyout " + dir.file("key.pem") + " -out " +
+                 dir.file("cert.pem") + " -days 1 -subj /CN=localhost 2>&1 && cat " + dir.file("cert.pem") + " " +
+                 dir.file("key.pem") + " > " + dir.file("server.pem"));
+}
+
 }  // namespace
 
 // Files on a plain socket go from the descriptor to the socket without the
@@ -524,9 +531,7 @@ TEST(EmbhttpFiles, LargeFilesOnPlainAndTlsSockets) {
   const std::string big = randomBytes(6 << 20, 7);
   writeFile(root + "/big.bin", big);
   writeFile(root + "/small.txt", "SMALL");
-  auto r = runTool("openssl req -x509 -newkey rsa:2048 -nodes -keyout " + dir.file("key.pem") + " -out " +
-                   dir.file("cert.pem") + " -days 1 -subj /CN=localhost 2>&1 && cat " + dir.file("cert.pem") + " " +
-                   dir.file("key.pem") + " > " + dir.file("server.pem"));
+  auto r = makeServerPem(dir);
   ASSERT_EQ(r.status, 0) << r.out;
   Server s({}, {"-ports", "0,0s", "-root", root, "-ssl_cert", dir.file("server.pem")}, dir.path(), 2);
 
@@ -604,9 +609,7 @@ TEST(EmbhttpFiles, TlsAnswersToASlowReader) {
   writeFile(root + "/two.bin", two);
   writeFile(root + "/mid.bin", mid);
   writeFile(root + "/small.txt", "SMALL");
-  auto r = runTool("openssl req -x509 -newkey rsa:2048 -nodes -keyout " + dir.file("key.pem") + " -out " +
-                   dir.file("cert.pem") + " -days 1 -subj /CN=localhost 2>&1 && cat " + dir.file("cert.pem") + " " +
-                   dir.file("key.pem") + " > " + dir.file("server.pem"));
+  auto r = makeServerPem(dir);
   ASSERT_EQ(r.status, 0) << r.out;
   Server s({}, {"-ports", "0s", "-root", root, "-ssl_cert", dir.file("server.pem")}, dir.path());
 
@@ -701,9 +704,7 @@ TEST(EmbhttpFiles, KeptConnectionsGiveTheirBuffersBackWhileTheyWait) {
   const std::string root = dir.file("www");
   ::mkdir(root.c_str(), 0755);
   writeFile(root + "/big.bin", randomBytes(2 << 20, 21));
-  auto r = runTool("openssl req -x509 -newkey rsa:2048 -nodes -keyout " + dir.file("key.pem") + " -out " +
-                   dir.file("cert.pem") + " -days 1 -subj /CN=localhost 2>&1 && cat " + dir.file("cert.pem") + " " +
-                   dir.file("key.pem") + " > " + dir.file("server.pem"));
+  auto r = makeServerPem(dir);
   ASSERT_EQ(r.status, 0) << r.out;
   Server s({}, {"-ports", "0s", "-root", root, "-ssl_cert", dir.file("server.pem")}, dir.path());
   writeFile(dir.file("clients.py"),

@@ -696,7 +696,8 @@ class WebModeCancel : public ::testing::TestWithParam<const char*> {};
 TEST_P(WebModeCancel, EachStopPointEndsTheModeAtOnce) {
   if (!program_test::canRunScenes()) GTEST_SKIP() << "needs root for the throwaway root";
   const std::string sig(GetParam());
-  Scene scene("sig=" + sig + "\nC=" + kClient + R"SH(
+  Scene scene("sig=" + sig + "\nC=" + kClient + "\nSTALLING_SERVER=" + std::string(KW_SOURCE_DIR) +
+              "/tests/tools/stalling_server.py" + R"SH(
 ask() { local n=$1; shift; "$C" "$@" >"$out/$n.out" 2>"$out/$n.err"; }
 rm -rf /tmp/cat && cp -r "$SAMPLE" /tmp/cat
 ls /etc/apt/sources.list.d >$out/lists.before
@@ -710,20 +711,7 @@ echo '<products><product id="korvu"><settings/></product></products>' >$out/para
 # serve PORT PATTERN ACTION NAME: /tmp/cat on PORT; a path matching PATTERN
 # touches /tmp/at-NAME, then answers 503 (busy) or after a minute (slow).
 serve() {
-  (cd /tmp/cat && exec python3 -c 'import http.server, re, sys, time
-port, pattern, action, name = sys.argv[1:5]
-class H(http.server.SimpleHTTPRequestHandler):
-    def do_GET(self):
-        if re.search(pattern, self.path):
-            open("/tmp/at-" + name, "w").close()
-            if action == "busy":
-                self.send_error(503)
-                return
-            time.sleep(60)
-        super().do_GET()
-    def log_message(self, *args):
-        pass
-http.server.ThreadingHTTPServer(("127.0.0.1", int(port)), H).serve_forever()' "$@" >/dev/null 2>&1) &
+  (cd /tmp/cat && exec python3 "$STALLING_SERVER" "$@" >/dev/null 2>&1) &
   for i in $(seq 100); do (echo >/dev/tcp/127.0.0.1/$1) 2>/dev/null && break; sleep 0.05; done
 }
 # start NAME SOURCE: the web mode as $KWPID.  stop NAME: SIG once
