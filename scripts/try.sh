@@ -43,7 +43,7 @@ inner='
 set -u
 kw=$1 source=$2 mode=$3
 shift 3
-printf "SOURCE=%s\n" "$source" >/root/.kitwrightrc
+printf "SOURCE=\"%s\"\n" "$source" >/root/.kitwrightrc
 # The root has no network: apt gives up on the machine'"'"'s own sources at once.
 echo "Acquire::Retries \"0\";" >/etc/apt/apt.conf.d/00kwtry
 ln -sf "$kw" /usr/local/bin/kitwright
@@ -95,7 +95,13 @@ if [[ $mode == web ]]; then
   trap 'kill $forwarder 2>/dev/null || true; rm -rf "$sockets"' EXIT
   binds=(--bind "$sockets:/run/kwtry")
 fi
+# The source as the settings file reads a quoted value: whatever the
+# checkout's path holds (a blank, a "#", a quote) stays part of it.
+source="$build/samples/catalogue/"
+source=${source//\\/\\\\}
+source=${source//\"/\\\"}
+source=${source//$'\n'/\\x0a}
 status=0
 "$build/bin/debroot.sh" run "${binds[@]}" -- /bin/bash -c "$inner" try "$build/bin/kitwright" \
-  "$build/samples/catalogue/" "$mode" "$@" || status=$?
+  "$source" "$mode" "$@" || status=$?
 exit $status

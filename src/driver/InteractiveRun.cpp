@@ -33,6 +33,7 @@
 #include "microupdates/MicroUpdateManager.h"
 #include "packages/Repository.h"
 #include "packages/SourceManager.h"
+#include "packages/SourceSysRPM.h"
 #include "progress/Progress.h"
 #include "progress/ReportError.h"
 #include "report/PackagesReporter.h"
@@ -56,8 +57,6 @@
 namespace driver {
 
 namespace {
-
-const char* const kSystemPackagesCache = "/tmp/kitwright_system_packages.cache";
 
 const std::string& msg(const char* key) { return Messages::getMessage(key); }
 
@@ -530,12 +529,13 @@ void Wizard::install() {
                     Options::get().installSystemOnly);
   // The cache is only a speed-up of the next run: a missing file is fine, and
   // a file that cannot go must not turn the installation into a failure.
+  const char* const cache = SourceSysRPM::cacheFilePath();
   try {
-    fileops::remove(kSystemPackagesCache);
+    fileops::remove(cache);
   } catch (const std::exception& e) {
-    Log(Log::LEVEL_NOTABLE, true) << "Warning: unable to remove " << kSystemPackagesCache << ": " << e.what();
+    Log(Log::LEVEL_NOTABLE, true) << "Warning: unable to remove " << cache << ": " << e.what();
   } catch (const error& e) {
-    Log(Log::LEVEL_NOTABLE, true) << "Warning: unable to remove " << kSystemPackagesCache << ": " << e.text();
+    Log(Log::LEVEL_NOTABLE, true) << "Warning: unable to remove " << cache << ": " << e.text();
   }
 }
 

@@ -16,7 +16,6 @@
 #include "components/KwComponent.h"
 #include "driver/Options.h"
 #include "foundation/ExecuteCommand.h"
-#include "foundation/FileReplacement.h"
 #include "foundation/Log.h"
 #include "foundation/ShellQuote.h"
 #include "foundation/SourceUrl.h"
@@ -34,6 +33,7 @@
 #include "progress/ProductsProgress.h"
 #include "progress/Progress.h"
 #include "progress/ReportError.h"
+#include "sysconf/AutoremovedTempfile.h"
 #include "sysconf/DebianAPTConfigurator.h"
 
 std::string InstallDeb::debconfAnswersPath = "/tmp/kitwright3_debconf_answ";
@@ -265,23 +265,22 @@ void InstallDeb::installPackages(const cpkgs_t& list, bool skipBuildPackages) {
 
 void InstallDeb::presetDebconfSelections() {
   Log(Log::LEVEL_NOTABLE, true) << "Need to install java, set default selections for j2re1.4 and j2sdk1.4";
-  // A private file renamed over the name: nothing planted there is written through.
-  FileReplacement::replace(debconfAnswersPath,
-                           "j2re1.4 j2re1.4/license boolean true\n"
-                           "j2sdk1.4 j2sdk1.4/license boolean true\n"
-                           "sun-java5-jre shared/accepted-sun-dlj-v1-1 boolean true\n"
-                           "\n",
-                           0600);
+  // A file of root's own under a name nobody can guess beforehand (mkstemp,
+  // 0600): nothing another account put in /tmp is written through or read
+  // instead, and nothing planted at a fixed name can stop the installation.
+  const AutoremovedTempfile answers("j2re1.4 j2re1.4/license boolean true\n"
+                                    "j2sdk1.4 j2sdk1.4/license boolean true\n"
+                                    "sun-java5-jre shared/accepted-sun-dlj-v1-1 boolean true\n",
+                                    debconfAnswersPath + ".XXXXXX", "the debconf answers");
   int status = 0;
   try {
-    status = executeCommand("debconf-set-selections " + shellQuotePath(debconfAnswersPath), false, false, nullptr,
+    status = executeCommand("debconf-set-selections " + shellQuotePath(answers.getPath()), false, false, nullptr,
                             nullptr, ChildProcess::CANCEL_WAIT);
   } catch (error& e) {
     if (!wasTerminated()) e.addLine(error::CLASS_SYSTEM, 1, 1, 2) << Messages::getMessage("err_debconf_exec");
     throw;
   }
   if (status != 0) throw error(error::CLASS_SYSTEM, 1, 1, 3) << Messages::getMessage("err_deb_options");
-  fileops::remove(debconfAnswersPath);
 }
 
 void InstallDeb::downloadPackages() {}

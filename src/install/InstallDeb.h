@@ -41,7 +41,8 @@ class InstallDeb : public Installer {
   // Loads the licence answers into debconf.
   void presetDebconfSelections();
 
-  // The fixed place of the answers file.
+  // The start of the answers file's name: a random tail follows, and the
+  // file goes again once debconf has read it.
   static std::string debconfAnswersPath;
 
  private:

@@ -58,9 +58,11 @@ void SourceSysRPM::doGetBrief() {
 
 void SourceSysRPM::doGetFull() {
   announce("read_system_packages");
-  // rpm writes into a file only this process can reach; the finished list
-  // then replaces the fixed name in one step, so no other user can plant a
-  // link there or read half a list.
+  // rpm writes into a file only this process can reach, and the list is
+  // read from that file.  Only then does it replace the fixed name in one
+  // step, as a speed-up for later runs: no other user can plant a link there
+  // or read half a list, and whatever another account put at the name first
+  // (a directory) costs the copy, never the run.
   sourcefiles::TempFile list(cacheFilePath());
   try {
     executeCommand(kFullCommand + shellQuote(list.path()), false, true, nullptr, nullptr);
@@ -71,7 +73,12 @@ void SourceSysRPM::doGetFull() {
   Log(Log::LEVEL_NOTABLE, true) << "read cache file";
   FILE* file = fdopen(list.release(), "r");
   if (!file) throw error(error::CLASS_SYSTEM, 1, 1, 2) << Messages::getMessage("err_rpm_info_full_read");
-  list.renameTo(cacheFilePath());
+  try {
+    list.renameTo(cacheFilePath());
+  } catch (const error& e) {
+    Log(Log::LEVEL_NOTABLE, true) << "Warning: the list of installed packages is not kept as " << cacheFilePath()
+                                  << ": " << e.lines.back();
+  }
   try {
     repository->addFromCache(file, Package::TYPE_SYSTEM, Repository::DUPS_REPLACE_SAME_SOURCE, this);
   } catch (...) {

@@ -101,6 +101,44 @@ std::string percentDecoded(const std::string& text) {
   return out;
 }
 
+// A local path as the path of a "file:" address: every byte but letters,
+// digits, "-._~" and "/" as "%XX", which apt decodes again.  A blank would
+// end the address in a sources line, and a "%" of the path would be read as
+// the start of an escape.
+std::string fileAddressPath(const std::string& path) {
+  static const char hex[] = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : path) {
+    if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || c == '/') {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    }
+  }
+  return out;
+}
+
+// The name apt gives the files of a repository in its list directory: the
+// address with the bytes it quotes as "%xx" and every "/" as "_".
+std::string aptListName(const std::string& address) {
+  static const char hex[] = "0123456789abcdef";
+  std::string out;
+  for (unsigned char c : address) {
+    if (c == '/') {
+      out += '_';
+    } else if (c <= ' ' || c >= 0x7f || std::strchr("\\|{}[]<>\"^~_=!@#$%&*", c)) {
+      out += '%';
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
 // One entry of APT's login file: the repository address it is for (with its
 // scheme, so that APT uses it for plain http too) and the credentials.
 struct Login {
@@ -167,7 +205,7 @@ std::string addressOf(const std::string& line) {
 }
 
 // The directory of a "deb" line's "file:" address ("file:/DIR", "file:///DIR"
-// or "file://localhost/DIR"), "" for any other.
+// or "file://localhost/DIR"), its "%XX" escapes decoded; "" for any other.
 std::string localDirectory(const std::string& line) {
   const std::string address = addressOf(line);
   if (address.compare(0, 5, "file:") != 0) return std::string();
@@ -178,6 +216,7 @@ std::string localDirectory(const std::string& line) {
     if (slash == std::string::npos || (!host.empty() && host != "localhost")) return std::string();
     path.erase(0, slash);
   }
+  path = percentDecoded(path);
   while (path.size() > 1 && path.back() == '/') path.pop_back();
   return path.empty() || path[0] != '/' ? std::string() : path;
 }
@@ -364,9 +403,14 @@ std::string DebianAPTConfigurator::getSourceLine(const std::string& aptRepositor
       const size_t at = base.find(stopBefore);
       if (at != std::string::npos) base.erase(at);
     }
-    if (!productDirectory.empty()) {
+    std::string directory = productDirectory;
+    if (SourceUrl::isAbsolutePath(sourceUrl)) {
+      base = fileAddressPath(base);
+      directory = fileAddressPath(directory);
+    }
+    if (!directory.empty()) {
       // Exactly one "/" on each side of the product directory.
-      line += joinPath(joinPath(base, productDirectory), aptSource);
+      line += joinPath(joinPath(base, directory), aptSource);
     } else {
       // A source written without its leading "/" still lands below the base.
       if (!base.empty() && base.back() != '/' && aptSource.front() != '/') base += "/";
@@ -377,8 +421,8 @@ std::string DebianAPTConfigurator::getSourceLine(const std::string& aptRepositor
     Log(Log::LEVEL_INFO, true) << "Warning: deprecated attribute from config used: apt_repository";
     const std::string distribution = Opsys().vendor() == "Ubuntu" ? "ubuntu" : "debian";
     if (SourceUrl::isAbsolutePath(sourceUrl))
-      line = "deb file://" + sourceUrl.substr(0, sourceUrl.rfind('/')) + "/" + distribution + " " + aptRepository +
-             "/";
+      line = "deb file://" + fileAddressPath(sourceUrl.substr(0, sourceUrl.rfind('/'))) + "/" + distribution + " " +
+             aptRepository + "/";
     else
       line = "deb " + fileops::append_if_missing(sourceUrl, '/') + distribution + " " + aptRepository + "/";
   }
@@ -507,10 +551,10 @@ std::string DebianAPTConfigurator::repositoryNamedIn(const std::string& text, co
       needle = shown;
       const size_t scheme = shown.find("://");
       listName = scheme == std::string::npos ? shown : shown.substr(scheme + 3);
+      std::replace(listName.begin(), listName.end(), '/', '_');
     } else {
-      listName = directory;
+      listName = aptListName(directory);
     }
-    std::replace(listName.begin(), listName.end(), '/', '_');
     auto take = [&](const std::string& word, const char* after) {
       if (word.size() <= longest || !holds(text, word, after)) return;
       named = shown;

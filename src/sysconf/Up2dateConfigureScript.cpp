@@ -1,5 +1,7 @@
 #include "sysconf/Up2dateConfigureScript.h"
 
+#include <fcntl.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,9 +13,10 @@
 #include "foundation/Log.h"
 #include "foundation/MessageFormat.h"
 #include "foundation/error.h"
-#include "packages/SourceFiles.h"
+#include "foundation/ShellQuote.h"
 
-const char* const Up2dateConfigureScript::path = "/tmp/kitwright_up2date_configure.py";
+const char* const Up2dateConfigureScript::directoryPrefix = "/tmp/kitwright_up2date_configure.";
+const char* const Up2dateConfigureScript::fileName = "kitwright_up2date_configure.py";
 
 const std::string& Up2dateConfigureScript::text() {
   static const std::string script = R"PY(#!/usr/bin/python -u
@@ -71,39 +74,47 @@ cfg.save()
   return script;
 }
 
-void Up2dateConfigureScript::write() {
-  // mkstemp makes the file 0600 under a name nobody else can have chosen;
-  // the rename replaces whatever stands at the fixed name (a link too)
-  // without following it.
-  sourcefiles::TempFile temp(path);
+Up2dateConfigureScript::File::File() {
+  std::string pattern = std::string(directoryPrefix) + "XXXXXX";
+  if (!::mkdtemp(&pattern[0])) {
+    const int e = errno;
+    throw error(error::CLASS_SYSTEM, 1, 1, 2) << formatMessage("err_filewrite1") % pattern % std::strerror(e);
+  }
+  directory_ = pattern;
+  path_ = directory_ + "/" + fileName;
+  const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  int e = fd < 0 ? errno : 0;
   const std::string& body = text();
   size_t done = 0;
-  while (done < body.size()) {
-    const ssize_t n = ::write(temp.fd(), body.data() + done, body.size() - done);
+  while (e == 0 && done < body.size()) {
+    const ssize_t n = ::write(fd, body.data() + done, body.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const int e = n < 0 ? errno : EIO;
-      throw error(error::CLASS_SYSTEM, 1, 1, 2) << formatMessage("err_filewrite1") % temp.path() % std::strerror(e);
-    }
-    done += static_cast<size_t>(n);
+    if (n <= 0) e = n < 0 ? errno : EIO;
+    else done += static_cast<size_t>(n);
   }
-  if (::fsync(temp.fd()) != 0) {
-    const int e = errno;
-    throw error(error::CLASS_SYSTEM, 1, 1, 2) << formatMessage("err_filewrite1") % temp.path() % std::strerror(e);
+  if (fd >= 0 && ::close(fd) != 0 && e == 0) e = errno;
+  if (e != 0) {
+    ::unlink(path_.c_str());
+    ::rmdir(directory_.c_str());
+    throw error(error::CLASS_SYSTEM, 1, 1, 2) << formatMessage("err_filewrite1") % path_ % std::strerror(e);
   }
-  temp.renameTo(path);
 }
 
-std::string Up2dateConfigureScript::command(bool insideContainer, bool debug) {
-  std::string cmd = std::string("python ") + path;
+Up2dateConfigureScript::File::~File() {
+  ::unlink(path_.c_str());
+  ::rmdir(directory_.c_str());
+}
+
+std::string Up2dateConfigureScript::command(const std::string& script, bool insideContainer, bool debug) {
+  std::string cmd = "python " + shellQuotePath(script);
   if (!insideContainer) cmd += " skip-dummy-selinux";
   if (debug) cmd += " debug";
   return cmd;
 }
 
 void Up2dateConfigureScript::run(bool insideContainer, bool debug) {
-  write();
-  const std::string cmd = command(insideContainer, debug);
+  const File script;
+  const std::string cmd = command(script.path(), insideContainer, debug);
   Log(Log::LEVEL_INFO, true) << "Run up2date configure script: " << cmd;
   std::ostringstream out;
   std::ostringstream err;

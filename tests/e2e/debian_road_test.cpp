@@ -528,6 +528,46 @@ TEST_F(DebianRoad, AFailedUpdateOfAProductRepositoryIsNamed) {
   s.expectCleanEnd({});
 }
 
+// A catalogue in a directory whose name has a blank installs, whether apt
+// reads it as its download account (/srv) or as root (/root); a repository
+// there that apt cannot use is named whole in the warning.
+TEST_F(DebianRoad, ACatalogueInADirectoryWithABlank) {
+  E2eScene s("cp -r \"$SAMPLE\" '/srv/my cat'\n"
+             "cp -r \"$SAMPLE\" '/root/my cat'\n"
+             "cp -r \"$SAMPLE\" '/srv/un signed'\n"
+             "rm '/srv/un signed/demo-1.1/debian/dists/bookworm/InRelease' "
+             "'/srv/un signed/demo-1.1/debian/dists/bookworm/Release.gpg'\n"
+             "kw srv install korvu --source '/srv/my cat/'\n" + keep("srv") +
+             "kw list list demo-1.1 --components --source 'file:///srv/my%20cat/'\n"
+             "dpkg --purge korvu-demo-extras korvu-demo-base korvu-demo-lib >/dev/null\n"
+             "kw root install korvu --source '/root/my cat/'\n" + keep("root") +
+             "dpkg --purge korvu-demo-extras korvu-demo-base korvu-demo-lib >/dev/null\n"
+             "kw unsigned install korvu --source '/srv/un signed/'\n" + keep("unsigned"));
+  const std::vector<std::string> runs{"srv", "list", "root", "unsigned"};
+  ASSERT_EQ(s.status, 0) << s.story(runs);
+  for (const char* run : {"srv", "root"}) {
+    SCOPED_TRACE(run);
+    EXPECT_EQ(s.rc(run), 0) << s.story(runs);
+    EXPECT_EQ(s.file(std::string(run) + ".dpkg"), "korvu-demo-base 1.1.0\nkorvu-demo-extras 1.1.0\nkorvu-demo-lib 1.1.0\n");
+    for (const char* line : {"Warning: there are errors in 'apt-get update'", "E: "})
+      EXPECT_EQ(s.err(run).find(line), std::string::npos) << s.story(runs);
+  }
+  EXPECT_EQ(s.rc("list"), 0) << s.story(runs);
+  EXPECT_NE(s.out("list").find("  base              [up2date] - "), std::string::npos) << s.story(runs);
+  EXPECT_NE(s.file("program.log").find("add line 'deb file:///srv/my%20cat/demo-1.1/debian bookworm main' to source list"),
+            std::string::npos);
+
+  EXPECT_EQ(s.rc("unsigned"), 1) << s.story(runs);
+  EXPECT_NE(s.err("unsigned").find("\nWarning: apt could not read the product's package repository "
+                                   "/srv/un signed/demo-1.1/debian:\n"
+                                   "E: The repository 'file:/srv/un signed/demo-1.1/debian bookworm Release' is not "
+                                   "signed.\n"),
+            std::string::npos)
+      << s.story(runs);
+  EXPECT_EQ(s.file("unsigned.dpkg"), "");
+  s.expectCleanEnd({"srv", "list", "root"});
+}
+
 TEST_F(DebianRoad, FailedResolutionReportsWhatAptReads) {
   // A build asking for a release no source offers makes apt-get's dry run
   // fail.  The error report shows the sources as apt reads them: the main

@@ -62,6 +62,30 @@ TEST(TryScript, RunsTheSampleInAThrowawayRootAndLeavesTheHostAsItWas) {
   expectNothingAgainstTheSampleSources(run.out);
 }
 
+// A checkout in a directory whose name has a blank and a "#": the tour runs
+// from there as from anywhere.  The script is the checkout's own copy; this
+// build stands at the checkout's build directory, bound there in a mount
+// namespace of the script's own.
+TEST(TryScript, FromACheckoutInADirectoryWithABlank) {
+  if (::geteuid() != 0) GTEST_SKIP() << "the throwaway root needs root";
+  test_support::TempDir dir;
+  const std::string checkout = dir.file("with blank #1/kw");
+  ASSERT_EQ(test_support::runTool("mkdir -p '" + checkout + "/scripts' '" + checkout + "/build' && cp '" +
+                                  KW_SOURCE_DIR + "/scripts/try.sh' '" + KW_SOURCE_DIR + "/scripts/setup.sh' '" +
+                                  checkout + "/scripts/'")
+                .status,
+            0);
+  auto run = test_support::runTool(
+      "unshare --mount -- /bin/bash -c 'mount --bind \"$1\" \"$2/build\" && cd / && "
+      "KW_TRY_BUILD=\"$2/build\" \"$2/scripts/try.sh\"' try '" + std::string(KW_BIN_DIR) + "/..' '" + checkout + "'");
+  ASSERT_EQ(run.status, 0) << run.out;
+  EXPECT_NE(run.out.find("The changes were applied successfully."), std::string::npos) << run.out;
+  const std::string listing = run.out.substr(run.out.rfind("\n$ kitwright list demo-1.1 --components\n"));
+  EXPECT_TRUE(std::regex_search(listing, std::regex("\n +base +\\[up2date\\]"))) << listing;
+  EXPECT_EQ(listing.substr(listing.size() - 14), "(exit code 0)\n") << listing;
+  expectNothingAgainstTheSampleSources(run.out);
+}
+
 // `scripts/try.sh install korvu --preset Typical --with addon`: the add-on
 // comes with the Typical components.
 TEST(TryScript, InstallsTheAddOnWithTheTypicalComponents) {

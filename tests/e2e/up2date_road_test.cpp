@@ -15,9 +15,6 @@ namespace {
 
 using e2e::E2eScene;
 
-// up2date's configure script is written at each configuration and stays.
-const std::vector<std::string> kKept{"kitwright_up2date_configure.py"};
-
 const std::string kStandIn = std::string(KW_SOURCE_DIR) + "/tests/sysconf/up2date";
 
 // An empty rpm database and the stand-in, registered or not, with up2date's
@@ -88,7 +85,7 @@ TEST_F(Up2dateRoad, TypicalThroughUp2dateAndTheRpmRoadOtherwise) {
   EXPECT_NE(scene.file("unregistered.log").find("Notice: seems up2date is not configured: absent /etc/sysconfig/rhn/systemid"),
             std::string::npos);
   EXPECT_EQ(scene.file("program.log").find("Up2dateSecret4"), std::string::npos) << "the proxy password reached the log";
-  scene.expectCleanEnd(runs, kKept);
+  scene.expectCleanEnd(runs);
 }
 
 TEST_F(Up2dateRoad, CatalogueOverHttpGivesYumChannels) {
@@ -112,7 +109,7 @@ TEST_F(Up2dateRoad, CatalogueOverHttpGivesYumChannels) {
             std::string::npos)
       << scene.file("http.log");
   EXPECT_EQ(scene.file("program.log").find("ChannelSecret5"), std::string::npos) << scene.file("program.log");
-  scene.expectCleanEnd({"http"}, kKept);
+  scene.expectCleanEnd({"http"});
 }
 
 TEST_F(Up2dateRoad, RemovedComponentsGoThroughRpmNotUp2date) {
@@ -147,7 +144,7 @@ TEST_F(Up2dateRoad, RemovedComponentsGoThroughRpmNotUp2date) {
   EXPECT_EQ(scene.rc("remove"), 0) << scene.story(runs);
   EXPECT_EQ(scene.file("remove.qa"), "korvu-demo-base-1.1.0\nkorvu-demo-lib-1.1.0\n");
   EXPECT_EQ(scene.file("remove.calls"), "");
-  scene.expectCleanEnd(runs, kKept);
+  scene.expectCleanEnd(runs);
 }
 
 TEST_F(Up2dateRoad, ExtensionPackagesRunTheirActionsAroundTheExtensionTool) {
@@ -207,7 +204,7 @@ PY
   EXPECT_EQ(scene.file("remove.ext"), "--get-xml-info seo\n--uninstall seo\n");
   EXPECT_EQ(scene.file("remove.actions"), "install seo in /srv/ext-home\nremove seo\n");
   EXPECT_EQ(scene.file("remove.calls"), "");
-  scene.expectCleanEnd(runs, kKept);
+  scene.expectCleanEnd(runs);
 }
 
 }  // namespace

@@ -255,8 +255,9 @@ TEST(DebInstallerInRoot, PlannedRemovalIsARemover) {
   }
 }
 
-// The licence answers reach debconf through a private file renamed onto the
-// fixed name; what a user planted there is replaced, not written through.
+// The licence answers reach debconf through a file of root's own under a
+// name nobody can guess; what a user planted at the old fixed name is neither
+// written through nor read, and nothing of the answers stays.
 TEST(DebInstallerInRoot, DebconfAnswers) {
   if (!apt_root::inside()) return apt_root::rerun();
   Bench b;
@@ -265,13 +266,13 @@ TEST(DebInstallerInRoot, DebconfAnswers) {
   InstallDeb installer(&b.repository, &b.components, &b.apt);
   installer.presetDebconfSelections();
   EXPECT_EQ(test_support::readFile("/tmp/target"), "precious\n");
-  EXPECT_FALSE(fs::exists(InstallDeb::debconfAnswersPath) || fs::is_symlink(InstallDeb::debconfAnswersPath));
+  EXPECT_TRUE(fs::is_symlink(InstallDeb::debconfAnswersPath));
   const std::string selections = runTool("debconf-get-selections 2>/dev/null").out;
   EXPECT_NE(selections.find("j2re1.4/license"), std::string::npos);
   EXPECT_NE(selections.find("shared/accepted-sun-dlj-v1-1"), std::string::npos);
   int leftovers = 0;
   for (const auto& entry : fs::directory_iterator("/tmp"))
-    leftovers += entry.path().filename().string().rfind("kitwright3_debconf_answ", 0) == 0;
+    leftovers += entry.path().string().rfind(InstallDeb::debconfAnswersPath + ".", 0) == 0;
   EXPECT_EQ(leftovers, 0);
 }
 

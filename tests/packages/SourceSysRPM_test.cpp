@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "../foundation/LogCapture.h"
 #include "SourceFixtures.h"
 #include "foundation/error.h"
@@ -101,6 +103,27 @@ TEST_F(SourceSysRPMTest, FullReadReplacesALinkPlantedOnTheCacheNameWithoutFollow
   struct stat st;
   ASSERT_EQ(lstat(SourceSysRPM::cacheFilePath(), &st), 0);
   EXPECT_TRUE(S_ISREG(st.st_mode));
+}
+
+TEST_F(SourceSysRPMTest, ADirectoryAtTheCacheNameCostsTheCopyNotTheRead) {
+  // Another account's directory with an entry: the list is read all the
+  // same, the directory stays as it was and no temporary file is left.
+  unlink(SourceSysRPM::cacheFilePath());
+  ASSERT_EQ(mkdir(SourceSysRPM::cacheFilePath(), 0755), 0);
+  const std::string entry = std::string(SourceSysRPM::cacheFilePath()) + "/x";
+  test_support::writeFile(entry, "theirs");
+  Repository repository;
+  SourceSysRPM source(&repository);
+  LogCapture log;
+  source.getFull();
+  EXPECT_EQ(names(repository), (std::vector<std::string>{"alpha", "beta"}));
+  EXPECT_FALSE(repository.getPackages()[1]->getRequires().empty());
+  EXPECT_EQ(TempDir::read(entry), "theirs");
+  EXPECT_NE(log.text().find("Warning: the list of installed packages is not kept as"), std::string::npos);
+  for (const auto& e : std::filesystem::directory_iterator("/tmp"))
+    EXPECT_EQ(e.path().string().rfind(std::string(SourceSysRPM::cacheFilePath()) + ".", 0), std::string::npos) << e.path();
+  unlink(entry.c_str());
+  rmdir(SourceSysRPM::cacheFilePath());
 }
 
 TEST_F(SourceSysRPMTest, ReloadBriefPurgesAndRereads) {

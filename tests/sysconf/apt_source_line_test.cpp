@@ -47,6 +47,16 @@ const LineRow kRows[] = {
     {"Ubuntu", "http://updates.example.com/korvu", "stable", "", "", "deb http://updates.example.com/korvu/ubuntu stable/"},
     {"Debian", "http://updates.example.com/korvu/", "stable", "", "", "deb http://updates.example.com/korvu/debian stable/"},
     {"Debian", "/srv/mirror/", "stable", "", "", "deb file:///srv/mirror/debian stable/"},
+    // A local path is written so that apt reads it back byte for byte: a
+    // blank, a "%" and any byte beyond letters, digits, "-._~" and "/" as "%XX".
+    {"Debian", "/srv/my cat/", "", "demo-1.1/debian bookworm main", "",
+     "deb file:///srv/my%20cat/demo-1.1/debian bookworm main"},
+    {"Debian", "/srv/50% d\xc3\xa9j\xc3\xa0#[x]+y'z\"/", "", "demo-1.1/debian bookworm main", "my dir",
+     "deb file:///srv/50%25%20d%C3%A9j%C3%A0%23%5Bx%5D%2By%27z%22/my%20dir/demo-1.1/debian bookworm main"},
+    {"Debian", "/srv/my cat/", "stable", "", "", "deb file:///srv/my%20cat/debian stable/"},
+    // A network source is the user's address as given.
+    {"Debian", "http://updates.example.com/a%20b/", "", "/REL_2/deb bookworm main", "",
+     "deb http://updates.example.com/a%20b/REL_2/deb bookworm main"},
     // Neither attribute: the description is unusable.
     {"Debian", "/srv/mirror/", "", "", "", "error 3"},
 };
@@ -78,6 +88,7 @@ TEST(AptSourceLine, RepositoryNamedInAptsLines) {
       "deb file:///root/cat/debian-extra bookworm main",
       "deb [trusted=yes] https://user:pw@repo.example.com/korvu bookworm all",
       "deb http://deb.debian.org/debian bookworm main",
+      "deb file:///srv/my%20cat/demo_1/debian bookworm main",
   };
   const struct {
     const char* aptLine;
@@ -98,6 +109,12 @@ TEST(AptSourceLine, RepositoryNamedInAptsLines) {
       {"E: The repository 'http://deb.debian.org/debianx bookworm Release' is not signed.", ""},
       {"Err:4 file:/root/catalogue bookworm InRelease", ""},
       {"W: Some index files failed to download.", ""},
+      // A local path with escapes is named decoded, as apt prints it, and by
+      // the name apt gives its list files.
+      {"Err:5 file:/srv/my cat/demo_1/debian bookworm InRelease", "/srv/my cat/demo_1/debian"},
+      {"E: Failed to fetch store:/var/lib/apt/lists/partial/_srv_my%20cat_demo%5f1_debian_dists_bookworm_Release",
+       "/srv/my cat/demo_1/debian"},
+      {"Err:6 file:/srv/my bookworm InRelease", ""},
   };
   for (const auto& row : rows)
     EXPECT_EQ(DebianAPTConfigurator::repositoryNamedIn(row.aptLine, lines), row.named) << row.aptLine;

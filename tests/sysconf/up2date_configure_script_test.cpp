@@ -82,12 +82,13 @@ TEST_P(ConfigureScriptTest, NoticeOfTheTurnedOffOptionReachesTheLog) {
   // The script's output is the program's log material; run the command as
   // the program builds it and look at what it prints.
   writeFile(config, "noReplaceConfig=1\n");
-  Up2dateConfigureScript::write();
-  const auto run = test_support::runTool("PATH=/usr/bin:/bin " + Up2dateConfigureScript::command(false, false));
+  const Up2dateConfigureScript::File script;
+  const std::string command = "PATH=/usr/bin:/bin " + Up2dateConfigureScript::command(script.path(), false, false);
+  const auto run = test_support::runTool(command);
   EXPECT_EQ(run.status, 0) << run.out;
   EXPECT_EQ(run.out, "Notice: turn 'noReplaceConfig' option off\n");
   writeFile(config, "noReplaceConfig=0\n");
-  EXPECT_EQ(test_support::runTool("PATH=/usr/bin:/bin " + Up2dateConfigureScript::command(false, false)).out, "");
+  EXPECT_EQ(test_support::runTool(command).out, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ConfigureScriptTest, ::testing::Values("networkconfig", "configfile"));
@@ -101,33 +102,31 @@ class ConfigureScriptFile : public ::testing::Test {
 };
 
 TEST_F(ConfigureScriptFile, CommandWords) {
-  EXPECT_EQ(Up2dateConfigureScript::command(false, false),
-            "python /tmp/kitwright_up2date_configure.py skip-dummy-selinux");
-  EXPECT_EQ(Up2dateConfigureScript::command(false, true),
-            "python /tmp/kitwright_up2date_configure.py skip-dummy-selinux debug");
-  EXPECT_EQ(Up2dateConfigureScript::command(true, false), "python /tmp/kitwright_up2date_configure.py");
-  EXPECT_EQ(Up2dateConfigureScript::command(true, true), "python /tmp/kitwright_up2date_configure.py debug");
+  EXPECT_EQ(Up2dateConfigureScript::command("/tmp/d/s.py", false, false), "python '/tmp/d/s.py' skip-dummy-selinux");
+  EXPECT_EQ(Up2dateConfigureScript::command("/tmp/d/s.py", false, true),
+            "python '/tmp/d/s.py' skip-dummy-selinux debug");
+  EXPECT_EQ(Up2dateConfigureScript::command("/tmp/d/s.py", true, false), "python '/tmp/d/s.py'");
+  EXPECT_EQ(Up2dateConfigureScript::command("/tmp/d/s.py", true, true), "python '/tmp/d/s.py' debug");
 }
 
-TEST_F(ConfigureScriptFile, PlantedLinkIsReplacedNotFollowed) {
-  // A local user's link at the fixed name, pointing at a file of theirs.
-  writeFile("/tmp/victim", "not yours\n");
-  ::chown("/tmp/victim", 65534, 65534);
-  fs::remove(Up2dateConfigureScript::path);
-  fs::create_symlink("/tmp/victim", Up2dateConfigureScript::path);
-  ::lchown(Up2dateConfigureScript::path, 65534, 65534);
-  const Outcome o = configure("pkgSkipList=\n", false, false);
-  EXPECT_EQ(o.result, "ok");
-  EXPECT_EQ(readFile("/tmp/victim"), "not yours\n");
-  struct stat st;
-  ASSERT_EQ(::lstat(Up2dateConfigureScript::path, &st), 0);
-  EXPECT_TRUE(S_ISREG(st.st_mode));
-  EXPECT_EQ(st.st_mode & 07777, 0600u);
-  EXPECT_EQ(st.st_uid, 0u);
-  EXPECT_EQ(readFile(Up2dateConfigureScript::path), Up2dateConfigureScript::text());
-  // No temporary file stays beside it.
-  for (const auto& e : fs::directory_iterator("/tmp"))
-    EXPECT_EQ(e.path().filename().string().find("kitwright_up2date_configure.py."), std::string::npos) << e.path();
+TEST_F(ConfigureScriptFile, WrittenIntoADirectoryOfRootsOwnAndRemovedAfterwards) {
+  std::string directory;
+  {
+    const Up2dateConfigureScript::File script;
+    directory = fs::path(script.path()).parent_path().string();
+    EXPECT_EQ(directory.rfind(Up2dateConfigureScript::directoryPrefix, 0), 0u) << directory;
+    EXPECT_EQ(fs::path(script.path()).filename().string(), Up2dateConfigureScript::fileName);
+    struct stat st;
+    ASSERT_EQ(::lstat(directory.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_mode & 07777, 0700u);
+    EXPECT_EQ(st.st_uid, 0u);
+    ASSERT_EQ(::lstat(script.path().c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    EXPECT_EQ(readFile(script.path()), Up2dateConfigureScript::text());
+  }
+  EXPECT_FALSE(fs::exists(directory)) << directory;
 }
 
 TEST_F(ConfigureScriptFile, FailingScriptRaises) {
