@@ -91,9 +91,10 @@ bool accepting(const std::string& path) {
 }
 
 // The channels that earlier runs of this user left when they were killed
-// outright: directories of ours, mode 0700, holding at most a socket nobody
-// listens on.  Another account's names are left alone, and so is a channel
-// that still answers.
+// outright or replaced themselves by exec (self-upgrade): in directories of
+// ours, mode 0700, a socket nobody listens on goes, and the directory when
+// nothing else is left in it.  Another account's names are left alone, and
+// so is a channel that still answers.
 void removeLeftChannels() {
   DIR* dir = ::opendir(kChannelParent);
   if (dir == nullptr) return;

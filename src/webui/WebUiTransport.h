@@ -47,7 +47,8 @@ class WebUiTransport {
   // Makes the process-wide transport in the given mode when there is none yet
   // and counts one more user of it.  The server opens its socket here, in a
   // new directory of mode 0700, and first removes the channels that earlier
-  // runs of its user left behind (killed by SIGKILL) and nobody listens on.
+  // runs of its user left behind (killed by SIGKILL, or replaced by exec in a
+  // self-upgrade) and nobody listens on.
   // A failure leaves no transport, no directory, and counts nothing.
   void init(int mode);
   // Counts one user less; the last one closes the transport.
