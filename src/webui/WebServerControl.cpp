@@ -38,7 +38,7 @@ void WebServerControl::forkWebServer(const std::string& certificate, const std::
     std::signal(SIGHUP, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
     // The server's socket belongs to the back end: a child that ends by
-    // exit() must not close it or remove its file.
+    // exit() must not close it or remove it.  The child's requests go to it.
     WebUiTransport::abandonInherited();
     const int code = serverMain(WEB_PORT, certificate, protocols, ciphers);
     ::_exit(code);

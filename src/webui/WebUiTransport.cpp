@@ -1,5 +1,6 @@
 #include "webui/WebUiTransport.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -17,13 +18,32 @@
 #include <memory>
 
 #include "foundation/Log.h"
+#include "foundation/SysUtils.h"
 #include "foundation/TerminationRequest.h"
-#include "foundation/fileops.h"
 
 int WebUiTransport::idleTimeoutMs = 1800 * 1000;
 int WebUiTransport::connectionDeadlineMs = 10 * 1000;
+const char* const WebUiTransport::channelVariable = "KW_WEB_UI_SOCKET";
 
 namespace {
+
+// Each server run makes its own directory for the socket: "/tmp/" + prefix +
+// six random characters, mode 0700.
+const char kChannelParent[] = "/tmp";
+const char kChannelPrefix[] = "kitwright_webui.";
+const char kSocketName[] = "socket";
+
+// The back end's channel, kept by the web server process forked from it.
+std::string& inheritedChannel() {
+  static std::string path;
+  return path;
+}
+
+// Where a client of this process connects.
+std::string clientChannel() {
+  if (!inheritedChannel().empty()) return inheritedChannel();
+  return getEnv(WebUiTransport::channelVariable);
+}
 
 error transportError(const std::string& what, int err) {
   return error(error::CLASS_SYSTEM, 2, 1, 2) << what << std::strerror(err);
@@ -49,17 +69,56 @@ class Socket {
   int fd_;
 };
 
-sockaddr_un socketAddress() {
-  sockaddr_un addr;
+// The address of a socket path; errno-style reason when it has none.
+int socketAddress(const std::string& path, sockaddr_un& addr) {
   std::memset(&addr, 0, sizeof addr);
   addr.sun_family = AF_UNIX;
-  std::strncpy(addr.sun_path, WebUiTransport::socketPath(), sizeof addr.sun_path - 1);
-  return addr;
+  if (path.empty()) return ENOENT;
+  if (path.size() >= sizeof addr.sun_path) return ENAMETOOLONG;
+  std::memcpy(addr.sun_path, path.data(), path.size());
+  return 0;
 }
 
-// The path under /tmp can be bound or connected to by any local user when the
-// other side is not there yet: each side only talks to a peer running as root
-// or as its own effective user.
+// Whether something accepts connections on the socket path.  A socket that
+// nobody listens on refuses them.
+bool accepting(const std::string& path) {
+  sockaddr_un addr;
+  if (socketAddress(path, addr) != 0) return false;
+  Socket sock(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+  if (sock.fd() < 0) return true;  // cannot tell: leave it
+  if (::connect(sock.fd(), reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0) return true;
+  return errno != ECONNREFUSED && errno != ENOENT;
+}
+
+// The channels that earlier runs of this user left when they were killed
+// outright or replaced themselves by exec (self-upgrade): in directories of
+// ours, mode 0700, a socket nobody listens on goes, and the directory when
+// nothing else is left in it.  Another account's names are left alone, and
+// so is a channel that still answers.
+void removeLeftChannels() {
+  DIR* dir = ::opendir(kChannelParent);
+  if (dir == nullptr) return;
+  const size_t prefix = std::strlen(kChannelPrefix);
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name.size() != prefix + 6 || name.compare(0, prefix, kChannelPrefix) != 0) continue;
+    struct stat st;
+    if (::fstatat(::dirfd(dir), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode) ||
+        st.st_uid != ::geteuid() || (st.st_mode & 07777) != 0700)
+      continue;
+    const std::string directory = std::string(kChannelParent) + "/" + name;
+    const std::string socket = directory + "/" + kSocketName;
+    if (::lstat(socket.c_str(), &st) == 0) {
+      if (!S_ISSOCK(st.st_mode) || accepting(socket)) continue;
+      ::unlink(socket.c_str());
+    }
+    ::rmdir(directory.c_str());  // stays when it holds anything else
+  }
+  ::closedir(dir);
+}
+
+// Each side only talks to a peer running as root or as its own effective
+// user (a client told a path by its environment checks who listens there).
 bool trustedPeer(int fd) {
   struct ucred cred;
   socklen_t len = sizeof cred;
@@ -113,6 +172,10 @@ class WebUiTransport::rep {
   virtual void forget() = 0;
 
   int users = 0;
+  // The socket: the server's own, or where the client connects.
+  std::string path;
+  // The server's directory of the socket; empty for a client.
+  std::string directory;
 };
 
 namespace {
@@ -138,50 +201,57 @@ class Tcp : public WebUiTransport::rep {
   std::string buffer_;
   size_t payloadAt_ = 0;
   Clock::time_point deadline_;
-  ino_t inode_ = 0;
+  pid_t owner_ = -1;  // the process that made the server's directory
 };
 
 Tcp::Tcp(int mode) {
-  if (mode != WebUiTransport::SERVER) return;
+  if (mode != WebUiTransport::SERVER) {
+    path = clientChannel();
+    return;
+  }
   listen_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (listen_ < 0) throw transportError("BackendProtocol: create socket failed: ", errno);
   Socket guard(listen_);
-  const std::string path = WebUiTransport::socketPath();
-  if (fileops::exists(path)) {
-    // What cannot be removed (a directory with entries) makes bind fail with its reason.
-    try {
-      fileops::remove(path);
-    } catch (const std::exception&) {
-    }
+  removeLeftChannels();
+  const std::string pattern = std::string(kChannelParent) + "/" + kChannelPrefix + "XXXXXX";
+  std::string name = pattern;
+  if (::mkdtemp(&name[0]) == nullptr) {
+    const int e = errno;
+    throw error(error::CLASS_SYSTEM, 2, 1, 2) << "BackendProtocol: create socket directory failed: " << pattern
+                                              << ": " << std::strerror(e);
   }
-  const sockaddr_un addr = socketAddress();
+  const std::string socket = name + "/" + kSocketName;
+  sockaddr_un addr;
+  socketAddress(socket, addr);
   const mode_t old = ::umask(077);
   const int rc = ::bind(listen_, reinterpret_cast<const sockaddr*>(&addr), sizeof addr);
   const int bindErrno = errno;
   ::umask(old);
-  if (rc != 0) throw transportError("BackendProtocol: bind socket failed: ", bindErrno);
-  struct stat st;
-  if (::stat(path.c_str(), &st) == 0) inode_ = st.st_ino;
+  if (rc != 0) {
+    ::rmdir(name.c_str());
+    throw transportError("BackendProtocol: bind socket failed: ", bindErrno);
+  }
   if (::listen(listen_, 2) != 0) {
     const int e = errno;
-    ::unlink(path.c_str());
+    ::unlink(socket.c_str());
+    ::rmdir(name.c_str());
     throw transportError("BackendProtocol: listen on socket failed: ", e);
   }
   guard.release();
+  path = socket;
+  directory = name;
+  owner_ = ::getpid();
 }
 
 Tcp::~Tcp() {
   if (listen_ < 0) return;
   closeConnection();
   if (::close(listen_) != 0) Log(Log::LEVEL_CONSOLE, true) << "ERROR: close WebUiTransport socket: " << std::strerror(errno);
-  // Only our own socket file goes: a later server may have bound the path anew.
-  struct stat st;
-  if (::stat(WebUiTransport::socketPath(), &st) == 0 && st.st_ino == inode_) {
-    try {
-      fileops::remove(WebUiTransport::socketPath());
-    } catch (...) {
-    }
-  }
+  // The directory is this run's own: nobody else can have put anything there.
+  // A forked child that ends by exit() leaves it to the back end.
+  if (::getpid() != owner_) return;
+  ::unlink(path.c_str());
+  ::rmdir(directory.c_str());
 }
 
 void Tcp::forget() {
@@ -317,7 +387,8 @@ void Tcp::sendAnswer(const std::string& answer) {
 std::string Tcp::request(const std::string& text) {
   Socket sock(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
   if (sock.fd() < 0) throw transportError("BackendProtocol: create socket failed: ", errno);
-  const sockaddr_un addr = socketAddress();
+  sockaddr_un addr;
+  if (const int e = socketAddress(path, addr)) throw transportError("Can't connect to backend: ", e);
   if (::connect(sock.fd(), reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0)
     throw transportError("Can't connect to backend: ", errno);
   if (!trustedPeer(sock.fd())) throw transportError("Can't connect to backend: ", EPERM);
@@ -375,7 +446,10 @@ WebUiTransport::~WebUiTransport() {
   while (inits_ > 0) deinit();
 }
 
-const char* WebUiTransport::socketPath() { return "/tmp/kitwright_webui_socket"; }
+std::string WebUiTransport::socketPath() {
+  const auto& t = processTransport();
+  return t ? t->path : clientChannel();
+}
 
 void WebUiTransport::init(int mode) {
   auto& t = processTransport();
@@ -394,6 +468,7 @@ void WebUiTransport::deinit() {
 void WebUiTransport::abandonInherited() {
   auto& t = processTransport();
   if (!t) return;
+  if (!t->directory.empty()) inheritedChannel() = t->path;
   t->forget();
   t.reset();
 }

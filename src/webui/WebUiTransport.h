@@ -7,7 +7,13 @@
 // The transport is process-wide: every handle reaches the same one.  A handle
 // made with a mode (or given one through `init`) counts as one user until it
 // goes; the last user's going closes the transport (the server removes its
-// socket file).
+// socket and the socket's directory).
+//
+// The socket lies in a directory the server makes for its run, private to its
+// user (root): "/tmp/kitwright_webui.XXXXXX/socket".  Nothing another account
+// puts in /tmp can stop the server or take the channel over.  The web server
+// process forked by the back end keeps the back end's channel; a web server
+// started on its own (the tests' tools) is told the path by `channelVariable`.
 
 #include <string>
 
@@ -31,13 +37,19 @@ class WebUiTransport {
   WebUiTransport(const WebUiTransport&) = delete;
   WebUiTransport& operator=(const WebUiTransport&) = delete;
 
-  // The fixed path of the local socket.
-  static const char* socketPath();
+  // The path of this process's channel: the server's socket, or where a
+  // client connects ("" when it knows of none).
+  static std::string socketPath();
+  // The environment variable that names the socket to a client that was not
+  // forked from the back end.
+  static const char* const channelVariable;
 
   // Makes the process-wide transport in the given mode when there is none yet
-  // and counts one more user of it.  The server opens its socket here
-  // (replacing a stale socket file; the new one is mode 0700).  A failure
-  // leaves no transport and counts nothing.
+  // and counts one more user of it.  The server opens its socket here, in a
+  // new directory of mode 0700, and first removes the channels that earlier
+  // runs of its user left behind (killed by SIGKILL, or replaced by exec in a
+  // self-upgrade) and nobody listens on.
+  // A failure leaves no transport, no directory, and counts nothing.
   void init(int mode);
   // Counts one user less; the last one closes the transport.
   void deinit();
@@ -68,9 +80,9 @@ class WebUiTransport {
   static int users();
 
   // In a forked child: forgets the transport inherited from the parent,
-  // closing only this process's copies of its descriptors.  The socket file
-  // and the parent's connection stay, also when the child ends by exit(),
-  // and the child's own `init` makes a transport of its own.
+  // closing only this process's copies of its descriptors.  The socket, its
+  // directory and the parent's connection stay, also when the child ends by
+  // exit(); the child's own `init` makes a client of the parent's channel.
   static void abandonInherited();
 
   // The limits of the server (tests shorten them).

@@ -116,7 +116,7 @@ TEST_F(ProgramExits, Table) {
   };
   // The detached web mode runs on: "exit" over its socket ends it and frees the lock.
   std::string script = "stop_web() { " KW_SOURCE_DIR "/tests/webui/kwclient.py exit --wait 15 >/dev/null 2>&1; "
-                       "for i in $(seq 100); do [ -e /tmp/kitwright_webui_socket ] || break; sleep 0.1; done; sleep 1.5; }\n";
+                       "for i in $(seq 100); do compgen -G '/tmp/kitwright_webui.*' >/dev/null || break; sleep 0.1; done; sleep 1.5; }\n";
   for (const Row& row : rows) script += std::string(row.command) + "\n";
   script += "keep_log\n";
   Scene scene(script);

@@ -1,4 +1,4 @@
-// A stand-in for the installer's web mode on the web UI socket: one framed
+// A stand-in for the installer's web mode on a web UI socket: one framed
 // request ("LENGTH\nXML") per connection, answered with a framed canned
 // document and the connection closed.  The answer of a request whose command
 // is NAME is the file NAME.xml of the answers directory, read anew for every
@@ -18,7 +18,8 @@ function option(name, fallback) {
   return at >= 0 && at + 1 < process.argv.length ? process.argv[at + 1] : fallback;
 }
 
-const socketPath = option('--socket', '/tmp/kitwright_webui_socket');
+const socketPath = option('--socket', null);
+if (!socketPath) throw new Error('--socket PATH is needed');
 const answers = option('--answers', path.join(__dirname, '..', 'data', 'web'));
 const record = option('--record', null);
 

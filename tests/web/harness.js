@@ -94,14 +94,15 @@ class Stack {
     for (const f of fs.readdirSync(data)) fs.copyFileSync(path.join(data, f), path.join(this.answers, f));
     this.record = path.join(this.dir, 'record');
     fs.writeFileSync(this.record, '');
+    this.socket = path.join(this.dir, 'backend.socket');
     this.backend = spawn(process.execPath, [path.join(__dirname, 'fake_backend.js'), '--socket',
-      '/tmp/kitwright_webui_socket', '--answers', this.answers, '--record', this.record], { stdio: ['ignore', 'pipe', 'inherit'] });
+      this.socket, '--answers', this.answers, '--record', this.record], { stdio: ['ignore', 'pipe', 'inherit'] });
     await new Promise((resolve) => this.backend.stdout.once('data', resolve));
     const pem = path.join(this.dir, 'server.pem');
     execFileSync('openssl', ['req', '-x509', '-newkey', 'ec', '-pkeyopt', 'ec_paramgen_curve:prime256v1', '-nodes',
       '-days', '2', '-subj', '/CN=localhost', '-keyout', pem + '.key', '-out', pem + '.crt'], { stdio: 'ignore' });
     fs.writeFileSync(pem, Buffer.concat([fs.readFileSync(pem + '.crt'), fs.readFileSync(pem + '.key')]));
-    const env = { ...process.env };
+    const env = { ...process.env, KW_WEB_UI_SOCKET: this.socket };
     if (secret) env.WEB_SECRET = secret; else delete env.WEB_SECRET;
     this.server = spawn(path.join(binDir, 'kw-webpages'), ['--cert', pem], { env, stdio: 'inherit' });
     await waitFor(() => portOpen(8447), 'kw-webpages on 8447');

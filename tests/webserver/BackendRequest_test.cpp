@@ -1,4 +1,5 @@
-// The back-end request client against real peers on the fixed local socket,
+// The back-end request client against real peers on a local socket named by
+// the environment (as a web server not forked from the back end is told it),
 // in private namespaces with their own /tmp: the frame the peer receives, the
 // answer handed back, a missing back end, a peer of another user, and the
 // handles the holders keep.
@@ -28,7 +29,7 @@ class Peer {
   explicit Peer(const std::string& answer, uid_t uid = 0) {
     int ready[2];
     if (::pipe(ready) != 0 || ::pipe(got_) != 0) return;
-    ::unlink(WebUiTransport::socketPath());
+    ::unlink(WebUiTransport::socketPath().c_str());
     pid_ = ::fork();
     if (pid_ == 0) {
       ::close(ready[0]);
@@ -37,7 +38,7 @@ class Peer {
       const int l = ::socket(AF_UNIX, SOCK_STREAM, 0);
       sockaddr_un a{};
       a.sun_family = AF_UNIX;
-      std::strncpy(a.sun_path, WebUiTransport::socketPath(), sizeof a.sun_path - 1);
+      std::strncpy(a.sun_path, WebUiTransport::socketPath().c_str(), sizeof a.sun_path - 1);
       if (::bind(l, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(l, 4) != 0) ::_exit(3);
       if (::write(ready[1], "r", 1) != 1) ::_exit(4);
       const int c = ::accept(l, nullptr, nullptr);
@@ -100,6 +101,7 @@ KW_TEST_CHILD(RequestWithoutTransport) {
 
 TEST(BackendRequest, Exchanges) {
   if (!test_support::inPrivateNamespace()) GTEST_SKIP() << "needs root for private namespaces";
+  ::setenv(WebUiTransport::channelVariable, "/tmp/kw-backend.socket", 1);
   static WebUiTransport* holder = nullptr;  // one per source unit, as the page code keeps it
   {
     Peer peer("28\n<answer status=\"0\"/>\n<more/>");
@@ -128,7 +130,7 @@ TEST(BackendRequest, Exchanges) {
 
   // No back end: a second holder is still made and kept, and the error says why.
   static WebUiTransport* other = nullptr;
-  ::unlink(WebUiTransport::socketPath());
+  ::unlink(WebUiTransport::socketPath().c_str());
   try {
     sendBackendRequest(other, kRequest);
     ADD_FAILURE() << "no back end, no error";

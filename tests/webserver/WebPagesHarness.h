@@ -1,7 +1,8 @@
 #pragma once
 // The web server process (build/bin/kw-webpages) on its fixed port 8447 with
-// the fake back end (tests/web/fake_backend.js) on the fixed web UI socket,
-// for tests that run in private namespaces; curl as the browser.
+// the fake back end (tests/web/fake_backend.js) on a socket in the server's
+// temporary directory (KW_WEB_UI_SOCKET tells kw-webpages where), for tests
+// that run in private namespaces; curl as the browser.
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -52,6 +53,7 @@ class Server {
                   const std::string& key = "ec -pkeyopt ec_paramgen_curve:prime256v1",
                   const std::vector<std::string>& serverArgs = {}, const std::string& directory = "")
       : tls_(tls) {
+    ::setenv("KW_WEB_UI_SOCKET", dir_.file("backend.socket").c_str(), 1);
     ::system(("cp " + std::string(KW_TEST_DATA) + "/web/*.xml " + answers_.path()).c_str());
     if (withBackend) startBackend();
     if (tls) {
@@ -83,7 +85,7 @@ class Server {
     setup.graceMs = 0;
     backend_ = std::make_unique<test_support::Process>(
         std::vector<std::string>{"node", std::string(KW_SOURCE_DIR) + "/tests/web/fake_backend.js", "--socket",
-                                 "/tmp/kitwright_webui_socket", "--answers", answers_.path(), "--record",
+                                 dir_.file("backend.socket"), "--answers", answers_.path(), "--record",
                                  dir_.file("record")},
         setup);
     if (backend_->readLine() != "ready") throw std::runtime_error("fake back end did not start");

@@ -1,7 +1,7 @@
 // kw-webpages [--cert PEM] [--ssl-protocols P] [--ssl-ciphers C]
 // Runs the web server process as the installer's web mode runs it: port 8447,
-// the one-time secret from WEB_SECRET, the back end asked on
-// /tmp/kitwright_webui_socket.  Its log (debug level) is /tmp/kw-webpages.log.
+// the one-time secret from WEB_SECRET, the back end asked on the socket that
+// KW_WEB_UI_SOCKET names.  Its log (debug level) is /tmp/kw-webpages.log.
 // Fixed port and paths: run it only in private namespaces (the tests do).
 
 #include <cstdio>

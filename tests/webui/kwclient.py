@@ -6,14 +6,46 @@
 Sends <request><command value="COMMAND" ATTR="VALUE".../>BODY</request>, where
 BODY is the file's text (elements to put beside "command"), and prints the
 answer's payload.  --wait retries the connection until the socket exists.
+
+The socket is the one KW_WEB_UI_SOCKET names, else the web mode's own in
+/tmp/kitwright_webui.XXXXXX/ (the newest that takes the connection).
 """
 
+import errno
+import glob
+import os
 import socket
 import sys
 import time
 from xml.sax.saxutils import quoteattr
 
-PATH = "/tmp/kitwright_webui_socket"
+
+def candidates():
+    named = os.environ.get("KW_WEB_UI_SOCKET")
+    if named:
+        return [named]
+    found = []
+    for path in glob.glob("/tmp/kitwright_webui.??????/socket"):
+        try:
+            found.append((os.lstat(path).st_mtime, path))
+        except OSError:
+            pass
+    return [path for _, path in sorted(found, reverse=True)]
+
+
+def connect():
+    paths = candidates()
+    if not paths:
+        raise FileNotFoundError(errno.ENOENT, "no web mode socket in /tmp/kitwright_webui.*")
+    for i, path in enumerate(paths):
+        s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        try:
+            s.connect(path)
+            return s
+        except OSError:
+            s.close()
+            if i == len(paths) - 1:
+                raise
 
 
 def main():
@@ -38,12 +70,10 @@ def main():
     payload = text.encode()
     deadline = time.time() + wait
     while True:
-        s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
         try:
-            s.connect(PATH)
+            s = connect()
             break
         except OSError:
-            s.close()
             if time.time() >= deadline:
                 raise
             time.sleep(0.2)

@@ -1,12 +1,14 @@
-// The web UI transport on its fixed socket path, in a private mount namespace
-// with its own /tmp: the server side in this process against python3 and
-// socat peers, the client side against socat servers.
+// The web UI transport in a private mount namespace with its own /tmp: the
+// server side (its socket in a directory of its own) in this process against
+// python3 and socat peers, the client side against socat servers.
 
 #include "webui/WebUiTransport.h"
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <tinyxml.h>
 #include <unistd.h>
 
@@ -19,7 +21,9 @@
 #include <mutex>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -42,9 +46,10 @@ ProcessSetup withInput() {
   return s;
 }
 
-// A python3 client with the given options; returns once it is connected.
+// A python3 client of this process's server with the given options; returns
+// once it is connected.
 std::unique_ptr<Process> client(std::vector<std::string> options) {
-  std::vector<std::string> argv{"/usr/bin/python3", kClient};
+  std::vector<std::string> argv{"/usr/bin/python3", kClient, "--socket", WebUiTransport::socketPath()};
   argv.insert(argv.end(), options.begin(), options.end());
   auto p = std::make_unique<Process>(argv, withInput());
   EXPECT_EQ(p->readLine(10000), "connected");
@@ -105,16 +110,36 @@ class Watchdog {
 #define NEEDS_NAMESPACE() \
   if (!test_support::inPrivateNamespace()) GTEST_SKIP() << "needs root for a private /tmp"
 
+// The parts of a path.
+struct stat statOf(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) st.st_mode = 0;
+  return st;
+}
+
+// A socket bound at PATH and closed again, as a run killed outright leaves it.
+void deadSocket(const std::string& path) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s", path.c_str());
+  EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0) << path;
+  ::close(fd);
+}
+
 TEST(TransportServer, SocketFileAndHandles) {
   NEEDS_NAMESPACE();
-  const std::string path = WebUiTransport::socketPath();
-  test_support::writeFile(path, "stale");
+  std::string path, directory;
   {
     WebUiTransport server(WebUiTransport::SERVER);
-    struct stat st;
-    ASSERT_EQ(::stat(path.c_str(), &st), 0);
-    EXPECT_TRUE(S_ISSOCK(st.st_mode));
-    EXPECT_EQ(st.st_mode & 07777, 0700u);
+    path = WebUiTransport::socketPath();
+    directory = path.substr(0, path.rfind('/'));
+    EXPECT_TRUE(std::regex_match(path, std::regex("/tmp/kitwright_webui\\.[A-Za-z0-9]{6}/socket"))) << path;
+    EXPECT_TRUE(S_ISSOCK(statOf(path).st_mode));
+    EXPECT_EQ(statOf(path).st_mode & 07777, 0700u);
+    EXPECT_TRUE(S_ISDIR(statOf(directory).st_mode));
+    EXPECT_EQ(statOf(directory).st_mode & 07777, 0700u);
+    EXPECT_EQ(statOf(directory).st_uid, ::geteuid());
     EXPECT_EQ(::umask(022), 022u) << "the process umask is restored";
 
     // Every handle reaches the one transport; the last going closes it.
@@ -126,20 +151,7 @@ TEST(TransportServer, SocketFileAndHandles) {
     EXPECT_EQ(::access(path.c_str(), F_OK), 0);
   }
   EXPECT_EQ(WebUiTransport::users(), 0);
-  EXPECT_NE(::access(path.c_str(), F_OK), 0) << "the socket file goes with the server";
-
-  // A directory in the way is a clear error, and no transport is left.
-  ASSERT_EQ(::mkdir(path.c_str(), 0700), 0);
-  test_support::writeFile(path + "/entry", "x");
-  try {
-    WebUiTransport blocked(WebUiTransport::SERVER);
-    ADD_FAILURE();
-  } catch (const error& e) {
-    EXPECT_EQ(e.text().rfind("BackendProtocol: bind socket failed: ", 0), 0u) << e.text();
-  }
-  EXPECT_EQ(WebUiTransport::users(), 0);
-  ::unlink((path + "/entry").c_str());
-  ::rmdir(path.c_str());
+  EXPECT_NE(::access(directory.c_str(), F_OK), 0) << "the socket and its directory go with the server";
 
   // Without a transport every operation is an internal error naming its check.
   WebUiTransport none;
@@ -157,6 +169,39 @@ TEST(TransportServer, SocketFileAndHandles) {
       EXPECT_NE(e.text().find("WebUiTransport, " + c.second), std::string::npos) << e.text();
     }
   }
+}
+
+// What runs killed outright left is removed at the next start: this user's
+// channel directories whose socket nobody listens on.  Another account's
+// directory of the same form, a link, a channel that still answers and what
+// else a directory holds stay.
+TEST(TransportServer, ChannelsLeftByKilledRunsGoAtTheStart) {
+  NEEDS_NAMESPACE();
+  const std::string dead = "/tmp/kitwright_webui.dead01", empty = "/tmp/kitwright_webui.empty1",
+                    nobodys = "/tmp/kitwright_webui.nobody", more = "/tmp/kitwright_webui.more01",
+                    link = "/tmp/kitwright_webui.link01", live = "/tmp/kitwright_webui.live01";
+  for (const auto& d : {dead, empty, nobodys, more}) ASSERT_EQ(::mkdir(d.c_str(), 0700), 0) << d;
+  deadSocket(dead + "/socket");
+  deadSocket(nobodys + "/socket");
+  ASSERT_EQ(::chown(nobodys.c_str(), 65534, 65534), 0);
+  deadSocket(more + "/socket");
+  test_support::writeFile(more + "/other", "x");
+  ASSERT_EQ(::symlink(more.c_str(), link.c_str()), 0);
+  ASSERT_EQ(::mkdir(live.c_str(), 0700), 0);
+  const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s/socket", live.c_str());
+  ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0);
+  ASSERT_EQ(::listen(listening, 2), 0);
+  {
+    WebUiTransport server(WebUiTransport::SERVER);
+    EXPECT_NE(::access(dead.c_str(), F_OK), 0);
+    EXPECT_NE(::access(empty.c_str(), F_OK), 0);
+    for (const auto& d : {nobodys + "/socket", more + "/other", link, live + "/socket"})
+      EXPECT_EQ(::access(d.c_str(), F_OK), 0) << d;
+  }
+  ::close(listening);
 }
 
 TEST(TransportServer, FramesAndOrderOfClients) {
@@ -314,22 +359,27 @@ bool listening(const std::string& path) {
 // The client side against socat servers that read the request and answer
 // with the given file.  Each takes one connection.  It binds a name of this
 // process's own, and only once it listens (a loaded machine may take seconds
-// to start it) does its socket take the back end's name.
+// to start it) does its socket take the name the client was given.
+const char kBackEnd[] = "/tmp/kw-transport-test-backend.socket";
+
 std::unique_ptr<Process> socatServer(const std::string& answerFile) {
-  ::unlink(WebUiTransport::socketPath());
+  ::unlink(kBackEnd);
   const std::string own = "/tmp/kw-transport-test-" + std::to_string(::getpid()) + ".socket";
   ::unlink(own.c_str());
   auto p = std::make_unique<Process>(std::vector<std::string>{
       "socat", "UNIX-LISTEN:" + own, "SYSTEM:read n; head -c $n >/dev/null; cat " + answerFile});
   for (int i = 0; i < 3000 && !listening(own); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  EXPECT_EQ(::rename(own.c_str(), WebUiTransport::socketPath()), 0) << "socat did not listen";
+  EXPECT_EQ(::rename(own.c_str(), kBackEnd), 0) << "socat did not listen";
   return p;
 }
 
 TEST(TransportClient, Answers) {
   NEEDS_NAMESPACE();
+  ::setenv(WebUiTransport::channelVariable, kBackEnd, 1);
   WebUiTransport handle(WebUiTransport::CLIENT);
-  ::unlink(WebUiTransport::socketPath());
+  ::unsetenv(WebUiTransport::channelVariable);
+  EXPECT_EQ(WebUiTransport::socketPath(), kBackEnd) << "the client keeps the path it was given";
+  ::unlink(kBackEnd);
   try {
     handle.request("<request/>");
     ADD_FAILURE() << "no back end, no error";

@@ -47,7 +47,7 @@ bool socketAccepts() {
   const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
   sockaddr_un addr{};
   addr.sun_family = AF_UNIX;
-  std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s", WebUiTransport::socketPath());
+  std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s", WebUiTransport::socketPath().c_str());
   const bool ok = ::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0;
   ::close(fd);
   return ok;
@@ -70,7 +70,7 @@ TEST(WebServerChild, EndingByExitLeavesTheBackEndsSocket) {
     EXPECT_EQ(e.errorClass, 4);
   }
   EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(900));
-  EXPECT_EQ(::access(WebUiTransport::socketPath(), F_OK), 0) << "the child removed the back end's socket";
+  EXPECT_EQ(::access(WebUiTransport::socketPath().c_str(), F_OK), 0) << "the child removed the back end's socket";
   EXPECT_TRUE(socketAccepts());
 }
 
@@ -96,7 +96,7 @@ TEST(WebServerChild, AsksTheBackEndThroughItsOwnClient) {
   EXPECT_EQ(test_support::readFile("/tmp/child.answer"), "<kitwright status=\"ok\"/>");
   EXPECT_TRUE(control.stopWebServer());
   EXPECT_EQ(control.pid(), -1);
-  EXPECT_EQ(::access(WebUiTransport::socketPath(), F_OK), 0);
+  EXPECT_EQ(::access(WebUiTransport::socketPath().c_str(), F_OK), 0);
 }
 
 TEST(WebSecret, TwentyLettersEveryLetterAndTwoSecretsDiffer) {

@@ -127,7 +127,7 @@ ask page_clear clear
 ask log get_log size=100000
 sleep 11
 kill -0 $KWPID 2>/dev/null && echo alive >"$out/alive"
-test -e /tmp/kitwright_webui_socket && echo present >>"$out/alive"
+compgen -G "/tmp/kitwright_webui.*/socket" >/dev/null && echo present >>"$out/alive"
 touch /tmp/kw-fake-installed
 wait $KWPID; echo $? >"$out/idle.rc"
 )SH",

@@ -63,7 +63,7 @@ ask prefs2 set_preferences --body "$out/prefs2.xml"
 ask getprefs2 get_preferences
 ask exit exit
 wait $KWPID; echo $? >"$out/kw.rc"
-test -e /tmp/kitwright_webui_socket && echo present >"$out/socket.out"
+compgen -G "/tmp/kitwright_webui.*" >/dev/null && echo present >"$out/socket.out"
 pgrep -x kitwright >"$out/children.out"
 keep_log
 )SH");
@@ -420,7 +420,7 @@ for sig in INT TERM HUP; do
   wait $KWPID; echo $? >"$out/$sig.rc"
   sleep 0.3
   pgrep -x kitwright >"$out/$sig.children"
-  test -e /tmp/kitwright_webui_socket && echo present >"$out/$sig.socket"
+  compgen -G "/tmp/kitwright_webui.*" >/dev/null && echo present >"$out/$sig.socket"
   keep_log $sig.log
   rm -f /var/log/korvu/install/kitwright3.log
 done
@@ -478,6 +478,85 @@ wait $KWPID
   ASSERT_EQ(0, scene.status) << scene.trace;
   EXPECT_EQ("200 200 200 200 ", scene.file("others.out"));
   EXPECT_EQ("200 200 200 200 ", scene.file("link.out"));
+}
+
+// The web mode's two processes meet in a directory of root's made for the
+// run, never at a name in /tmp that another account can take first: whatever
+// nobody put at the name an older design used, the web mode starts, serves
+// its login page, and the logged-in browser gets the back end's summary; what
+// nobody put there stays as it was and nobody's socket hears nothing.  A run
+// killed outright leaves its channel, which the next start removes; a run
+// that ends leaves none.
+TEST(WebMode, StartsWhateverOtherAccountsPutInTmp) {
+  if (!program_test::canRunScenes()) GTEST_SKIP() << "needs root for the throwaway root";
+  const std::vector<std::pair<std::string, std::string>> planted = {
+      {"direntry", "nob mkdir $old && nob touch $old/x"},
+      {"emptydir", "nob mkdir $old"},
+      {"file", "nob touch $old"},
+      {"link", "nob ln -s /tmp/kw-nobody-target $old"},
+      {"listener", "nob python3 -c 'import socket, sys\n"
+                   "s = socket.socket(socket.AF_UNIX)\ns.bind(sys.argv[1])\ns.listen(8)\nprint(\"ready\", flush=True)\n"
+                   "while True:\n    c, _ = s.accept()\n    open(sys.argv[2], \"a\").write(\"connection\\n\")\n"
+                   "    c.close()' $old /tmp/kw-nobody-heard >\"$out/listener.ready\" &\n"
+                   "for i in $(seq 100); do grep -q ready \"$out/listener.ready\" && break; sleep 0.05; done"},
+  };
+  std::string rows;
+  for (const auto& p : planted)
+    rows += "rm -rf $old\n" + p.second + "\nstat -c '%U %F' $old >\"$out/" + p.first + ".planted\"\nstart_web " +
+            p.first + "\nstop_web " + p.first + "\nstat -c '%U %F' $old >\"$out/" + p.first + ".after\"\n";
+  Scene scene("C=" + kClient + R"SH(
+PW=kw-admin-$RANDOM$RANDOM
+echo "root:$PW" | chpasswd -c SHA512
+old=/tmp/kitwright_webui_socket
+U=http://127.0.0.1:8447
+nob() { setpriv --reuid=nobody --regid=nogroup --clear-groups "$@"; }
+# The login page, the login, and the summary that the back end fills in.
+start_web() {
+  "$KW" --web-interface --without-ssl --disable-browser --source "$SAMPLE" >"$out/$1.kw.out" 2>"$out/$1.kw.err" &
+  KWPID=$!
+  for i in $(seq 300); do (exec 3<>/dev/tcp/127.0.0.1/8447) 2>/dev/null && break; kill -0 $KWPID 2>/dev/null || break; sleep 0.1; done
+  curl -s --max-time 20 -o "$out/$1.login.html" -w '%{http_code} ' $U/ >"$out/$1.codes"
+  rm -f "$out/jar"
+  curl -s --max-time 20 -c "$out/jar" -o /dev/null -w '%{http_code} ' --data "login=root&password=$PW&login_locale=en_US" \
+    $U/ >>"$out/$1.codes"
+  curl -s --max-time 20 -b "$out/jar" -o "$out/$1.summary.html" -w '%{http_code}' $U/summary.html >>"$out/$1.codes"
+}
+stop_web() { "$C" exit >/dev/null 2>&1 || kill $KWPID; wait $KWPID; echo $? >"$out/$1.rc"; }
+)SH" + rows + R"SH(
+cp /tmp/kw-nobody-heard "$out/heard" 2>/dev/null
+start_web killed
+compgen -G "/tmp/kitwright_webui.*" >"$out/killed.channels"
+kill -9 $(pgrep -P $KWPID) $KWPID
+wait $KWPID 2>/dev/null
+start_web again
+compgen -G "/tmp/kitwright_webui.*" >"$out/again.channels"
+stop_web again
+compgen -G "/tmp/kitwright_webui.*" >"$out/end.channels"
+true
+)SH");
+  ASSERT_EQ(0, scene.status) << scene.trace;
+  auto started = [&](const std::string& row) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ("200 200 200", scene.file(row + ".codes")) << scene.err(row + ".kw") << scene.out(row + ".kw");
+    EXPECT_NE(std::string::npos, scene.file(row + ".login.html").find("id=\"login_form\""));
+    const std::string summary = scene.file(row + ".summary.html");
+    EXPECT_NE(std::string::npos, summary.find("Korvu <span class=\"status\">Not installed</span>")) << summary;
+  };
+  for (const auto& p : planted) {
+    started(p.first);
+    EXPECT_EQ("0\n", scene.file(p.first + ".rc")) << p.first;
+    EXPECT_EQ(scene.file(p.first + ".planted"), scene.file(p.first + ".after")) << p.first;
+    EXPECT_EQ(0u, scene.file(p.first + ".planted").rfind("nobody ", 0)) << p.first;
+  }
+  EXPECT_EQ("", scene.file("heard"));
+  started("killed");
+  started("again");
+  const std::string left = scene.file("killed.channels"), now = scene.file("again.channels");
+  EXPECT_TRUE(std::regex_match(left, std::regex("/tmp/kitwright_webui\\.\\w{6}\n"))) << left;
+  EXPECT_TRUE(std::regex_match(now, std::regex("/tmp/kitwright_webui\\.\\w{6}\n"))) << now;
+  EXPECT_NE(left, now) << "the channel a killed run left was removed";
+  EXPECT_EQ("0\n", scene.file("again.rc"));
+  EXPECT_EQ("", scene.file("end.channels"));
 }
 
 TEST(WebMode, PortTakenEndsTheStart) {

@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """A client of the web UI's local socket for the transport tests.
 
-    webui_client.py [--payload TEXT | --raw TEXT] [--bytewise] [--after read|close|hold]
+    webui_client.py --socket PATH [--payload TEXT | --raw TEXT] [--bytewise] [--after read|close|hold]
 
-Connects to /tmp/kitwright_webui_socket and prints "connected".  Sends the
+Connects to the socket at PATH and prints "connected".  Sends the
 payload framed (length, line feed, text) or the raw text as it stands
 (backslash escapes decoded), all at once or one byte per write.  Then:
 read     reads to the end of the stream and prints "received N" and the bytes;
@@ -17,11 +17,11 @@ import socket
 import sys
 import time
 
-PATH = "/tmp/kitwright_webui_socket"
 
 
 def main():
     ap = argparse.ArgumentParser()
+    ap.add_argument("--socket", required=True)
     ap.add_argument("--payload")
     ap.add_argument("--raw")
     ap.add_argument("--bytewise", action="store_true")
@@ -35,7 +35,7 @@ def main():
         data = str(len(payload)).encode() + b"\n" + payload
 
     s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-    s.connect(PATH)
+    s.connect(args.socket)
     print("connected", flush=True)
     if args.bytewise:
         for i in range(len(data)):
