@@ -193,6 +193,24 @@ bool holds(const std::string& text, const std::string& needle, const char* after
   return false;
 }
 
+// Whether the system needs the i386 architecture: x86_64 Debian above 6 or
+// Ubuntu from 14.
+bool needsI386() {
+  const Opsys os;
+  if (os.arch() != "x86_64" || (os.vendor() != "Debian" && os.vendor() != "Ubuntu")) return false;
+  const std::string majorText = beforeFirstDot(os.version());
+  int major = 0;
+  try {
+    size_t used = 0;
+    major = std::stoi(majorText, &used, 10);
+    if (used != majorText.size()) throw std::invalid_argument(majorText);
+  } catch (const std::exception&) {
+    throw error(error::CLASS_SYSTEM, 1, 1, 2)
+        << "The major version '" << majorText << "' of the operating system is not a number.";
+  }
+  return (os.vendor() == "Debian" && major > 6) || (os.vendor() == "Ubuntu" && major >= 14);
+}
+
 std::string timeStamp() {
   const std::time_t now = std::time(nullptr);
   std::tm parts{};
@@ -210,36 +228,26 @@ DebianAPTConfigurator::DebianAPTConfigurator(const std::string& url, SourceManag
 DebianAPTConfigurator::~DebianAPTConfigurator() = default;
 
 void DebianAPTConfigurator::doConfigureSystem() {
+  // What refuses the run does so before anything changes.
+  const std::vector<std::string> lines = judgedSourceLines();
+  const bool i386 = needsI386();
   setHttpProxy();
-  writeSourcesList();
+  writeSourcesList(lines);
   markConfigured();
   importKeys();
-  const Opsys os;
-  if (os.arch() == "x86_64" && (os.vendor() == "Debian" || os.vendor() == "Ubuntu")) {
-    const std::string majorText = beforeFirstDot(os.version());
-    int major = 0;
-    try {
-      size_t used = 0;
-      major = std::stoi(majorText, &used, 10);
-      if (used != majorText.size()) throw std::invalid_argument(majorText);
-    } catch (const std::exception&) {
-      throw error(error::CLASS_SYSTEM, 1, 1, 2)
-          << "The major version '" << majorText << "' of the operating system is not a number.";
-    }
-    if ((os.vendor() == "Debian" && major > 6) || (os.vendor() == "Ubuntu" && major >= 14)) {
-      // A query or a dry run changes nothing on the system.
-      if (readOnlyRun())
-        addArchitectureForTheRun("i386");
-      else
-        addArchitecture("i386");
-    }
+  if (i386) {
+    // A query or a dry run changes nothing on the system.
+    if (readOnlyRun())
+      addArchitectureForTheRun("i386");
+    else
+      addArchitecture("i386");
   }
   runAptGetUpdate(true);
   checkSourceForCurrentRelease();
 }
 
 void DebianAPTConfigurator::doReconfigureSystem() {
-  writeSourcesList();
+  writeSourcesList(judgedSourceLines());
   importKeys();
   runAptGetUpdate(true);
 }
@@ -291,11 +299,21 @@ void DebianAPTConfigurator::restoreOldSourcesList() {
   fileops::rename(backup, mainList);
 }
 
-void DebianAPTConfigurator::writeSourcesList() {
-  restoreOldSourcesList();
+std::vector<std::string> DebianAPTConfigurator::judgedSourceLines() {
   std::vector<std::string> lines;
   for (const SourceManager::AptSource& record : sourceManager->getAptSources())
     lines.push_back(getSourceLine(record.aptRepository, record.aptSource, record.directory));
+  std::vector<std::string> bare = lines;
+  for (std::string& line : bare) {
+    Login login;
+    takeLogin(line, login);
+  }
+  rootLines = linesToReadAsRoot(bare);
+  return lines;
+}
+
+void DebianAPTConfigurator::writeSourcesList(std::vector<std::string> lines) {
+  restoreOldSourcesList();
   if (!fileops::is_directory(listDirectory))
     throw error() << "Can't configure APT sources: " << listDirectory << " not found.";
   apt_conf_d_used = true;
@@ -434,8 +452,7 @@ void DebianAPTConfigurator::addArchitectureForTheRun(const std::string& arch) {
 
 void DebianAPTConfigurator::runAptGetUpdate(bool showOutput) {
   Log(Log::LEVEL_CONSOLE, true) << Messages::getMessage("process_apt_get_update");
-  const std::vector<std::string> asRoot = linesToReadAsRoot();
-  if (!asRoot.empty()) updateAsRoot(asRoot, showOutput);
+  if (!rootLines.empty()) updateAsRoot(rootLines, showOutput);
   // The repositories read as root above are unchanged since: apt finds
   // their indexes current and does not fetch them again.
   std::ostringstream output;
@@ -449,11 +466,11 @@ void DebianAPTConfigurator::runAptGetUpdate(bool showOutput) {
   if (status != 0) judgeFailedUpdate(output.str());
 }
 
-std::vector<std::string> DebianAPTConfigurator::linesToReadAsRoot() const {
+std::vector<std::string> DebianAPTConfigurator::linesToReadAsRoot(const std::vector<std::string>& lines) const {
   std::vector<std::string> chosen;
   std::string account;
   bool asked = false;
-  for (const std::string& line : sourceLines) {
+  for (const std::string& line : lines) {
     const std::string directory = localDirectory(line);
     // One that does not exist is apt's to report.
     if (directory.empty() || !fileops::is_directory(directory)) continue;
@@ -464,11 +481,14 @@ std::vector<std::string> DebianAPTConfigurator::linesToReadAsRoot() const {
     if (account.empty()) break;  // apt reads as root anyway
     if (AptSandbox::canRead(account, directory)) continue;
     // Read as root, the repository must be root's alone: whoever else could
-    // change it could make root read what they chose (a link to a secret).
-    const std::string unsafe = AptSandbox::firstPartOthersMayChange(directory);
-    if (!unsafe.empty())
+    // change it could make root read what they chose (a link to a secret, a
+    // pipe that never ends).
+    const AptSandbox::Fault fault = AptSandbox::firstPartOthersMayChange(directory);
+    if (!fault.part.empty())
       throw error(error::CLASS_USER, 1, 1, 2)
-          << (formatMessage("err_apt_source_unreadable") % account % directory % unsafe % account % unsafe).str();
+          << (formatMessage(fault.nowhere ? "err_apt_source_link_nowhere" : "err_apt_source_unreadable") % account %
+              directory % fault.part % account % fault.part)
+                 .str();
     Log(Log::LEVEL_NOTABLE, true) << "apt reads the product's repository " << directory << " as root for this run: "
                                   << account << ", its download account, may not read it, and only root can change it";
     chosen.push_back(line);

@@ -77,7 +77,12 @@ class DebianAPTConfigurator : public SystemSpecificConfigurator {
 
  private:
   void setHttpProxy();
-  void writeSourcesList();
+  // The "deb" lines of the run's sources, with the user information of their
+  // addresses; the local repositories apt's download account may not read
+  // judged (a user error when another account could change what apt would
+  // read there as root) and kept for the update.
+  std::vector<std::string> judgedSourceLines();
+  void writeSourcesList(std::vector<std::string> lines);
   void restoreOldSourcesList();
   void importKeys();
   void addArchitecture(const std::string& arch);
@@ -89,7 +94,7 @@ class DebianAPTConfigurator : public SystemSpecificConfigurator {
   void runAptGetUpdate(bool showOutput);
   // The lines of the product's local repositories that apt's download
   // account may not read; each must be root's alone (else a user error).
-  std::vector<std::string> linesToReadAsRoot() const;
+  std::vector<std::string> linesToReadAsRoot(const std::vector<std::string>& lines) const;
   // One update of the indexes of those repositories only, apt reading them
   // as root.
   void updateAsRoot(const std::vector<std::string>& lines, bool showOutput);
@@ -109,4 +114,6 @@ class DebianAPTConfigurator : public SystemSpecificConfigurator {
   std::string runOptions;
   // The "deb" lines of the list file, without user information.
   std::vector<std::string> sourceLines;
+  // Those of them apt reads as root for the update.
+  std::vector<std::string> rootLines;
 };
