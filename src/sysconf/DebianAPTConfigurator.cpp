@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <set>
 #include <sstream>
 
@@ -225,7 +226,11 @@ std::string timeStamp() {
 DebianAPTConfigurator::DebianAPTConfigurator(const std::string& url, SourceManager* sources, Repository* repo)
     : sourceManager(sources), sourceUrl(url), repository(repo) {}
 
-DebianAPTConfigurator::~DebianAPTConfigurator() = default;
+DebianAPTConfigurator::~DebianAPTConfigurator() {
+  if (runKeyDirectory.empty()) return;
+  std::error_code ignored;
+  std::filesystem::remove_all(runKeyDirectory, ignored);
+}
 
 void DebianAPTConfigurator::doConfigureSystem() {
   // What refuses the run does so before anything changes.
@@ -410,7 +415,11 @@ void DebianAPTConfigurator::importKeys() {
     allProductReposSigned = false;
     return;
   }
-  std::unique_ptr<GpgKeyManager> keys = GpgKeyManager::create();
+  // A query or a dry run changes nothing on the system: its apt commands
+  // trust the keys for the run only.
+  const bool forTheRun = readOnlyRun();
+  std::unique_ptr<GpgKeyManager> keys = forTheRun ? nullptr : GpgKeyManager::create();
+  std::vector<std::string> runKeys;
   for (const auto& source : sourceManager->sources) {
     const auto* korvu = dynamic_cast<const SourceKorvu*>(source.get());
     if (!korvu || korvu->kind == 'u' || korvu->kind == 't') continue;
@@ -418,13 +427,48 @@ void DebianAPTConfigurator::importKeys() {
       Log(Log::LEVEL_DEBUG, true) << "DEBUG: repository for source " << korvu->releaseId << " is not signed";
       allProductReposSigned = false;
     }
-    if (!korvu->gpgKey.empty())
+    if (!korvu->gpgKey.empty() && forTheRun)
+      runKeys.push_back(korvu->gpgKey);
+    else if (!korvu->gpgKey.empty())
       keys->importKey(korvu->gpgKey);
     else if (korvu->gpgCheck)
       Log(Log::LEVEL_DEBUG, true) << "DEBUG: gpg public key for source " << korvu->releaseId
                                   << " is empty but gpgcheck is enabled: assume the key is installed in master product";
   }
+  if (!runKeys.empty()) trustForTheRun(runKeys);
   Log(Log::LEVEL_DEBUG, true) << "DEBUG: all products repos are signed: " << boolText(allProductReposSigned);
+}
+
+void DebianAPTConfigurator::trustForTheRun(const std::vector<std::string>& keys) {
+  if (runKeyDirectory.empty()) {
+    char made[] = "/tmp/kitwright_keys.XXXXXX";
+    if (!::mkdtemp(made))
+      throw error(error::CLASS_SYSTEM, 1, 1, 2)
+          << "Can not create a directory for the product's keys: " << std::strerror(errno);
+    runKeyDirectory = made;
+    // apt checks signatures as its download account.
+    ::chmod(made, 0755);
+    // The keys APT trusts, as they are, beside the product's.
+    std::error_code failure;
+    for (std::filesystem::directory_iterator entry(AptGpgKeyManager::keyDirectory, failure), end;
+         !failure && entry != end; entry.increment(failure)) {
+      std::error_code ignored;
+      std::filesystem::create_symlink(entry->path(), runKeyDirectory + "/" + entry->path().filename().string(),
+                                      ignored);
+    }
+    keyOptions = " -o Dir::Etc::TrustedParts=" + shellQuote(runKeyDirectory);
+    runOptions = architectureOptions + keyOptions;
+  }
+  for (const std::string& key : keys) {
+    const std::string path = runKeyDirectory + "/" + fileops::leaf(AptGpgKeyManager::keyFile(key));
+    struct stat info;
+    if (::lstat(path.c_str(), &info) == 0) continue;  // trusted already
+    std::string reason;
+    if (!writeWhole(path, key + "\n", &reason))
+      throw error(error::CLASS_SYSTEM, 1, 1, 2) << "Can not store the gpg public key in " << path << ": " << reason;
+    Log(Log::LEVEL_NOTABLE, true) << "The apt commands of this run trust the key of the product's repositories in "
+                                  << path << "; it is not added to APT's trusted keys for a query or a dry run.";
+  }
 }
 
 void DebianAPTConfigurator::addArchitecture(const std::string& arch) {
@@ -444,8 +488,9 @@ void DebianAPTConfigurator::addArchitectureForTheRun(const std::string& arch) {
   std::vector<std::string> architectures = dpkgArchitectures();
   if (std::find(architectures.begin(), architectures.end(), arch) != architectures.end()) return;
   architectures.push_back(arch);
-  runOptions.clear();
-  for (const std::string& name : architectures) runOptions += " -o APT::Architectures::=" + shellQuote(name);
+  architectureOptions.clear();
+  for (const std::string& name : architectures) architectureOptions += " -o APT::Architectures::=" + shellQuote(name);
+  runOptions = architectureOptions + keyOptions;
   Log(Log::LEVEL_INFO, true) << "The apt commands of this run read the " << arch
                              << " architecture too; dpkg does not register it for a query or a dry run.";
 }
