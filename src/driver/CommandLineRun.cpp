@@ -93,27 +93,56 @@ void markNames(ComponentManager& components, const std::string& productId, const
   components.accept(mark);
 }
 
-// One product's request of the settings applied to the component tree.
-void applyProductRequest(BuildManager& catalogue, ComponentManager& components, const std::string& productId,
-                         const Options::ProductRequest& request) {
-  const Options& options = Options::get();
+// The installed version of a product, "" when none is installed or when a
+// first installation of it was cut short in its package stage (it left the
+// key package in: the same release's `install` completes it).
+std::string finishedVersion(const BuildManager& catalogue, const std::string& productId) {
   const std::string installed = catalogue.getInstalledVersion(productId);
-  const std::string selected = catalogue.getSelectedReleaseVersion(productId);
-  auto alreadyInstalled = [&] {
-    return error(error::CLASS_USER, 1, 1, 1)
-           << (formatMessage("err_prod_ver_already_installed") % installed % productId);
-  };
-  // A first installation that was cut short in its package stage left the
-  // key package in: the same release's `install` completes it.
-  const bool unfinished = !installed.empty() && UnfinishedInstallations::version(productId) == installed;
-  if (unfinished)
-    Log(Log::LEVEL_INFO, true) << "The installation of version " << installed << " of the product '" << productId
-                               << "' did not end: it is completed.";
-  if (options.commandKind == Options::CK_INSTALL && !installed.empty() && !unfinished) throw alreadyInstalled();
-  if (options.commandKind == Options::CK_UPGRADE) {
-    if (installed.empty()) throw error(error::CLASS_USER, 1, 1, 1) << (formatMessage("err_prod_nocurrent") % productId);
-    if (installed == selected) throw alreadyInstalled();
+  if (installed.empty() || UnfinishedInstallations::version(productId) != installed) return installed;
+  Log(Log::LEVEL_INFO, true) << "The installation of version " << installed << " of the product '" << productId
+                             << "' did not end: it is completed.";
+  return std::string();
+}
+
+// What the installed versions refuse of the products' requests: `install`
+// of an installed product, `upgrade` of one not installed or to the version
+// installed, an installation type for an installed product, the custom type
+// in the older syntax; and a request without an action.  Judged on the
+// catalogue alone, before the package manager is configured.
+void refuseByInstalledVersions(const BuildManager& catalogue, const ComponentManager& components) {
+  const Options& options = Options::get();
+  for (const auto& entry : options.productRequests) {
+    const std::string& productId = entry.first;
+    const Options::ProductRequest& request = entry.second;
+    const std::string installed = catalogue.getInstalledVersion(productId);
+    const std::string finished = finishedVersion(catalogue, productId);
+    auto alreadyInstalled = [&] {
+      return error(error::CLASS_USER, 1, 1, 1)
+             << (formatMessage("err_prod_ver_already_installed") % installed % productId);
+    };
+    if (options.commandKind == Options::CK_INSTALL && !finished.empty()) throw alreadyInstalled();
+    if (options.commandKind == Options::CK_UPGRADE) {
+      if (installed.empty())
+        throw error(error::CLASS_USER, 1, 1, 1) << (formatMessage("err_prod_nocurrent") % productId);
+      if (installed == catalogue.getSelectedReleaseVersion(productId)) throw alreadyInstalled();
+    }
+    if (request.action < Options::PA_INSTALL_EVERYTHING || request.action > Options::PA_COMPONENTS)
+      throw error(error::CLASS_USER, 1, 1, 2) << Messages::getMessage("err_no_command");
+    if (request.action == Options::PA_INSTALL_TYPE) {
+      if (!finished.empty()) throw error(error::CLASS_USER, 1, 1, 1) << Messages::getMessage("err_no_inst_types");
+      const InstallationType& type =
+          components.instTypes.getProduct(productId).getInstallationType(request.installationType);
+      if (type.kind == InstallationType::CUSTOM && options.command.empty())
+        throw error(error::CLASS_USER, 1, 1, 1)
+            << Messages::getMessage("err_custom_installation_in_non_interactive_mode");
+    }
   }
+}
+
+// One product's request of the settings applied to the component tree (its
+// refusals judged before, by refuseByInstalledVersions).
+void applyProductRequest(ComponentManager& components, const std::string& productId,
+                         const Options::ProductRequest& request) {
   Log(Log::LEVEL_DEBUG, true) << "Determining components selection from command line options for product '" << productId
                               << "'";
   switch (request.action) {
@@ -134,14 +163,9 @@ void applyProductRequest(BuildManager& catalogue, ComponentManager& components, 
       break;
     }
     case Options::PA_INSTALL_TYPE: {
-      if (!installed.empty() && !unfinished)
-        throw error(error::CLASS_USER, 1, 1, 1) << Messages::getMessage("err_no_inst_types");
       Log(Log::LEVEL_DEBUG, true) << "Components from preset '" << request.installationType << "' are selected";
       const InstallationType& type =
           components.instTypes.getProduct(productId).getInstallationType(request.installationType);
-      if (type.kind == InstallationType::CUSTOM && options.command.empty())
-        throw error(error::CLASS_USER, 1, 1, 1)
-            << Messages::getMessage("err_custom_installation_in_non_interactive_mode");
       select_components_by_installation_type(&components, type.name, productId);
       if (!request.installComponents.empty() || !request.removeComponents.empty()) {
         markNames(components, productId, request.installComponents, REQ_INSTALL);
@@ -591,12 +615,15 @@ void runCommand(std::vector<std::string>& named) {
     loader.commit();
   });
   if (options.queryCommand == Options::QC_INSTALL_TYPES) printAndSucceed(InstallationTypesReporter(&components));
-  // A name the release does not know stops the run before the package
-  // manager is configured (an architecture registered, keys imported, indexes
-  // refreshed); the queries below take no names.
+  // A name the release does not know, or a request the installed versions
+  // refuse, stops the run before the package manager is configured (an
+  // architecture registered, keys imported, indexes refreshed); the queries
+  // below take no names and no requests.
   if (options.queryCommand != Options::QC_COMPONENTS && options.queryCommand != Options::QC_RELEASES &&
-      options.queryCommand != Options::QC_CHECK_UPDATES)
+      options.queryCommand != Options::QC_CHECK_UPDATES) {
     checkNamesOfTheCommand(*catalogue, components, params);
+    refuseByInstalledVersions(*catalogue, components);
+  }
 
   sources.addExtCatalogSource(&components);
   sources.addAdditionalSources(options.additionalSources, options.target);
@@ -622,7 +649,7 @@ void runCommand(std::vector<std::string>& named) {
   markBrokenForRemoval(components);
   checkNamedComponentsAvailable(components);
   for (const auto& entry : options.productRequests)  // a map: ascending product ids
-    applyProductRequest(*catalogue, components, entry.first, entry.second);
+    applyProductRequest(components, entry.first, entry.second);
   for (const std::string& name : options.removePackages)
     components.packageRemovers.push_back(repository.addRemoverFor(name));
 

@@ -125,13 +125,18 @@ void pushNames(std::vector<std::string>& names, const std::string& path) {
   names.insert(names.end(), forward.rbegin(), forward.rend());
 }
 
-// The walk of open_directory (PRIVATE false) and open_private_directory
-// (PRIVATE true): one name at a time from "/", each opened with O_PATH and
-// O_NOFOLLOW from the descriptor of the directory before it.  A link is
-// read and its names walked in its place only when nothing but root could
-// have put it there; a link's path is always the physical one, so ".." goes
-// back to a directory already judged.
-int walkDirectory(const std::string& path, bool makePrivate, std::string* part) {
+// What a walk is for: open_directory, open_private_directory or
+// open_trusted.
+enum class Walk { Open, MakePrivate, Judge };
+
+// The walk of open_directory, open_private_directory and open_trusted: one
+// name at a time from "/", each opened with O_PATH and O_NOFOLLOW from the
+// descriptor of the directory before it.  A link is read and its names
+// walked in its place only when nothing but root could have put it there; a
+// link's path is always the physical one, so ".." goes back to a directory
+// already judged.  The physical path of what was opened goes to PHYSICAL.
+int walkPath(const std::string& path, Walk walk, std::string* part, std::string* physical = nullptr) {
+  const bool judged = walk != Walk::Open;  // every part must be trusted
   if (path.empty()) {
     errno = ENOENT;
     return -1;
@@ -157,7 +162,7 @@ int walkDirectory(const std::string& path, bool makePrivate, std::string* part) 
   // Whether every directory so far is root's alone: only then may a link of
   // root's be followed.
   bool rootsAlone = ownedAlone(st, true);
-  if (makePrivate && !rootsAlone) return fail(EPERM, shown);
+  if (judged && !rootsAlone) return fail(EPERM, shown);
   std::vector<std::string> names;
   pushNames(names, absolute);
   int links = 0;
@@ -175,7 +180,7 @@ int walkDirectory(const std::string& path, bool makePrivate, std::string* part) 
     }
     const std::string here = joined(shown, name);
     int next = ::openat(current, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
-    if (next < 0 && errno == ENOENT && makePrivate) {
+    if (next < 0 && errno == ENOENT && walk == Walk::MakePrivate) {
       if (::mkdirat(current, name.c_str(), 0755) != 0 && errno != EEXIST) return fail(errno, here);
       Log(Log::LEVEL_DEBUG, true) << "fileops: made directory " << here;
       next = ::openat(current, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
@@ -190,7 +195,7 @@ int walkDirectory(const std::string& path, bool makePrivate, std::string* part) 
       const bool rootsOwn = rootsAlone && (st.st_uid == 0 || st.st_uid == ::geteuid());
       if (!rootsOwn) {
         ::close(next);
-        return fail(makePrivate ? EPERM : ELOOP, here);
+        return fail(judged ? EPERM : ELOOP, here);
       }
       char target[PATH_MAX];
       const ssize_t length = ::readlinkat(next, "", target, sizeof target);
@@ -213,11 +218,18 @@ int walkDirectory(const std::string& path, bool makePrivate, std::string* part) 
       continue;
     }
     if (!S_ISDIR(st.st_mode)) {
+      // Judged, a walk may end in a file of any kind (never opened).
+      if (walk == Walk::Judge && names.empty()) {
+        ::close(current);
+        current = next;
+        shown = here;
+        break;
+      }
       ::close(next);
       return fail(ENOTDIR, here);
     }
     const bool alone = ownedAlone(st, true);
-    if (makePrivate && !alone) {
+    if (judged && !alone) {
       ::close(next);
       return fail(EPERM, here);
     }
@@ -227,7 +239,9 @@ int walkDirectory(const std::string& path, bool makePrivate, std::string* part) 
     shown = here;
   }
   // The directory itself may be written by no one else, sticky or not.
-  if (makePrivate && (::fstat(current, &st) != 0 || !ownedAlone(st, false))) return fail(EPERM, shown);
+  if (judged && (::fstat(current, &st) != 0 || !ownedAlone(st, false))) return fail(EPERM, shown);
+  if (physical) *physical = shown;
+  if (walk == Walk::Judge) return current;
   const int fd = ::openat(current, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return fail(errno, shown);
   ::close(current);
@@ -247,7 +261,7 @@ int open_directory(const std::string& path, std::string* refused) {
   if (fd >= 0) return static_cast<int>(fd);
 #endif
   std::string part;
-  const int fd2 = walkDirectory(path, false, &part);
+  const int fd2 = walkPath(path, Walk::Open, &part);
   if (fd2 < 0 && refused) {
     const int err = errno;
     *refused = err == ELOOP ? part : std::string();
@@ -257,7 +271,11 @@ int open_directory(const std::string& path, std::string* refused) {
 }
 
 int open_private_directory(const std::string& path, std::string* part) {
-  return walkDirectory(path, true, part);
+  return walkPath(path, Walk::MakePrivate, part);
+}
+
+int open_trusted(const std::string& path, std::string* part, std::string* physical) {
+  return walkPath(path, Walk::Judge, part, physical);
 }
 
 bool exists(const std::string& path) {

@@ -46,6 +46,16 @@ int open_directory(const std::string& path, std::string* refused = nullptr);
 // EPERM for a part that cannot be trusted, else the reason it could not be
 // opened or made.
 int open_private_directory(const std::string& path, std::string* part);
+// Judges PATH as open_private_directory does, making nothing: what PATH names
+// (a directory or a file of any kind) must be root's or the running
+// account's and writable by no one else, and so must every directory on the
+// way (a parent with the sticky bit excepted); every link must be theirs.
+// Gives an O_PATH descriptor of it (close-on-exec; a pipe is never opened)
+// and its path without links in PHYSICAL, or -1 with errno set and the part
+// at fault in PART: EPERM for a part that cannot be trusted, else the reason
+// it could not be opened (ENOENT for a part that does not exist; PART empty
+// when too many links were on the way).
+int open_trusted(const std::string& path, std::string* part, std::string* physical);
 // Removes a file, a link or an empty directory; a missing path is no error.
 void remove(const std::string& path);
 void rename(const std::string& from, const std::string& to);

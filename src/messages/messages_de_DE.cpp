@@ -1153,6 +1153,12 @@ const MessageRow chunk3[] = {
             "und %s gehört nicht root oder andere Benutzer können darin schreiben.\n"
             "Machen Sie das Repository für %s lesbar (legen Sie den Katalog zum Beispiel unter /srv ab), oder "
             "sorgen Sie dafür, dass nur root %s besitzt und darin schreiben kann."),
+    KW_TEXT("err_apt_source_link_nowhere",
+            "Das Download-Konto %s von apt kann das Paket-Repository %s des Produkts nicht lesen. Der Installer "
+            "lässt apt ein solches Repository nur dann als root lesen, wenn niemand außer root es ändern kann, "
+            "und der Link %s führt ins Leere: apt würde als root lesen, was auch immer später dort entsteht.\n"
+            "Machen Sie das Repository für %s lesbar (legen Sie den Katalog zum Beispiel unter /srv ab), oder "
+            "entfernen Sie den Link %s oder lassen Sie ihn auf Dateien führen, die nur root gehören."),
     KW_TEXT("warn_apt_source_failed", "Warnung: apt konnte das Paket-Repository %s des Produkts nicht lesen:\n%s"),
     KW_TEXT("err_no_apt", "Das Dienstprogramm 'apt' wurde im System nicht gefunden."),
     KW_TEXT("err_debinstall", "Ein Fehler ist aufgetreten bei dem Versuch, Pakete zu installieren."),

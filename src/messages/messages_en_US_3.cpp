@@ -303,6 +303,12 @@ void Messages::messages_rep::load_en_US_3() {
       "others can write it.\n"
       "Make the repository readable for %s (for instance, keep the catalogue below /srv), or let only root "
       "own and write %s.");
+  set("err_apt_source_link_nowhere",
+      "apt's download account %s cannot read the product's package repository %s. The installer lets apt "
+      "read such a repository as root only when nobody but root can change it, and the link %s leads "
+      "nowhere: apt would read as root whatever comes to be there.\n"
+      "Make the repository readable for %s (for instance, keep the catalogue below /srv), or remove the "
+      "link %s or let it lead to root's own files.");
   set("warn_apt_source_failed", "Warning: apt could not read the product's package repository %s:\n%s");
   set("err_no_apt", "The 'apt' utility was not found in the system.");
   set("err_debinstall", "An error occurred on attempt to install packages.");

@@ -1277,6 +1277,13 @@ static const MessageRow errors[] = {
             "modificarlo, y %s no pertenece a root o otros usuarios pueden escribir en él.\n"
             "Haga que %s pueda leer el repositorio (por ejemplo, guarde el catálogo bajo /srv) o haga que solo "
             "root sea el propietario de %s y pueda escribir en él."),
+    KW_TEXT("err_apt_source_link_nowhere",
+            "La cuenta de descarga de apt, %s, no puede leer el repositorio de paquetes del producto %s. El "
+            "instalador solo permite que apt lea un repositorio así como root cuando nadie más que root puede "
+            "modificarlo, y el enlace %s no lleva a ninguna parte: apt leería como root lo que llegue a haber "
+            "allí.\n"
+            "Haga que %s pueda leer el repositorio (por ejemplo, guarde el catálogo bajo /srv) o elimine el "
+            "enlace %s o haga que lleve a archivos propios de root."),
     KW_TEXT("warn_apt_source_failed", "Advertencia: apt no ha podido leer el repositorio de paquetes del producto %s:\n%s"),
     KW_TEXT("err_no_apt", "No se ha encontrado la utilidad 'apt' en el sistema."),
     KW_TEXT("err_debinstall", "Se ha producido un error al intentar instalar los paquetes."),

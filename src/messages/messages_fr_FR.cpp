@@ -1296,6 +1296,13 @@ static const MessageRow errors[] = {
             "peut le modifier, or %s n'appartient pas à root ou d'autres utilisateurs peuvent y écrire.\n"
             "Rendez le dépôt lisible pour %s (par exemple, placez le catalogue sous /srv), ou faites en sorte "
             "que seul root possède %s et puisse y écrire."),
+    KW_TEXT("err_apt_source_link_nowhere",
+            "Le compte de téléchargement d'apt, %s, ne peut pas lire le dépôt de packs du produit %s. "
+            "L'installateur ne laisse apt lire un tel dépôt en tant que root que si personne d'autre que root ne "
+            "peut le modifier, or le lien %s ne mène nulle part : apt lirait en tant que root tout ce qui "
+            "viendrait à s'y trouver.\n"
+            "Rendez le dépôt lisible pour %s (par exemple, placez le catalogue sous /srv), ou supprimez le lien "
+            "%s ou faites-le mener à des fichiers appartenant à root."),
     KW_TEXT("warn_apt_source_failed", "Avertissement\u00A0: apt n'a pas pu lire le dépôt de packs du produit %s\u00A0:\n%s"),
     KW_TEXT("err_no_apt", "L'utilitaire 'apt' est introuvable dans le système."),
     KW_TEXT("err_debinstall", "Une erreur est survenue lors de la tentative d'installation des packs."),

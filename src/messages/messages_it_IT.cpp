@@ -1283,6 +1283,13 @@ static const MessageRow errors[] = {
             "tranne root può modificarlo, e %s non appartiene a root oppure altri utenti possono scriverci.\n"
             "Rendere l'archivio leggibile per %s (ad esempio, tenendo il catalogo sotto /srv) oppure fare in "
             "modo che solo root possieda %s e possa scriverci."),
+    KW_TEXT("err_apt_source_link_nowhere",
+            "L'account di download di apt, %s, non può leggere l'archivio dei pacchetti del prodotto %s. Il "
+            "programma di installazione consente ad apt di leggere un tale archivio come root solo se nessuno "
+            "tranne root può modificarlo, e il collegamento %s non porta da nessuna parte: apt leggerebbe come "
+            "root qualunque cosa vi comparisse.\n"
+            "Rendere l'archivio leggibile per %s (ad esempio, tenendo il catalogo sotto /srv) oppure rimuovere "
+            "il collegamento %s o farlo puntare a file di root."),
     KW_TEXT("warn_apt_source_failed", "Avviso: apt non è riuscito a leggere l'archivio dei pacchetti del prodotto %s:\n%s"),
     KW_TEXT("err_no_apt", "L'utility 'apt' non è stata trovata nel sistema."),
     KW_TEXT("err_debinstall", "Si è verificato un errore durante il tentativo di installare i pacchetti."),

@@ -1209,6 +1209,13 @@ static const MessageRow errors[] = {
             "hem kan wijzigen, en %s is niet van root of anderen kunnen erin schrijven.\n"
             "Maak de repository leesbaar voor %s (bewaar de catalogus bijvoorbeeld onder /srv), of zorg dat "
             "alleen root eigenaar is van %s en erin kan schrijven."),
+    KW_TEXT("err_apt_source_link_nowhere",
+            "Het downloadaccount van apt, %s, kan de pakketrepository %s van het product niet lezen. Het "
+            "installatieprogramma laat apt zo'n repository alleen als root lezen wanneer niemand behalve root "
+            "hem kan wijzigen, en de koppeling %s leidt nergens heen: apt zou als root lezen wat daar later "
+            "komt te staan.\n"
+            "Maak de repository leesbaar voor %s (bewaar de catalogus bijvoorbeeld onder /srv), of verwijder de "
+            "koppeling %s of laat hem naar bestanden van root leiden."),
     KW_TEXT("warn_apt_source_failed", "Waarschuwing: apt kon de pakketrepository %s van het product niet lezen:\n%s"),
     KW_TEXT("err_no_apt", "Het hulpprogramma 'apt' is niet op het systeem gevonden."),
     KW_TEXT("err_debinstall", "Er is een fout opgetreden bij een poging pakketten te installeren."),

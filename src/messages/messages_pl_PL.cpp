@@ -1153,6 +1153,12 @@ const MessageRow chunk3[] = {
             "%s nie należy do roota lub inni użytkownicy mogą w nim zapisywać.\n"
             "Udostępnij repozytorium do odczytu dla %s (na przykład przechowuj katalog w /srv) albo spraw, aby "
             "tylko root był właścicielem %s i mógł w nim zapisywać."),
+    KW_TEXT("err_apt_source_link_nowhere",
+            "Konto pobierania apt, %s, nie może odczytać repozytorium pakietów produktu %s. Instalator pozwala "
+            "apt odczytać takie repozytorium jako root tylko wtedy, gdy nikt poza rootem nie może go zmienić, a "
+            "dowiązanie %s prowadzi donikąd: apt odczytałby jako root wszystko, co się tam później pojawi.\n"
+            "Udostępnij repozytorium do odczytu dla %s (na przykład przechowuj katalog w /srv) albo usuń "
+            "dowiązanie %s lub skieruj je na pliki roota."),
     KW_TEXT("warn_apt_source_failed", "Uwaga: apt nie mógł odczytać repozytorium pakietów produktu %s:\n%s"),
     KW_TEXT("err_no_apt", "Narzędzie apt nie zostało znalezione w systemie."),
     KW_TEXT("err_debinstall", "Wystąpił błąd podczas próby zainstalowania pakietów."),

@@ -1288,6 +1288,12 @@ static const MessageRow errors[] = {
             "alterá-lo, e %s não pertence ao root ou outros usuários podem gravar nele.\n"
             "Torne o repositório legível para %s (por exemplo, mantenha o catálogo em /srv) ou faça com que "
             "somente o root seja o dono de %s e possa gravar nele."),
+    KW_TEXT("err_apt_source_link_nowhere",
+            "A conta de download do apt, %s, não consegue ler o repositório de pacotes do produto %s. O "
+            "instalador só deixa o apt ler um repositório assim como root quando ninguém além do root pode "
+            "alterá-lo, e o link %s não leva a lugar nenhum: o apt leria como root o que vier a existir ali.\n"
+            "Torne o repositório legível para %s (por exemplo, mantenha o catálogo em /srv) ou remova o link "
+            "%s ou faça-o levar a arquivos do root."),
     KW_TEXT("warn_apt_source_failed", "Advertência: O apt não conseguiu ler o repositório de pacotes do produto %s:\n%s"),
     KW_TEXT("err_no_apt", "O utilitário 'apt' não foi encontrado no sistema."),
     KW_TEXT("err_debinstall", "Ocorreu um erro ao tentar instalar os pacotes."),

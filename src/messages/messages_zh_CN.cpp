@@ -1056,6 +1056,12 @@ static const MessageRow errors[] = {
             "root，或者其他用户可以写入。\n"
             "请让 %s 能够读取该程序包库（例如将目录放在 /srv 下），或者让 %s 只属于 root 并且只有 root "
             "可以写入。"),
+    KW_TEXT("err_apt_source_link_nowhere",
+            "apt 的下载帐户 %s 无法读取产品的程序包库 %s。只有当除 root "
+            "外无人能够更改这样的程序包库时，安装程序才允许 apt 以 root 身份读取它，而链接 %s "
+            "指向的目标不存在：以后出现在那里的任何内容都会被 apt 以 root 身份读取。\n"
+            "请让 %s 能够读取该程序包库（例如将目录放在 /srv 下），或者删除链接 %s，或者让它指向 root "
+            "的文件。"),
     KW_TEXT("warn_apt_source_failed", "警告：apt 无法读取产品的程序包库 %s：\n%s"),
     KW_TEXT("err_no_apt", "系统中找不到 'apt' 实用程序。"),
     KW_TEXT("err_debinstall", "尝试安装程序包时出错。"),

@@ -1056,6 +1056,12 @@ static const MessageRow errors[] = {
             "root，或者其他使用者可以寫入。\n"
             "請讓 %s 能夠讀取該套裝程式庫（例如將目錄放在 /srv 下），或者讓 %s 只屬於 root 並且只有 root "
             "可以寫入。"),
+    KW_TEXT("err_apt_source_link_nowhere",
+            "apt 的下載帳戶 %s 無法讀取產品的套裝程式庫 %s。只有當除 root "
+            "外無人能夠變更這樣的套裝程式庫時，安裝程式才允許 apt 以 root 身分讀取它，而連結 %s "
+            "指向的目標不存在：以後出現在那裡的任何內容都會被 apt 以 root 身分讀取。\n"
+            "請讓 %s 能夠讀取該套裝程式庫（例如將目錄放在 /srv 下），或者刪除連結 %s，或者讓它指向 root "
+            "的檔案。"),
     KW_TEXT("warn_apt_source_failed", "警告：apt 無法讀取產品的套裝程式庫 %s：\n%s"),
     KW_TEXT("err_no_apt", "系統中找不到 'apt' 實用程式。"),
     KW_TEXT("err_debinstall", "嘗試安裝套裝程式時出錯。"),

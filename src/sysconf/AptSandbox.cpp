@@ -1,5 +1,7 @@
 #include "sysconf/AptSandbox.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <limits.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -7,7 +9,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <filesystem>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "foundation/ShellQuote.h"
 #include "foundation/TerminationRequest.h"
 #include "foundation/error.h"
+#include "foundation/fileops.h"
 
 namespace {
 
@@ -31,34 +33,24 @@ bool lookUp(const std::string& name, uid_t& uid, gid_t& gid) {
   return true;
 }
 
-// Whether the entry may be changed by someone but root: not root's, or
-// writable by group or others (a directory above the repository with the
-// sticky bit excepted).  Symbolic links are judged where they lead.
-bool othersMayChange(const struct stat& st, bool above) {
+// Whether an entry inside the repository may be changed by someone but
+// root: not root's, or (a link excepted) writable by group or others.
+bool othersMayChange(const struct stat& st) {
   if (st.st_uid != 0) return true;
   if (S_ISLNK(st.st_mode)) return false;
-  if ((st.st_mode & (S_IWGRP | S_IWOTH)) == 0) return false;
-  return !(above && S_ISDIR(st.st_mode) && (st.st_mode & S_ISVTX));
+  return (st.st_mode & (S_IWGRP | S_IWOTH)) != 0;
 }
 
-// The first directory from "/" down to PATH (PATH included) that others may
-// change, or "".
-std::string firstInChain(const std::string& path) {
-  struct stat st;
-  if (::lstat("/", &st) != 0 || othersMayChange(st, true)) return "/";
-  for (std::string::size_type slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
-    const std::string prefix = path.substr(0, slash);
-    if (!prefix.empty() && prefix.back() != '/') {
-      if (::lstat(prefix.c_str(), &st) != 0) return prefix;
-      if (othersMayChange(st, slash != std::string::npos && slash + 1 < path.size())) return prefix;
-    }
-    if (slash == std::string::npos) return std::string();
-  }
-}
-
-std::string realPath(const std::string& path) {
-  char real[PATH_MAX];
-  return ::realpath(path.c_str(), real) ? std::string(real) : std::string();
+// The way to PATH judged hop by hop (every directory and link it passes):
+// what PATH names opened (O_PATH) into FD, with the path without links in
+// PHYSICAL.  A way that does not lead to something only root can change
+// names the part at fault; one that leads nowhere names LINK.
+AptSandbox::Fault judgeWay(const std::string& path, const std::string& link, int& fd, std::string& physical) {
+  std::string part;
+  fd = fileops::open_trusted(path, &part, &physical);
+  if (fd >= 0) return AptSandbox::Fault();
+  if (errno == EPERM) return AptSandbox::Fault{part, false};
+  return AptSandbox::Fault{link, true};
 }
 
 }  // namespace
@@ -112,42 +104,76 @@ bool AptSandbox::canRead(const std::string& account, const std::string& director
   return false;
 }
 
-std::string AptSandbox::firstPartOthersMayChange(const std::string& directory) {
-  // The path as written and the real path it leads to.
-  std::string unsafe = firstInChain(directory);
-  if (!unsafe.empty()) return unsafe;
-  const std::string real = realPath(directory);
-  if (real.empty()) return directory;
-  unsafe = firstInChain(real);
-  if (!unsafe.empty()) return unsafe;
+AptSandbox::Fault AptSandbox::firstPartOthersMayChange(const std::string& directory) {
+  int top = -1;
+  std::string physical;
+  Fault fault = judgeWay(directory, directory, top, physical);
+  if (!fault.part.empty()) return fault;
 
-  // Everything below, and where its links lead (each real directory once).
-  std::set<std::string> seen{real};
-  std::vector<std::string> pending{real};
-  while (!pending.empty()) {
-    const std::string dir = pending.back();
+  // Everything below, and where its links lead: each directory once, held
+  // open from the moment it was judged.
+  struct Pending {
+    int fd;
+    std::string path;  // without links
+  };
+  std::vector<Pending> pending;
+  std::set<std::pair<dev_t, ino_t>> seen;
+  auto enter = [&](int fd, const std::string& path) {
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && seen.insert({st.st_dev, st.st_ino}).second)
+      pending.push_back({fd, path});
+    else
+      ::close(fd);
+  };
+  enter(top, physical);
+  while (!pending.empty() && fault.part.empty()) {
+    const Pending dir = pending.back();
     pending.pop_back();
-    std::error_code ec;
-    std::filesystem::directory_iterator it(dir, ec);
-    if (ec) return dir;
-    for (const std::filesystem::directory_iterator end; it != end; it.increment(ec)) {
-      const std::string path = it->path().string();
-      struct stat st;
-      if (::lstat(path.c_str(), &st) != 0 || othersMayChange(st, false)) return path;
-      std::string next;
-      if (S_ISDIR(st.st_mode)) {
-        next = path;
-      } else if (S_ISLNK(st.st_mode)) {
-        const std::string target = realPath(path);
-        if (target.empty()) continue;  // leads nowhere: nothing is read there
-        unsafe = firstInChain(target);
-        if (!unsafe.empty()) return unsafe;
-        struct stat targetStat;
-        if (::stat(target.c_str(), &targetStat) == 0 && S_ISDIR(targetStat.st_mode)) next = target;
-      }
-      if (!next.empty() && seen.insert(next).second) pending.push_back(next);
+    const int listing = ::openat(dir.fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ::close(dir.fd);
+    DIR* entries = listing >= 0 ? ::fdopendir(listing) : nullptr;
+    if (!entries) {
+      if (listing >= 0) ::close(listing);
+      fault = Fault{dir.path, false};
+      break;
     }
-    if (ec) return dir;
+    const int at = ::dirfd(entries);
+    struct dirent* entry;
+    while ((errno = 0, entry = ::readdir(entries)) != nullptr) {
+      const std::string name = entry->d_name;
+      if (name == "." || name == "..") continue;
+      const std::string path = dir.path == "/" ? "/" + name : dir.path + "/" + name;
+      struct stat st;
+      if (::fstatat(at, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || othersMayChange(st)) {
+        fault = Fault{path, false};
+        break;
+      }
+      if (S_ISDIR(st.st_mode)) {
+        const int fd = ::openat(at, name.c_str(), O_PATH | O_NOFOLLOW | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) {
+          fault = Fault{path, false};
+          break;
+        }
+        enter(fd, path);
+      } else if (S_ISLNK(st.st_mode)) {
+        char target[PATH_MAX];
+        const ssize_t length = ::readlinkat(at, name.c_str(), target, sizeof target);
+        if (length <= 0 || static_cast<size_t>(length) >= sizeof target) {
+          fault = Fault{path, true};
+          break;
+        }
+        std::string to(target, static_cast<size_t>(length));
+        if (to[0] != '/') to = dir.path + "/" + to;
+        int fd = -1;
+        std::string where;
+        fault = judgeWay(to, path, fd, where);
+        if (!fault.part.empty()) break;
+        enter(fd, where);
+      }
+    }
+    if (!entry && errno != 0 && fault.part.empty()) fault = Fault{dir.path, false};
+    ::closedir(entries);
   }
-  return std::string();
+  for (const Pending& left : pending) ::close(left.fd);
+  return fault;
 }

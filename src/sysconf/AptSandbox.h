@@ -18,10 +18,18 @@ class AptSandbox {
   // this cannot be told (no setpriv on the system): apt is then left as it is.
   static bool canRead(const std::string& account, const std::string& directory);
 
-  // The first path, from "/" down to DIRECTORY and then everything in it and
-  // wherever its symbolic links lead, that is not root's or that group or
-  // others may write; "" when only root can change what apt reads there.  A
-  // directory above DIRECTORY may be writable by others when it has the sticky
-  // bit (like /tmp): nobody else can rename or remove what is not theirs.
-  static std::string firstPartOthersMayChange(const std::string& directory);
+  // What may make root read something that another account chose.
+  struct Fault {
+    std::string part;      // "" when only root can change what apt reads
+    bool nowhere = false;  // PART is a link that leads nowhere
+  };
+
+  // The first part, from "/" down to DIRECTORY hop by hop and then
+  // everything in it and wherever its links lead (every directory and link
+  // they pass), that is not root's or that group or others may write, or a
+  // link in it that leads nowhere (what comes to be there later would be
+  // read).  A directory on the way may be writable by others when it has the
+  // sticky bit (like /tmp): nobody else can rename or remove what is not
+  // theirs.  Nothing is opened but directories, so a pipe cannot hold the walk.
+  static Fault firstPartOthersMayChange(const std::string& directory);
 };

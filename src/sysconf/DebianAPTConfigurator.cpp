@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <set>
 #include <sstream>
 
@@ -232,6 +233,24 @@ bool holds(const std::string& text, const std::string& needle, const char* after
   return false;
 }
 
+// Whether the system needs the i386 architecture: x86_64 Debian above 6 or
+// Ubuntu from 14.
+bool needsI386() {
+  const Opsys os;
+  if (os.arch() != "x86_64" || (os.vendor() != "Debian" && os.vendor() != "Ubuntu")) return false;
+  const std::string majorText = beforeFirstDot(os.version());
+  int major = 0;
+  try {
+    size_t used = 0;
+    major = std::stoi(majorText, &used, 10);
+    if (used != majorText.size()) throw std::invalid_argument(majorText);
+  } catch (const std::exception&) {
+    throw error(error::CLASS_SYSTEM, 1, 1, 2)
+        << "The major version '" << majorText << "' of the operating system is not a number.";
+  }
+  return (os.vendor() == "Debian" && major > 6) || (os.vendor() == "Ubuntu" && major >= 14);
+}
+
 std::string timeStamp() {
   const std::time_t now = std::time(nullptr);
   std::tm parts{};
@@ -246,39 +265,33 @@ std::string timeStamp() {
 DebianAPTConfigurator::DebianAPTConfigurator(const std::string& url, SourceManager* sources, Repository* repo)
     : sourceManager(sources), sourceUrl(url), repository(repo) {}
 
-DebianAPTConfigurator::~DebianAPTConfigurator() = default;
+DebianAPTConfigurator::~DebianAPTConfigurator() {
+  if (runKeyDirectory.empty()) return;
+  std::error_code ignored;
+  std::filesystem::remove_all(runKeyDirectory, ignored);
+}
 
 void DebianAPTConfigurator::doConfigureSystem() {
+  // What refuses the run does so before anything changes.
+  const std::vector<std::string> lines = judgedSourceLines();
+  const bool i386 = needsI386();
   setHttpProxy();
-  writeSourcesList();
+  writeSourcesList(lines);
   markConfigured();
   importKeys();
-  const Opsys os;
-  if (os.arch() == "x86_64" && (os.vendor() == "Debian" || os.vendor() == "Ubuntu")) {
-    const std::string majorText = beforeFirstDot(os.version());
-    int major = 0;
-    try {
-      size_t used = 0;
-      major = std::stoi(majorText, &used, 10);
-      if (used != majorText.size()) throw std::invalid_argument(majorText);
-    } catch (const std::exception&) {
-      throw error(error::CLASS_SYSTEM, 1, 1, 2)
-          << "The major version '" << majorText << "' of the operating system is not a number.";
-    }
-    if ((os.vendor() == "Debian" && major > 6) || (os.vendor() == "Ubuntu" && major >= 14)) {
-      // A query or a dry run changes nothing on the system.
-      if (readOnlyRun())
-        addArchitectureForTheRun("i386");
-      else
-        addArchitecture("i386");
-    }
+  if (i386) {
+    // A query or a dry run changes nothing on the system.
+    if (readOnlyRun())
+      addArchitectureForTheRun("i386");
+    else
+      addArchitecture("i386");
   }
   runAptGetUpdate(true);
   checkSourceForCurrentRelease();
 }
 
 void DebianAPTConfigurator::doReconfigureSystem() {
-  writeSourcesList();
+  writeSourcesList(judgedSourceLines());
   importKeys();
   runAptGetUpdate(true);
 }
@@ -330,11 +343,21 @@ void DebianAPTConfigurator::restoreOldSourcesList() {
   fileops::rename(backup, mainList);
 }
 
-void DebianAPTConfigurator::writeSourcesList() {
-  restoreOldSourcesList();
+std::vector<std::string> DebianAPTConfigurator::judgedSourceLines() {
   std::vector<std::string> lines;
   for (const SourceManager::AptSource& record : sourceManager->getAptSources())
     lines.push_back(getSourceLine(record.aptRepository, record.aptSource, record.directory));
+  std::vector<std::string> bare = lines;
+  for (std::string& line : bare) {
+    Login login;
+    takeLogin(line, login);
+  }
+  rootLines = linesToReadAsRoot(bare);
+  return lines;
+}
+
+void DebianAPTConfigurator::writeSourcesList(std::vector<std::string> lines) {
+  restoreOldSourcesList();
   if (!fileops::is_directory(listDirectory))
     throw error() << "Can't configure APT sources: " << listDirectory << " not found.";
   apt_conf_d_used = true;
@@ -436,7 +459,11 @@ void DebianAPTConfigurator::importKeys() {
     allProductReposSigned = false;
     return;
   }
-  std::unique_ptr<GpgKeyManager> keys = GpgKeyManager::create();
+  // A query or a dry run changes nothing on the system: its apt commands
+  // trust the keys for the run only.
+  const bool forTheRun = readOnlyRun();
+  std::unique_ptr<GpgKeyManager> keys = forTheRun ? nullptr : GpgKeyManager::create();
+  std::vector<std::string> runKeys;
   for (const auto& source : sourceManager->sources) {
     const auto* korvu = dynamic_cast<const SourceKorvu*>(source.get());
     if (!korvu || korvu->kind == 'u' || korvu->kind == 't') continue;
@@ -444,13 +471,48 @@ void DebianAPTConfigurator::importKeys() {
       Log(Log::LEVEL_DEBUG, true) << "DEBUG: repository for source " << korvu->releaseId << " is not signed";
       allProductReposSigned = false;
     }
-    if (!korvu->gpgKey.empty())
+    if (!korvu->gpgKey.empty() && forTheRun)
+      runKeys.push_back(korvu->gpgKey);
+    else if (!korvu->gpgKey.empty())
       keys->importKey(korvu->gpgKey);
     else if (korvu->gpgCheck)
       Log(Log::LEVEL_DEBUG, true) << "DEBUG: gpg public key for source " << korvu->releaseId
                                   << " is empty but gpgcheck is enabled: assume the key is installed in master product";
   }
+  if (!runKeys.empty()) trustForTheRun(runKeys);
   Log(Log::LEVEL_DEBUG, true) << "DEBUG: all products repos are signed: " << boolText(allProductReposSigned);
+}
+
+void DebianAPTConfigurator::trustForTheRun(const std::vector<std::string>& keys) {
+  if (runKeyDirectory.empty()) {
+    char made[] = "/tmp/kitwright_keys.XXXXXX";
+    if (!::mkdtemp(made))
+      throw error(error::CLASS_SYSTEM, 1, 1, 2)
+          << "Can not create a directory for the product's keys: " << std::strerror(errno);
+    runKeyDirectory = made;
+    // apt checks signatures as its download account.
+    ::chmod(made, 0755);
+    // The keys APT trusts, as they are, beside the product's.
+    std::error_code failure;
+    for (std::filesystem::directory_iterator entry(AptGpgKeyManager::keyDirectory, failure), end;
+         !failure && entry != end; entry.increment(failure)) {
+      std::error_code ignored;
+      std::filesystem::create_symlink(entry->path(), runKeyDirectory + "/" + entry->path().filename().string(),
+                                      ignored);
+    }
+    keyOptions = " -o Dir::Etc::TrustedParts=" + shellQuote(runKeyDirectory);
+    runOptions = architectureOptions + keyOptions;
+  }
+  for (const std::string& key : keys) {
+    const std::string path = runKeyDirectory + "/" + fileops::leaf(AptGpgKeyManager::keyFile(key));
+    struct stat info;
+    if (::lstat(path.c_str(), &info) == 0) continue;  // trusted already
+    std::string reason;
+    if (!writeWhole(path, key + "\n", &reason))
+      throw error(error::CLASS_SYSTEM, 1, 1, 2) << "Can not store the gpg public key in " << path << ": " << reason;
+    Log(Log::LEVEL_NOTABLE, true) << "The apt commands of this run trust the key of the product's repositories in "
+                                  << path << "; it is not added to APT's trusted keys for a query or a dry run.";
+  }
 }
 
 void DebianAPTConfigurator::addArchitecture(const std::string& arch) {
@@ -470,16 +532,16 @@ void DebianAPTConfigurator::addArchitectureForTheRun(const std::string& arch) {
   std::vector<std::string> architectures = dpkgArchitectures();
   if (std::find(architectures.begin(), architectures.end(), arch) != architectures.end()) return;
   architectures.push_back(arch);
-  runOptions.clear();
-  for (const std::string& name : architectures) runOptions += " -o APT::Architectures::=" + shellQuote(name);
+  architectureOptions.clear();
+  for (const std::string& name : architectures) architectureOptions += " -o APT::Architectures::=" + shellQuote(name);
+  runOptions = architectureOptions + keyOptions;
   Log(Log::LEVEL_INFO, true) << "The apt commands of this run read the " << arch
                              << " architecture too; dpkg does not register it for a query or a dry run.";
 }
 
 void DebianAPTConfigurator::runAptGetUpdate(bool showOutput) {
   Log(Log::LEVEL_CONSOLE, true) << Messages::getMessage("process_apt_get_update");
-  const std::vector<std::string> asRoot = linesToReadAsRoot();
-  if (!asRoot.empty()) updateAsRoot(asRoot, showOutput);
+  if (!rootLines.empty()) updateAsRoot(rootLines, showOutput);
   // The repositories read as root above are unchanged since: apt finds
   // their indexes current and does not fetch them again.
   std::ostringstream output;
@@ -493,11 +555,11 @@ void DebianAPTConfigurator::runAptGetUpdate(bool showOutput) {
   if (status != 0) judgeFailedUpdate(output.str());
 }
 
-std::vector<std::string> DebianAPTConfigurator::linesToReadAsRoot() const {
+std::vector<std::string> DebianAPTConfigurator::linesToReadAsRoot(const std::vector<std::string>& lines) const {
   std::vector<std::string> chosen;
   std::string account;
   bool asked = false;
-  for (const std::string& line : sourceLines) {
+  for (const std::string& line : lines) {
     const std::string directory = localDirectory(line);
     // One that does not exist is apt's to report.
     if (directory.empty() || !fileops::is_directory(directory)) continue;
@@ -508,11 +570,14 @@ std::vector<std::string> DebianAPTConfigurator::linesToReadAsRoot() const {
     if (account.empty()) break;  // apt reads as root anyway
     if (AptSandbox::canRead(account, directory)) continue;
     // Read as root, the repository must be root's alone: whoever else could
-    // change it could make root read what they chose (a link to a secret).
-    const std::string unsafe = AptSandbox::firstPartOthersMayChange(directory);
-    if (!unsafe.empty())
+    // change it could make root read what they chose (a link to a secret, a
+    // pipe that never ends).
+    const AptSandbox::Fault fault = AptSandbox::firstPartOthersMayChange(directory);
+    if (!fault.part.empty())
       throw error(error::CLASS_USER, 1, 1, 2)
-          << (formatMessage("err_apt_source_unreadable") % account % directory % unsafe % account % unsafe).str();
+          << (formatMessage(fault.nowhere ? "err_apt_source_link_nowhere" : "err_apt_source_unreadable") % account %
+              directory % fault.part % account % fault.part)
+                 .str();
     Log(Log::LEVEL_NOTABLE, true) << "apt reads the product's repository " << directory << " as root for this run: "
                                   << account << ", its download account, may not read it, and only root can change it";
     chosen.push_back(line);

@@ -4,8 +4,9 @@
 // source address goes into a login file of APT's instead, mode 0600; both
 // are removed again at the end); the repositories' signing keys join APT's
 // trusted keys and stay; i386 is registered where the system needs it (a
-// query or a dry run only gives its own apt commands the architecture), the
-// indexes are refreshed and the system's own release source is checked.
+// query or a dry run only gives its own apt commands the architecture and
+// the keys), the indexes are refreshed and the system's own release source
+// is checked.
 // Answers which version APT offers of a package and creates the deb
 // installer.
 
@@ -58,8 +59,9 @@ class DebianAPTConfigurator : public SystemSpecificConfigurator {
   static void removeLeftovers();
 
   // The options every apt command of the run carries after the tool's name
-  // (" -o APT::Architectures::=..." for a query or a dry run that needs an
-  // architecture dpkg has not registered); "" when none.
+  // (for a query or a dry run, " -o APT::Architectures::=..." when it needs
+  // an architecture dpkg has not registered, and " -o
+  // Dir::Etc::TrustedParts=..." for the product's keys); "" when none.
   const std::string& aptOptions() const { return runOptions; }
 
   // The most bytes of names one "apt-cache policy" takes (below the
@@ -77,19 +79,27 @@ class DebianAPTConfigurator : public SystemSpecificConfigurator {
 
  private:
   void setHttpProxy();
-  void writeSourcesList();
+  // The "deb" lines of the run's sources, with the user information of their
+  // addresses; the local repositories apt's download account may not read
+  // judged (a user error when another account could change what apt would
+  // read there as root) and kept for the update.
+  std::vector<std::string> judgedSourceLines();
+  void writeSourcesList(std::vector<std::string> lines);
   void restoreOldSourcesList();
   void importKeys();
   void addArchitecture(const std::string& arch);
   // Gives the run's apt commands the architecture without registering it.
   void addArchitectureForTheRun(const std::string& arch);
+  // Gives the run's apt commands the keys without adding them to APT's
+  // trusted keys: a directory of the run holds links to those and the keys.
+  void trustForTheRun(const std::vector<std::string>& keys);
   // Writes the login file for the lines' user information (or removes it
   // when there is none) and takes the user information out of the lines.
   void writeLogins(std::vector<std::string>& lines);
   void runAptGetUpdate(bool showOutput);
   // The lines of the product's local repositories that apt's download
   // account may not read; each must be root's alone (else a user error).
-  std::vector<std::string> linesToReadAsRoot() const;
+  std::vector<std::string> linesToReadAsRoot(const std::vector<std::string>& lines) const;
   // One update of the indexes of those repositories only, apt reading them
   // as root.
   void updateAsRoot(const std::vector<std::string>& lines, bool showOutput);
@@ -106,7 +116,14 @@ class DebianAPTConfigurator : public SystemSpecificConfigurator {
   std::string sourceUrl;
   Repository* repository;
   std::map<std::string, const Package*> availablePackages;
-  std::string runOptions;
+  std::string runOptions;  // architectureOptions + keyOptions
+  std::string architectureOptions;
+  std::string keyOptions;
+  // The run's own trusted keys of a query or a dry run; removed with the
+  // configurator.
+  std::string runKeyDirectory;
   // The "deb" lines of the list file, without user information.
   std::vector<std::string> sourceLines;
+  // Those of them apt reads as root for the update.
+  std::vector<std::string> rootLines;
 };

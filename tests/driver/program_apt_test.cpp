@@ -70,18 +70,22 @@ dpkg -s korvu-demo-base >/dev/null 2>&1 && touch $out/installed-by-query || true
 
 }
 
-// A query or a dry run registers no architecture with dpkg: its apt
-// commands read i386 for the run only; an installation registers it.
-TEST_F(ProgramApt, QueriesAndDryRunsLeaveTheArchitecturesAlone) {
+// A query or a dry run registers no architecture with dpkg and adds no key to
+// APT's trusted keys: its apt commands read i386 and trust the product's key
+// for the run only; an installation registers and adds them.
+TEST_F(ProgramApt, QueriesAndDryRunsLeaveTheArchitecturesAndKeysAlone) {
   Scene scene(std::string(kAptRecorder) + R"SH(
 dpkg --remove-architecture i386 2>/dev/null
-dpkg --print-foreign-architectures >$out/before.archs
+rm -f /etc/apt/trusted.gpg.d/50tn_kitwright_*
+state() { dpkg --print-foreign-architectures >$out/$1.archs; ls -A /etc/apt/trusted.gpg.d >$out/$1.keys; }
+state before
 kw_apt components list demo-1.1 --components $src
-dpkg --print-foreign-architectures >$out/components.archs
+state components
 kw_apt dry install korvu --dry-run $src
-dpkg --print-foreign-architectures >$out/dry.archs
+state dry
 kw_apt install install korvu $src
-dpkg --print-foreign-architectures >$out/install.archs
+state install
+ls -A /tmp >$out/tmp.list
 )SH");
   ASSERT_EQ(scene.status, 0) << scene.trace;
   EXPECT_EQ(scene.file("before.archs"), "");
@@ -90,8 +94,10 @@ dpkg --print-foreign-architectures >$out/install.archs
     const std::string name(run);
     EXPECT_EQ(scene.rc(name), 0) << scene.out(name) << scene.err(name);
     EXPECT_EQ(scene.file(name + ".archs"), "");
+    EXPECT_EQ(scene.file(name + ".keys"), scene.file("before.keys"));
     EXPECT_EQ(scene.err(name).find("Registering i386 architecture support"), std::string::npos) << scene.err(name);
-    // Every apt command of the run read the native architecture and i386.
+    // Every apt command of the run read the native architecture and i386,
+    // and the product's repositories were read signed.
     std::istringstream calls(scene.file(name + ".calls"));
     int commands = 0;
     for (std::string line; std::getline(calls, line);) {
@@ -100,11 +106,16 @@ dpkg --print-foreign-architectures >$out/install.archs
       EXPECT_NE(line.find("-o APT::Architectures::=amd64 -o APT::Architectures::=i386 "), std::string::npos) << line;
     }
     EXPECT_GE(commands, 3) << scene.file(name + ".calls");
+    for (const char* complaint : {"NO_PUBKEY", "is not signed", "W: "})
+      EXPECT_EQ(scene.err(name).find(complaint), std::string::npos) << scene.err(name);
   }
+  EXPECT_NE(scene.out("components").find("base              [install]"), std::string::npos) << scene.out("components");
   EXPECT_NE(scene.out("dry").find("korvu-demo-base"), std::string::npos) << scene.out("dry");
   EXPECT_EQ(scene.rc("install"), 0) << scene.out("install") << scene.err("install");
   EXPECT_EQ(scene.file("install.archs"), "i386\n");
+  EXPECT_NE(scene.file("install.keys"), scene.file("before.keys"));
   EXPECT_EQ(scene.file("install.calls").find("APT::Architectures"), std::string::npos) << scene.file("install.calls");
+  EXPECT_EQ(scene.file("tmp.list").find("kitwright_keys"), std::string::npos) << scene.file("tmp.list");
 }
 
 // A run killed (SIGKILL) while its APT list and login file are in place

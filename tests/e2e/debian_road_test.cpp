@@ -439,44 +439,89 @@ TEST_F(DebianRoad, ARemovalThatLeavesTheNamedPackageFails) {
 // apt fetches through its download account (_apt), which cannot enter /root
 // (0700) nor a directory only another account may enter.  A catalogue there
 // that only root can change is read by apt as root for the run, whether the
-// source is a directory or a "file:" URL; one that others may change stops
-// the run before anything is resolved, with the directory, the reason and
-// the remedy, and so does one with a single directory its group may write.
+// source is a directory or a "file:" URL: every directory and link on the way
+// to it and to whatever its links lead to, hop by hop, root's and writable by
+// root only.  One that others may change stops the run with the directory,
+// the reason and the remedy, and so does one with a single directory its
+// group may write, a link through another account's directory or link, and a
+// link that leads nowhere (another account may create what it names in /tmp).
+// Such a refusal, an unknown name and `install` of the installed release stop
+// the run before the package manager is configured: no architecture
+// registered, no key imported, no list left, the indexes not refreshed.
 TEST_F(DebianRoad, ACatalogueAptsDownloadAccountCannotRead) {
-  E2eScene s("cp -r \"$SAMPLE\" /root/cat\n"
+  E2eScene s("dpkg --remove-architecture i386 2>/dev/null\n"
+             "state() { { dpkg --print-foreign-architectures; ls -A /etc/apt/trusted.gpg.d /etc/apt/sources.list.d;"
+             " sha256sum /etc/apt/trusted.gpg 2>&1; } >$out/$1.state; }\n"
+             "cp -r \"$SAMPLE\" /root/cat\n"
              "mkdir -m 0700 /srv/private && cp -r \"$SAMPLE\" /srv/private/cat && chown -R nobody /srv/private\n"
              "cp -r \"$SAMPLE\" /root/grp && chmod g+w /root/grp/demo-1.1/debian/pool\n"
-             "kw others install korvu --source /srv/private/cat/\n" + keep("others") +
-             "kw group install korvu --source /root/grp/\n" + keep("group") +
-             "kw install install korvu --source /root/cat/\n" + keep("install") +
+             // nobody's directory, and nobody's links in it to root's copies.
+             "mkdir -m 0755 /var/tmp/nb && chown nobody /var/tmp/nb\n"
+             "cp -r \"$SAMPLE\" /root/far && ln -s /root/far /var/tmp/nb/lnk && ln -s /var/tmp/nb/lnk /srv/kwcat\n"
+             "cp -r \"$SAMPLE\" /root/inner && mv /root/inner/demo-1.1/debian/pool /root/innerpool\n"
+             "ln -s /root/innerpool /var/tmp/nb/pool && ln -s /var/tmp/nb/pool /root/inner/demo-1.1/debian/pool\n"
+             "chown -h nobody /var/tmp/nb/lnk /var/tmp/nb/pool\n"
+             "cp -r \"$SAMPLE\" /root/later && ln -s /var/tmp/nb/later /root/later/demo-1.1/debian/dists/bookworm/x\n"
+             "cp -r \"$SAMPLE\" /root/void && ln -s /tmp/kw-void /root/void/demo-1.1/debian/dists/bookworm/x\n"
+             "state before\n"
+             "kw others install korvu --source /srv/private/cat/\n" + keep("others") + "state others\n" +
+             "kw group install korvu --source /root/grp/\n" + keep("group") + "state group\n" +
+             "kw throughlink list demo-1.1 --components --source /srv/kwcat/\nstate throughlink\n" +
+             "kw inside install korvu --source /root/inner/\n" + keep("inside") + "state inside\n" +
+             "kw later install korvu --source /root/later/\n" + keep("later") + "state later\n" +
+             "kw void install korvu --dry-run --source /root/void/\n" + keep("void") + "state void\n" +
+             "kw unknown install korvu --components base,nosuch --source /root/cat/\nstate unknown\n" +
+             "kw install install korvu --source /root/cat/\n" + keep("install") + "state installed\n" +
+             "kw again install korvu --source /root/cat/\nstate again\n" +
              "kw list list demo-1.1 --components --source file:///root/cat/\n");
-  const std::vector<std::string> runs{"others", "group", "install", "list"};
+  const std::vector<std::string> runs{"others", "group", "throughlink", "inside", "later", "void",
+                                      "unknown", "install", "again", "list"};
   ASSERT_EQ(s.status, 0) << s.story(runs);
 
+  const std::string unreadable = "\nERROR: apt's download account _apt cannot read the product's package repository ";
+  const std::string onlyRoot = ". The installer lets apt read such a repository as root only when nobody but root "
+                               "can change it, and ";
+  const std::string remedy = "Make the repository readable for _apt (for instance, keep the catalogue below /srv), ";
   const struct {
     const char* run;
     std::string repository;
-    std::string changeable;
-  } refused[] = {{"others", "/srv/private/cat/demo-1.1/debian", "/srv/private"},
-                 {"group", "/root/grp/demo-1.1/debian", "/root/grp/demo-1.1/debian/pool"}};
+    std::string part;
+    bool nowhere;
+  } refused[] = {{"others", "/srv/private/cat/demo-1.1/debian", "/srv/private", false},
+                 {"group", "/root/grp/demo-1.1/debian", "/root/grp/demo-1.1/debian/pool", false},
+                 {"throughlink", "/srv/kwcat/demo-1.1/debian", "/var/tmp/nb", false},
+                 {"inside", "/root/inner/demo-1.1/debian", "/var/tmp/nb", false},
+                 {"later", "/root/later/demo-1.1/debian", "/var/tmp/nb", false},
+                 {"void", "/root/void/demo-1.1/debian", "/root/void/demo-1.1/debian/dists/bookworm/x", true}};
   for (const auto& r : refused) {
     SCOPED_TRACE(r.run);
     EXPECT_EQ(s.rc(r.run), 1) << s.story(runs);
-    EXPECT_NE(s.out(r.run).find(
-                  "\nERROR: apt's download account _apt cannot read the product's package repository " + r.repository +
-                  ". The installer lets apt read such a repository as root only when nobody but root can change "
-                  "it, and " + r.changeable + " is not root's own or others can write it.\n"
-                  "Make the repository readable for _apt (for instance, keep the catalogue below /srv), or let only "
-                  "root own and write " + r.changeable + ".\n"),
-              std::string::npos)
-        << s.story(runs);
-    EXPECT_EQ(s.err(r.run).find("Checking whether the package dependencies are resolved."), std::string::npos)
-        << s.story(runs);
-    EXPECT_EQ(s.file(std::string(r.run) + ".dpkg"), "");
+    const std::string why =
+        r.nowhere ? "the link " + r.part + " leads nowhere: apt would read as root whatever comes to be there.\n" +
+                        remedy + "or remove the link " + r.part + " or let it lead to root's own files.\n"
+                  : r.part + " is not root's own or others can write it.\n" + remedy + "or let only root own and write " +
+                        r.part + ".\n";
+    EXPECT_NE(s.out(r.run).find(unreadable + r.repository + onlyRoot + why), std::string::npos) << s.story(runs);
+    // Refused before the package manager was touched.
+    for (const char* line : {"Synchronizing the Debian APT package index files", "Registering i386"})
+      EXPECT_EQ(s.err(r.run).find(line), std::string::npos) << s.story(runs);
+    EXPECT_EQ(s.file(std::string(r.run) + ".state"), s.file("before.state"));
   }
+  EXPECT_EQ(s.file("others.dpkg"), "");
+  EXPECT_EQ(s.rc("unknown"), 1) << s.story(runs);
+  EXPECT_EQ(s.file("unknown.state"), s.file("before.state"));
 
   EXPECT_EQ(s.rc("install"), 0) << s.story(runs);
   EXPECT_EQ(s.file("install.dpkg"), "korvu-demo-base 1.1.0\nkorvu-demo-extras 1.1.0\nkorvu-demo-lib 1.1.0\n");
+  EXPECT_NE(s.file("installed.state"), s.file("before.state")) << "the installation registers i386, keeps the key";
+  // The installed release again: refused before apt is configured at all.
+  EXPECT_EQ(s.rc("again"), 1) << s.story(runs);
+  EXPECT_NE(s.out("again").find("ERROR: Version 1.1.0 of the product 'korvu' is already installed."), std::string::npos)
+      << s.story(runs);
+  for (const char* line : {"Synchronizing the Debian APT package index files", "Registering i386"})
+    EXPECT_EQ(s.err("again").find(line), std::string::npos) << s.story(runs);
+  EXPECT_EQ(s.file("again.state"), s.file("installed.state"));
+
   EXPECT_EQ(s.rc("list"), 0) << s.story(runs);
   EXPECT_NE(s.out("list").find("  base              [up2date] - "), std::string::npos) << s.story(runs);
   for (const char* run : {"install", "list"}) {

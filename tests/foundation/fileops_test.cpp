@@ -281,6 +281,50 @@ TEST_F(FileopsOpenDirectory, PrivateDirectoryIsJudgedBeforeAnythingIsMade) {
   EXPECT_FALSE(fs::exists(d / "customer/x"));
 }
 
+// What apt reads as root: the same judgement as the download directory,
+// making nothing, ending in a directory or a file of any kind (a pipe is not
+// opened), the path without links given; a part that does not exist is
+// named with ENOENT.
+TEST_F(FileopsOpenDirectory, TrustedPathIsJudgedAndMakesNothing) {
+  ASSERT_EQ(::mkfifo((d / "root/real/pipe").c_str(), 0644), 0);
+  link("root/hop", "alias/pipe", 0);
+  struct Case {
+    const char* path;
+    const char* physical;  // what is opened, or "" when refused
+    const char* part;      // the part at fault
+    int err;
+  } cases[] = {
+      {"root/alias", "root/real", "", 0},
+      {"root/hop", "root/real/pipe", "", 0},
+      {"root/file", "root/file", "", 0},
+      {"sticky/roots", "root/real", "", 0},
+      {"root/nobodys", "", "root/nobodys", EPERM},
+      {"customer/rootdir", "", "customer", EPERM},
+      {"sticky/own", "", "sticky/own", EPERM},
+      {"sticky/later", "", "sticky/later", ENOENT},
+      {"root/new", "", "root/new", ENOENT},
+      {"root/file/z", "", "root/file", ENOTDIR},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    std::string part = "untouched";
+    std::string physical = "untouched";
+    errno = 0;
+    const int fd = fileops::open_trusted(d / c.path, &part, &physical);
+    const int err = errno;
+    if (*c.physical) {
+      ASSERT_GE(fd, 0) << std::strerror(err) << " at " << part;
+      EXPECT_EQ(physical, d / c.physical);
+      EXPECT_EQ(inodeOf(fd), inodeOf(c.physical));
+    } else {
+      EXPECT_EQ(fd, -1);
+      EXPECT_EQ(err, c.err) << std::strerror(err);
+      EXPECT_EQ(part, d / c.part);
+    }
+  }
+  EXPECT_FALSE(fs::exists(d / "root/new"));
+}
+
 TEST(FileopsRemoveRename, MissingIsNoErrorNonEmptyDirectoryIs) {
   TempDir d;
   fileops::remove(d / "missing");

@@ -766,6 +766,7 @@ inline const std::vector<Entry> chunk3 = {
     {"err_dpkg_arch_register", "%s %s"},
     {"err_aptget_update_exec", ""},
     {"err_apt_source_unreadable", "%s %s %s %s %s"},
+    {"err_apt_source_link_nowhere", "%s %s %s %s %s"},
     {"warn_apt_source_failed", "%s %s"},
     {"err_no_apt", ""},
     {"err_debinstall", ""},

@@ -80,8 +80,10 @@ TEST_F(AptSandboxTest, CanReadTriesAsTheAccount) {
 }
 
 // Only root can change the tree: root's entries that neither group nor
-// others may write, links judged where they lead; /tmp above may be written
-// by others (sticky).  Otherwise the first part that others may change.
+// others may write, every directory and link on the way to it and to where
+// its links lead judged hop by hop; /tmp above may be written by others
+// (sticky).  Otherwise the first part that others may change, or a link that
+// leads nowhere.
 TEST_F(AptSandboxTest, FirstPartOthersMayChange) {
   TempDir dir;
   TempDir outside;
@@ -96,35 +98,74 @@ TEST_F(AptSandboxTest, FirstPartOthersMayChange) {
     for (const char* d : {"", "/dists", "/dists/bookworm", "/pool"}) ::chmod((repo + d).c_str(), 0755);
     ::chmod(outside.path().c_str(), 0755);
   };
+  // A link of nobody's at PATH to TARGET.
+  auto nobodysLink = [&](const std::string& target, const std::string& path) {
+    fs::create_symlink(target, path);
+    ASSERT_EQ(::lchown(path.c_str(), nobody, 0), 0);
+  };
   const struct {
     const char* change;
     std::function<void()> make;
     std::string first;
+    bool nowhere;
   } rows[] = {
-      {"nothing", [] {}, ""},
-      {"a group-writable directory inside", [&] { ::chmod((repo + "/pool").c_str(), 0775); }, repo + "/pool"},
-      {"a file others may write", [&] { ::chmod((repo + "/pool/a.deb").c_str(), 0646); }, repo + "/pool/a.deb"},
+      {"nothing", [] {}, "", false},
+      {"a group-writable directory inside", [&] { ::chmod((repo + "/pool").c_str(), 0775); }, repo + "/pool", false},
+      {"a file others may write", [&] { ::chmod((repo + "/pool/a.deb").c_str(), 0646); }, repo + "/pool/a.deb", false},
       {"a file of another account",
        [&] { ASSERT_EQ(::chown((repo + "/dists/bookworm/InRelease").c_str(), nobody, 0), 0); },
-       repo + "/dists/bookworm/InRelease"},
-      {"the repository of another account", [&] { ASSERT_EQ(::chown(repo.c_str(), nobody, 0), 0); }, repo},
+       repo + "/dists/bookworm/InRelease", false},
+      {"the repository of another account", [&] { ASSERT_EQ(::chown(repo.c_str(), nobody, 0), 0); }, repo, false},
+      {"a link of another account inside", [&] { nobodysLink(outside.path(), repo + "/pool/more"); },
+       repo + "/pool/more", false},
       {"a link to a directory others may write",
        [&] {
          ::chmod(outside.path().c_str(), 0777);
          fs::create_directory_symlink(outside.path(), repo + "/pool/more");
        },
-       outside.path()},
+       outside.path(), false},
       {"a link to a directory only root may write, holding a file of another account",
        [&] {
          test_support::writeFile(outside.file("b.deb"), "deb\n");
          ASSERT_EQ(::chown(outside.file("b.deb").c_str(), nobody, 0), 0);
          fs::create_directory_symlink(outside.path(), repo + "/pool/more");
        },
-       outside.file("b.deb")},
-      {"a link to a file only root may write", [&] { fs::create_symlink("/etc/hostname", repo + "/pool/c.deb"); },
-       ""},
-      {"a link that leads nowhere", [&] { fs::create_symlink(repo + "/none", repo + "/pool/d.deb"); }, ""},
-      {"a link back up the tree", [&] { fs::create_directory_symlink(repo, repo + "/pool/loop"); }, ""},
+       outside.file("b.deb"), false},
+      {"a link through a link of another account in a directory only root may write",
+       [&] {
+         fs::create_directory(outside.file("sub"));
+         nobodysLink(outside.file("sub"), outside.file("hop"));
+         fs::create_directory_symlink(outside.file("hop"), repo + "/pool/more");
+       },
+       outside.file("hop"), false},
+      {"a link through a directory of another account",
+       [&] {
+         fs::create_directory(outside.file("theirs"));
+         ASSERT_EQ(::chown(outside.file("theirs").c_str(), nobody, 0), 0);
+         fs::create_directory_symlink(repo + "/dists", outside.file("theirs/hop"));
+         fs::create_directory_symlink(outside.file("theirs/hop"), repo + "/pool/more");
+       },
+       outside.file("theirs"), false},
+      {"a link to an absent path in a directory of another account",
+       [&] {
+         fs::create_directory(outside.file("theirs"));
+         ASSERT_EQ(::chown(outside.file("theirs").c_str(), nobody, 0), 0);
+         fs::create_symlink(outside.file("theirs/later"), repo + "/pool/d.deb");
+       },
+       outside.file("theirs"), false},
+      {"a link to a file only root may write", [&] { fs::create_symlink("/etc/hostname", repo + "/pool/c.deb"); }, "",
+       false},
+      {"a link that leads nowhere", [&] { fs::create_symlink(repo + "/none", repo + "/pool/d.deb"); },
+       repo + "/pool/d.deb", true},
+      {"a link to an absent path below a sticky directory",
+       [&] {
+         ::chmod(outside.path().c_str(), 01777);
+         fs::create_symlink(outside.file("later"), repo + "/pool/d.deb");
+       },
+       repo + "/pool/d.deb", true},
+      {"a link back up the tree", [&] { fs::create_directory_symlink(repo, repo + "/pool/loop"); }, "", false},
+      {"a pipe of root's (never opened)", [&] { ASSERT_EQ(::mkfifo((repo + "/pool/p").c_str(), 0644), 0); }, "",
+       false},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.change);
@@ -132,23 +173,30 @@ TEST_F(AptSandboxTest, FirstPartOthersMayChange) {
     fs::create_directory(outside.path());
     build();
     row.make();
-    EXPECT_EQ(AptSandbox::firstPartOthersMayChange(repo), row.first);
+    const AptSandbox::Fault fault = AptSandbox::firstPartOthersMayChange(repo);
+    EXPECT_EQ(fault.part, row.first);
+    EXPECT_EQ(fault.nowhere, row.nowhere);
   }
   // The directories above: /tmp is writable by all, with the sticky bit.
   build();
   ::chmod(dir.path().c_str(), 0775);
-  EXPECT_EQ(AptSandbox::firstPartOthersMayChange(repo), dir.path());
+  EXPECT_EQ(AptSandbox::firstPartOthersMayChange(repo).part, dir.path());
   ::chmod(dir.path().c_str(), 01777);
-  EXPECT_EQ(AptSandbox::firstPartOthersMayChange(repo), "") << "a sticky directory above";
+  EXPECT_EQ(AptSandbox::firstPartOthersMayChange(repo).part, "") << "a sticky directory above";
   ::chmod(repo.c_str(), 01777);
-  EXPECT_EQ(AptSandbox::firstPartOthersMayChange(repo), repo) << "the repository itself, sticky or not";
+  EXPECT_EQ(AptSandbox::firstPartOthersMayChange(repo).part, repo) << "the repository itself, sticky or not";
   ::chmod(repo.c_str(), 0755);
   ::chmod(dir.path().c_str(), 0700);
-  // The path as written and where it leads: a link from a directory others
-  // may write.
+  // The path as written: a link from a directory others may write, and
+  // root's link through a link of another account.
   ::chmod(outside.path().c_str(), 0777);
   fs::create_directory_symlink(repo, outside.file("link"));
-  EXPECT_EQ(AptSandbox::firstPartOthersMayChange(outside.file("link")), outside.path());
+  EXPECT_EQ(AptSandbox::firstPartOthersMayChange(outside.file("link")).part, outside.path());
+  ::chmod(outside.path().c_str(), 0755);
+  fs::remove(outside.file("link"));
+  nobodysLink(repo, outside.file("link"));
+  fs::create_directory_symlink(outside.file("link"), dir.file("alias"));
+  EXPECT_EQ(AptSandbox::firstPartOthersMayChange(dir.file("alias")).part, outside.file("link"));
 }
 
 }  // namespace
