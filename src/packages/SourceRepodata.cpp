@@ -1,10 +1,13 @@
 #include "packages/SourceRepodata.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
 #include <memory>
 #include <sstream>
 #include <vector>
@@ -24,7 +27,6 @@
 #include "packages/RepomdIndex.h"
 #include "packages/Repository.h"
 #include "packages/SourceFiles.h"
-#include "foundation/SourceUrl.h"
 
 namespace {
 
@@ -95,8 +97,10 @@ SourceRepodata::~SourceRepodata() = default;
 
 std::string SourceRepodata::name() const { return "'" + maskUrlUserinfo(url) + "'"; }
 
+uint64_t SourceRepodata::partLimit(uint64_t byteLimit) { return std::max<uint64_t>(byteLimit / kBytesPerPart, 1); }
+
 std::unique_ptr<xmlbind::Document> SourceRepodata::loadDocument(const RepomdIndex::Entry& entry,
-                                                                const char* tempPrefix, const char* unpackKey) {
+                                                                const char* unpackKey) {
   const std::string& remotePath = entry.href;
   sourcefiles::checkRemotePath(remotePath, name());
   // Every form of the document keeps to the metadata limit before it is read
@@ -105,8 +109,8 @@ std::unique_ptr<xmlbind::Document> SourceRepodata::loadDocument(const RepomdInde
   // unpacking stops past it.  The refusal names the setting that raises it.
   const uint64_t limit = FileFetcher::metadataLimit();
   const std::string shown = maskUrlUserinfo(fetcher.mainSource + remotePath);
-  auto refusal = [&](const char* key) {
-    return error(error::CLASS_REPOSITORY, 1, 1, 2) << formatMessage(key) % shown % std::to_string(limit);
+  auto refusal = [&](const char* key, uint64_t most) {
+    return error(error::CLASS_REPOSITORY, 1, 1, 2) << formatMessage(key) % shown % std::to_string(most);
   };
   std::string local;
   try {
@@ -114,33 +118,86 @@ std::unique_ptr<xmlbind::Document> SourceRepodata::loadDocument(const RepomdInde
   } catch (const error& e) {
     if (!e.flags.count(error::FLAG_SIZE_LIMIT)) throw;
     Log(Log::LEVEL_INFO, true) << e.text();
-    throw refusal("err_metadata_limit");
+    throw refusal("err_metadata_limit", limit);
   }
   struct stat st;
-  if (::stat(local.c_str(), &st) == 0 && static_cast<uint64_t>(st.st_size) > limit) throw refusal("err_metadata_limit");
+  if (::stat(local.c_str(), &st) == 0 && static_cast<uint64_t>(st.st_size) > limit)
+    throw refusal("err_metadata_limit", limit);
   // An index without a checksum for the document is taken as it is.
   if (!entry.checksum.empty() && !RepomdIndex::matches(entry, local)) {
     Log(Log::LEVEL_INFO, true) << "Checksum mismatch (" << entry.checksumType << "): " << RepomdIndex::fileDigest(entry.checksumType, local);
     if (local.compare(0, fetcher.targetDir.size(), fetcher.targetDir) == 0) fileops::remove(local);
     throw error(error::CLASS_REPOSITORY, 1, 1, 2) << formatMessage("err_repodata_checksum") % remotePath % name();
   }
-  if (local.find(".gz") == std::string::npos) return std::make_unique<xmlbind::Document>(local, limit);
-  // Unpacked here into a file of our own, never more than the limit; the
-  // file goes with the TempFile, also on failure.
-  sourcefiles::TempFile unpacked(tempPrefix);
-  std::unique_ptr<GzipReader> reader;
-  try {
-    reader = std::make_unique<GzipReader>(local, limit);
-    reader->copyTo(unpacked.fd(), unpacked.path());
-  } catch (error& e) {
-    if (reader && reader->bytesRead() > limit) {
-      Log(Log::LEVEL_INFO, true) << e.text();
-      throw refusal("err_metadata_unpack_limit");
+
+  // The text, unpacked here when its name says it is packed, is read into
+  // memory piece by piece and scanned as it comes: a document whose parse
+  // would build more parts than the limit allows is refused as soon as its
+  // text shows it, however small it was on the wire.  Nothing of it is
+  // written to a file, and the parse reads the one copy.
+  xmlbind::ScanLimits limits;
+  limits.parts = partLimit(limit);
+  xmlbind::TextScan scan(limits);
+  xmlbind::TextBuffer text;
+  constexpr size_t kPiece = 1 << 20;
+  const bool packed = local.find(".gz") != std::string::npos;
+  if (packed) {
+    std::unique_ptr<GzipReader> reader;
+    try {
+      // Unpacked twice: first only measured, through a small buffer, so that
+      // a document past the byte limit (from a few kilobytes on the wire) is
+      // refused without being held, then into memory of the size measured.
+      reader = std::make_unique<GzipReader>(local, limit);
+      const std::unique_ptr<char[]> piece(new char[kPiece]);
+      uint64_t unpacked = 0;
+      while (const size_t n = reader->read(piece.get(), kPiece)) unpacked += n;
+      reader = std::make_unique<GzipReader>(local, limit);
+      text.space(static_cast<size_t>(unpacked) + kPiece);
+      while (const size_t n = reader->read(text.space(kPiece), kPiece)) {
+        text.grow(n);
+        if (scan.scan(text.data(), text.size(), false)) break;
+      }
+    } catch (error& e) {
+      if (reader && reader->bytesRead() > limit) {
+        Log(Log::LEVEL_INFO, true) << e.text();
+        throw refusal("err_metadata_unpack_limit", limit);
+      }
+      e.addLine(1, 1, 1, 2) << formatMessage(unpackKey) % local;
+      throw;
     }
-    e.addLine(1, 1, 1, 2) << formatMessage(unpackKey) % local;
-    throw;
+  } else {
+    const int fd = ::open(local.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+      const int e = errno;
+      throw error(error::CLASS_SYSTEM, 1, 1, 2) << formatMessage("err_fileread1") % local % std::strerror(e);
+    }
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+      text.space(static_cast<size_t>(std::min<uint64_t>(st.st_size, limit)) + kPiece);
+    for (;;) {
+      const ssize_t n = ::read(fd, text.space(kPiece), kPiece);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        const int e = errno;
+        ::close(fd);
+        throw error(error::CLASS_SYSTEM, 1, 1, 2) << formatMessage("err_fileread1") % local % std::strerror(e);
+      }
+      if (n == 0) break;
+      text.grow(static_cast<size_t>(n));
+      if (text.size() > limit) {
+        ::close(fd);
+        throw refusal("err_metadata_limit", limit);
+      }
+      if (scan.scan(text.data(), text.size(), false)) break;
+    }
+    ::close(fd);
   }
-  return std::make_unique<xmlbind::Document>(unpacked.path(), limit);
+  if (const xmlbind::ScanFault& fault = scan.scan(text.data(), text.size(), true)) {
+    if (fault.kind != xmlbind::ScanFault::PARTS) throw xmlbind::scanError(fault);
+    Log(Log::LEVEL_INFO, true) << "More than " << limits.parts << " parts in the first " << text.size()
+                               << " bytes of " << shown;
+    throw refusal("err_metadata_parts", limits.parts);
+  }
+  return std::make_unique<xmlbind::Document>(local, std::move(text));
 }
 
 std::string SourceRepodata::dependencyText(const xmlbind::Element& entry) const {
@@ -162,7 +219,7 @@ std::string SourceRepodata::dependencyText(const xmlbind::Element& entry) const 
 
 void SourceRepodata::doGetBrief() {
   std::unique_ptr<xmlbind::Document> document =
-      loadDocument(primaryEntry, "/tmp/kitwright_tmp_primary", "err_ungzip_repodata_primary");
+      loadDocument(primaryEntry, "err_ungzip_repodata_primary");
   xmlbind::Element root = document->root("metadata");
   for (xmlbind::Element entry = root.firstChild("package"); entry; entry = entry.nextSibling()) {
     const std::string pkgName = entry.child("name").text();
@@ -214,7 +271,7 @@ void SourceRepodata::doGetBrief() {
 
 void SourceRepodata::doGetFull() {
   std::unique_ptr<xmlbind::Document> document =
-      loadDocument(filelistsEntry, "/tmp/kitwright_tmp_filelist", "err_ungzip_repodata_filelist");
+      loadDocument(filelistsEntry, "err_ungzip_repodata_filelist");
   xmlbind::Element root = document->root("filelists");
   for (xmlbind::Element entry = root.firstChild("package"); entry; entry = entry.nextSibling()) {
     const std::string pkgid = entry.attribute("pkgid");

@@ -1,7 +1,8 @@
 // The package lists of a source, read by the program itself with a byte
 // limit: a product build's compressed header list (MAX_HEADER_LIST_SIZE,
 // default 1 GiB) and an additional yum-style source's metadata, packed or
-// plain (MAX_METADATA_SIZE, default 1 GiB).  Each table row is a run of the
+// plain (MAX_METADATA_SIZE, default 1 GiB, which bounds the parts its parse
+// builds as well).  Each table row is a run of the
 // real program in the throwaway root on the rpm road: a list exactly at the
 // limit is read, one byte more stops the run with the limit error, and a bomb
 // (1,000:1) ends the same way, with the program's memory bounded, nothing left
@@ -269,23 +270,73 @@ keep_log
   checkRows(scene, rows);
 }
 
-// The size of a large repository is no obstacle with the defaults: the
-// metadata of 40,000 packages (generated, about 26 MB of package list)
-// loads, packed and plain, over http and from a local directory, while a
-// plain package list past the default 1 GiB (a sparse file) is refused at
-// once, before anything of it is read.
-TEST_F(UnpackLimits, LargeRepositoryWithTheDefaults) {
+// The defaults bound what a metadata document costs, bytes and parse alike,
+// while a large repository loads: under an address space of 640 MiB (the
+// ordinary load needs about 450 MB), the metadata of 40,000 packages
+// (generated, about 26 MB of package list) loads, packed and plain, over
+// http and from a local directory.  Refused: a plain package list past the
+// default 1 GiB (a sparse file), at once, before anything of it is read;
+// documents under the byte limit but dense with empty elements or attributes
+// past the 67,108,864 parts the parse may build (one per 16 bytes of
+// MAX_METADATA_SIZE; each part of 4 bytes of text costs the parse about 200
+// bytes: 14 GB for these), as soon as their text passes the count, packed (a
+// few MB on the wire) or plain; and an element of 100,000 attributes (whose
+// parse takes time quadratic in their number), unparsed.
+TEST_F(UnpackLimits, LargeAndDenseMetadataWithTheDefaults) {
   Scene scene(std::string(kRuns) + kInstall + "gen=" + program_test::kBin + "/kw-make-repodata\n" + R"SH(
 $gen /srv/big-gz >"$out/big-gz.sizes" || exit 98
 $gen --plain /srv/big-plain >"$out/big-plain.sizes" || exit 98
 mkdir -p /srv/huge && cp -r /srv/big-plain/repodata /srv/huge/
 truncate -s $(((1 << 30) + 1)) /srv/huge/repodata/primary.xml
+# repo DIR PRIMARY: a repository whose package list is PRIMARY (no checksums).
+repo() {
+  mkdir -p $1/repodata
+  printf '%s\n' '<repomd xmlns="http://linux.duke.edu/metadata/repo">' \
+    "<data type=\"primary\"><location href=\"repodata/$2\"/></data>" \
+    '<data type="filelists"><location href="repodata/filelists.xml.gz"/></data></repomd>' >$1/repodata/repomd.xml
+  echo '<filelists xmlns="http://linux.duke.edu/metadata/filelists" packages="0"></filelists>' |
+    gzip >$1/repodata/filelists.xml.gz
+}
+# A package list holding the text read.
+wrap() {
+  printf '<metadata xmlns="http://linux.duke.edu/metadata/common" packages="0">'
+  cat
+  printf '</metadata>'
+}
+elements='<a/>'
+attributes="<e$(for c in {a..z} {A..Z}; do printf ' %s=1' $c; done)/>"
+wide="<e$(for i in $(seq 100000); do printf ' a%d=1' $i; done)/>"
+# Just past the parts the default limit allows.
+for kind in elements attributes; do
+  unit=${!kind}
+  parts=$(( $(printf '%s' "$unit" | tr -cd '=' | wc -c) + 1 ))
+  count=$(( (1 << 26) / parts + 100000 ))
+  repo /srv/$kind-gz primary.xml.gz
+  yes "$unit" | tr -d '\n' | head -c $((count * ${#unit})) | wrap | gzip >/srv/$kind-gz/repodata/primary.xml.gz
+  stat -c %s /srv/$kind-gz/repodata/primary.xml.gz >"$out/$kind-gz.size"
+done
+repo /srv/wide-gz primary.xml.gz
+printf '%s' "$wide" | wrap | gzip >/srv/wide-gz/repodata/primary.xml.gz
 serve 8094
+# The program under the address space, stopped after 120 s.
+printf '#!/bin/sh\nulimit -v %d\nexec timeout -s KILL 120 %s "$@"\n' $((640 << 10)) "$KW" >/usr/local/bin/kw-limited
+chmod +x /usr/local/bin/kw-limited
+KW=/usr/local/bin/kw-limited
 run big-gz "" $install $add,http://127.0.0.1:8094/big-gz/
 run big-plain "" $install $add,http://127.0.0.1:8094/big-plain/
 run big-local "" $install $add,/srv/big-gz/
 run huge "" $install $add,http://127.0.0.1:8094/huge/
 run huge-local "" $install $add,/srv/huge/
+for kind in elements attributes; do
+  run $kind-gz "" $install $add,http://127.0.0.1:8094/$kind-gz/
+  # The plain form from a local directory, where it is read in place.
+  repo /srv/$kind primary.xml
+  gzip -dc /srv/$kind-gz/repodata/primary.xml.gz >/srv/$kind/repodata/primary.xml
+  stat -c %s /srv/$kind/repodata/primary.xml >"$out/$kind.size"
+  run $kind "" $install $add,/srv/$kind/
+  rm -r /srv/$kind
+done
+run wide-gz "" $install $add,http://127.0.0.1:8094/wide-gz/
 keep_log
 )SH");
   ASSERT_EQ(scene.status, 0) << scene.trace;
@@ -293,16 +344,28 @@ keep_log
   EXPECT_NE(sizes.find("repodata/primary.xml.gz "), std::string::npos) << sizes;
   const std::string limit = std::to_string(1u << 30);
   // The load holds a parsed document, a few times its size, besides the
-  // packages: 310 MB when this was written.
+  // packages: 310 MB when this was written.  A dense document is held as
+  // text (270 MB) until it is refused.
   const long loaded = 512L * 1024;
-  checkRows(scene, {
-                       {"big-gz", true, "", loaded},
-                       {"big-plain", true, "", loaded},
-                       {"big-local", true, "", loaded},
-                       {"huge", false, refusal("err_metadata_limit", "http://127.0.0.1:8094/huge/repodata/primary.xml", limit)},
-                       {"huge-local", false, refusal("err_metadata_limit", "/srv/huge/repodata/primary.xml", limit)},
-                   });
-  for (const char* row : {"big-gz", "big-plain", "big-local"})
+  std::vector<Row> rows = {
+      {"big-gz", true, "", loaded},
+      {"big-plain", true, "", loaded},
+      {"big-local", true, "", loaded},
+      {"huge", false, refusal("err_metadata_limit", "http://127.0.0.1:8094/huge/repodata/primary.xml", limit)},
+      {"huge-local", false, refusal("err_metadata_limit", "/srv/huge/repodata/primary.xml", limit)},
+  };
+  const std::string parts = std::to_string(1u << 26);
+  for (const std::string kind : {"elements", "attributes"}) {
+    rows.push_back({kind + "-gz", false,
+                    refusal("err_metadata_parts", "http://127.0.0.1:8094/" + kind + "-gz/repodata/primary.xml.gz", parts),
+                    loaded});
+    rows.push_back({kind, false, refusal("err_metadata_parts", "/srv/" + kind + "/repodata/primary.xml", parts), loaded});
+    EXPECT_LT(std::stol(scene.file(kind + ".size")), 1L << 30) << "under the byte limit";
+    EXPECT_LT(std::stol(scene.file(kind + "-gz.size")), 4L << 20);
+  }
+  rows.push_back({"wide-gz", false, "An element with more than 256 attributes"});
+  checkRows(scene, rows);
+  for (const char* row : {"big-gz", "big-plain", "big-local", "elements-gz", "elements"})
     std::cout << row << ": peak memory " << trimmed(scene.file(std::string(row) + ".rss")) << " KiB\n";
 }
 

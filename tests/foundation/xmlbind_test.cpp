@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
@@ -132,6 +133,132 @@ TEST(XmlbindLoad, NestingLimitCountsOnlyElements) {
     }
     TiXmlDocument doc;
     EXPECT_EQ(xmlbind::parseChecked(doc, r.text), !r.refused) << doc.ErrorDesc();
+  }
+}
+
+// The parts the library built for a document: every node below it and every
+// attribute.
+uint64_t partsBuilt(const TiXmlNode* node) {
+  uint64_t n = 0;
+  for (const TiXmlNode* c = node->FirstChild(); c; c = c->NextSibling()) {
+    ++n;
+    if (const TiXmlElement* e = c->ToElement())
+      for (const TiXmlAttribute* a = e->FirstAttribute(); a; a = a->Next()) ++n;
+    n += partsBuilt(c);
+  }
+  return n;
+}
+
+// The scan counts what the parse will build (never less) and finds the same
+// whether the text comes whole or in pieces of any size.
+TEST(XmlbindScan, CountsThePartsTheParseBuildsWholeOrInPieces) {
+  struct Row {
+    const char* what;
+    std::string content;  // of a root element
+    uint64_t extra;       // parts counted that the parse does not build
+  };
+  const Row rows[] = {
+      {"elements, attributes, texts",
+       "\n  <package type=\"rpm\">\n    <name>x</name>\n    <version epoch=\"0\" ver=\"1\" rel=\"2\"/>\n  </package>\n", 0},
+      {"comments, CDATA, unknown markup, text between", "x<>y<!>z<?q?><!--c--><![CDATA[d]]>  <!DOCTYPE t>\t", 0},
+      {"blanks are no text, entities are", " \n\t <a>&amp;</a> &#60; ", 0},
+      {"quoted markup and '=' are no parts", "<a b=\"<c d='1'/>\" e = '>'/><!-- <f g='2'/> -->", 0},
+      {"an unquoted value with '=' counts twice", "<a b=c=d/>", 1},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    const std::string text = "<?xml version='1.0'?>\n<root>" + r.content + "</root>";
+    TiXmlDocument doc;
+    ASSERT_TRUE(xmlbind::parseChecked(doc, text)) << doc.ErrorDesc();
+    xmlbind::TextScan whole;
+    ASSERT_FALSE(whole.scan(text.data(), text.size(), true));
+    EXPECT_EQ(whole.parts(), partsBuilt(&doc) + r.extra);
+    // Many times over, in pieces: every construct is cut somewhere.
+    std::string many = "<root>";
+    for (int i = 0; i < 3000; ++i) many += r.content;
+    many += "</root>";
+    xmlbind::TextScan once;
+    once.scan(many.data(), many.size(), true);
+    EXPECT_EQ(once.parts(), 1 + 3000 * (whole.parts() - 2));
+    for (size_t piece : {1, 7, 4096}) {
+      xmlbind::TextScan pieces;
+      for (size_t size = 0; size < many.size(); size += piece) pieces.scan(many.data(), size, false);
+      pieces.scan(many.data(), many.size(), true);
+      EXPECT_EQ(pieces.parts(), once.parts()) << "pieces of " << piece;
+    }
+  }
+  // Text after the root ends the parse; the scan counts it.
+  TiXmlDocument tail;
+  ASSERT_TRUE(xmlbind::parseChecked(tail, "<r/>tail<x/>"));
+  xmlbind::TextScan scanTail;
+  scanTail.scan("<r/>tail<x/>", 12, true);
+  EXPECT_EQ(scanTail.parts(), partsBuilt(&tail) + 2);
+
+  // A limit of parts stops the scan where the text passes it.
+  xmlbind::ScanLimits limits;
+  limits.parts = 1000;
+  xmlbind::TextScan scan(limits);
+  std::string dense = "<r>";
+  while (dense.size() < 100000) dense += "<a/>";
+  size_t stopped = 0;
+  for (size_t size = 4096; size <= dense.size() && !stopped; size += 4096)
+    if (scan.scan(dense.data(), size, false)) stopped = size;
+  EXPECT_EQ(scan.fault().kind, xmlbind::ScanFault::PARTS);
+  EXPECT_LE(stopped, 8192u);
+  EXPECT_EQ(scan.parts(), 1001u);
+  // The piece-wise scan reads a long construct again only as the text
+  // doubles: a comment of 4 MB arriving in 1 KB pieces is read about 8 MB
+  // over, not 8 GB (seconds rather than hours).
+  std::string comment = "<r><!--" + std::string(4 << 20, '-') + "--></r>";
+  xmlbind::TextScan slow;
+  for (size_t size = 0; size < comment.size(); size += 1024) slow.scan(comment.data(), size, false);
+  EXPECT_FALSE(slow.scan(comment.data(), comment.size(), true));
+  EXPECT_EQ(slow.parts(), 2u);
+}
+
+// The library looks each attribute up among its element's others (an element
+// of 40,000 took 33 s): more than 256 on one element are refused unparsed.
+TEST(XmlbindScan, AnElementWithTooManyAttributesIsAParseError) {
+  auto element = [](int attributes) {
+    std::string text = "<r>\n <e";
+    for (int i = 0; i < attributes; ++i) text += " a" + std::to_string(i) + "=''";
+    return text + "/></r>";
+  };
+  TiXmlDocument doc;
+  EXPECT_TRUE(xmlbind::parseChecked(doc, element(256)));
+  EXPECT_FALSE(xmlbind::parseChecked(doc, element(257)));
+  TempDir d;
+  const std::string f = d.write("wide.xml", element(100000));
+  auto e = thrown<xmlbind::parse_err>([&] { xmlbind::Document document(f); });
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->text, "An element with more than 256 attributes");
+  EXPECT_EQ(e->row, 2);
+  EXPECT_EQ(e->col, 2);
+}
+
+// A document read into memory parses as the library's own LoadFile would
+// parse its file, line ends included.
+TEST(XmlbindLoad, TextInMemoryParsesAsTheFile) {
+  TempDir d;
+  const std::string text = "<?xml version='1.0'?>\r\n<a>\r\n <b k='v'>x\ry\r\nz</b>\r\r<c/>\n</a>\r\n";
+  const std::string f = d.write("crlf.xml", text);
+  TiXmlDocument byLibrary;
+  ASSERT_TRUE(byLibrary.LoadFile(f.c_str()));
+  xmlbind::TextBuffer buffer;
+  std::memcpy(buffer.space(text.size()), text.data(), text.size());
+  buffer.grow(text.size());
+  xmlbind::Document inMemory(f, std::move(buffer));
+  EXPECT_EQ(buffer.size(), 0u) << "the text is given back";
+  xmlbind::Document loaded(f);
+  for (TiXmlDocument* doc : {static_cast<TiXmlDocument*>(&inMemory), static_cast<TiXmlDocument*>(&loaded)}) {
+    const TiXmlElement* b = doc->RootElement()->FirstChildElement("b");
+    const TiXmlElement* c = doc->RootElement()->FirstChildElement("c");
+    const TiXmlElement* expectedB = byLibrary.RootElement()->FirstChildElement("b");
+    const TiXmlElement* expectedC = byLibrary.RootElement()->FirstChildElement("c");
+    EXPECT_EQ(std::string(b->GetText()), expectedB->GetText());
+    EXPECT_EQ(b->Row(), expectedB->Row());
+    EXPECT_EQ(c->Row(), expectedC->Row());
+    EXPECT_EQ(c->Column(), expectedC->Column());
   }
 }
 
