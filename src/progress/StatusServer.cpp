@@ -329,12 +329,13 @@ std::string answerStatusRequest(const std::string& request, bool checkCookie) {
     }
   }
 
-  // The XML library takes time quadratic in the depth of unclosed elements:
-  // nothing that nests deeper than a status request ever needs is parsed.
+  // The XML library takes time quadratic in the depth of unclosed elements
+  // and in the attributes of one element: nothing that nests deeper than a
+  // status request ever needs, or holds an element of more attributes than
+  // any document may, is parsed.
   if (xmlbind::findDeepNesting(request, kStatusRequestNesting)) return kParseErrorAnswer;
   TiXmlDocument doc;
-  doc.Parse(request.c_str());
-  if (doc.Error()) return kParseErrorAnswer;
+  if (!xmlbind::parseChecked(doc, request)) return kParseErrorAnswer;
 
   StatusShm shm;
   const StatusShmData* d = shm.data();

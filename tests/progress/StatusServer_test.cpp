@@ -236,13 +236,17 @@ double cpuSecondsOfThisThread() {
   return r.ru_utime.tv_sec + r.ru_stime.tv_sec + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
 }
 
-// Unclosed nesting costs the XML library time quadratic in its depth: a
-// request of the full 64 KiB of it is refused without parsing, and one
-// without the cookie is refused on its root element.
-TEST_F(StatusServerTest, DeepRequestsAreRefusedCheaply) {
+// Unclosed nesting, and attributes of one element, cost the XML library time
+// quadratic in their number: a request of the full 64 KiB of either is
+// refused without parsing, and one without the cookie is refused on its root
+// element.
+TEST_F(StatusServerTest, DeepAndWideRequestsAreRefusedCheaply) {
   Progress().stage(PROGRESS_PREP, 10);
   std::string deep;
   while (deep.size() + 3 <= kStatusRequestLimit) deep += "<a>";
+  std::string wide = "<r";
+  for (int i = 0; wide.size() + 16 <= kStatusRequestLimit; ++i) wide += " a" + std::to_string(i) + "=''";
+  wide += "/>";
   const struct {
     const char* what;
     std::string cookie, request, answer;
@@ -251,6 +255,7 @@ TEST_F(StatusServerTest, DeepRequestsAreRefusedCheaply) {
       {"without the cookie", "s3cret", "<r>" + deep.substr(3), kNoCookie},
       {"with a wrong cookie", "s3cret", "<r cookie='x'>" + deep.substr(15), kBadCookie},
       {"with the cookie", "s3cret", "<r cookie='s3cret'>" + deep.substr(21), kParseError},
+      {"one element of many attributes", "", wide, kParseError},
       {"a sensible depth", "", "<a><b><c><d/></c></b></a>", "<progress>"},
   };
   for (const auto& row : rows) {
@@ -264,6 +269,7 @@ TEST_F(StatusServerTest, DeepRequestsAreRefusedCheaply) {
   Progress().setStatusCookie("");
   start();
   EXPECT_EQ(queryStatus(deep), kParseError);
+  EXPECT_EQ(queryStatus(wide), kParseError);
   EXPECT_EQ(queryStatus("<r/>").rfind("<progress>", 0), 0u);
 }
 
