@@ -180,4 +180,58 @@ kw again install korvu $src $os --preset Typical
   EXPECT_EQ(scene.rc("again"), 1) << "now the release is installed";
 }
 
+// SIGTERM at the very start of a command: the examination script has been
+// forked but not yet executed (strace holds the child at its first
+// rt_sigaction for four seconds) when the program takes the request and
+// sends the child SIGTERM.  The child must not take it with a copy of the
+// program's handlers and run the script to its end: the run ends once the
+// child is let go, with the cancel error.  The chcon the program runs just
+// before the script stands in as the mark of the moment.
+class CancelAtTheStartOfACommand : public program_test::SceneTest {};
+
+TEST_F(CancelAtTheStartOfACommand, SigtermBeforeTheCommandIsExecutedStopsIt) {
+  if (::system("command -v strace >/dev/null") != 0) GTEST_SKIP() << "strace is not installed";
+  Scene scene(R"SH(
+rm -rf /tmp/cat && cp -r "$SAMPLE" /tmp/cat
+printf '#!/bin/sh\nsleep 30\ntouch /tmp/ran-to-end\n' >/tmp/cat/demo-1.1/checks/pre-install.sh
+cat >/usr/local/bin/chcon <<'X'
+#!/bin/sh
+[ -e /tmp/go ] && exit 0
+touch /tmp/at-chcon
+for i in $(seq 600); do [ -e /tmp/go ] && break; sleep 0.05; done
+X
+chmod 0755 /usr/local/bin/chcon
+"$KW" install korvu --source /tmp/cat/ >$out/kw.out 2>$out/kw.err &
+pid=$!
+for i in $(seq 1200); do [ -e /tmp/at-chcon ] && break; sleep 0.1; done
+test -e /tmp/at-chcon && echo yes >$out/reached
+strace -f -p $pid -o /tmp/strace.out -e trace=rt_sigaction -e inject=rt_sigaction:delay_enter=4000000:when=1 \
+  2>/tmp/strace.err &
+tracer=$!
+for i in $(seq 100); do grep -q attached /tmp/strace.err && break; sleep 0.05; done
+touch /tmp/go
+sleep 1.5
+start=$(date +%s.%N)
+kill -TERM $pid
+# The child is let go 2.5 s from now; the commands of the clean-up are not held.
+sleep 3
+kill $tracer; wait $tracer
+for i in $(seq 400); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+end=$(date +%s.%N)
+wait $pid; echo $? >$out/kw.rc
+python3 -c "import sys; print(int(float(sys.argv[2]) - float(sys.argv[1])))" $start $end >$out/seconds
+test -e /tmp/ran-to-end && echo yes >$out/ran-to-end
+grep -c 'sigaction' /tmp/strace.out >$out/traced
+keep_log
+)SH");
+  ASSERT_EQ(scene.status, 0) << scene.trace;
+  ASSERT_EQ(scene.file("reached"), "yes\n") << scene.file("kw.out") << scene.file("kw.err");
+  ASSERT_NE(scene.file("traced"), "0\n") << "the child was held before it executed the script";
+  EXPECT_EQ(scene.file("kw.rc"), "1\n") << scene.file("kw.out") << scene.file("kw.err");
+  EXPECT_NE(scene.file("kw.out").find("ERROR: " + Messages::getMessage("user_canceled") + "\n"), std::string::npos)
+      << scene.file("kw.out");
+  EXPECT_LE(std::stoi(scene.file("seconds")), 12) << scene.file("log");
+  EXPECT_EQ(scene.file("ran-to-end"), "") << "the script ran to its end";
+}
+
 }  // namespace
