@@ -19,6 +19,7 @@ KW_PACKAGES=(
   tmux opencc
   libpam-wrapper lighttpd socat
   libjs-prototype clang libclang-rt-14-dev
+  strace
 )
 
 kw_install_packages() {

@@ -20,6 +20,14 @@ ProductInf3FileGuard::~ProductInf3FileGuard() {
   try {
     checkForChange();
   } catch (const error& e) {
+    // Cut short by a cancellation, which is no failure of the check.  A
+    // destructor cannot raise it: it stays pending, and the next safe point
+    // (at the latest the end of the work mode) raises it again.
+    if (isCancellation(e)) {
+      Log(Log::LEVEL_INFO, true) << "The check of the build description " << name
+                                 << " for a newer copy was cut short by the cancellation.";
+      return;
+    }
     Log(Log::LEVEL_NOTABLE, true) << "Warning: could not check the build description " << name
                                   << " for a newer copy; it is taken as unchanged: " << e.text();
   } catch (const std::exception& e) {

@@ -20,7 +20,8 @@ class ProductInf3FileGuard {
   // fetcher's errors or err_md5_pre.
   ProductInf3FileGuard(const FileFetcher& fetcher, const std::string& name);
   // The change check; raises nothing, and does nothing while an exception
-  // unwinds or once the run's termination was reported.
+  // unwinds or once the run's termination was reported.  A cancellation that
+  // cuts it short stays pending for the next safe point.
   ~ProductInf3FileGuard();
   ProductInf3FileGuard(const ProductInf3FileGuard&) = delete;
   ProductInf3FileGuard& operator=(const ProductInf3FileGuard&) = delete;

@@ -135,6 +135,13 @@ void serviceMode() {
   ServiceReporter(getEnv("WEB_SECRET")).put(std::cout);
 }
 
+// A cancellation that one of the last steps of the work took but could not
+// raise (a destructor's check of a build description for a newer copy) ends
+// the run here, instead of its success.
+void raisePendingCancellation() {
+  if (terminationPending()) checkTerminationSignal();
+}
+
 // The work modes that change the system, under the installer lock.
 void dispatchWorkMode(const Options& options) {
   switch (options.workMode) {
@@ -144,6 +151,7 @@ void dispatchWorkMode(const Options& options) {
       Log::inPlaceConsole = ::isatty(STDERR_FILENO) && !Reporter::xmlOutput;
       try {
         work_noninteractive();
+        raisePendingCancellation();
         Progress().finish();
       } catch (const SystemExit&) {
         throw;
@@ -161,11 +169,13 @@ void dispatchWorkMode(const Options& options) {
       break;
     case Options::WM_WEB:
       run_web_ui();
+      raisePendingCancellation();
       break;
     case Options::WM_WIZARD: {
       Log::inPlaceConsole = ::isatty(STDERR_FILENO) && !Reporter::xmlOutput;
       TextDlgMaker maker;
       work_interactive(maker);
+      raisePendingCancellation();
       Progress().finish();
       break;
     }
@@ -183,6 +193,17 @@ bool installsNothing() {
          options.command == "list" || options.command == "list-all";
 }
 
+// The SELinux mode at the end of a failed run.  A cancellation meanwhile
+// cuts it short: it has reached the end of the run, whose failure stands.
+void logSelinuxStatusOfTheFailure() {
+  try {
+    log_selinux_status();
+  } catch (const error& e) {
+    if (!isCancellation(e)) throw;
+    settleTermination();
+  }
+}
+
 // The failures that leave the work mode, each with its document.
 [[noreturn]] void workModeFailure() {
   try {
@@ -191,14 +212,14 @@ bool installsNothing() {
     throw;
   } catch (const http_error& e) {
     if (isCancellation(e)) settleTermination();
-    if (!wasTerminated()) log_selinux_status();
+    if (!wasTerminated()) logSelinuxStatusOfTheFailure();
     error copy(e);
     if (e.status == 404 && e.url.rfind(Options::defaultSource(), 0) == 0) copy.supportNeed = 3;
     if (installsNothing()) copy.addFlag(error::FLAG_NO_PACKAGES_LEFT);
     commonErrorHandler(copy, copy.className());
   } catch (const error& e) {
     if (isCancellation(e)) settleTermination();
-    if (!wasTerminated()) log_selinux_status();
+    if (!wasTerminated()) logSelinuxStatusOfTheFailure();
     // A query installs nothing: "not all packages were installed" would be
     // no news, and wrong.
     if (installsNothing()) {
@@ -208,21 +229,21 @@ bool installsNothing() {
     }
     commonErrorHandler(e, e.className());
   } catch (const xmlbind::err& e) {
-    log_selinux_status();
+    logSelinuxStatusOfTheFailure();
     Log(Log::LEVEL_NOTABLE, true) << "An error occurred while parsing XML data: " << e.text;
     reportAndExit(Reporter(1, e.text, ""));
   } catch (const PkgManager::unhappy&) {
-    log_selinux_status();
+    logSelinuxStatusOfTheFailure();
     reportAndExit(Reporter(1, "Unexpected 'unhappy' exception caught", ""));
   } catch (const SelfUpgrade::NeedSelfUpgrade&) {
-    log_selinux_status();
+    logSelinuxStatusOfTheFailure();
     reportAndExit(Reporter(1, "Unexpected 'NeedSelfUpgrade' exception caught", ""));
   } catch (const std::exception& e) {
-    log_selinux_status();
+    logSelinuxStatusOfTheFailure();
     Log(Log::LEVEL_NOTABLE, true) << e.what();
     reportAndExit(Reporter(1, "Unexpected '" + typeName(typeid(e)) + "' caught: " + e.what(), ""));
   } catch (...) {
-    log_selinux_status();
+    logSelinuxStatusOfTheFailure();
     Log(Log::LEVEL_NOTABLE, true) << "Unexpected exception caught";
     reportAndExit(Reporter(1, "Unexpected exception caught", ""));
   }
@@ -409,6 +430,7 @@ void log_selinux_status() {
   try {
     executeCommand(tool, false, false, nullptr, nullptr);
   } catch (const error&) {
+    passCancellation();
   }
 }
 

@@ -46,7 +46,8 @@ std::string startBanner(int argc, char** argv, std::time_t startTime);
 void apply_proxy_settings(const Downloader::Proxy& proxy);
 // Records the termination request of SIGINT, SIGHUP and SIGTERM.
 void on_termination_signal(int signalNumber);
-// Logs the SELinux mode through getenforce, when the tool exists.
+// Logs the SELinux mode through getenforce, when the tool exists.  A failure
+// of the tool is no failure of the run; a cancellation passes.
 void log_selinux_status();
 // Puts 20 random lower-case letters into WEB_SECRET.
 void makeWebSecret();

@@ -124,7 +124,13 @@ void log_installation_time(std::chrono::steady_clock::time_point started) {
 void report_run_failure(const error& e) {
   if (!wasTerminated() && !e.flags.count(error::FLAG_EXPECTED_END)) {
     ReportError::Line(-1) << "ERROR: " << std::endl << e.report() << std::endl;
-    ReportError::send(e.text());
+    try {
+      ReportError::send(e.text());
+    } catch (const error& cancelled) {
+      // The cancellation has reached the end of the run, whose failure stands.
+      if (!isCancellation(cancelled)) throw;
+      settleTermination();
+    }
   }
   Progress().fail(e.report());
 }

@@ -112,7 +112,7 @@ ChildProcess::Impl::Impl(const std::string& command, std::istream* in, std::ostr
   launch.setFailureText("execl: ", "\n");
   launch.setWorkingDirectory(workingDirectory);
   int childIn = input_->out(), childOut = output_->in(), childErr = error_->in();
-  pid_t pid = fork();
+  pid_t pid = forkWithSignalsBlocked();
   if (pid < 0) {
     Log(Log::LEVEL_NOTABLE, true) << Messages::getMessage("err_exec_forkfail") << " (" << strerror(errno) << ").";
     throw error(error::CLASS_SYSTEM, 1, 0, 2) << Messages::getMessage("err_exec_forkfail");

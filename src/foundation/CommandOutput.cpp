@@ -33,7 +33,7 @@ std::vector<std::string> getCommandOutput(const std::string& command, const std:
     }
     ShellLaunch launch(line, "sh", false);
     launch.setFailureText("sh: ", "\n");
-    if (pipe) pid = fork();
+    if (pipe) pid = forkWithSignalsBlocked();
     if (pid == 0) launch.execChild(-1, pipe->in(), -1, 127);
     if (pid > 0) {
       pipe->closeIn();

@@ -11,6 +11,7 @@
 
 #include "foundation/Log.h"
 #include "foundation/PipeWrite.h"
+#include "foundation/ShellLaunch.h"
 #include "foundation/ShellQuote.h"
 #include "messages/Messages.h"
 
@@ -39,15 +40,13 @@ void sendMail(const std::string& address, const std::string& subject, const std:
   }
 
   // Everything the child needs is prepared before the fork: after it the
-  // child only redirects its input, resets SIGPIPE and executes.
+  // child only redirects its input, resets its signals and executes.
   std::string sArg = "-s";
   std::string argv0 = "mail";
   char* argv[] = {&argv0[0], &sArg[0], &subjectArg[0], &addressArg[0], nullptr};
   struct sigaction dfl;
   std::memset(&dfl, 0, sizeof dfl);
   dfl.sa_handler = SIG_DFL;
-  sigset_t none;
-  sigemptyset(&none);
 
   int input[2], execStatus[2];
   if (::pipe2(input, O_CLOEXEC) != 0) {
@@ -61,10 +60,10 @@ void sendMail(const std::string& address, const std::string& subject, const std:
     reportNotStarted(command, body, std::strerror(err));
     return;
   }
-  pid_t pid = ::fork();
+  pid_t pid = forkWithSignalsBlocked();
   if (pid == 0) {
     ::sigaction(SIGPIPE, &dfl, nullptr);
-    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    releaseChildSignals();
     if (::dup2(input[0], 0) >= 0) ::execvp(argv[0], argv);
     int err = errno;
     ssize_t ignored = ::write(execStatus[1], &err, sizeof err);

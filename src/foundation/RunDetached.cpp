@@ -35,7 +35,7 @@ void runDetached(const std::string& command, const std::string* input, const std
   for (const std::string& t : tasks) taskFiles.push_back(t.c_str());
   int readEnd = pipe ? pipe->out() : -1;
 
-  pid_t pid = fork();
+  pid_t pid = forkWithSignalsBlocked();
   if (pid < 0) {
     Log(Log::LEVEL_NOTABLE, true) << Messages::getMessage("err_exec_forkfail") << " (" << strerror(errno) << ").";
     throw error(error::CLASS_SYSTEM, 1, 0, 2) << Messages::getMessage("err_exec_forkfail");

@@ -1,6 +1,7 @@
 #include "foundation/ShellLaunch.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -17,6 +18,14 @@ void place(int fd, int target) {
     fcntl(fd, F_SETFD, 0);  // keep it across exec
   else
     dup2(fd, target);  // the copy does not carry close-on-exec
+}
+
+void setDefault(int sig) {
+  struct sigaction dfl;
+  std::memset(&dfl, 0, sizeof dfl);
+  dfl.sa_handler = SIG_DFL;
+  sigemptyset(&dfl.sa_mask);
+  sigaction(sig, &dfl, nullptr);
 }
 
 bool isLocaleVariable(const char* entry) {
@@ -57,19 +66,38 @@ void childWriteError(const char* text) noexcept {
   }
 }
 
+pid_t forkWithSignalsBlocked() {
+  sigset_t all, old;
+  sigfillset(&all);
+  pthread_sigmask(SIG_SETMASK, &all, &old);
+  const pid_t pid = fork();
+  if (pid != 0) {
+    const int saved = errno;
+    pthread_sigmask(SIG_SETMASK, &old, nullptr);
+    errno = saved;
+  }
+  return pid;
+}
+
+void releaseChildSignals() noexcept {
+  for (int sig = 1; sig < NSIG; ++sig) {
+    struct sigaction current;
+    if (sigaction(sig, nullptr, &current) != 0) continue;  // not a signal this process may change
+    // sa_handler and sa_sigaction share their storage: either kind of handler shows here.
+    if (current.sa_handler != SIG_DFL && current.sa_handler != SIG_IGN) setDefault(sig);
+  }
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
+}
+
 void ShellLaunch::execChild(int stdinFd, int stdoutFd, int stderrFd, int failCode) const noexcept {
   place(stdinFd, 0);
   place(stdoutFd, 1);
   place(stderrFd, 2);
 
-  struct sigaction dfl;
-  std::memset(&dfl, 0, sizeof dfl);
-  dfl.sa_handler = SIG_DFL;
-  sigemptyset(&dfl.sa_mask);
-  sigaction(SIGPIPE, &dfl, nullptr);
-  sigset_t none;
-  sigemptyset(&none);
-  sigprocmask(SIG_SETMASK, &none, nullptr);
+  setDefault(SIGPIPE);
+  releaseChildSignals();
 
   if (!workingDirectory_.empty() && chdir(workingDirectory_.c_str()) != 0) {
     const char* reason = strerrordesc_np(errno);

@@ -4,6 +4,8 @@
 // async-signal-safe calls until exec (another thread may hold the log mutex or
 // the allocator's lock), so execChild uses nothing but raw system calls.
 
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
 
@@ -20,9 +22,10 @@ class ShellLaunch {
   // The directory the command starts in (empty: the caller's).
   void setWorkingDirectory(const std::string& directory) { workingDirectory_ = directory; }
 
-  // Child side only: places the descriptors onto 0, 1 and 2 (-1 leaves that
-  // stream as it is; a source must be 3 or above, or already the target),
-  // gives SIGPIPE its default disposition back, clears the signal mask,
+  // Child side only (after forkWithSignalsBlocked): places the descriptors
+  // onto 0, 1 and 2 (-1 leaves that stream as it is; a source must be 3 or
+  // above, or already the target), gives every signal the installer handles
+  // and SIGPIPE their default dispositions back, clears the signal mask,
   // enters the working directory and executes the shell.  On failure: the
   // failure text ("chdir: " and the reason for the directory), then
   // _exit(failCode).
@@ -41,3 +44,18 @@ class ShellLaunch {
 
 // Child side: writes text to descriptor 2 with raw writes (async-signal-safe).
 void childWriteError(const char* text) noexcept;
+
+// fork() with every signal blocked across it.  Until exec (or until it has
+// its own handlers) a child runs copies of the installer's handlers, which
+// only record a request that nobody in the child reads: a SIGTERM meant for
+// the child would be lost there.  Blocked, the signal waits until the child
+// has put its own dispositions in place.  The calling thread's mask is
+// restored in the parent (errno kept); in the child every signal stays
+// blocked until it calls releaseChildSignals (execChild does) or sets up its
+// own handlers and unblocks them.
+pid_t forkWithSignalsBlocked();
+
+// Child side (async-signal-safe): every signal with a handler gets its
+// default action back (ignored ones stay ignored), then the mask is emptied,
+// so a signal that arrived meanwhile takes its default effect now.
+void releaseChildSignals() noexcept;

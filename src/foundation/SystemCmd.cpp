@@ -33,7 +33,7 @@ SystemCmd::SystemCmd(const std::string& command, open_mode_t mode, bool checkSta
 
   ShellLaunch launch(command_, "sh", true);
   launch.setFailureText(Messages::getMessage("err_exec_systemfail") + " (", ").\n");
-  pid_t pid = fork();
+  pid_t pid = forkWithSignalsBlocked();
   if (pid < 0) throw error(error::CLASS_SYSTEM, 2, 1, 1) << Messages::getMessage("err_exec_forkfail");
   if (pid == 0) launch.execChild(-1, output_.in(), errors_.in(), 127);
   pid_ = pid;

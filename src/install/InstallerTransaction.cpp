@@ -16,6 +16,7 @@
 
 #include "foundation/Log.h"
 #include "foundation/MessageFormat.h"
+#include "foundation/ShellLaunch.h"
 #include "foundation/TerminationRequest.h"
 #include "foundation/error.h"
 #include "install/Installer.h"
@@ -95,7 +96,7 @@ void Installer::installWithRpmTransaction(const cpkgs_t& installGroup) {
   int fds[2];
   if (::pipe(fds) != 0) throw error(error::CLASS_SYSTEM, 1, 1, 2) << systemError("err_rpmtrans_pipe", errno);
   std::fflush(nullptr);
-  const pid_t child = ::fork();
+  const pid_t child = forkWithSignalsBlocked();
   if (child < 0) {
     const int number = errno;
     ::close(fds[0]);
@@ -103,9 +104,15 @@ void Installer::installWithRpmTransaction(const cpkgs_t& installGroup) {
     throw error(error::CLASS_SYSTEM, 1, 1, 2) << systemError("err_rpmtrans_fork", number);
   }
   if (child == 0) {
-    // The parent's SIGTERM on cancel ends the transaction child (the
-    // installer's own handler would only record it).
+    // A SIGTERM ends the transaction child (the installer's own handler
+    // would only record it in the child's copy), also one that came before
+    // this point.  SIGINT and SIGHUP keep the copies of the recording
+    // handlers: a terminal's interrupt does not cut the transaction short,
+    // and the installer waits for its end.
     ::signal(SIGTERM, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
     ::close(fds[0]);
     ::dup2(fds[1], 1);
     ::dup2(fds[1], 2);

@@ -18,6 +18,7 @@
 #include "foundation/RunDetached.h"
 #include "foundation/SourceUrl.h"
 #include "foundation/ShellQuote.h"
+#include "foundation/TerminationRequest.h"
 #include "foundation/error.h"
 #include "foundation/fileops.h"
 #include "progress/ErrorReportUtility.h"
@@ -187,6 +188,7 @@ void ReportError::install_utility() {
   } catch (const std::exception& e) {
     Log(Log::LEVEL_INFO, true) << "Error occured while trying to install error report utility: " << e.what();
   } catch (const error& e) {
+    passCancellation(e);
     Log(Log::LEVEL_INFO, true) << "Unknown error occured while trying to install error report utility. "
                                << errorText(e);
   } catch (...) {
@@ -206,6 +208,11 @@ void ReportError::send(const std::string& header) {
   } catch (const std::exception& e) {
     Log(Log::LEVEL_INFO, true) << "Error occured while trying to analyse error report: " << e.what();
   } catch (const error& e) {
+    // A cancellation leaves the report unsent and goes on to the caller.
+    if (isCancellation(e)) {
+      s.buffer.clear();
+      throw;
+    }
     Log(Log::LEVEL_INFO, true) << "Unknown error occured while trying to analyse error report. " << errorText(e);
   } catch (...) {
     Log(Log::LEVEL_INFO, true) << "Unknown error occured while trying to analyse error report.";

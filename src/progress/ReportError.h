@@ -53,10 +53,11 @@ class ReportError {
   // releases and the components; both must be given.
   static void set_selection(BuildManager* catalogue, ComponentManager* components);
 
-  // Writes the utility once per process; never throws (failures are logged).
+  // Writes the utility once per process; failures are logged, only a
+  // cancellation (of its chcon) passes.
   static void install_utility();
   // Sends the report when allowed, with the header first; always empties the
-  // report buffer; never throws.
+  // report buffer; failures are logged, only a cancellation passes.
   static void send(const std::string& header);
 
   // What the report buffer holds now.

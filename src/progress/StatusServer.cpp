@@ -24,6 +24,7 @@
 #include "foundation/InstallerLock.h"
 #include "foundation/Log.h"
 #include "foundation/MessageFormat.h"
+#include "foundation/ShellLaunch.h"
 #include "foundation/xmlbind.h"
 #include "progress/Progress.h"
 #include "progress/StatusShm.h"
@@ -234,11 +235,10 @@ void installServerSignals() {
   ::sigaction(SIGTERM, &sa, nullptr);
   ::signal(SIGINT, SIG_DFL);
   ::signal(SIGHUP, SIG_DFL);
-  sigset_t set;
-  sigemptyset(&set);
-  sigaddset(&set, SIGALRM);
-  sigaddset(&set, SIGTERM);
-  ::sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  // Blocked since the fork: a stop asked for meanwhile takes effect now.
+  sigset_t none;
+  sigemptyset(&none);
+  ::sigprocmask(SIG_SETMASK, &none, nullptr);
 }
 
 // The attribute "cookie" of a request's root element, read from the raw
@@ -387,9 +387,9 @@ void serveStatusRequests() {
     throw serverError("ERROR on binding: ", errno);
   if (::listen(sock, 5) != 0) throw serverError("ERROR listen on socket: ", errno);
 
-  installServerSignals();
   stopFlag = 0;
   alarmTicks = 0;
+  installServerSignals();
   alarm(3);
 
   // Once the stop flag is set no connection is accepted, and those accepted
@@ -470,7 +470,9 @@ void startStatusServer() {
     Log(Log::LEVEL_INFO, true) << "Server for reporting status is already running: pid=" << holder;
     return;
   }
-  pid_t pid = ::fork();
+  // Every signal stays blocked in the server until it has its own handlers:
+  // the installer's would only record a stop (stopStatusServer's SIGTERM).
+  pid_t pid = forkWithSignalsBlocked();
   if (pid < 0) {
     Log(Log::LEVEL_INFO, true) << "Can't run server for reporting status: fork fails: " << std::strerror(errno);
     throw error(error::CLASS_SYSTEM, 1, 1, 2) << formatMessage("err_start_remote_monitor_server");

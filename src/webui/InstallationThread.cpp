@@ -131,6 +131,27 @@ void InstallationThread::install() {
   success.store(true, std::memory_order_release);
 }
 
+namespace {
+
+// The error report and the SELinux mode of a failed job.  A cancellation
+// meanwhile cuts them short: the job is the run it stopped, and the job's
+// failure stands.
+void reportJobFailure(const error& e) {
+  try {
+    if (!wasTerminated() && !e.flags.count(error::FLAG_EXPECTED_END)) {
+      ReportError::Line(-1) << "ERROR: " << std::endl << e.report() << std::endl;
+      ReportError::send(e.text());
+    }
+    driver::log_selinux_status();
+  } catch (const error& cancelled) {
+    // Nothing else comes out of these (their failures are logged); nothing
+    // may leave the job's thread.
+    if (isCancellation(cancelled)) settleTermination();
+  }
+}
+
+}  // namespace
+
 void InstallationThread::do_job() {
   Log(Log::LEVEL_DEBUG, true) << "DEBUG: InstallationThread: do_job() entry.";
   // The work may release the job on this very thread: it runs from copies,
@@ -143,20 +164,12 @@ void InstallationThread::do_job() {
     error copy(e);
     if (isCancellation(e)) settleTermination();
     if (e.status == 404 && e.url.rfind(Options::defaultSource(), 0) == 0) copy.supportNeed = 3;
-    if (!wasTerminated() && !e.flags.count(error::FLAG_EXPECTED_END)) {
-      ReportError::Line(-1) << "ERROR: " << std::endl << copy.report() << std::endl;
-      ReportError::send(copy.text());
-    }
-    driver::log_selinux_status();
+    reportJobFailure(copy);
     if (!e.flags.count(error::FLAG_ALREADY_LOGGED)) Log(Log::LEVEL_CONSOLE, true) << "Error: " << copy.report();
   } catch (const error& e) {
     // The job is the run the cancellation stopped: it has ended.
     if (isCancellation(e)) settleTermination();
-    if (!wasTerminated() && !e.flags.count(error::FLAG_EXPECTED_END)) {
-      ReportError::Line(-1) << "ERROR: " << std::endl << e.report() << std::endl;
-      ReportError::send(e.text());
-    }
-    driver::log_selinux_status();
+    reportJobFailure(e);
     if (!e.flags.count(error::FLAG_ALREADY_LOGGED)) Log(Log::LEVEL_CONSOLE, true) << "Error: " << e.report();
   } catch (const PkgManager::unhappy&) {
     Log(Log::LEVEL_NOTABLE, true) << "Unexpected 'unhappy' exception caught";
@@ -200,6 +213,13 @@ void SelfUpgradeJob::run(const std::string& source) {
     fetch(source);
     state.store(READY, std::memory_order_release);
   } catch (const error& e) {
+    // Not a failed download: the back end raises it on its own thread.
+    if (isCancellation(e)) {
+      Log(Log::LEVEL_DEBUG, true) << "DEBUG: the self-upgrade download was cut short by the cancellation.";
+      cancellation = e;
+      state.store(CANCELLED, std::memory_order_release);
+      return;
+    }
     Log(Log::LEVEL_INFO, true) << "Error: " << e.text();
     message = e.text();
     errorClass = e.className();

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "foundation/Log.h"
+#include "foundation/error.h"
 
 class BuildManager;
 class ComponentManager;
@@ -62,7 +63,7 @@ class InstallationThread {
 // released job stays valid until its download has ended.
 class SelfUpgradeJob {
  public:
-  enum { RUNNING = 0, READY = 1, FAILED = 2 };
+  enum { RUNNING = 0, READY = 1, FAILED = 2, CANCELLED = 3 };
   // Fetches the program version that the source asks for (default:
   // SelfUpgrade::get_new_version).  Tests replace it.
   static std::function<void(const std::string&)> fetch;
@@ -74,6 +75,7 @@ class SelfUpgradeJob {
   int getState() const { return state.load(std::memory_order_acquire); }
   std::string message;     // valid when FAILED
   std::string errorClass;  // valid when FAILED
+  error cancellation;      // valid when CANCELLED: the user-cancel error the download raised
 
  private:
   void run(const std::string& source);

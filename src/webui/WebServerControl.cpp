@@ -9,6 +9,7 @@
 #include "foundation/HostInfo.h"
 #include "foundation/Log.h"
 #include "foundation/MessageFormat.h"
+#include "foundation/ShellLaunch.h"
 #include "foundation/ShellQuote.h"
 #include "foundation/SysUtils.h"
 #include "foundation/error.h"
@@ -30,13 +31,12 @@ void WebServerControl::forkWebServer(const std::string& certificate, const std::
   if (!serverMain) throw error(error::CLASS_INTERNAL, 1, 1, 3) << "No web server in this program";
   std::cout.flush();
   std::cerr.flush();
-  const pid_t child = ::fork();
+  const pid_t child = forkWithSignalsBlocked();
   if (child < 0) throw error(error::CLASS_NONE, 0, 0, 0) << "can't fork";
   if (child == 0) {
-    // The installer only records these signals; the server ends on them.
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGHUP, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
+    // The installer only records SIGINT, SIGHUP and SIGTERM; the server ends
+    // on them, also on one that came before this point.
+    releaseChildSignals();
     // The server's socket belongs to the back end: a child that ends by
     // exit() must not close it or remove it.  The child's requests go to it.
     WebUiTransport::abandonInherited();

@@ -107,6 +107,13 @@ bool WebUiBackend::selfUpgradeIntercept(const std::string& name, XmlCursor& requ
       answer->sendError(Messages::getMessage("err_self_upgrade_failed") + upgradeJob->message,
                         upgradeJob->errorClass);
       return true;
+    case SelfUpgradeJob::CANCELLED: {
+      // The download took the cancellation: it is raised here, where the
+      // command loop ends the mode on it.
+      const error cancelled = upgradeJob->cancellation;
+      upgradeJob.reset();
+      throw cancelled;
+    }
     default:
       break;
   }

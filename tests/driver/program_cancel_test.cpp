@@ -180,4 +180,142 @@ kw again install korvu $src $os --preset Typical
   EXPECT_EQ(scene.rc("again"), 1) << "now the release is installed";
 }
 
+
+// A cancellation in the steps around the work, on the rpm road (CentOS 7,
+// real rpm): each ends the run at once and is never logged as a failure of
+// the step it cut short.
+// - "utility": the error-report utility's chcon before the package stage;
+//   the run ends there, before the record of an unfinished installation.
+// - "report": the same chcon while a failed examination is being reported;
+//   the examination's failure stays the run's error.
+// - "selinux": getenforce at the end of that failed run (no report allowed).
+// - "guard": the last step of a run that installed everything, the check of
+//   the build description for a newer copy (its second download stalls);
+//   the run ends with the cancellation, not with its success.
+class CancelAroundTheWork : public program_test::SceneTest {};
+
+TEST_F(CancelAroundTheWork, EachEndsTheRunAndIsNoFailureOfItsStep) {
+  Scene scene(kStopPoints + program_test::kRpmDb + R"SH(
+os="--override-os-vendor CentOS --override-os-version 7.4 --override-os-arch x86_64"
+sed -i 's|<build |<build send_feedback="yes" |' /tmp/cat/rpm/demo-1.1-c7.inf3
+cat >/usr/local/bin/chcon <<'X'
+#!/bin/sh
+case "$*" in *send-error-report*) [ -s /tmp/chcon-mark ] && { touch /tmp/at-$(cat /tmp/chcon-mark); sleep 60; } ;; esac
+exit 0
+X
+chmod 0755 /usr/local/bin/chcon
+echo utility >/tmp/chcon-mark
+stop utility TERM --source /tmp/cat/ $os
+cat /root/.kitwright/unfinished_installations >$out/utility.record 2>/dev/null
+cp /tmp/cat/rpm/checks/pre-install.sh /tmp/pre-install.sh
+printf '#!/bin/sh\necho not this time >&2\nexit 2\n' >/tmp/cat/rpm/checks/pre-install.sh
+echo report >/tmp/chcon-mark
+stop report TERM --source /tmp/cat/ $os
+: >/tmp/chcon-mark
+sed -i 's| send_feedback="yes"||' /tmp/cat/rpm/demo-1.1-c7.inf3
+printf '#!/bin/sh\ntouch /tmp/at-selinux\nsleep 60\n' >/usr/sbin/getenforce
+chmod 0755 /usr/sbin/getenforce
+stop selinux TERM --source /tmp/cat/ $os
+rm /usr/sbin/getenforce
+cp /tmp/pre-install.sh /tmp/cat/rpm/checks/pre-install.sh
+cat >/tmp/guard_server.py <<'X'
+import http.server, time
+seen = {}
+class H(http.server.SimpleHTTPRequestHandler):
+    def do_GET(self):
+        seen[self.path] = seen.get(self.path, 0) + 1
+        if self.path == "/rpm/demo-1.1-c7.inf3" and seen[self.path] == 2:
+            open("/tmp/at-guard", "w").close()
+            time.sleep(60)
+        super().do_GET()
+    def log_message(self, *a): pass
+http.server.ThreadingHTTPServer(("127.0.0.1", 8096), H).serve_forever()
+X
+(cd /tmp/cat && exec python3 /tmp/guard_server.py >/dev/null 2>&1) &
+for i in $(seq 100); do (echo >/dev/tcp/127.0.0.1/8096) 2>/dev/null && break; sleep 0.05; done
+stop guard TERM --source http://127.0.0.1:8096/ $os
+rpm -qa 'korvu*' | sort >$out/guard.qa
+)SH");
+  ASSERT_EQ(scene.status, 0) << scene.trace;
+  const std::string cancelled = "ERROR: " + Messages::getMessage("user_canceled") + "\n";
+  for (const char* point : {"utility", "report", "selinux", "guard"}) {
+    SCOPED_TRACE(point);
+    const std::string n(point);
+    ASSERT_EQ(scene.file(n + ".reached"), "yes\n") << scene.file(n + ".out") << scene.file(n + ".err");
+    EXPECT_EQ(scene.file(n + ".rc"), "1\n") << scene.file(n + ".out") << scene.file(n + ".err");
+    EXPECT_LE(std::stoi(scene.file(n + ".seconds")), 8) << scene.file(n + ".err");
+    const std::string log = scene.file(n + ".log");
+    EXPECT_NE(log.find("stopped working (signal number 15)"), std::string::npos) << log;
+    for (const char* failure : {"error report utility", "analyse error report", "could not check the build"})
+      EXPECT_EQ(log.find(failure), std::string::npos) << failure << "\n" << log;
+    EXPECT_EQ(log.find("unexpected exception"), std::string::npos) << log;
+  }
+  EXPECT_NE(scene.file("utility.out").find(cancelled), std::string::npos) << scene.file("utility.out");
+  EXPECT_EQ(scene.file("utility.record"), "") << "the run ended before the package stage";
+  // The failed examination stays the run's error.
+  for (const char* n : {"report", "selinux"}) {
+    EXPECT_NE(scene.file(std::string(n) + ".out").find("ERROR: " + Messages::getMessage("examine_unpassed")),
+              std::string::npos)
+        << n << "\n" << scene.file(std::string(n) + ".out");
+  }
+  EXPECT_NE(scene.file("guard.out").find(cancelled), std::string::npos) << scene.file("guard.out");
+  EXPECT_NE(scene.file("guard.log").find("cut short by the cancellation"), std::string::npos);
+  EXPECT_EQ(scene.file("guard.qa"),
+            "korvu-demo-base-1.1.0-1.noarch\nkorvu-demo-extras-1.1.0-1.noarch\nkorvu-demo-lib-1.1.0-1.noarch\n");
+}
+
+// SIGTERM at the very start of a command: the examination script has been
+// forked but not yet executed (strace holds the child at its first
+// rt_sigaction for four seconds) when the program takes the request and
+// sends the child SIGTERM.  The child must not take it with a copy of the
+// program's handlers and run the script to its end: the run ends once the
+// child is let go, with the cancel error.  The chcon the program runs just
+// before the script stands in as the mark of the moment.
+class CancelAtTheStartOfACommand : public program_test::SceneTest {};
+
+TEST_F(CancelAtTheStartOfACommand, SigtermBeforeTheCommandIsExecutedStopsIt) {
+  if (::system("command -v strace >/dev/null") != 0) GTEST_SKIP() << "strace is not installed";
+  Scene scene(R"SH(
+rm -rf /tmp/cat && cp -r "$SAMPLE" /tmp/cat
+printf '#!/bin/sh\nsleep 30\ntouch /tmp/ran-to-end\n' >/tmp/cat/demo-1.1/checks/pre-install.sh
+cat >/usr/local/bin/chcon <<'X'
+#!/bin/sh
+[ -e /tmp/go ] && exit 0
+touch /tmp/at-chcon
+for i in $(seq 600); do [ -e /tmp/go ] && break; sleep 0.05; done
+X
+chmod 0755 /usr/local/bin/chcon
+"$KW" install korvu --source /tmp/cat/ >$out/kw.out 2>$out/kw.err &
+pid=$!
+for i in $(seq 1200); do [ -e /tmp/at-chcon ] && break; sleep 0.1; done
+test -e /tmp/at-chcon && echo yes >$out/reached
+strace -f -p $pid -o /tmp/strace.out -e trace=rt_sigaction -e inject=rt_sigaction:delay_enter=4000000:when=1 \
+  2>/tmp/strace.err &
+tracer=$!
+for i in $(seq 100); do grep -q attached /tmp/strace.err && break; sleep 0.05; done
+touch /tmp/go
+sleep 1.5
+start=$(date +%s.%N)
+kill -TERM $pid
+# The child is let go 2.5 s from now; the commands of the clean-up are not held.
+sleep 3
+kill $tracer; wait $tracer
+for i in $(seq 400); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+end=$(date +%s.%N)
+wait $pid; echo $? >$out/kw.rc
+python3 -c "import sys; print(int(float(sys.argv[2]) - float(sys.argv[1])))" $start $end >$out/seconds
+test -e /tmp/ran-to-end && echo yes >$out/ran-to-end
+grep -c 'sigaction' /tmp/strace.out >$out/traced
+keep_log
+)SH");
+  ASSERT_EQ(scene.status, 0) << scene.trace;
+  ASSERT_EQ(scene.file("reached"), "yes\n") << scene.file("kw.out") << scene.file("kw.err");
+  ASSERT_NE(scene.file("traced"), "0\n") << "the child was held before it executed the script";
+  EXPECT_EQ(scene.file("kw.rc"), "1\n") << scene.file("kw.out") << scene.file("kw.err");
+  EXPECT_NE(scene.file("kw.out").find("ERROR: " + Messages::getMessage("user_canceled") + "\n"), std::string::npos)
+      << scene.file("kw.out");
+  EXPECT_LE(std::stoi(scene.file("seconds")), 12) << scene.file("log");
+  EXPECT_EQ(scene.file("ran-to-end"), "") << "the script ran to its end";
+}
+
 }  // namespace

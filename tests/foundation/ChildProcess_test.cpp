@@ -30,6 +30,10 @@ class ChildProcessTest : public NoLeftoverProcesses {
   void SetUp() override {
     Log::consoleLevel = -1;
     resetTermination();
+    // The program's own handlers, which a child runs until it executes the
+    // command; SIGPIPE keeps its default disposition in this test process.
+    installTerminationHandlers();
+    signal(SIGPIPE, SIG_DFL);
   }
   void TearDown() override {
     resetTermination();
@@ -124,7 +128,6 @@ TEST_F(ChildProcessTest, InputIsFedAndAnUnreadInputDoesNotKillTheInstaller) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   EXPECT_EQ(out.str(), data);
 
-  // SIGPIPE keeps its default disposition in this test process.
   std::istringstream big(std::string(1 << 20, 'z'));
   ChildProcess deaf = ChildProcess::create("exit 4", &big, &out, &err);
   status = deaf.run(false);
@@ -132,7 +135,6 @@ TEST_F(ChildProcessTest, InputIsFedAndAnUnreadInputDoesNotKillTheInstaller) {
 }
 
 TEST_F(ChildProcessTest, RealInterruptCancelsASleepingCommandWithinASecond) {
-  installTerminationHandlers();
   LogCapture log;
   Clock::time_point signalled;
   std::thread interrupter([&] {
@@ -261,11 +263,16 @@ TEST_F(ChildProcessTest, WithoutKillOnCancelTheCommandRunsOn) {
   EXPECT_EQ(terminationState(), TERM_RECORDED);
 }
 
+// Dropped at once: the SIGTERM reaches the child right after the fork,
+// before it runs the command, and must not be lost there.
 TEST_F(ChildProcessTest, AnUnrunCommandIsStoppedWhenDropped) {
   std::ostringstream out;
-  auto start = Clock::now();
-  { ChildProcess child = ChildProcess::create("sleep 30", nullptr, &out, &out); }
-  EXPECT_LT(Clock::now() - start, std::chrono::seconds(1));
+  for (int i = 0; i < 20; ++i) {
+    SCOPED_TRACE(i);
+    auto start = Clock::now();
+    { ChildProcess child = ChildProcess::create("sleep 30", nullptr, &out, &out); }
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(1));
+  }
 }
 
 // A shell loop that ends when the file exists, or fails after about ten seconds.

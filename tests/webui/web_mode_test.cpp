@@ -351,6 +351,49 @@ keep_log
   EXPECT_NE(std::string::npos, scene.file("log").find(closed));
 }
 
+// A SIGTERM that the self-upgrade download's thread takes (sent to that
+// thread): the download is no failure; the back end raises the cancellation
+// at its next command and the mode ends on it, without running the program.
+TEST(WebMode, SignalTakenByTheSelfUpgradeDownloadEndsTheMode) {
+  if (!program_test::canRunScenes()) GTEST_SKIP() << "needs root for the throwaway root";
+  Scene scene(std::string(kDemanding) + "demand demo-1.1/deb12.inf3 ''\n" + prelude() + R"SH(
+echo '<products><product id="korvu" release_id="demo-1.1" /></products>' >"$out/prod.xml"
+ask ping ping --wait 60
+ask list get_releases_list
+touch /tmp/standin.hold
+ask products product_selection --body "$out/prod.xml"
+ask waiting get_current_page
+# The newest thread of the back end is the download's.
+thread=$(ls /proc/$KWPID/task | grep -vx "$KWPID" | sort -n | tail -1)
+echo "$thread" >"$out/thread"
+kill -TERM "$thread"
+sleep 3
+ask page get_current_page
+for i in $(seq 100); do kill -0 $KWPID 2>/dev/null || break; sleep 0.1; done
+kill -0 $KWPID 2>/dev/null && echo still-serving >"$out/ended"
+kill -9 $KWPID 2>/dev/null
+wait $KWPID; echo $? >"$out/kw.rc"
+rm -f /tmp/standin.hold
+test -e /mnt/kw/standin.argv && echo ran >"$out/ran"
+keep_log
+)SH");
+  ASSERT_EQ(0, scene.status) << scene.trace;
+  ASSERT_EQ("1\n", scene.file("fixture"));
+  ASSERT_NE("\n", scene.file("thread"));
+  EXPECT_EQ("prepare_self_upgrade", status(scene.out("waiting"))) << scene.out("waiting");
+  EXPECT_EQ("", scene.file("ended")) << "the mode ended on the signal";
+  EXPECT_EQ("1\n", scene.file("kw.rc")) << scene.file("kw.out");
+  EXPECT_EQ("", scene.file("ran"));
+  const std::string log = scene.file("log");
+  EXPECT_NE(std::string::npos, log.find("stopped working (signal number 15)")) << log;
+  EXPECT_NE(std::string::npos, log.find("self-upgrade download was cut short by the cancellation")) << log;
+  // Once, as the end of the mode: never as a failed download.
+  const std::string failure = "Error: " + Messages::getMessage("user_canceled");
+  size_t count = 0;
+  for (size_t at = log.find(failure); at != std::string::npos; at = log.find(failure, at + 1)) ++count;
+  EXPECT_EQ(1u, count) << log;
+}
+
 // A release whose build cannot be read fails the back end: the commands that
 // test the failed state get its text, the release list waits, and "clear"
 // starts afresh (its answer carries the list that was asked for).
