@@ -231,6 +231,8 @@ struct conn {
   big_int_t body_claim;     // bytes of the body budget held by the current request's body
   int claim_untrusted;      // that claim counts among those of clients nobody vouched for
   int head_refused;         // refused for a head longer than MAX_HEAD, of which the client may still send more
+  int closable;             // the page lets its suspended request be closed for room (CLOSABLE_*; 0: never)
+  int wake_pending;         // embhttp_wakeup came for the suspended request: what it waited for is there
   time_t trim_after;        // when a kept connection that still waits gives its buffers' memory back
 };
 

@@ -414,15 +414,15 @@ bool end_answer(conn* c) {
   c->send_blocked = 0;
   c->body_deadline = 0;
   c->resume_at_ms = 0;
+  c->closable = 0;
   c->started = current_time;
   c->head_deadline = current_time + head_timeout;
   return true;
 }
 
 // One step; answers false when the connection was destroyed, true when it
-// stays, and sets *answered when an answer ended and the connection was kept.
-bool step(conn* c, bool remote_ready, bool local_ready, bool* answered) {
-  *answered = false;
+// stays.
+bool step(conn* c, bool remote_ready, bool local_ready) {
   if (c->linger_until != 0) return linger(c, remote_ready);
   if (c->trim_after != 0 && c->trim_after <= current_time && !(c->rem.flags & F_HEADERS_READ) &&
       c->loc.io_class == nullptr && io_data_len(&c->rem.io) == 0) {
@@ -473,23 +473,19 @@ bool step(conn* c, bool remote_ready, bool local_ready, bool* answered) {
     destroy_connection(c);
     return false;
   }
-  if ((c->loc.flags & F_CLOSED) && io_data_len(&c->loc.io) == 0) {
-    if (!end_answer(c)) return false;
-    *answered = true;
-  }
+  if ((c->loc.flags & F_CLOSED) && io_data_len(&c->loc.io) == 0) return end_answer(c);
   return true;
 }
 
 }  // namespace
 
 void process_connection(conn* c, bool remote_ready, bool local_ready) {
-  bool answered = false;
-  if (!step(c, remote_ready, local_ready, &answered)) return;
-  // Requests that already wait in the buffer are served at once, one after another.
-  while (answered && io_data_len(&c->rem.io) > 0) {
-    if (!step(c, false, (c->loc.flags & F_ALWAYS_READY) != 0, &answered)) return;
-    // An answer still under way is carried on by the next poll pass.
-  }
+  // One answer per connection and pass: a request that already waits in the
+  // buffer behind it (pipelined) is served by the next pass, which comes
+  // without waiting.  Served one after another at once, the forty login
+  // posts each of a thousand connections had sent took the poll loop four
+  // seconds, and every other connection waited for them.
+  (void)step(c, remote_ready, local_ready);
 }
 
 }  // namespace embhttp
