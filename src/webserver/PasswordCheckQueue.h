@@ -77,7 +77,7 @@ class PasswordCheckQueue {
   // Forgets a check (its client left): it is not checked if it has not
   // started, and its wake is not called once this has returned.
   void cancel(uint64_t ticket);
-  // Checks not answered yet.
+  // Checks not made yet (waiting or under way).
   size_t pending() const;
 
  private:

@@ -417,7 +417,9 @@ extern const struct io_class io_socket, io_ssl, io_embedded;
 void stop_stream(stream* s);
 void read_stream(stream* s);
 void write_stream(stream* from, stream* to);
-void process_connection(conn* c, bool remote_ready, bool local_ready);
+// One service step; pipelined requests behind an answer are served in the
+// same step until the ms clock (now_ms) reaches pipelined_until_ms.
+void process_connection(conn* c, bool remote_ready, bool local_ready, int64_t pipelined_until_ms);
 void add_socket(worker* w, int sock, int is_ssl);
 void destroy_connection(conn* c);
 // Whether the request asks for the connection to close after its answer

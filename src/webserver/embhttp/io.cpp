@@ -421,8 +421,9 @@ bool end_answer(conn* c) {
 }
 
 // One step; answers false when the connection was destroyed, true when it
-// stays.
-bool step(conn* c, bool remote_ready, bool local_ready) {
+// stays, and sets *answered when an answer ended and the connection was kept.
+bool step(conn* c, bool remote_ready, bool local_ready, bool* answered) {
+  *answered = false;
   if (c->linger_until != 0) return linger(c, remote_ready);
   if (c->trim_after != 0 && c->trim_after <= current_time && !(c->rem.flags & F_HEADERS_READ) &&
       c->loc.io_class == nullptr && io_data_len(&c->rem.io) == 0) {
@@ -473,19 +474,28 @@ bool step(conn* c, bool remote_ready, bool local_ready) {
     destroy_connection(c);
     return false;
   }
-  if ((c->loc.flags & F_CLOSED) && io_data_len(&c->loc.io) == 0) return end_answer(c);
+  if ((c->loc.flags & F_CLOSED) && io_data_len(&c->loc.io) == 0) {
+    if (!end_answer(c)) return false;
+    *answered = true;
+  }
   return true;
 }
 
 }  // namespace
 
-void process_connection(conn* c, bool remote_ready, bool local_ready) {
-  // One answer per connection and pass: a request that already waits in the
-  // buffer behind it (pipelined) is served by the next pass, which comes
-  // without waiting.  Served one after another at once, the forty login
-  // posts each of a thousand connections had sent took the poll loop four
-  // seconds, and every other connection waited for them.
-  (void)step(c, remote_ready, local_ready);
+void process_connection(conn* c, bool remote_ready, bool local_ready, int64_t pipelined_until_ms) {
+  bool answered = false;
+  if (!step(c, remote_ready, local_ready, &answered)) return;
+  // Requests that already wait in the buffer (pipelined) are served at once,
+  // one after another, while the pass is young; later in the pass each
+  // connection gets one answer, and the rest waits for the next pass, which
+  // comes without waiting.  Served all at once, the forty login posts each
+  // of a thousand connections had sent took one pass four seconds, and every
+  // other connection waited for them.
+  while (answered && io_data_len(&c->rem.io) > 0 && now_ms() < pipelined_until_ms) {
+    if (!step(c, false, (c->loc.flags & F_ALWAYS_READY) != 0, &answered)) return;
+    // An answer still under way is carried on by the next poll pass.
+  }
 }
 
 }  // namespace embhttp
