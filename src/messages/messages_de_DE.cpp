@@ -769,6 +769,7 @@ const MessageRow chunk2[] = {
     KW_TEXT("web_submit_user", "Anmelden"),
     KW_TEXT("web_copyright_notice", "Alle Rechte vorbehalten."),
     KW_TEXT("web_bad_login", "Sie können nicht angemeldet werden. Prüfen Sie, ob Sie den richtigen Login-Namen und das richtige Passwort eingegeben haben und ob das Benutzerkonto im System vorhanden ist."),
+    KW_TEXT("web_login_busy", "Zu viele Anmeldungen aus Ihrem Netzwerk warten auf ihre Prüfung. Versuchen Sie es in einigen Sekunden erneut."),
     KW_TEXT("web_wait_note", "Ihre Systemkonfiguration wird geladen... Dies kann einige Minuten dauern"),
     KW_TEXT("web_selfupgrade_prepare", "Lade die neue Version des Korvu Installers herunter..."),
     KW_TEXT("web_selfupgrade_ready", "Der Korvu Installer wurde aktualisiert."),

@@ -19,6 +19,8 @@ void Messages::messages_rep::load_en_US_2() {
   set("web_bad_login",
       "Unable to log you in. Check whether you entered the right login name and password, and "
       "that the user account exists in the system.");
+  set("web_login_busy",
+      "Too many logins from your network are waiting to be checked. Try again in a few seconds.");
   set("web_wait_note", "Loading your system configuration... It might take several minutes");
   set("web_selfupgrade_prepare", "Downloading new Korvu Installer version...");
   set("web_selfupgrade_ready", "Korvu Installer was updated.");

@@ -773,6 +773,9 @@ static const MessageRow web[] = {
     KW_TEXT("web_bad_login",
             "No se ha podido iniciar la sesión. Compruebe que ha introducido el nombre de usuario y la contraseña "
             "correctos y que la cuenta de usuario existe en el sistema."),
+    KW_TEXT("web_login_busy",
+            "Demasiados inicios de sesión desde su red esperan su comprobación. Vuelva a intentarlo dentro de "
+            "unos segundos."),
     KW_TEXT("web_wait_note", "Cargando la configuración de su sistema... Esto puede tardar varios minutos"),
     KW_TEXT("web_selfupgrade_prepare", "Descargando la nueva versión de Korvu Installer..."),
     KW_TEXT("web_selfupgrade_ready", "Korvu Installer se ha actualizado."),

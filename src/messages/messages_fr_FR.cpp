@@ -782,6 +782,8 @@ static const MessageRow web[] = {
     KW_TEXT("web_bad_login",
             "Impossible de vous connecter. Vérifiez que vous avez saisi le bon nom d'utilisateur et le bon mot de "
             "passe, et que le compte utilisateur existe dans le système."),
+    KW_TEXT("web_login_busy",
+            "Trop de connexions depuis votre réseau attendent d'être vérifiées. Réessayez dans quelques secondes."),
     KW_TEXT("web_wait_note", "Chargement de la configuration de votre système... Cela peut prendre plusieurs minutes"),
     KW_TEXT("web_selfupgrade_prepare", "Téléchargement de la nouvelle version du Programme d'installation de Korvu..."),
     KW_TEXT("web_selfupgrade_ready", "Le Programme d'installation de Korvu a bien été mis à jour."),

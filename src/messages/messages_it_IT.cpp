@@ -773,6 +773,8 @@ static const MessageRow web[] = {
     KW_TEXT("web_bad_login",
             "Impossibile effettuare il login. Verificare di aver inserito il nome utente e la password corretti e "
             "che l'account utente esista nel sistema."),
+    KW_TEXT("web_login_busy",
+            "Troppi accessi dalla rete in uso sono in attesa di verifica. Riprovare tra qualche secondo."),
     KW_TEXT("web_wait_note", "Caricamento della configurazione del sistema in corso... Potrebbero essere necessari alcuni minuti"),
     KW_TEXT("web_selfupgrade_prepare", "Download della nuova versione di Korvu Installer in corso..."),
     KW_TEXT("web_selfupgrade_ready", "Korvu Installer è stato aggiornato."),

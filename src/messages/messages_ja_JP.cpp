@@ -782,6 +782,7 @@ const MessageRow chunk2[] = {
     KW_TEXT("web_submit_user", "ログイン"),
     KW_TEXT("web_copyright_notice", "All rights reserved."),
     KW_TEXT("web_bad_login", "ログインできません。ログイン名とパスワードを正しく入力したかどうか、およびそのユーザアカウントがシステムに存在するかどうかを確認してください。"),
+    KW_TEXT("web_login_busy", "お使いのネットワークからの多数のログインが確認を待っています。数秒後にもう一度お試しください。"),
     KW_TEXT("web_wait_note", "システム構成を読み込んでいます... 数分かかる場合があります"),
     KW_TEXT("web_selfupgrade_prepare", "新しいバージョンの Korvu インストーラをダウンロードしています..."),
     KW_TEXT("web_selfupgrade_ready", "Korvu インストーラが更新されました。"),

@@ -781,6 +781,7 @@ const MessageRow chunk2[] = {
     KW_TEXT("web_submit_user", "로그인"),
     KW_TEXT("web_copyright_notice", "All rights reserved."),
     KW_TEXT("web_bad_login", "로그인할 수 없습니다. 로그인 이름과 암호를 올바르게 입력했는지, 그리고 해당 사용자 계정이 시스템에 있는지 확인하십시오."),
+    KW_TEXT("web_login_busy", "사용 중인 네트워크에서 확인을 기다리는 로그인이 너무 많습니다. 몇 초 후에 다시 시도하십시오."),
     KW_TEXT("web_wait_note", "시스템 구성을 로드하는 중... 몇 분 정도 걸릴 수 있습니다."),
     KW_TEXT("web_selfupgrade_prepare", "새 Korvu Installer 버전을 다운로드하는 중..."),
     KW_TEXT("web_selfupgrade_ready", "Korvu Installer가 업데이트되었습니다."),

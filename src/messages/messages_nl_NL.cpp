@@ -763,6 +763,7 @@ static const MessageRow web[] = {
     KW_TEXT("web_copyright_notice", "Alle rechten voorbehouden."),
     KW_TEXT("web_bad_login",
             "Kan u niet aanmelden. Controleer of u de juiste gebruikersnaam en het juiste wachtwoord hebt ingevoerd en of het gebruikersaccount op het systeem bestaat."),
+    KW_TEXT("web_login_busy", "Te veel aanmeldingen vanuit uw netwerk wachten op controle. Probeer het over enkele seconden opnieuw."),
     KW_TEXT("web_wait_note", "Uw systeemconfiguratie wordt geladen... Dit kan enkele minuten duren"),
     KW_TEXT("web_selfupgrade_prepare", "Nieuwe versie van Korvu Installer downloaden..."),
     KW_TEXT("web_selfupgrade_ready", "Korvu Installer is bijgewerkt."),

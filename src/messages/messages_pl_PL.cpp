@@ -767,6 +767,7 @@ const MessageRow chunk2[] = {
     KW_TEXT("web_submit_user", "Zaloguj się"),
     KW_TEXT("web_copyright_notice", "Wszelkie prawa zastrzeżone."),
     KW_TEXT("web_bad_login", "Nie można Cię zalogować. Sprawdź, czy wpisałeś poprawny login i hasło oraz czy konto użytkownika istnieje w systemie."),
+    KW_TEXT("web_login_busy", "Zbyt wiele logowań z Twojej sieci czeka na sprawdzenie. Spróbuj ponownie za kilka sekund."),
     KW_TEXT("web_wait_note", "Wczytywanie konfiguracji systemu... Może to potrwać kilka minut"),
     KW_TEXT("web_selfupgrade_prepare", "Pobieranie nowej wersji Instalatora Korvu..."),
     KW_TEXT("web_selfupgrade_ready", "Korvu Installer został zaktualizowany."),

@@ -789,6 +789,8 @@ static const MessageRow web[] = {
     KW_TEXT("web_bad_login",
             "Não foi possível registrá-lo. Verifique se você inseriu o nome do login e a senha corretos e se a "
             "conta de usuário existe no sistema."),
+    KW_TEXT("web_login_busy",
+            "Há logins demais da sua rede aguardando verificação. Tente novamente em alguns segundos."),
     KW_TEXT("web_wait_note", "Carregando a configuração do seu sistema... Isso pode levar vários minutos."),
     KW_TEXT("web_selfupgrade_prepare", "Efetuando o download da nova versão do Instalador Korvu…"),
     KW_TEXT("web_selfupgrade_ready", "O Instalador Korvu foi atualizado."),

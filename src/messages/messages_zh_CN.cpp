@@ -667,6 +667,7 @@ static const MessageRow web[] = {
     KW_TEXT("web_submit_user", "登录"),
     KW_TEXT("web_copyright_notice", "保留所有权利。"),
     KW_TEXT("web_bad_login", "无法登录。请检查您输入的登录名和密码是否正确，以及该用户帐户是否存在于系统中。"),
+    KW_TEXT("web_login_busy", "来自您网络的等待验证的登录过多。请几秒钟后重试。"),
     KW_TEXT("web_wait_note", "正在加载您的系统配置...这可能需要几分钟"),
     KW_TEXT("web_selfupgrade_prepare", "正在下载新版本的 Korvu 安装程序..."),
     KW_TEXT("web_selfupgrade_ready", "Korvu 安装程序已更新。"),

@@ -667,6 +667,7 @@ static const MessageRow web[] = {
     KW_TEXT("web_submit_user", "登入"),
     KW_TEXT("web_copyright_notice", "保留所有權利。"),
     KW_TEXT("web_bad_login", "無法登入。請檢查您輸入的登入名和密碼是否正確，以及該使用者帳戶是否存在於系統中。"),
+    KW_TEXT("web_login_busy", "來自您網路的等待驗證的登入過多。請幾秒鐘後重試。"),
     KW_TEXT("web_wait_note", "正在載入您的系統設定...這可能需要幾分鐘"),
     KW_TEXT("web_selfupgrade_prepare", "正在下載新版本的 Korvu 安裝程式..."),
     KW_TEXT("web_selfupgrade_ready", "Korvu 安裝程式已更新。"),

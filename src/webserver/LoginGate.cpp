@@ -78,6 +78,33 @@ struct PendingLogin : PageRequestState {
 // should a wake-up be lost.
 constexpr int kLoginLookAgainMs = 1000;
 
+// Seconds a login answered busy is asked to wait before it tries again.
+constexpr int kBusyRetrySeconds = 2;
+
+// A login the queue of checks had no room for (its client has its share of
+// checks waiting, or failed lately and its network has its share): answered
+// at once, unchecked, 503 with the login form and a note to try again; its
+// form is taken and its length given, so that the connection stays for the
+// next request.
+void sendLoginBusy(RequestArg* arg, WebSession* session, const std::string& login) {
+  TemplateVars vars;
+  setVersionVar(vars);
+  buildLanguageSelector(vars["language_selector"], true);
+  vars["current_login"] = textToHtml(login);
+  vars["current_password"] = "";
+  vars["login_busy"] = "true";
+  arg->in.num_bytes = arg->in.len;
+  const int start = arg->out.num_bytes;
+  renderLogin(arg, false, vars);
+  const std::string page(arg->out.buf + start, static_cast<size_t>(arg->out.num_bytes - start));
+  arg->out.num_bytes = start;
+  writeResponse(arg,
+                "HTTP/1.1 503 Service Unavailable\r\nContent-Type: text/html\r\nRetry-After: %d\r\n"
+                "Content-Length: %zu\r\nSet-Cookie: %s\r\n\r\n",
+                kBusyRetrySeconds, page.size(), sessionCookie(arg, session ? sessionId(*session) : "").c_str());
+  sendBytes(arg, page.data(), page.size());
+}
+
 void sendLoginFailed(RequestArg* arg, WebSession* session, const std::string& login) {
   TemplateVars vars;
   setVersionVar(vars);
@@ -111,8 +138,18 @@ void awaitPasswordCheck(RequestArg* arg, WebSession* session, const std::string&
   pending->loginLocale = loginLocale;
   pending->sessionId = session ? sessionId(*session) : "";
   const void* request = arg->priv;
-  pending->ticket = webPasswordChecks().submit(login, password, client ? client : "", [request] { wakeRequest(request); });
+  bool firstTry = false;
+  pending->ticket = webPasswordChecks().submit(login, password, client ? client : "",
+                                               [request] { wakeRequest(request); }, &firstTry);
+  if (pending->ticket == 0) {
+    sendLoginBusy(arg, session, login);
+    return;
+  }
   arg->state = pending.release();
+  // Nothing is known of the client until its check: its connection may be
+  // closed for room while it waits, a client's that did not fail lately only
+  // after idle ones.
+  letWaitingRequestGo(arg, firstTry);
   suspendRequest(arg, kLoginLookAgainMs);
 }
 
@@ -120,8 +157,9 @@ void awaitPasswordCheck(RequestArg* arg, WebSession* session, const std::string&
 void finishPendingLogin(RequestArg* arg) {
   auto* pending = static_cast<PendingLogin*>(arg->state);
   PasswordCheckQueue::Answer answer;
+  int waitMs = 0;
   try {
-    answer = webPasswordChecks().answer(pending->ticket);
+    answer = webPasswordChecks().answer(pending->ticket, &waitMs);
   } catch (...) {
     pending->ticket = 0;  // answered, with an error
     delete pending;
@@ -129,7 +167,8 @@ void finishPendingLogin(RequestArg* arg) {
     throw;
   }
   if (answer == PasswordCheckQueue::WAITING) {
-    suspendRequest(arg, kLoginLookAgainMs);
+    // A failed check's answer waits for its client's delay to pass.
+    suspendRequest(arg, waitMs > 0 && waitMs < kLoginLookAgainMs ? waitMs : kLoginLookAgainMs);
     return;
   }
   pending->ticket = 0;

@@ -49,7 +49,7 @@ PasswordCheckQueue::~PasswordCheckQueue() {
 }
 
 uint64_t PasswordCheckQueue::submit(const std::string& user, const std::string& password,
-                                    const std::string& clientAddress, Wake wake) {
+                                    const std::string& clientAddress, Wake wake, bool* firstTry) {
   Job job;
   job.user = user;
   job.password = password;
@@ -60,6 +60,13 @@ uint64_t PasswordCheckQueue::submit(const std::string& user, const std::string& 
   uint64_t ticket;
   {
     std::lock_guard<std::mutex> lock(mutex_);
+    const int64_t now = nowMicroseconds();
+    const bool failed = failedLately(job.clientKey, now);
+    if (firstTry != nullptr) *firstTry = !failed;
+    if (!roomFor(job, failed)) {
+      wipe(job.password);
+      return 0;
+    }
     ticket = nextTicket_++;
     jobs_.emplace(ticket, std::move(job));
   }
@@ -67,13 +74,19 @@ uint64_t PasswordCheckQueue::submit(const std::string& user, const std::string& 
   return ticket;
 }
 
-PasswordCheckQueue::Answer PasswordCheckQueue::answer(uint64_t ticket) {
+PasswordCheckQueue::Answer PasswordCheckQueue::answer(uint64_t ticket, int* waitMs) {
+  if (waitMs != nullptr) *waitMs = 0;
   std::exception_ptr failure;
   bool accepted;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     const auto found = jobs_.find(ticket);
     if (found == jobs_.end() || found->second.state != Job::DONE) return WAITING;
+    const int64_t left = found->second.answerAt - nowMicroseconds();
+    if (left > 0) {
+      if (waitMs != nullptr) *waitMs = static_cast<int>((left + 999) / 1000);
+      return WAITING;
+    }
     failure = found->second.failure;
     accepted = found->second.accepted;
     jobs_.erase(found);
@@ -108,6 +121,22 @@ int PasswordCheckQueue::recentFailuresOf(const std::string& network, int64_t now
   return found->second.count;
 }
 
+bool PasswordCheckQueue::failedLately(const std::string& clientKey, int64_t now) const {
+  const auto found = delayed_.find(clientKey);
+  return found != delayed_.end() && found->second.failedAt + timing_.recentFailures > now;
+}
+
+bool PasswordCheckQueue::roomFor(const Job& job, bool failed) const {
+  int client = 0, network = 0;
+  for (const auto& entry : jobs_) {
+    const Job& other = entry.second;
+    if (other.state == Job::DONE || other.cancelled) continue;
+    client += other.clientKey == job.clientKey ? 1 : 0;
+    network += other.network == job.network ? 1 : 0;
+  }
+  return client < timing_.clientShare && (!failed || network < timing_.networkShare);
+}
+
 std::map<uint64_t, PasswordCheckQueue::Job>::iterator PasswordCheckQueue::pick(int64_t now, int64_t* wakeAt) {
   *wakeAt = 0;
   auto best = jobs_.end();
@@ -119,9 +148,16 @@ std::map<uint64_t, PasswordCheckQueue::Job>::iterator PasswordCheckQueue::pick(i
       if (*wakeAt == 0 || delay->second.until < *wakeAt) *wakeAt = delay->second.until;
       continue;
     }
-    // In the order of submission: a later one goes first only with fewer failures.
+    // Jobs come in the order of submission.  A later one goes first with
+    // fewer failures of its network; with as many, when its client has not
+    // failed lately: a client that has not failed goes before those that
+    // have, and the latest of such clients first.  Guessers of the network
+    // whose first logins still wait came before an administrator who logs in
+    // meanwhile (an address has a share of two), while those that failed go
+    // behind in the order they came.
     const int failures = recentFailuresOf(it->second.network, now);
-    if (best == jobs_.end() || failures < bestFailures) {
+    const bool failed = failedLately(it->second.clientKey, now);
+    if (best == jobs_.end() || failures < bestFailures || (failures == bestFailures && !failed)) {
       best = it;
       bestFailures = failures;
     }
@@ -140,10 +176,11 @@ void PasswordCheckQueue::forgetOld(int64_t now) {
     it = it->second.latest + timing_.recentFailures <= now ? failures_.erase(it) : ++it;
 }
 
-void PasswordCheckQueue::recordFailure(const Job& job, int64_t startedAt, int64_t now, int64_t delay) {
+void PasswordCheckQueue::recordFailure(Job& job, int64_t startedAt, int64_t now, int64_t delay) {
   forgetOld(now);
   makeRoom(delayed_, job.clientKey, [](const ClientDelay& d) { return d.failedAt; });
-  delayed_[job.clientKey] = ClientDelay{now + (delay > 0 ? delay : 0), now};
+  job.answerAt = now + (delay > 0 ? delay : 0);
+  delayed_[job.clientKey] = ClientDelay{job.answerAt, now};
   makeRoom(failures_, job.network, [](const NetworkFailures& f) { return f.latest; });
   NetworkFailures& network = failures_[job.network];
   network.count = recentFailuresOf(job.network, now) + 1;

@@ -8,13 +8,27 @@
 // - No check starts within a short pause (half a second) after the start of
 //   a check that failed: wrong guesses from any number of addresses together
 //   reach PAM twice a second at most.
-// - A client that failed (an IPv4 address, an IPv6 /64) has its next check
-//   wait the delay PAM asked for; then it is checked, never refused unchecked.
+// - A failed check is answered when the delay PAM asked for has passed, as a
+//   login on a terminal is, and its client (an IPv4 address, an IPv6 /64) has
+//   its next check wait until then; that one is checked, never refused
+//   unchecked.
 // - Of the checks that may go, the one whose network (IPv4 /24, IPv6 /48)
-//   failed least often lately goes first, so a client without recent failures
-//   goes before guessers that already failed; then the oldest first.  The
-//   pause follows each failure once, in the queue's own time: nothing a
+//   failed least often lately goes first; inside a network, a client without
+//   recent failures goes before clients with failures; then the oldest first.
+//   The pause follows each failure once, in the queue's own time: nothing a
 //   guesser does pushes an administrator's check further back.
+//
+// Room: a client has a small share of the queue (two checks waiting or under
+// way), and a client with recent failures may add to its network's checks only
+// while the network has fewer than eight; a login beyond is not queued but
+// answered "busy" at once.  So a client without recent failures always has its
+// login checked (a browser sends one at a time), and guessers can neither make
+// the checks of their own address or network wait long nor hold many
+// connections with logins that wait.  A failed check gives its place back when
+// it fails, while its answer still waits for the delay: another login of its
+// client (a person trying again, who cannot be told from a guesser on the
+// same address) has the delay to take it before the guesser learns it may
+// send the next guess.
 
 #include <condition_variable>
 #include <cstdint>
@@ -36,7 +50,9 @@ class PasswordCheckQueue {
 
   struct Timing {
     int64_t pauseAfterFailure = 500000;         // microseconds from the start of a failed check to the next
-    int64_t recentFailures = 600LL * 1000000;   // how long failures put a network's checks behind
+    int64_t recentFailures = 600LL * 1000000;   // how long failures put a client's and a network's checks behind
+    int clientShare = 2;                        // checks of one client waiting or under way
+    int networkShare = 8;                       // checks of a network that a client with recent failures may add to
   };
 
   enum Answer { WAITING, ACCEPTED, REFUSED };
@@ -48,15 +64,20 @@ class PasswordCheckQueue {
   PasswordCheckQueue(const PasswordCheckQueue&) = delete;
   PasswordCheckQueue& operator=(const PasswordCheckQueue&) = delete;
 
-  // Queues a check and answers its ticket.
-  uint64_t submit(const std::string& user, const std::string& password, const std::string& clientAddress, Wake wake);
-  // WAITING until the check ran; then its answer, once (the ticket is
-  // forgotten).  An error the check threw is thrown here instead.
-  Answer answer(uint64_t ticket);
+  // Queues a check and answers its ticket; 0 (nothing queued) when the
+  // client's share is full, or it has recent failures and its network's is.
+  // *firstTry, when given, tells whether the client is without recent failures.
+  uint64_t submit(const std::string& user, const std::string& password, const std::string& clientAddress, Wake wake,
+                  bool* firstTry = nullptr);
+  // WAITING until the check ran and, after a failure, until its client's
+  // delay has passed (*waitMs, when given, gets the milliseconds left, 0 while
+  // the check has not run); then its answer, once (the ticket is forgotten).
+  // An error the check threw is thrown here instead.
+  Answer answer(uint64_t ticket, int* waitMs = nullptr);
   // Forgets a check (its client left): it is not checked if it has not
   // started, and its wake is not called once this has returned.
   void cancel(uint64_t ticket);
-  // Checks not answered yet.
+  // Checks not made yet (waiting or under way).
   size_t pending() const;
 
  private:
@@ -66,6 +87,7 @@ class PasswordCheckQueue {
     enum { QUEUED, RUNNING, DONE } state = QUEUED;
     bool cancelled = false;  // while it ran
     bool accepted = false;
+    int64_t answerAt = 0;  // a failure is answered then
     std::exception_ptr failure;
   };
   struct ClientDelay {
@@ -81,7 +103,10 @@ class PasswordCheckQueue {
   // The job to check now, or null and *wakeAt the time one may go (0: none queued).
   std::map<uint64_t, Job>::iterator pick(int64_t now, int64_t* wakeAt);
   int recentFailuresOf(const std::string& network, int64_t now) const;
-  void recordFailure(const Job& job, int64_t startedAt, int64_t now, int64_t delay);
+  bool failedLately(const std::string& clientKey, int64_t now) const;
+  // Whether the check may join the queue (`failed`: its client has recent failures).
+  bool roomFor(const Job& job, bool failed) const;
+  void recordFailure(Job& job, int64_t startedAt, int64_t now, int64_t delay);
   void forgetOld(int64_t now);
 
   Check check_;

@@ -100,6 +100,10 @@ void webServerPagesOnly(WebServerContext* ctx) { embhttp::embhttp_pages_only(ctx
 
 void trustConnection(RequestArg* arg) { embhttp::embhttp_trust_connection(arg); }
 
+void letWaitingRequestGo(RequestArg* arg, bool late) {
+  embhttp::embhttp_closable_while_suspended(arg, late ? embhttp::CLOSABLE_LATE : embhttp::CLOSABLE_UNPROVEN);
+}
+
 void suspendRequest(RequestArg* arg, int milliseconds) {
   embhttp::embhttp_resume_after(arg, milliseconds);
   arg->flags |= embhttp::SUSPEND;

@@ -31,6 +31,12 @@ void webServerPagesOnly(WebServerContext* ctx);
 // bodies may use the whole body budget.  The binding calls it for every
 // request whose cookie names the logged-in session.
 void trustConnection(RequestArg* arg);
+// A suspended request of a client not logged in that waits for something that
+// proves nothing about its client (a login waiting for its password check):
+// when the server must close connections for room, it may close this one
+// while it waits, like one whose request is still coming; with `late`, only
+// after the idle connections of clients not logged in.  For the current request.
+void letWaitingRequestGo(RequestArg* arg, bool late);
 // A handler that cannot answer yet: it writes nothing, returns, and is called
 // again with the same request after `milliseconds`, or sooner when woken.
 void suspendRequest(RequestArg* arg, int milliseconds);

@@ -431,6 +431,7 @@ inline const std::vector<Entry> chunk2 = {
     {"web_submit_user", ""},
     {"web_copyright_notice", ""},
     {"web_bad_login", ""},
+    {"web_login_busy", ""},
     {"web_wait_note", ""},
     {"web_selfupgrade_prepare", ""},
     {"web_selfupgrade_ready", ""},

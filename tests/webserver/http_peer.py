@@ -12,7 +12,8 @@
   requests-digest URL USER PASS  python3 requests with HTTPDigestAuth; prints the status
   guessers PORT PREFIX N SECONDS USER  N clients from PREFIX1..PREFIXN post wrong passwords for USER
                                to https://127.0.0.1:PORT/ one after another for SECONDS; print
-                               "failed F other O": the failed-login answers and any other answers
+                               "failed F busy B other O": the failed-login answers, the logins
+                               answered busy (503) and any other answers
   drip PORT PATH LENGTH PAUSE  post LENGTH body bytes to PATH one every PAUSE seconds; print the
                                seconds until the server closed the connection
   abandon PORT PID N           what a browser does to a busy TLS server: with the server stopped
@@ -297,7 +298,7 @@ def guessers(port, prefix, n, seconds, user):
     import http.client
     import threading
     end = time.time() + seconds
-    counts = {"failed": 0, "other": 0}
+    counts = {"failed": 0, "busy": 0, "other": 0}
     lock = threading.Lock()
     body = "login=%s&password=not-the-password&login_locale=en_US" % user
 
@@ -310,8 +311,9 @@ def guessers(port, prefix, n, seconds, user):
                                                timeout=max(0.5, end - time.time()))
             try:
                 conn.request("POST", "/", body=body, headers={"Content-Type": "application/x-www-form-urlencoded"})
-                text = conn.getresponse().read()
-                key = "failed" if b"Unable to log you in" in text else "other"
+                answer = conn.getresponse()
+                text = answer.read()
+                key = "failed" if b"Unable to log you in" in text else "busy" if answer.status == 503 else "other"
                 with lock:
                     counts[key] += 1
             except OSError:
@@ -324,7 +326,7 @@ def guessers(port, prefix, n, seconds, user):
         t.start()
     for t in threads:
         t.join(seconds + 2)
-    print("failed %d other %d" % (counts["failed"], counts["other"]))
+    print("failed %(failed)d busy %(busy)d other %(other)d" % counts)
 
 
 def drip(port, path, length, pause):

@@ -1,7 +1,8 @@
 // The web login's queue of password checks with a check of the test's own:
-// the order (fewest recent failures of the client's network first, then the
-// oldest), the pause after a failure, a failed client's own delay, cancelled
-// checks and errors.
+// the order (fewest recent failures of the client's network first, then
+// clients that have not failed), the shares of a client and a network, the
+// pause after a failure, a failed client's own delay, cancelled checks and
+// errors.
 
 #include "webserver/PasswordCheckQueue.h"
 
@@ -11,6 +12,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "QueuedChecks.h"
@@ -85,29 +87,71 @@ PasswordCheckQueue::Timing timing(int64_t pause) {
 
 }  // namespace
 
-// While the first guess is being checked, guesses from its network, from an
-// IPv6 network and the administrator's login queue up.  Each failure puts the
-// rest of its network behind: the administrator, whose network never failed,
-// goes as soon as the first of the IPv6 guesses (queued before the login)
-// has failed, and the networks then take turns by their failures.
-TEST(PasswordCheckQueue, FewestRecentFailuresOfTheNetworkGoFirst) {
+// Two addresses of a network have failed; while a third one's guess is being
+// checked, their next guesses, first guesses of the network's other
+// addresses, a guess from an IPv6 network and the administrator's login queue
+// up.  The networks with fewest failures go first: the administrator's (in
+// 10.9.9.0/24, never failed) and the IPv6 one; inside a network a client that
+// has not failed goes before those that have, the latest of such first (the
+// administrator came after those guesses), and those that failed go in the
+// order they came.
+TEST(PasswordCheckQueue, FewestRecentFailuresOfTheNetworkAndTheClientGoFirst) {
   FakeCheck check;
   PasswordCheckQueue queue(check.function(), timing(20000));
+  for (const char* failed : {"10.1.2.1", "10.1.2.2"})
+    EXPECT_EQ(await(queue, submit(queue, "guess", failed)).answer, PasswordCheckQueue::REFUSED);
   check.hold();
-  const Submitted first = submit(queue, "guess", "10.1.2.1");
-  check.awaitStarted(1);
-  const char* const queued[] = {"10.1.2.2",  "10.1.2.3", "2001:db8:5:1::1", "10.9.9.9",
-                                "2001:db8:5:2::1", "::ffff:10.1.2.4"};
+  const Submitted first = submit(queue, "guess", "10.1.2.5");
+  check.awaitStarted(3);
+  const char* const queued[] = {"10.1.2.1", "10.1.2.2", "2001:db8:5:1::1", "10.1.2.3",
+                                "10.9.9.9", "10.1.2.4", "::ffff:10.1.2.1"};
   std::vector<Submitted> tickets;
   for (const char* client : queued)
     tickets.push_back(submit(queue, std::string(client) == "10.9.9.9" ? "right" : "guess", client));
   check.release();
   for (const auto& t : tickets) (void)await(queue, t);
   EXPECT_EQ(await(queue, first).answer, PasswordCheckQueue::REFUSED);
-  const std::vector<std::string> expected{"10.1.2.1", "2001:db8:5:1::1", "10.9.9.9",       "10.1.2.2",
-                                          "2001:db8:5:2::1", "10.1.2.3",        "::ffff:10.1.2.4"};
+  const std::vector<std::string> expected{"10.1.2.1", "10.1.2.2", "10.1.2.5", "10.9.9.9",        "2001:db8:5:1::1",
+                                          "10.1.2.4", "10.1.2.3", "10.1.2.1", "10.1.2.2", "::ffff:10.1.2.1"};
   EXPECT_EQ(check.clients(), expected);
   EXPECT_EQ(queue.pending(), 0u);
+}
+
+// A client has two logins at most waiting for their check (any further one is
+// not queued: the page answers it busy), and a client that failed lately adds
+// to its network's checks only while fewer than eight wait; one that has not
+// failed always does.  A failed check is answered once its client's delay has
+// passed, and gives its place back at once: the client's next login is taken
+// meanwhile.
+TEST(PasswordCheckQueue, SharesOfTheQueueAndTheAnswerAfterTheDelay) {
+  FakeCheck check;
+  check.delays = {{"10.6.6.1", 600000}};
+  PasswordCheckQueue queue(check.function(), timing(0));
+  EXPECT_EQ(await(queue, submit(queue, "guess", "10.6.6.9")).answer, PasswordCheckQueue::REFUSED);
+  check.hold();
+  const Submitted a = submit(queue, "guess", "10.6.6.1");
+  check.awaitStarted(2);
+  const Submitted b = submit(queue, "guess", "10.6.6.1");
+  EXPECT_NE(b.ticket, 0u);
+  EXPECT_EQ(submit(queue, "guess", "10.6.6.1").ticket, 0u);
+  // The network now has two; six first logins of other addresses make eight.
+  for (const char* fresh : {"10.6.6.2", "10.6.6.2", "10.6.6.3", "10.6.6.3", "10.6.6.4", "10.6.6.4"})
+    EXPECT_NE(submit(queue, "guess", fresh).ticket, 0u);
+  EXPECT_EQ(submit(queue, "guess", "10.6.6.9").ticket, 0u);
+  EXPECT_NE(submit(queue, "right", "10.6.6.5").ticket, 0u);
+
+  check.release();
+  int waitMs = 0;
+  for (int i = 0; i < 2000 && (check.made().size() < 2 || check.made()[1].endedAt == 0); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_EQ(queue.answer(a.ticket, &waitMs), PasswordCheckQueue::WAITING);
+  EXPECT_GT(waitMs, 0);
+  EXPECT_LE(waitMs, 600);
+  EXPECT_NE(submit(queue, "guess", "10.6.6.1").ticket, 0u);
+  const Answered failed = await(queue, a);
+  EXPECT_EQ(failed.answer, PasswordCheckQueue::REFUSED);
+  EXPECT_GE(secondsBetween(check.made()[1].endedAt, nowMicroseconds()), 0.6);
+  EXPECT_EQ(await(queue, b).answer, PasswordCheckQueue::REFUSED);
 }
 
 // A failed check holds every check for the pause (from its start) and the
@@ -139,7 +183,8 @@ TEST(PasswordCheckQueue, PauseAfterAFailureAndTheClientsOwnDelay) {
   EXPECT_GE(made[1].startedAt - made[0].startedAt, pause);
   EXPECT_GE(made[2].startedAt - made[1].startedAt, pause);
   EXPECT_GE(made[3].startedAt - made[0].endedAt, 1000000);
-  EXPECT_EQ(check.clients(), (std::vector<std::string>{"10.3.3.3", "10.4.4.4", "10.5.5.5", "10.3.3.3"}));
+  // The two that have not failed go the latest first.
+  EXPECT_EQ(check.clients(), (std::vector<std::string>{"10.3.3.3", "10.5.5.5", "10.4.4.4", "10.3.3.3"}));
 
   // An IPv6 client is its /64: another address of it waits, one of another /64 does not.
   EXPECT_EQ(await(queue, submit(queue, "guess", "2001:db8:7:7::1")).answer, PasswordCheckQueue::REFUSED);
@@ -188,7 +233,7 @@ TEST(PasswordCheckQueue, CancelledChecksAndErrors) {
   } catch (const error& e) {
     EXPECT_NE(e.text().find("unable to start PAM facility"), std::string::npos) << e.text();
   }
-  EXPECT_EQ(check.clients(), (std::vector<std::string>{"10.8.8.1", "10.8.8.3", "10.8.8.4"}));
+  EXPECT_EQ(check.clients(), (std::vector<std::string>{"10.8.8.1", "10.8.8.4", "10.8.8.3"}));
   EXPECT_EQ(*running.wokeAt, 0);
   EXPECT_EQ(queue.answer(running.ticket), PasswordCheckQueue::WAITING);  // forgotten
   EXPECT_EQ(queue.pending(), 0u);

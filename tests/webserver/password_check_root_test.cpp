@@ -12,10 +12,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <iterator>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "foundation/Log.h"
@@ -100,9 +102,9 @@ TEST_F(RootPassword, CommonAuthWithFailDelay) {
 }
 
 // The web login's queue over the real pam_unix: a failure delays the client
-// that failed (its IPv4 address, its IPv6 /64) by PAM's delay, the others only
-// by the short pause after any failure, and the delayed client's right
-// password is checked after its wait, never refused.
+// that failed (its IPv4 address, its IPv6 /64) by PAM's delay, and its answer
+// with it, the others only by the short pause after any failure, and the
+// delayed client's right password is checked after its wait, never refused.
 TEST_F(RootPassword, FailDelayHoldsOnlyTheFailingClient) {
   using namespace queued_checks;
   if (::access("/etc/pam.d/common-auth", F_OK) != 0 || ::access("/etc/pam.d/system-auth", F_OK) == 0)
@@ -113,16 +115,24 @@ TEST_F(RootPassword, FailDelayHoldsOnlyTheFailingClient) {
     int64_t startedAt, endedAt, delay;
   };
   std::vector<Made> made;
+  std::atomic<size_t> checked{0};
   PasswordCheckQueue queue([&](const std::string& user, const std::string& password, const std::string& client,
                                int64_t* delay) {
     const int64_t start = nowMicroseconds();
     const bool right = checkPassword(user.c_str(), password.c_str(), client.c_str(), delay);
     made.push_back(Made{client, start, nowMicroseconds(), *delay});
+    ++checked;
     return right;
   });
-  ASSERT_EQ(await(queue, submit(queue, "wrong-password", "192.0.2.7")).answer, PasswordCheckQueue::REFUSED);
-  ASSERT_EQ(await(queue, submit(queue, "wrong-password", "2001:db8:1:2::5")).answer, PasswordCheckQueue::REFUSED);
-  const Made failed = made.at(0), failed6 = made.at(1);
+  // Both are checked at once, their answers wait for PAM's delay; the right
+  // passwords below come meanwhile, in the pause after the second failure.
+  const Submitted wrong4 = submit(queue, "wrong-password", "192.0.2.7");
+  const Submitted wrong6 = submit(queue, "wrong-password", "2001:db8:1:2::5");
+  for (int i = 0; i < 10000 && checked < 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_EQ(checked, 2u);
+  // (The later goes first: neither client nor network has failed before.)
+  const Made failed = made.at(1), failed6 = made.at(0);
+  ASSERT_EQ(failed.client, "192.0.2.7");
   EXPECT_GE(failed.delay, 1000000);
   EXPECT_LE(failed.delay, 3000000);
   // The right password from the failed clients and from others.
@@ -137,6 +147,7 @@ TEST_F(RootPassword, FailDelayHoldsOnlyTheFailingClient) {
   std::vector<Submitted> submitted;
   for (const auto& c : cases) submitted.push_back(submit(queue, kRootPassword, c.client));
   for (const auto& s : submitted) EXPECT_EQ(await(queue, s).answer, PasswordCheckQueue::ACCEPTED);
+  for (const Submitted* w : {&wrong4, &wrong6}) EXPECT_EQ(await(queue, *w).answer, PasswordCheckQueue::REFUSED);
   ASSERT_EQ(made.size(), 2 + std::size(cases));
   for (const auto& c : cases) {
     SCOPED_TRACE(c.client);
@@ -146,7 +157,7 @@ TEST_F(RootPassword, FailDelayHoldsOnlyTheFailingClient) {
       EXPECT_GE(check->startedAt - c.delayedBy->endedAt, c.delayedBy->delay);
     }
     // Every check waits the pause after the start of the latest failed one.
-    EXPECT_GE(check->startedAt - failed6.startedAt, 500000);
+    EXPECT_GE(check->startedAt - failed.startedAt, 500000);
   }
   // The client whose network never failed went first.
   EXPECT_EQ(made[2].client, "127.0.0.1");

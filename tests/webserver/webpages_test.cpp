@@ -756,8 +756,9 @@ TEST(WebPages, GuessesFromManyAddressesStayNearTwoASecond) {
   EXPECT_NE(report.find(" other 0"), std::string::npos) << report;
 }
 
-// A login that waits for its check (after a failure, PAM's delay of 2 s) and
-// whose client leaves meanwhile is dropped: PAM is never asked for it.
+// A failed login is answered once PAM's delay (2 s) is over; a login of its
+// client that comes meanwhile waits for the delay, and when its client leaves
+// first it is dropped: PAM is never asked for it.
 TEST(WebPages, LoginOfAClientThatLeftIsNotChecked) {
   NEED_NAMESPACE();
   test_support::TempDir pam;
@@ -772,15 +773,68 @@ TEST(WebPages, LoginOfAClientThatLeftIsNotChecked) {
     return n;
   };
   const std::string wrong = "--interface 127.0.3.1 --data 'login=" + user + "&password=wrong&login_locale=en_US'";
-  EXPECT_NE(s.fetch("/", wrong).body.find("Unable to log you in"), std::string::npos);
+  const size_t start = checks();
+  auto failed = std::async(std::launch::async, [&] {
+    return test_support::runShell("curl -sk --max-time 20 -w ' %{time_total}' " + wrong + " '" + s.url("/") + "'", false).out;
+  });
+  for (int i = 0; i < 200 && checks() == start; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
   const size_t before = checks();
+  EXPECT_EQ(before, start + 1);
   // The next attempt waits for the delay; its client gives up after half a second.
   EXPECT_NE(s.fetch("/", "--max-time 0.5 " + wrong).code, 200);
+  const std::string answer = failed.get();
+  EXPECT_NE(answer.find("Unable to log you in"), std::string::npos);
+  EXPECT_GT(std::stod(answer.substr(answer.rfind(' ') + 1)), 1.0) << "answered before PAM's delay was over";
   std::this_thread::sleep_for(std::chrono::seconds(3));
   EXPECT_EQ(checks(), before);
   // A client that stays is answered after the delay.
   EXPECT_NE(s.fetch("/", wrong).body.find("Unable to log you in"), std::string::npos);
   EXPECT_EQ(checks(), before + 1);
+}
+
+// A client has two logins at most waiting for their check: while two wait for
+// PAM's delay after its failure, another is answered at once, unchecked: 503
+// with Retry-After and the login form with the note to try again, without the
+// password, and the connection stays for the next request.
+TEST(WebPages, LoginBeyondTheClientsShareIsAnsweredBusy) {
+  NEED_NAMESPACE();
+  test_support::TempDir pam;
+  const std::string user = currentUserName();
+  if (!wrapPam(pam, user, "Guess-me-n0t")) GTEST_SKIP() << "libpam-wrapper is not installed";
+  Server s;
+  unwrapPam();
+  const auto checks = [&] {
+    const std::string log = s.log();
+    size_t n = 0;
+    for (size_t p = 0; (p = log.find("DEBUG: checkPassword: PAM service", p)) != std::string::npos; ++p) ++n;
+    return n;
+  };
+  const std::string wrong = "--interface 127.0.3.2 --data 'login=" + user + "&password=wrong&login_locale=en_US'";
+  const std::string curl = "curl -sk --max-time 20 -o /dev/null -w '%{http_code}' " + wrong + " '" + s.url("/") + "'";
+  const auto post = [&] { return std::async(std::launch::async, [&] { return test_support::runShell(curl, false).out; }); };
+  auto failed = post();
+  for (int i = 0; i < 200 && checks() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  auto first = post(), second = post();
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const auto started = std::chrono::steady_clock::now();
+  const Http busy = s.fetch("/", wrong);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  const std::string twice = test_support::runShell(
+      "curl -sk --max-time 20 -o /dev/null -w '%{http_code} %{num_connects}\n' " + wrong + " '" + s.url("/") +
+          "' --next -sk -o /dev/null -w '%{http_code} %{num_connects}\n' " + wrong + " '" + s.url("/") + "'",
+      false).out;
+  EXPECT_LT(seconds, 1.0);
+  EXPECT_EQ(busy.code, 503) << busy.head;
+  EXPECT_NE(busy.head.find("\r\nRetry-After: 2\r\n"), std::string::npos) << busy.head;
+  EXPECT_NE(busy.body.find(Messages::getMessage("web_login_busy")), std::string::npos) << busy.body;
+  EXPECT_NE(busy.body.find("name=\"login\" value=\"" + user + "\""), std::string::npos);
+  EXPECT_EQ(busy.body.find("wrong"), std::string::npos);
+  EXPECT_EQ(busy.body.find("Unable to log you in"), std::string::npos);
+  // Two posts on one connection: curl opens it for the first and keeps it.
+  EXPECT_EQ(twice, "503 1\n503 0\n");
+  // The three that were taken are checked and answered.
+  for (auto* f : {&failed, &first, &second}) EXPECT_EQ(f->get(), "200");
+  EXPECT_EQ(checks(), 3u);
 }
 
 // A login page takes a small form only; the form pages keep their room, but

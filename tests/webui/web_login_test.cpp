@@ -1,7 +1,9 @@
-// The web mode's login while 64 addresses guess root's password: the program
-// in the throwaway root (its own certificate, the real pam_unix with root's
-// password set there), tests/webserver/http_peer.py as the guessers, curl as
-// the administrator and as a logged-in browser fetching pages.
+// The web mode's login under attack: the program in the throwaway root (its
+// own certificate, the real pam_unix with root's password set there), curl as
+// the administrator and as a logged-in browser fetching pages, and as the
+// attackers tests/webserver/http_peer.py (64 addresses guessing one after
+// another) and tests/webui/login_flood.py (wrong logins on every connection
+// an attacker may hold).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,11 +21,11 @@ namespace {
 // Starts the web mode, logs a browser in (cookie jar "jar"), starts the
 // guessers from 127.0.2.1 to 127.0.2.64 and, once PAM has refused three
 // guesses, fetches a page every quarter second (pages.out: status and
-// seconds) and logs the administrator in from 127.0.0.202 (admin.out).
+// seconds) and logs the administrator in from the address given (admin.out).
 // Root's password is hashed with SHA-512, a few milliseconds to check, unless
 // the case adds its own time to every check.
-std::string loginScene(const std::string& pamSetup) {
-  return "PEER=" + std::string(KW_SOURCE_DIR) + "/tests/webserver/http_peer.py\n" + R"SH(
+std::string loginScene(const std::string& pamSetup, const std::string& adminAddress) {
+  return "PEER=" + std::string(KW_SOURCE_DIR) + "/tests/webserver/http_peer.py\nADMIN=" + adminAddress + R"SH(
 PW=kw-admin-$RANDOM$RANDOM
 echo "root:$PW" | chpasswd -c SHA512
 )SH" + pamSetup + R"SH(
@@ -43,7 +45,7 @@ for i in $(seq 300); do [ "$(grep -c 'pam_authenticate failed' $LOG)" -ge 3 ] &&
   done ) >"$out/pages.out" &
 P=$!
 sleep 1
-curl -sk --interface 127.0.0.202 --max-time 60 -o "$out/admin.html" -w '%{http_code} %{time_total}\n' \
+curl -sk --interface $ADMIN --max-time 60 -o "$out/admin.html" -w '%{http_code} %{time_total}\n' \
   --data "$form" $U/ >"$out/admin.out"
 wait $P
 wait $G
@@ -68,25 +70,29 @@ std::vector<double> timesOf(const std::string& log, const std::string& text) {
 // The password checks run in a queue beside the serving thread: pages answer
 // within a second throughout, also when every check takes a second of PAM's
 // own; the administrator, whose network has no failures, goes before the
-// guesses and is in within two seconds; guesses reach PAM about twice a
-// second, and every one of them is answered as a failed login.
+// guesses and is in within two seconds, and so is an administrator in the
+// guessers' own /24, whose address has no failures; guesses reach PAM about
+// twice a second, and every one of them is answered as a failed login, or
+// busy at once when its network has its share of checks waiting.
 TEST(WebLogin, AdministratorAndPagesWhileManyAddressesGuess) {
   if (!program_test::canRunScenes()) GTEST_SKIP() << "needs root for the throwaway root";
   const struct {
     const char* name;
     std::string pamSetup;
     double adminSeconds;  // the administrator's login is answered within this
+    const char* admin;    // the administrator's address
   } cases[] = {
-      {"a quick PAM", "", 2},
+      {"a quick PAM", "", 2, "127.0.0.202"},
       // pam_exec's sleep stands for a slow password check (a network
       // directory, a costly hash): the administrator waits for the check under
       // way and his own besides.
       {"every check a second long", "sed -i '1i auth optional pam_exec.so quiet /bin/sleep 1' /etc/pam.d/common-auth\n",
-       4},
+       4, "127.0.0.202"},
+      {"guessers share the administrator's /24", "", 3, "127.0.2.202"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Scene scene(loginScene(c.pamSetup));
+    Scene scene(loginScene(c.pamSetup, c.admin));
     ASSERT_EQ(0, scene.status) << scene.trace;
     ASSERT_NE(scene.file("first.html").find("url=/summary.html"), std::string::npos) << scene.file("first.html");
 
@@ -107,7 +113,7 @@ TEST(WebLogin, AdministratorAndPagesWhileManyAddressesGuess) {
     EXPECT_NE(scene.file("admin.html").find("url=/summary.html"), std::string::npos) << scene.file("admin.html");
     EXPECT_LT(seconds, c.adminSeconds);
 
-    // Every guess answered was answered as a failed login, none refused unchecked.
+    // Every guess answered was answered as a failed login or busy, none refused unchecked.
     const std::string guesses = scene.out("guess");
     EXPECT_EQ(guesses.rfind("failed ", 0), 0u) << guesses;
     EXPECT_NE(guesses.find(" other 0"), std::string::npos) << guesses;
@@ -122,3 +128,132 @@ TEST(WebLogin, AdministratorAndPagesWhileManyAddressesGuess) {
     EXPECT_GE(during, 5u);
   }
 }
+
+namespace {
+
+// One attack of the flood table and the administrator's scene under it.
+struct Flood {
+  const char* name;
+  const char* attack;  // bash that runs tests/webui/login_flood.py ($FLOOD) in place of the shell
+  bool newLogin;       // the scene: a new login by the administrator, else the logged-in browser's next pages
+  int limit;           // seconds within which the scene must be answered
+  bool tryAgain;       // the administrator tries again while the answer is no login
+};
+
+std::ostream& operator<<(std::ostream& os, const Flood& f) { return os << f.name; }
+
+// The attacks: 1,024 TLS connections from four IPv4 /24s or four IPv6 /48s
+// (eight addresses each), the 256 connections of eight addresses of the
+// administrator's own /24, or the 32 of the administrator's own address
+// (127.0.0.1, as an SSH tunnel gives) from another account.
+const char kFourNetworks[] =
+    "exec python3 $FLOOD 8447 600 32 $(for n in 11 12 13 14; do for a in $(seq 8); do echo 127.0.$n.$a; done; done)";
+const char kFourSites[] =
+    "for n in 1 2 3 4; do for a in $(seq 8); do ip -6 addr add 2001:db8:$n:$a::1/64 dev lo nodad; done; done\n"
+    "exec python3 $FLOOD 8447 600 32 $(for n in 1 2 3 4; do for a in $(seq 8); do echo 2001:db8:$n:$a::1; done; done)";
+const char kOwnNetwork[] = "exec python3 $FLOOD 8447 600 32 $(for a in $(seq 11 18); do echo 127.0.0.$a; done)";
+const char kOwnAddress[] = "exec setpriv --reuid=nobody --regid=nogroup --clear-groups python3 $FLOOD 8447 600 32 127.0.0.1";
+
+// The web mode with root's password set and the administrator's browser
+// logged in from 127.0.0.1 (cookie jar "jar"); then the attack, and a second
+// after every one of its connections was opened, either the browser fetches
+// five pages one after another (pages.out: status and seconds of each), or
+// the administrator logs in anew, as often as the case allows in its time
+// (login.out: status and seconds of each try, then "in MS ms" or "out").
+std::string floodScene(const Flood& f) {
+  return "SRC=" + std::string(KW_SOURCE_DIR) + "\nATTACK() {\n" + f.attack + "\n}\nNEWLOGIN=" +
+         (f.newLogin ? "1" : "0") + "\nLIMIT=" + std::to_string(f.limit) + "\nAGAIN=" + (f.tryAgain ? "1" : "0") +
+         R"SH(
+ulimit -n 8192
+PW=kw-admin-$RANDOM$RANDOM
+echo "root:$PW" | chpasswd -c SHA512
+# Readable by another account wherever the checkout lies.
+FLOOD=/tmp/login_flood.py
+install -m 0644 "$SRC/tests/webui/login_flood.py" $FLOOD
+"$KW" --web-interface --disable-browser --debug --source "$SAMPLE" >"$out/kw.out" 2>"$out/kw.err" &
+KWPID=$!
+for i in $(seq 300); do (exec 3<>/dev/tcp/127.0.0.1/8447) 2>/dev/null && break; sleep 0.1; done
+U=https://127.0.0.1:8447
+form="login=root&password=$PW&login_locale=en_US"
+curl -sk -c "$out/jar" -o "$out/first.html" --max-time 60 --data "$form" $U/
+ATTACK >"$out/flood.out" 2>"$out/flood.err" &
+A=$!
+for i in $(seq 600); do grep -q ready "$out/flood.out" && break; sleep 0.1; done
+sleep 1
+ms() { echo $(($(date +%s%N) / 1000000)); }
+start=$(ms)
+if [ $NEWLOGIN = 1 ]; then
+  result=out
+  while [ $(($(ms) - start)) -lt $((LIMIT * 1000)) ]; do
+    curl -sk --max-time $LIMIT -o "$out/login.html" -w '%{http_code} %{time_total}\n' --data "$form" $U/ >>"$out/login.out"
+    if grep -q 'url=/summary.html' "$out/login.html" 2>/dev/null; then
+      result="in $(($(ms) - start)) ms"
+      break
+    fi
+    [ $AGAIN = 1 ] || break
+    sleep 1
+  done
+  echo "$result" >>"$out/login.out"
+else
+  for i in $(seq 5); do
+    curl -sk -b "$out/jar" -o /dev/null -w '%{http_code} %{time_total}\n' --max-time 30 $U/summary.html >>"$out/pages.out"
+    sleep 0.5
+  done
+fi
+kill $A
+wait $A
+kill -0 $KWPID && echo alive >"$out/alive"
+kill $KWPID
+wait $KWPID 2>/dev/null
+true
+)SH";
+}
+
+class WebLoginFlood : public ::testing::TestWithParam<Flood> {};
+
+}  // namespace
+
+// Wrong logins from every connection an attacker may hold (40 posts at once
+// on each, a connection opened again as soon as the server closes it): the
+// logged-in administrator's pages are answered within seconds, and a new
+// login of the administrator goes in within seconds; where the attacker
+// shares the administrator's very address, the two logins cannot be told
+// apart before the check, and the administrator, trying again when told the
+// server is busy, gets in within 20 s.  The server stays up throughout.
+TEST_P(WebLoginFlood, AdministratorGetsIn) {
+  if (!program_test::canRunScenes()) GTEST_SKIP() << "needs root for the throwaway root";
+  const Flood& f = GetParam();
+  Scene scene(floodScene(f));
+  ASSERT_EQ(0, scene.status) << scene.trace;
+  ASSERT_NE(scene.file("first.html").find("url=/summary.html"), std::string::npos) << scene.file("first.html");
+  const std::string flood = scene.out("flood"), evictions = scene.err("kw").substr(0, 2000);
+  ASSERT_EQ(flood.rfind("ready\nconnections ", 0), 0u) << flood;
+  EXPECT_EQ(scene.file("alive"), "alive\n");
+  if (f.newLogin) {
+    const std::string login = scene.out("login");
+    EXPECT_NE(login.find("\nin "), std::string::npos) << login << flood << evictions;
+    return;
+  }
+  const std::string pages = scene.out("pages");
+  std::istringstream lines(pages);
+  int code = 0, answered = 0, late = 0;
+  double seconds = 0;
+  while (lines >> code >> seconds) {
+    answered += code == 200 ? 1 : 0;
+    late += seconds < f.limit ? 0 : 1;
+  }
+  EXPECT_EQ(answered, 5) << pages << flood << evictions;
+  EXPECT_EQ(late, 0) << pages << flood;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Attacks, WebLoginFlood,
+    ::testing::Values(Flood{"FourNetworksPages", kFourNetworks, false, 5, false},
+                      Flood{"FourNetworksLogin", kFourNetworks, true, 5, false},
+                      Flood{"FourSitesPages", kFourSites, false, 5, false},
+                      Flood{"FourSitesLogin", kFourSites, true, 5, false},
+                      Flood{"OwnNetworkPages", kOwnNetwork, false, 5, false},
+                      Flood{"OwnNetworkLogin", kOwnNetwork, true, 5, false},
+                      Flood{"OwnAddressPages", kOwnAddress, false, 5, false},
+                      Flood{"OwnAddressLogin", kOwnAddress, true, 20, true}),
+    [](const ::testing::TestParamInfo<Flood>& info) { return std::string(info.param.name); });

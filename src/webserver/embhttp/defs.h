@@ -231,6 +231,8 @@ struct conn {
   big_int_t body_claim;     // bytes of the body budget held by the current request's body
   int claim_untrusted;      // that claim counts among those of clients nobody vouched for
   int head_refused;         // refused for a head longer than MAX_HEAD, of which the client may still send more
+  int closable;             // the page lets its suspended request be closed for room (CLOSABLE_*; 0: never)
+  int wake_pending;         // embhttp_wakeup came for the suspended request: what it waited for is there
   time_t trim_after;        // when a kept connection that still waits gives its buffers' memory back
 };
 
@@ -415,7 +417,9 @@ extern const struct io_class io_socket, io_ssl, io_embedded;
 void stop_stream(stream* s);
 void read_stream(stream* s);
 void write_stream(stream* from, stream* to);
-void process_connection(conn* c, bool remote_ready, bool local_ready);
+// One service step; pipelined requests behind an answer are served in the
+// same step until the ms clock (now_ms) reaches pipelined_until_ms.
+void process_connection(conn* c, bool remote_ready, bool local_ready, int64_t pipelined_until_ms);
 void add_socket(worker* w, int sock, int is_ssl);
 void destroy_connection(conn* c);
 // Whether the request asks for the connection to close after its answer

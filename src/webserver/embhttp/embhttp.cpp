@@ -79,13 +79,18 @@ void call_user(conn* c, unsigned flags) {
   arg.out.buf = io_space(&s->io);
   arg.out.len = static_cast<int>(io_space_len(&s->io));
   arg.in.buf = io_data(&c->rem.io);
-  arg.in.len = static_cast<int>(io_data_len(&c->rem.io));
+  // Only the request's own body: a pipelined next request that came with it
+  // is no part of its form.
+  const big_int_t body_left = c->rem.content_len > c->body_taken ? c->rem.content_len - c->body_taken : 0;
+  const uint64_t held = io_data_len(&c->rem.io);
+  arg.in.len = static_cast<int>(held < body_left ? held : body_left);
   arg.flags = flags;
   if (static_cast<uint64_t>(arg.in.len) >= c->rem.io.size) arg.flags |= POST_BUFFER_FULL;
   if (c->rem.content_len > 0 && c->rem.io.total < c->rem.content_len) arg.flags |= MORE_POST_DATA;
   c->post_seen = c->rem.io.total;
   c->called_once = 1;
   c->resume_at_ms = 0;
+  __atomic_store_n(&c->wake_pending, 0, __ATOMIC_RELEASE);
 
   s->chan.emb.callback(&arg);
 
@@ -350,7 +355,9 @@ void embhttp_get_http_version(embhttp_arg* arg, unsigned long* major, unsigned l
 }
 
 void embhttp_wakeup(const void* priv) {
-  const conn* c = static_cast<const conn*>(priv);
+  conn* c = static_cast<conn*>(const_cast<void*>(priv));
+  // Seen at once by a search for room on the connection's own thread, before the message below.
+  __atomic_store_n(&c->wake_pending, 1, __ATOMIC_RELEASE);
   char msg[12];
   const int cmd = CMD_WAKEUP;
   std::memcpy(msg, &cmd, 4);
@@ -359,6 +366,8 @@ void embhttp_wakeup(const void* priv) {
 }
 
 void embhttp_trust_connection(embhttp_arg* arg) { static_cast<conn*>(arg->priv)->trusted = 1; }
+
+void embhttp_closable_while_suspended(embhttp_arg* arg, int how) { static_cast<conn*>(arg->priv)->closable = how; }
 
 void embhttp_resume_after(embhttp_arg* arg, int milliseconds) {
   conn* c = static_cast<conn*>(arg->priv);

@@ -69,6 +69,18 @@ void embhttp_trust_connection(embhttp_arg* arg);
 // Called by a callback that sets SUSPEND: it is called again after this many
 // milliseconds even when nobody calls embhttp_wakeup.
 void embhttp_resume_after(embhttp_arg* arg, int milliseconds);
+// How a suspended request may be closed to make room for a new connection.
+enum : int {
+  CLOSABLE_UNPROVEN = 1,  // with the handshakes and heads still under way of clients nobody vouched for
+  CLOSABLE_LATE = 2,      // only after the idle connections of such clients
+};
+// Called by a callback that suspends the request of a client it does not
+// trust, while the request waits for something that proves nothing about the
+// client (a login waiting for its password check): when the connection table,
+// the client's share or its network's is full, this connection may be closed
+// for a new one until it is woken (embhttp_wakeup) or answers.  Its callback
+// then gets its final call (CONNECTION_ERROR).  Holds for the current request.
+void embhttp_closable_while_suspended(embhttp_arg* arg, int how);
 
 // The password-file editor behind "-A FILE REALM USER PASSWORD".
 int update_password_file(const char* fname, const char* domain, const char* user, const char* pass);

@@ -414,6 +414,7 @@ bool end_answer(conn* c) {
   c->send_blocked = 0;
   c->body_deadline = 0;
   c->resume_at_ms = 0;
+  c->closable = 0;
   c->started = current_time;
   c->head_deadline = current_time + head_timeout;
   return true;
@@ -482,11 +483,16 @@ bool step(conn* c, bool remote_ready, bool local_ready, bool* answered) {
 
 }  // namespace
 
-void process_connection(conn* c, bool remote_ready, bool local_ready) {
+void process_connection(conn* c, bool remote_ready, bool local_ready, int64_t pipelined_until_ms) {
   bool answered = false;
   if (!step(c, remote_ready, local_ready, &answered)) return;
-  // Requests that already wait in the buffer are served at once, one after another.
-  while (answered && io_data_len(&c->rem.io) > 0) {
+  // Requests that already wait in the buffer (pipelined) are served at once,
+  // one after another, while the pass is young; later in the pass each
+  // connection gets one answer, and the rest waits for the next pass, which
+  // comes without waiting.  Served all at once, the forty login posts each
+  // of a thousand connections had sent took one pass four seconds, and every
+  // other connection waited for them.
+  while (answered && io_data_len(&c->rem.io) > 0 && now_ms() < pipelined_until_ms) {
     if (!step(c, false, (c->loc.flags & F_ALWAYS_READY) != 0, &answered)) return;
     // An answer still under way is carried on by the next poll pass.
   }

@@ -13,6 +13,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -154,6 +156,8 @@ enum room_scope { SCOPE_CLIENT, SCOPE_NETWORK, SCOPE_TABLE };
 // Whether two peers count as one client (the same IPv4 address or IPv6 /64),
 // or with network set as one network (the same IPv4 /24 or IPv6 /48).
 bool same_client(const usa* a, const usa* b, bool network = false);
+// A client's key, or with network set its network's (16 bytes).
+void peer_key(const usa* a, uint8_t key[16], bool network = false);
 
 // Whether the client has already left a connection that carries nothing of
 // it: no request has come on it, and the client hung up or reset it.  A
@@ -192,11 +196,19 @@ bool handshaking(const conn* c) {
 enum room_rank {
   RANK_CLOSING,      // its answer is out, only what the client still sends is dropped
   RANK_UNPROVEN,     // nobody vouched for its client, and it has not sent a whole request (or body) yet,
-                     // or its answer waits for the client to read
+                     // or its answer waits for the client to read, or its page let it go (CLOSABLE_UNPROVEN)
   RANK_IDLE,         // waits for the next request after an answer
-  RANK_TRUSTED_IDLE, // the same, of a client the embedding vouched for
+  RANK_LATE,         // its page let it go after the idle ones (CLOSABLE_LATE)
+  RANK_TRUSTED_IDLE, // waits for the next request, of a client the embedding vouched for
   RANK_KEEP,
 };
+
+// A suspended request whose page lets it be closed (embhttp_closable_while_suspended),
+// and has not been woken: what it waits for is not there yet.
+bool closable_now(const conn* c) {
+  return c->closable != 0 && !c->trusted && c->loc.io_class == &io_embedded &&
+         !__atomic_load_n(&c->wake_pending, __ATOMIC_ACQUIRE);
+}
 
 // For a connection of another client: a client that holds slots with
 // handshakes, heads or bodies it does not finish (or answers it does not
@@ -225,15 +237,24 @@ room_rank rank_among_others(conn* c, const char** what) {
     *what = "not reading its answer";
     return RANK_UNPROVEN;
   }
+  if (closable_now(c)) {
+    *what = "its request waits";
+    return c->closable == CLOSABLE_LATE ? RANK_LATE : RANK_UNPROVEN;
+  }
   return RANK_KEEP;  // its answer is being made
 }
 
 // For a connection of the new connection's own client, as a browser at its
 // share needs it: one that waits for a request (none has started on it, or
-// the last answer is out) goes, never a request or TLS handshake under way.
+// the last answer is out) goes, then a suspended request its page lets go;
+// never a request or TLS handshake under way.
 room_rank rank_among_own(conn* c, const char** what) {
   *what = "closing";
   if (c->linger_until != 0) return RANK_CLOSING;
+  if (closable_now(c)) {
+    *what = "its request waits";
+    return RANK_LATE;
+  }
   // A TLS handshake under way carries a request next: not closed.
   const bool shaking = c->heard_from && handshaking(c);
   const bool waiting = !(c->rem.flags & F_HEADERS_READ) && c->loc.io_class == nullptr &&
@@ -244,55 +265,115 @@ room_rank rank_among_own(conn* c, const char** what) {
   return RANK_IDLE;
 }
 
+// Closes a connection of the given client's network (scope SCOPE_NETWORK) or
+// of anyone (SCOPE_TABLE), the one that gives up its slot most fairly: a
+// closing one first; then, among those of clients nobody vouched for, one of
+// the client (of the network) or network (of the table) that holds the most
+// connections, by rank_among_others and then the longest waiting; a
+// logged-in user's idle connection last.  So whoever fills the table or a
+// share makes the room for a newcomer, and a network (or client) that holds
+// few keeps them.  False when there is none to close.
+bool close_fairly(worker* w, const usa* client, room_scope scope, const char** why, usa* whose) {
+  using key = std::array<uint8_t, 16>;
+  struct candidate {
+    conn* c;
+    room_rank rank;
+    const char* what;
+    key group;
+  };
+  std::vector<candidate> found;
+  std::vector<key> held;  // the group of every connection looked at
+  llhead* lp;
+  LL_FOREACH(&w->connections, lp) {
+    conn* c = LL_ENTRY(lp, conn, link);
+    if (scope == SCOPE_NETWORK && !same_client(client, &c->peer, true)) continue;
+    candidate k{c, RANK_KEEP, "", {}};
+    peer_key(&c->peer, k.group.data(), scope == SCOPE_TABLE);
+    held.push_back(k.group);
+    k.rank = rank_among_others(c, &k.what);
+    if (k.rank != RANK_KEEP) found.push_back(k);
+  }
+  if (found.empty()) return false;
+  std::sort(held.begin(), held.end());
+  const auto count = [&](const key& g) {
+    const auto range = std::equal_range(held.begin(), held.end(), g);
+    return range.second - range.first;
+  };
+  const auto tier = [](room_rank r) { return r == RANK_CLOSING ? 0 : r == RANK_TRUSTED_IDLE ? 2 : 1; };
+  const candidate* best = nullptr;
+  std::ptrdiff_t best_count = 0;
+  for (const candidate& k : found) {
+    const std::ptrdiff_t n = count(k.group);
+    if (best != nullptr) {
+      // The list is in the order of acceptance: on a tie the first found is the older.
+      if (tier(k.rank) != tier(best->rank)) {
+        if (tier(k.rank) > tier(best->rank)) continue;
+      } else if (n != best_count) {
+        if (n < best_count) continue;
+      } else if (k.rank != best->rank) {
+        if (k.rank > best->rank) continue;
+      } else if (k.c->started >= best->c->started) {
+        continue;
+      }
+    }
+    best = &k;
+    best_count = n;
+  }
+  *why = best->what;
+  *whose = best->c->peer;
+  destroy_connection(best->c);
+  return true;
+}
+
 // Makes room for a new connection of the given client.  For a client at its
 // share (scope SCOPE_CLIENT), the connections it already left are closed
 // first, all of them and without a word: they hold nothing and are no
 // eviction; otherwise one of its connections that waits for a request is
 // closed, the longest waiting first (a browser opens sockets ahead of its
-// requests, and may send nothing on them for a while).  For its network at
-// its share, or a full table, the connection of the network (or of anyone)
-// that ranks first in rank_among_others is closed.  Only this worker's
-// connections are looked at.  False when there is none to close.
+// requests, and may send nothing on them for a while), then one whose page
+// lets it go.  For its network at its share, or a full table, close_fairly.
+// Only this worker's connections are looked at.  False when there is none to
+// close.
 bool make_room(worker* w, const usa* client, room_scope scope) {
-  llhead *lp, *tmp;
-  if (scope == SCOPE_CLIENT) {
-    bool freed = false;
-    LL_FOREACH_SAFE(&w->connections, lp, tmp) {
-      conn* c = LL_ENTRY(lp, conn, link);
-      if (same_client(client, &c->peer) && left_by_client(c)) {
-        destroy_connection(c);
-        freed = true;
-      }
-    }
-    if (freed) return true;
+  char addr[64], net[64];
+  if (scope != SCOPE_CLIENT) {
+    const char* why = "";
+    usa whose;
+    if (!close_fairly(w, client, scope, &why, &whose)) return false;
+    if (scope == SCOPE_NETWORK)
+      log_error(LOG_WRITE, nullptr, "the network of %s holds too many connections, closing one of %s (%s)",
+                peer_text(client, net, sizeof net), peer_text(&whose, addr, sizeof addr), why);
+    else
+      log_error(LOG_WRITE, nullptr, "connection table full, closing a connection of %s (%s)",
+                peer_text(&whose, addr, sizeof addr), why);
+    return true;
   }
+  llhead *lp, *tmp;
+  bool freed = false;
+  LL_FOREACH_SAFE(&w->connections, lp, tmp) {
+    conn* c = LL_ENTRY(lp, conn, link);
+    if (same_client(client, &c->peer) && left_by_client(c)) {
+      destroy_connection(c);
+      freed = true;
+    }
+  }
+  if (freed) return true;
   conn* victim = nullptr;
   room_rank best = RANK_KEEP;
-  const char* why = "";
   LL_FOREACH(&w->connections, lp) {
     conn* c = LL_ENTRY(lp, conn, link);
-    if (scope != SCOPE_TABLE && !same_client(client, &c->peer, scope == SCOPE_NETWORK)) continue;
+    if (!same_client(client, &c->peer)) continue;
     const char* what;
-    const room_rank r = scope == SCOPE_CLIENT ? rank_among_own(c, &what) : rank_among_others(c, &what);
+    const room_rank r = rank_among_own(c, &what);
     // The list is in the order of acceptance: on a tie the first found is the older.
     if (r > best || (r == best && (victim == nullptr || c->started >= victim->started))) continue;
     victim = c;
     best = r;
-    why = what;
     if (r == RANK_CLOSING) break;
   }
   if (victim == nullptr) return false;
-  char addr[64], net[64];
-  if (scope == SCOPE_CLIENT) {
-    log_error(LOG_WRITE, nullptr, "%s holds too many connections, closing its oldest waiting one",
-              peer_text(&victim->peer, addr, sizeof addr));
-  } else if (scope == SCOPE_NETWORK) {
-    log_error(LOG_WRITE, nullptr, "the network of %s holds too many connections, closing one of %s (%s)",
-              peer_text(client, net, sizeof net), peer_text(&victim->peer, addr, sizeof addr), why);
-  } else {
-    log_error(LOG_WRITE, nullptr, "connection table full, closing a connection of %s (%s)",
-              peer_text(&victim->peer, addr, sizeof addr), why);
-  }
+  log_error(LOG_WRITE, nullptr, "%s holds too many connections, closing its oldest waiting one",
+            peer_text(&victim->peer, addr, sizeof addr));
   destroy_connection(victim);
   return true;
 }
@@ -402,7 +483,7 @@ namespace {
 
 // A client's key, or with network set its network's: an IPv4 address (or
 // /24) in its IPv4-mapped form, an IPv6 /64 (or /48) with the rest zero.
-void peer_key(const usa* a, uint8_t key[16], bool network = false) {
+void peer_key(const usa* a, uint8_t key[16], bool network) {
   std::memset(key, 0, 16);
   uint32_t v4;
   if (peer_ipv4(a, &v4)) {

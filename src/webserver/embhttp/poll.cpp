@@ -144,8 +144,13 @@ void read_control(worker* w) {
   }
 }
 
+// How long a pass serves pipelined requests one after another on a connection
+// before it gives every other connection its turn.
+constexpr int64_t kPipelinedMsPerPass = 20;
+
 void serve_worker(worker* w, const std::vector<pollfd>& fds, size_t ctl_index) {
   if (w->ctl[0] >= 0 && ctl_index < fds.size() && (fds[ctl_index].revents & POLLIN)) read_control(w);
+  const int64_t pipelined_until = now_ms() + kPipelinedMsPerPass;
   llhead *lp, *tmp;
   LL_FOREACH_SAFE(&w->connections, lp, tmp) {
     conn* c = LL_ENTRY(lp, conn, link);
@@ -162,7 +167,7 @@ void serve_worker(worker* w, const std::vector<pollfd>& fds, size_t ctl_index) {
     if (c->pfd_loc >= 0 && (fds[static_cast<size_t>(c->pfd_loc)].revents & (POLLIN | POLLHUP | POLLERR)))
       local_ready = true;
     c->pfd_rem = c->pfd_loc = -1;
-    process_connection(c, remote_ready, local_ready);
+    process_connection(c, remote_ready, local_ready, pipelined_until);
   }
 }
 

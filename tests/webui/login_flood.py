@@ -1,0 +1,83 @@
+#!/usr/bin/python3
+"""Wrong-password logins from many connections, as an attacker floods the web login.
+
+  login_flood.py PORT SECONDS CONNECTIONS ADDRESS...
+
+From each ADDRESS (IPv4, or IPv6 to ::1), CONNECTIONS TLS connections to the
+web mode on PORT, each sending 40 pipelined login posts with wrong passwords
+for root and reading the answers; a connection the server closes (or resets)
+is opened again at once.  Ends after SECONDS, or at SIGTERM, and prints
+"connections C failed F busy B other O": the connections opened, the answers
+that said the login failed, the 503 answers, any other answers.  Once every
+connection has been opened it prints "ready".
+"""
+import asyncio
+import re
+import signal
+import ssl
+import sys
+import time
+
+PIPELINED = 40
+
+
+def request(n):
+    body = "login=root&password=not-the-password-%d&login_locale=en_US" % n
+    return ("POST / HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+            "Content-Length: %d\r\n\r\n%s" % (len(body), body)).encode()
+
+
+STATUS = re.compile(rb"HTTP/1\.1 (\d{3}) ")
+
+
+STOP = []  # set at SIGTERM: a cancellation that asyncio.wait_for swallows still ends the loops
+
+
+async def one_connection(port, address, end, counts, context):
+    target = "::1" if ":" in address else "127.0.0.1"
+    burst = b"".join(request(n) for n in range(PIPELINED))
+    while time.time() < end and not STOP:
+        writer = None
+        data = b""
+        try:
+            reader, writer = await asyncio.wait_for(
+                asyncio.open_connection(target, port, ssl=context, local_addr=(address, 0)),
+                max(0.1, end - time.time()))
+            counts["connections"] += 1
+            if counts["connections"] == counts["all"]:
+                print("ready", flush=True)
+            writer.write(burst)
+            while time.time() < end and not STOP:
+                part = await asyncio.wait_for(reader.read(65536), max(0.1, end - time.time()))
+                if not part:
+                    break
+                data += part
+        except (OSError, ssl.SSLError, asyncio.TimeoutError, asyncio.IncompleteReadError):
+            await asyncio.sleep(0.01)  # refused or reset: again at once, without spinning
+        finally:
+            if writer is not None:
+                writer.transport.abort()
+            statuses = STATUS.findall(data)
+            failed = data.count(b"Unable to log you in")
+            busy = statuses.count(b"503")
+            counts["failed"] += failed
+            counts["busy"] += busy
+            counts["other"] += len(statuses) - failed - busy
+
+
+async def main(port, seconds, per_address, addresses):
+    context = ssl.create_default_context()
+    context.check_hostname = False
+    context.verify_mode = ssl.CERT_NONE
+    counts = {"connections": 0, "failed": 0, "busy": 0, "other": 0, "all": per_address * len(addresses)}
+    end = time.time() + seconds
+    tasks = [asyncio.ensure_future(one_connection(port, a, end, counts, context))
+             for a in addresses for _ in range(per_address)]
+    stop = lambda: STOP.append(1) or [t.cancel() for t in tasks]
+    asyncio.get_running_loop().add_signal_handler(signal.SIGTERM, stop)
+    await asyncio.gather(*tasks, return_exceptions=True)
+    print("connections %(connections)d failed %(failed)d busy %(busy)d other %(other)d" % counts, flush=True)
+
+
+if __name__ == "__main__":
+    asyncio.run(main(int(sys.argv[1]), float(sys.argv[2]), int(sys.argv[3]), sys.argv[4:]))
