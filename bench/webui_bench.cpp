@@ -4,7 +4,7 @@
 // 1 MiB answer over the local socket with a server in another process.
 //
 // As root the program re-runs itself in a private mount namespace with its
-// own /tmp, so the fixed socket path is its own; otherwise the socket
+// own /tmp, where the server makes its channel; otherwise the socket
 // benchmark is left out.
 
 #include <benchmark/benchmark.h>
@@ -114,7 +114,9 @@ class AnswerServer {
     if (pid_ == 0) {
       ::close(ready[0]);
       WebUiTransport server(WebUiTransport::SERVER);
-      if (::write(ready[1], "r", 1) != 1) ::_exit(1);
+      const std::string channel = WebUiTransport::socketPath();
+      if (::write(ready[1], channel.data(), channel.size()) != static_cast<ssize_t>(channel.size())) ::_exit(1);
+      ::close(ready[1]);
       const std::string answer(1 << 20, 'a');
       try {
         for (;;) {
@@ -126,9 +128,13 @@ class AnswerServer {
       ::_exit(0);
     }
     ::close(ready[1]);
-    char r;
-    ok_ = ::read(ready[0], &r, 1) == 1;
+    // The server's channel, in the directory it made for itself.
+    char path[4096];
+    ssize_t got = 0, n;
+    while ((n = ::read(ready[0], path + got, sizeof path - got)) > 0) got += n;
     ::close(ready[0]);
+    ok_ = got > 0;
+    if (ok_) ::setenv(WebUiTransport::channelVariable, std::string(path, got).c_str(), 1);
   }
   ~AnswerServer() {
     if (pid_ > 0) {
