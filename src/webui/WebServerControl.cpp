@@ -1,6 +1,7 @@
 #include "webui/WebServerControl.h"
 
 #include <csignal>
+#include <sys/prctl.h>
 #include <iostream>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,9 +32,14 @@ void WebServerControl::forkWebServer(const std::string& certificate, const std::
   if (!serverMain) throw error(error::CLASS_INTERNAL, 1, 1, 3) << "No web server in this program";
   std::cout.flush();
   std::cerr.flush();
+  const pid_t parent = ::getpid();
   const pid_t child = forkWithSignalsBlocked();
   if (child < 0) throw error(error::CLASS_NONE, 0, 0, 0) << "can't fork";
   if (child == 0) {
+    // A back end that ends without stopping the server (killed outright)
+    // takes it along: the server would hold the port with nobody to answer
+    // its requests, and no new web mode could start.
+    if (::prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || ::getppid() != parent) ::_exit(1);
     // The installer only records SIGINT, SIGHUP and SIGTERM; the server ends
     // on them, also on one that came before this point.
     releaseChildSignals();

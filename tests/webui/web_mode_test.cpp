@@ -527,9 +527,9 @@ wait $KWPID
 // run, never at a name in /tmp that another account can take first: whatever
 // nobody put at the name an older design used, the web mode starts, serves
 // its login page, and the logged-in browser gets the back end's summary; what
-// nobody put there stays as it was and nobody's socket hears nothing.  A run
-// killed outright leaves its channel, which the next start removes; a run
-// that ends leaves none.
+// nobody put there stays as it was and nobody's socket hears nothing.  A back
+// end killed outright takes its web server along and leaves its channel,
+// which the next start removes; a run that ends leaves none.
 TEST(WebMode, StartsWhateverOtherAccountsPutInTmp) {
   if (!program_test::canRunScenes()) GTEST_SKIP() << "needs root for the throwaway root";
   const std::vector<std::pair<std::string, std::string>> planted = {
@@ -569,8 +569,12 @@ stop_web() { "$C" exit >/dev/null 2>&1 || kill $KWPID; wait $KWPID; echo $? >"$o
 cp /tmp/kw-nobody-heard "$out/heard" 2>/dev/null
 start_web killed
 compgen -G "/tmp/kitwright_webui.*" >"$out/killed.channels"
-kill -9 $(pgrep -P $KWPID) $KWPID
+SERVER=$(pgrep -P $KWPID)
+kill -9 $KWPID
 wait $KWPID 2>/dev/null
+# The web server goes with the back end that was killed.
+for i in $(seq 100); do kill -0 $SERVER 2>/dev/null || break; sleep 0.1; done
+kill -0 $SERVER 2>/dev/null && echo alive >"$out/killed.server"
 start_web again
 compgen -G "/tmp/kitwright_webui.*" >"$out/again.channels"
 stop_web again
@@ -593,6 +597,7 @@ true
   }
   EXPECT_EQ("", scene.file("heard"));
   started("killed");
+  EXPECT_EQ("", scene.file("killed.server"));
   started("again");
   const std::string left = scene.file("killed.channels"), now = scene.file("again.channels");
   EXPECT_TRUE(std::regex_match(left, std::regex("/tmp/kitwright_webui\\.\\w{6}\n"))) << left;
