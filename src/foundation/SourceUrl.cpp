@@ -134,6 +134,21 @@ bool SourceUrl::fileUrlPath(const std::string& text, std::string& path) {
   return true;
 }
 
+std::string SourceUrl::escapedFilePath(const std::string& path) {
+  static const char hex[] = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : path) {
+    if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || c == '/') {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    }
+  }
+  return out;
+}
+
 void SourceUrl::normaliseLocal(std::string& text) {
   if (!existsHere(text)) return;
   if (text[0] != '/') text = currentDirectory() + "/" + text;

@@ -27,6 +27,12 @@ class SourceUrl {
   // with its "%XX" escapes decoded.  False for any other text.  A file URL
   // naming another host is the user's error (err_source_file_host).
   static bool fileUrlPath(const std::string& text, std::string& path);
+  // A local path as the path of a "file:" URL: every byte but letters,
+  // digits, "-._~" and "/" as "%XX", which fileUrlPath and the package
+  // managers decode again.  Unescaped, a blank would end the address in a
+  // sources line or split a list of addresses, a "#" would start a fragment
+  // and a "%" of the path would be read as the start of an escape.
+  static std::string escapedFilePath(const std::string& path);
 
   static void normaliseLocal(std::string& text);
   static void normaliseNetwork(std::string& text);

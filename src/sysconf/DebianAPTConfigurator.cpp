@@ -102,25 +102,6 @@ std::string percentDecoded(const std::string& text) {
   return out;
 }
 
-// A local path as the path of a "file:" address: every byte but letters,
-// digits, "-._~" and "/" as "%XX", which apt decodes again.  A blank would
-// end the address in a sources line, and a "%" of the path would be read as
-// the start of an escape.
-std::string fileAddressPath(const std::string& path) {
-  static const char hex[] = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : path) {
-    if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || c == '/') {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += hex[c >> 4];
-      out += hex[c & 15];
-    }
-  }
-  return out;
-}
-
 // The name apt gives the files of a repository in its list directory: the
 // address with the bytes it quotes as "%xx" and every "/" as "_".
 std::string aptListName(const std::string& address) {
@@ -428,8 +409,8 @@ std::string DebianAPTConfigurator::getSourceLine(const std::string& aptRepositor
     }
     std::string directory = productDirectory;
     if (SourceUrl::isAbsolutePath(sourceUrl)) {
-      base = fileAddressPath(base);
-      directory = fileAddressPath(directory);
+      base = SourceUrl::escapedFilePath(base);
+      directory = SourceUrl::escapedFilePath(directory);
     }
     if (!directory.empty()) {
       // Exactly one "/" on each side of the product directory.
@@ -444,8 +425,8 @@ std::string DebianAPTConfigurator::getSourceLine(const std::string& aptRepositor
     Log(Log::LEVEL_INFO, true) << "Warning: deprecated attribute from config used: apt_repository";
     const std::string distribution = Opsys().vendor() == "Ubuntu" ? "ubuntu" : "debian";
     if (SourceUrl::isAbsolutePath(sourceUrl))
-      line = "deb file://" + fileAddressPath(sourceUrl.substr(0, sourceUrl.rfind('/'))) + "/" + distribution + " " +
-             aptRepository + "/";
+      line = "deb file://" + SourceUrl::escapedFilePath(sourceUrl.substr(0, sourceUrl.rfind('/'))) + "/" +
+             distribution + " " + aptRepository + "/";
     else
       line = "deb " + fileops::append_if_missing(sourceUrl, '/') + distribution + " " + aptRepository + "/";
   }

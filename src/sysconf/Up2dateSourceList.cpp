@@ -71,6 +71,14 @@ std::string datedName() {
   return name;
 }
 
+// Whether up2date reads the text as one word of its list: it splits the
+// lines at white space, and a line ends at a line feed.
+bool plainWord(const std::string& text) {
+  for (unsigned char c : text)
+    if (c <= ' ' || c == 0x7f) return false;
+  return true;
+}
+
 }  // namespace
 
 std::string Up2dateSourceList::kindWord(int kind) {
@@ -82,10 +90,13 @@ std::string Up2dateSourceList::kindWord(int kind) {
 }
 
 std::string Up2dateSourceList::lineOf(const std::string& sourceUrl, const SourceKorvu& source) {
-  const std::string location = source.fetcher.sources.front() + source.fetcher.subdirOffset;
-  const std::string line = std::string(SourceUrl::isAbsolutePath(sourceUrl) ? "dir" : "yum") + " " +
-                           source.releaseId + "-" + kindWord(source.kind) + "-rpms " + location;
-  return trimWhitespace(line);
+  std::string location = source.fetcher.sources.front() + source.fetcher.subdirOffset;
+  std::string type = SourceUrl::isAbsolutePath(sourceUrl) ? "dir" : "yum";
+  if (type == "dir" && SourceUrl::isAbsolutePath(location) && !plainWord(location)) {
+    type = "yum";
+    location = "file://" + SourceUrl::escapedFilePath(location);
+  }
+  return trimWhitespace(type + " " + source.releaseId + "-" + kindWord(source.kind) + "-rpms " + location);
 }
 
 std::vector<std::string> Up2dateSourceList::linesOf(const std::string& sourceUrl, const SourceManager& manager) {

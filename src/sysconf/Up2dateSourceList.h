@@ -24,7 +24,9 @@ class Up2dateSourceList {
   static std::string kindWord(int kind);
   // The channel line of one product source: "dir" when the catalogue source is
   // a local path, else "yum"; the label "<release>-<kind word>-rpms"; the
-  // source's location (fetcher base and relative path); trimmed.
+  // source's location (fetcher base and relative path); trimmed.  A local
+  // directory whose path is not one word of the list (a blank, a control
+  // character) is a "yum" channel of its escaped "file://" URL instead.
   static std::string lineOf(const std::string& sourceUrl, const SourceKorvu& source);
   // The lines of every product source of the manager except update sources, in order.
   static std::vector<std::string> linesOf(const std::string& sourceUrl, const SourceManager& manager);

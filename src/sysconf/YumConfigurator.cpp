@@ -66,7 +66,7 @@ std::string YumConfigurator::repositoryId(const SourceKorvu& source) {
 std::string YumConfigurator::repositoryLocation(const SourceKorvu& source) {
   const std::string base = source.fetcher.sources.empty() ? std::string() : source.fetcher.sources.front();
   const std::string location = base + source.fetcher.subdirOffset;
-  return location.compare(0, 1, "/") == 0 ? "file://" + location : location;
+  return location.compare(0, 1, "/") == 0 ? "file://" + SourceUrl::escapedFilePath(location) : location;
 }
 
 std::vector<const SourceKorvu*> YumConfigurator::productSources() const {

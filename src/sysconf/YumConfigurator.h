@@ -42,7 +42,7 @@ class YumConfigurator : public SystemSpecificConfigurator {
 
   // The word of a product source's kind in ids and names ("dist",
   // "updates", "thirdparty", else "unkn"), its repository id (release id,
-  // "-", word) and its location ("file://" before a local path).
+  // "-", word) and its location (a local path as a "file://" URL, escaped).
   static std::string sourceKindName(int kind);
   static std::string repositoryId(const SourceKorvu& source);
   static std::string repositoryLocation(const SourceKorvu& source);

@@ -112,6 +112,23 @@ TEST_F(Up2dateRoad, CatalogueOverHttpGivesYumChannels) {
   scene.expectCleanEnd({"http"});
 }
 
+TEST_F(Up2dateRoad, ACatalogueInADirectoryWithABlank) {
+  // up2date splits its channel lines at blanks: the directory is a "yum"
+  // channel of its escaped "file:" URL.
+  E2eScene scene(
+      installRun("blank", true, "cp -r \"$SAMPLE\" '/srv/my cat #1 %41%'\n", "'/srv/my cat #1 %41%/'"));
+  ASSERT_EQ(scene.status, 0) << scene.story({"blank"});
+  EXPECT_EQ(scene.rc("blank"), 0) << scene.story({"blank"});
+  EXPECT_EQ(scene.file("blank.calls"),
+            "[\"--nosig\", \"korvu-demo-base\", \"korvu-demo-lib\", \"korvu-demo-extras\"]\n");
+  EXPECT_EQ(scene.file("blank.qa"), "korvu-demo-base-1.1.0\nkorvu-demo-extras-1.1.0\nkorvu-demo-lib-1.1.0\n");
+  EXPECT_EQ(scene.file("blank.sources"), "up2date default\n");
+  const std::string channel = "yum demo-1.1-dist-rpms file:///srv/my%20cat%20%231%20%2541%25/rpm/demo-1.1/";
+  EXPECT_NE(scene.file("blank.log").find("add line '" + channel + "' to up2date's sources"), std::string::npos)
+      << scene.file("blank.log");
+  scene.expectCleanEnd({"blank"});
+}
+
 TEST_F(Up2dateRoad, RemovedComponentsGoThroughRpmNotUp2date) {
   // No channel has the program's removers: a component removed on the
   // up2date road has its package erased with rpm, before up2date-nox gets

@@ -93,6 +93,19 @@ TEST_F(YumRoad, InstallUpgradeAndRemoveThroughTheHelper) {
   s.expectCleanEnd(runs);
 }
 
+// A catalogue in a directory whose name holds a blank, a "#" and "%"
+// (once before two hexadecimal digits): the repository file gives yum the
+// path escaped in its "file:" address, which yum decodes exactly once.
+TEST_F(YumRoad, ACatalogueInADirectoryWithABlank) {
+  E2eScene s(kYumRoot + "cp -r \"$SAMPLE\" '/srv/my cat #1 %41%'\n"
+             "kw blank install korvu demo-1.0 --source '/srv/my cat #1 %41%/'" + kOs + "\n" + keep("blank"));
+  ASSERT_EQ(s.status, 0) << s.story({"blank"});
+  EXPECT_EQ(s.rc("blank"), 0) << s.story({"blank"});
+  EXPECT_EQ(s.file("blank.qa"), "korvu-demo-base-1.0.0\nkorvu-demo-extras-1.0.0\nkorvu-demo-lib-1.0.0\n");
+  EXPECT_EQ(s.file("blank.repos"), s.file("before.repos"));
+  s.expectCleanEnd({"blank"});
+}
+
 // The helper script's directory may be written by another account (nobody
 // here), which puts a link to a file of root's at the helper's name before
 // the run.  The run writes its helper in a file of its own that takes the

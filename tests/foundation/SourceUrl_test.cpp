@@ -136,4 +136,20 @@ TEST(SourceUrl, PathHelpers) {
   EXPECT_TRUE(SourceUrl::isAbsolutePath("/srv/korvu/"));
 }
 
+// Every byte a path may hold comes back from the "file:" URL of its escaped
+// form, which holds only letters, digits, "-._~", "/" and escapes.
+TEST(SourceUrl, EscapedFilePathComesBackWhole) {
+  std::string path = "/srv/";
+  for (int c = 1; c < 256; ++c) path += static_cast<char>(c);
+  path += "/%41%/%";
+  const std::string escaped = SourceUrl::escapedFilePath(path);
+  EXPECT_EQ(escaped.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~/%"),
+            std::string::npos)
+      << escaped;
+  EXPECT_EQ(SourceUrl::escapedFilePath("/srv/my cat #1/"), "/srv/my%20cat%20%231/");
+  std::string back;
+  ASSERT_TRUE(SourceUrl::fileUrlPath("file://" + escaped, back));
+  EXPECT_EQ(back, path);
+}
+
 }  // namespace

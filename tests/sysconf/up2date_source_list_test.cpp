@@ -87,6 +87,16 @@ TEST_F(Up2dateSourceListTest, LinesOfTheProductSources) {
         "yum demo-1.0-thirdparty-rpms http://mirror.example.com/korvu/rpm/3rd/",
         "yum addon-2-dist-rpms http://mirror.example.com/korvu/addon/packages/",
         "yum addon-2-thirdparty-rpms http://mirror.example.com/korvu/addon/3rd/"}},
+      // A directory whose path is no single word of the list is named by its
+      // escaped "file:" URL; a "#" or a "%" alone keeps the plain path.
+      {"/srv/my cat/products.inf3",
+       {"yum demo-1.0-dist-rpms file:///srv/my%20cat/rpm/packages/",
+        "yum demo-1.0-thirdparty-rpms file:///srv/my%20cat/rpm/3rd/",
+        "yum addon-2-dist-rpms file:///srv/my%20cat/addon/packages/",
+        "yum addon-2-thirdparty-rpms file:///srv/my%20cat/addon/3rd/"}},
+      {"/srv/no#1%/products.inf3",
+       {"dir demo-1.0-dist-rpms /srv/no#1%/rpm/packages/", "dir demo-1.0-thirdparty-rpms /srv/no#1%/rpm/3rd/",
+        "dir addon-2-dist-rpms /srv/no#1%/addon/packages/", "dir addon-2-thirdparty-rpms /srv/no#1%/addon/3rd/"}},
   };
   for (const Case& c : cases) {
     Sources s(c.catalogue);
