@@ -51,24 +51,6 @@ int hexValue(char c) {
   return -1;
 }
 
-// "%XX" escapes decoded; a "%" without two hexadecimal digits after it, and
-// "%00" (no path holds a NUL), stay as they are.
-std::string percentDecoded(const std::string& text) {
-  std::string out;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
-      const char c = static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
-      if (c != '\0') {
-        out += c;
-        i += 2;
-        continue;
-      }
-    }
-    out += text[i];
-  }
-  return out;
-}
-
 std::string currentDirectory() {
   char buf[PATH_MAX];
   return ::getcwd(buf, sizeof buf) ? std::string(buf) : std::string();
@@ -130,8 +112,24 @@ bool SourceUrl::fileUrlPath(const std::string& text, std::string& path) {
     }
     rest = end == std::string::npos ? std::string() : rest.substr(end);
   }
-  path = percentDecoded(rest);
+  path = SourceUrl::percentDecoded(rest);
   return true;
+}
+
+std::string SourceUrl::percentDecoded(const std::string& text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
+      const char c = static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
+      if (c != '\0') {
+        out += c;
+        i += 2;
+        continue;
+      }
+    }
+    out += text[i];
+  }
+  return out;
 }
 
 std::string SourceUrl::escapedFilePath(const std::string& path) {

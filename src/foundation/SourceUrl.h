@@ -33,6 +33,9 @@ class SourceUrl {
   // sources line or split a list of addresses, a "#" would start a fragment
   // and a "%" of the path would be read as the start of an escape.
   static std::string escapedFilePath(const std::string& path);
+  // "%XX" escapes decoded; a "%" without two hexadecimal digits after it,
+  // and "%00" (no path or password holds a NUL), stay as they are.
+  static std::string percentDecoded(const std::string& text);
 
   static void normaliseLocal(std::string& text);
   static void normaliseNetwork(std::string& text);

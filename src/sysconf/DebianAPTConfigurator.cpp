@@ -87,21 +87,6 @@ bool writeWhole(const std::string& path, const std::string& text, std::string* r
   }
 }
 
-// "%41" and the like decoded, as APT decodes the user information of a URL.
-std::string percentDecoded(const std::string& text) {
-  std::string out;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 2 < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + 1])) &&
-        std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
-      out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
-      i += 2;
-    } else {
-      out += text[i];
-    }
-  }
-  return out;
-}
-
 // The name apt gives the files of a repository in its list directory: the
 // address with the bytes it quotes as "%xx" and every "/" as "_".
 std::string aptListName(const std::string& address) {
@@ -143,8 +128,8 @@ bool takeLogin(std::string& line, Login& login) {
   if (at == std::string::npos || at < authority) return false;
   const std::string info = line.substr(authority, at - authority);
   const size_t colon = info.find(':');
-  login.user = percentDecoded(info.substr(0, colon));
-  login.password = colon == std::string::npos ? std::string() : percentDecoded(info.substr(colon + 1));
+  login.user = SourceUrl::percentDecoded(info.substr(0, colon));
+  login.password = colon == std::string::npos ? std::string() : SourceUrl::percentDecoded(info.substr(colon + 1));
   for (const std::string* part : {&login.user, &login.password})
     for (unsigned char c : *part)
       if (c <= ' ' || c == 0x7f) return false;
@@ -198,7 +183,7 @@ std::string localDirectory(const std::string& line) {
     if (slash == std::string::npos || (!host.empty() && host != "localhost")) return std::string();
     path.erase(0, slash);
   }
-  path = percentDecoded(path);
+  path = SourceUrl::percentDecoded(path);
   while (path.size() > 1 && path.back() == '/') path.pop_back();
   return path.empty() || path[0] != '/' ? std::string() : path;
 }
