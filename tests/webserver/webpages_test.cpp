@@ -540,6 +540,14 @@ void unwrapPam() {
   ::unsetenv("PAM_WRAPPER_SERVICE_DIR");
 }
 
+// The password checks that reached PAM so far, as the server's log tells.
+size_t pamChecks(Server& s) {
+  const std::string log = s.log();
+  size_t n = 0;
+  for (size_t p = 0; (p = log.find("DEBUG: checkPassword: PAM service", p)) != std::string::npos; ++p) ++n;
+  return n;
+}
+
 }  // namespace
 
 // Addresses of one IPv6 /64 and many IPv4 addresses hold silent connections:
@@ -608,7 +616,7 @@ TEST(WebPages, ConnectionTableAgainstManyAddresses) {
     const auto settle = [&](size_t wantOwn, size_t wantNetwork, size_t wantTable) {
       for (int wait = 0; wait < 300; ++wait) {
         err = test_support::readFile(s.dir().file("server.err"));
-        own = count("holds too many connections, closing its oldest waiting one");
+        own = count("holds too many connections, closing its oldest one");
         network = count("holds too many connections, closing one of");
         table = count("connection table full, closing a connection of");
         if (own >= wantOwn && network >= wantNetwork && table >= wantTable) return;
@@ -766,12 +774,7 @@ TEST(WebPages, LoginOfAClientThatLeftIsNotChecked) {
   if (!wrapPam(pam, user, "Guess-me-n0t")) GTEST_SKIP() << "libpam-wrapper is not installed";
   Server s;
   unwrapPam();
-  const auto checks = [&] {
-    const std::string log = s.log();
-    size_t n = 0;
-    for (size_t p = 0; (p = log.find("DEBUG: checkPassword: PAM service", p)) != std::string::npos; ++p) ++n;
-    return n;
-  };
+  const auto checks = [&] { return pamChecks(s); };
   const std::string wrong = "--interface 127.0.3.1 --data 'login=" + user + "&password=wrong&login_locale=en_US'";
   const size_t start = checks();
   auto failed = std::async(std::launch::async, [&] {
@@ -803,12 +806,7 @@ TEST(WebPages, LoginBeyondTheClientsShareIsAnsweredBusy) {
   if (!wrapPam(pam, user, "Guess-me-n0t")) GTEST_SKIP() << "libpam-wrapper is not installed";
   Server s;
   unwrapPam();
-  const auto checks = [&] {
-    const std::string log = s.log();
-    size_t n = 0;
-    for (size_t p = 0; (p = log.find("DEBUG: checkPassword: PAM service", p)) != std::string::npos; ++p) ++n;
-    return n;
-  };
+  const auto checks = [&] { return pamChecks(s); };
   const std::string wrong = "--interface 127.0.3.2 --data 'login=" + user + "&password=wrong&login_locale=en_US'";
   const std::string curl = "curl -sk --max-time 20 -o /dev/null -w '%{http_code}' " + wrong + " '" + s.url("/") + "'";
   const auto post = [&] { return std::async(std::launch::async, [&] { return test_support::runShell(curl, false).out; }); };

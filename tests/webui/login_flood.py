@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Wrong-password logins from many connections, as an attacker floods the web login.
 
-  login_flood.py PORT SECONDS CONNECTIONS ADDRESS...
+  login_flood.py [--stall] PORT SECONDS CONNECTIONS ADDRESS...
 
 From each ADDRESS (IPv4, or IPv6 to ::1), CONNECTIONS TLS connections to the
 web mode on PORT, each sending 40 pipelined login posts with wrong passwords
@@ -10,6 +10,10 @@ is opened again at once.  Ends after SECONDS, or at SIGTERM, and prints
 "connections C failed F busy B other O": the connections opened, the answers
 that said the login failed, the 503 answers, any other answers.  Once every
 connection has been opened it prints "ready".
+
+With --stall, each connection sends only the start of a TLS handshake and then
+nothing, until the server closes it, and is opened again at once: a client
+that holds its connections without ever making a request.
 """
 import asyncio
 import re
@@ -33,9 +37,15 @@ STATUS = re.compile(rb"HTTP/1\.1 (\d{3}) ")
 STOP = []  # set at SIGTERM: a cancellation that asyncio.wait_for swallows still ends the loops
 
 
+# The record header of a handshake of 512 bytes, and its first four.
+STALLED_HELLO = b"\x16\x03\x01\x02\x00\x01\x00\x01\xfc"
+
+
 async def one_connection(port, address, end, counts, context):
     target = "::1" if ":" in address else "127.0.0.1"
     burst = b"".join(request(n) for n in range(PIPELINED))
+    if context is None:
+        burst = STALLED_HELLO
     while time.time() < end and not STOP:
         writer = None
         data = b""
@@ -65,10 +75,12 @@ async def one_connection(port, address, end, counts, context):
             counts["other"] += len(statuses) - failed - busy
 
 
-async def main(port, seconds, per_address, addresses):
-    context = ssl.create_default_context()
-    context.check_hostname = False
-    context.verify_mode = ssl.CERT_NONE
+async def main(port, seconds, per_address, addresses, stall):
+    context = None
+    if not stall:
+        context = ssl.create_default_context()
+        context.check_hostname = False
+        context.verify_mode = ssl.CERT_NONE
     counts = {"connections": 0, "failed": 0, "busy": 0, "other": 0, "all": per_address * len(addresses)}
     end = time.time() + seconds
     tasks = [asyncio.ensure_future(one_connection(port, a, end, counts, context))
@@ -80,4 +92,8 @@ async def main(port, seconds, per_address, addresses):
 
 
 if __name__ == "__main__":
-    asyncio.run(main(int(sys.argv[1]), float(sys.argv[2]), int(sys.argv[3]), sys.argv[4:]))
+    args = sys.argv[1:]
+    stall = args[:1] == ["--stall"]
+    if stall:
+        args = args[1:]
+    asyncio.run(main(int(args[0]), float(args[1]), int(args[2]), args[3:], stall))

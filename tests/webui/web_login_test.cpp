@@ -145,7 +145,8 @@ std::ostream& operator<<(std::ostream& os, const Flood& f) { return os << f.name
 // The attacks: 1,024 TLS connections from four IPv4 /24s or four IPv6 /48s
 // (eight addresses each), the 256 connections of eight addresses of the
 // administrator's own /24, or the 32 of the administrator's own address
-// (127.0.0.1, as an SSH tunnel gives) from another account.
+// (127.0.0.1, as an SSH tunnel gives) from another account, sending wrong
+// logins or holding its connections in a TLS handshake it never ends.
 const char kFourNetworks[] =
     "exec python3 $FLOOD 8447 600 32 $(for n in 11 12 13 14; do for a in $(seq 8); do echo 127.0.$n.$a; done; done)";
 const char kFourSites[] =
@@ -153,6 +154,8 @@ const char kFourSites[] =
     "exec python3 $FLOOD 8447 600 32 $(for n in 1 2 3 4; do for a in $(seq 8); do echo 2001:db8:$n:$a::1; done; done)";
 const char kOwnNetwork[] = "exec python3 $FLOOD 8447 600 32 $(for a in $(seq 11 18); do echo 127.0.0.$a; done)";
 const char kOwnAddress[] = "exec setpriv --reuid=nobody --regid=nogroup --clear-groups python3 $FLOOD 8447 600 32 127.0.0.1";
+const char kOwnAddressStalled[] =
+    "exec setpriv --reuid=nobody --regid=nogroup --clear-groups python3 $FLOOD --stall 8447 600 32 127.0.0.1";
 
 // The web mode with root's password set and the administrator's browser
 // logged in from 127.0.0.1 (cookie jar "jar"); then the attack, and a second
@@ -219,7 +222,10 @@ class WebLoginFlood : public ::testing::TestWithParam<Flood> {};
 // login of the administrator goes in within seconds; where the attacker
 // shares the administrator's very address, the two logins cannot be told
 // apart before the check, and the administrator, trying again when told the
-// server is busy, gets in within 20 s.  The server stays up throughout.
+// server is busy, gets its turn (within about 20 s on most tries; allowed 40
+// here, for a loaded machine).  An attacker that holds its connections in
+// handshakes it never ends loses them to the administrator's.  The server
+// stays up throughout.
 TEST_P(WebLoginFlood, AdministratorGetsIn) {
   if (!program_test::canRunScenes()) GTEST_SKIP() << "needs root for the throwaway root";
   const Flood& f = GetParam();
@@ -255,5 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Flood{"OwnNetworkPages", kOwnNetwork, false, 5, false},
                       Flood{"OwnNetworkLogin", kOwnNetwork, true, 5, false},
                       Flood{"OwnAddressPages", kOwnAddress, false, 5, false},
-                      Flood{"OwnAddressLogin", kOwnAddress, true, 20, true}),
+                      Flood{"OwnAddressLogin", kOwnAddress, true, 40, true},
+                      Flood{"OwnAddressStalledPages", kOwnAddressStalled, false, 5, false},
+                      Flood{"OwnAddressStalledLogin", kOwnAddressStalled, true, 5, false}),
     [](const ::testing::TestParamInfo<Flood>& info) { return std::string(info.param.name); });

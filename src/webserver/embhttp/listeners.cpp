@@ -244,10 +244,15 @@ room_rank rank_among_others(conn* c, const char** what) {
   return RANK_KEEP;  // its answer is being made
 }
 
-// For a connection of the new connection's own client, as a browser at its
-// share needs it: one that waits for a request (none has started on it, or
-// the last answer is out) goes, then a suspended request its page lets go;
-// never a request or TLS handshake under way.
+// For a connection of the new connection's own client, at its share: a
+// connection that has not brought a whole request of a client nobody vouched
+// for (silent, in its TLS handshake, sending its head or body) and one that
+// waits for its next request go alike, the longest held first, so that a
+// client cannot keep its share with connections it never uses, and a newcomer
+// has the time of the others' turns to make its request; then a suspended
+// request its page lets go; a logged-in user's waiting connection last.
+// Never a request being answered, nor bytes that came and are not read yet
+// (a new connection's first ones, a request).
 room_rank rank_among_own(conn* c, const char** what) {
   *what = "closing";
   if (c->linger_until != 0) return RANK_CLOSING;
@@ -255,14 +260,24 @@ room_rank rank_among_own(conn* c, const char** what) {
     *what = "its request waits";
     return RANK_LATE;
   }
-  // A TLS handshake under way carries a request next: not closed.
-  const bool shaking = c->heard_from && handshaking(c);
-  const bool waiting = !(c->rem.flags & F_HEADERS_READ) && c->loc.io_class == nullptr &&
-                       io_data_len(&c->loc.io) == 0 && io_data_len(&c->rem.io) == 0 && !shaking;
-  // Bytes that came and are not read yet (a new connection's first ones, a request) make it busy.
-  if (!waiting || unread_bytes(c)) return RANK_KEEP;
-  *what = "waiting";
-  return RANK_IDLE;
+  const bool head_read = (c->rem.flags & F_HEADERS_READ) != 0;
+  const bool answering = c->loc.io_class != nullptr || io_data_len(&c->loc.io) > 0 || c->send_blocked;
+  if (answering || unread_bytes(c)) return RANK_KEEP;
+  if (!head_read) {
+    const bool idle = c->served && io_data_len(&c->rem.io) == 0 && !handshaking(c);
+    if (idle) {
+      *what = "waiting";
+      return c->trusted ? RANK_TRUSTED_IDLE : RANK_IDLE;
+    }
+    if (c->trusted) return RANK_KEEP;  // its next request is coming
+    *what = !c->heard_from ? "waiting" : handshaking(c) ? "in its TLS handshake" : "sending its head";
+    return RANK_IDLE;
+  }
+  if (!c->trusted && c->rem.content_len > c->rem.io.total && !c->rem_eof) {
+    *what = "sending its body";
+    return RANK_IDLE;
+  }
+  return RANK_KEEP;
 }
 
 // Closes a connection of the given client's network (scope SCOPE_NETWORK) or
@@ -372,8 +387,10 @@ bool make_room(worker* w, const usa* client, room_scope scope) {
     if (r == RANK_CLOSING) break;
   }
   if (victim == nullptr) return false;
-  log_error(LOG_WRITE, nullptr, "%s holds too many connections, closing its oldest waiting one",
-            peer_text(&victim->peer, addr, sizeof addr));
+  const char* what = "";
+  (void)rank_among_own(victim, &what);
+  log_error(LOG_WRITE, nullptr, "%s holds too many connections, closing its oldest one (%s)",
+            peer_text(&victim->peer, addr, sizeof addr), what);
   destroy_connection(victim);
   return true;
 }
