@@ -25,6 +25,7 @@
 #include <chrono>
 #include <functional>
 #include <future>
+#include <memory>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -466,10 +467,11 @@ TEST(WebPages, LoginHeadingInEveryLanguage) {
     const std::string header = "<div id=\"header\" class=\"header-login\">\n  <h1>" + Messages::getMessage("web_intro1") +
                                " <span class=\"product\">" + Messages::getMessage("web_intro2") + "</span></h1>\n</div>";
     EXPECT_NE(h.body.find(header), std::string::npos) << h.body;
-    if (language.first == "ru_RU")
+    if (language.first == "ru_RU") {
       EXPECT_NE(h.body.find("<h1>Установить и обновить Korvu при помощи <span class=\"product\">Установщика Korvu</span></h1>"),
                 std::string::npos)
           << h.body;
+    }
   }
   Messages::setLocale("en_US");
 }
@@ -538,6 +540,16 @@ void unwrapPam() {
   ::unsetenv("LD_PRELOAD");
   ::unsetenv("PAM_WRAPPER");
   ::unsetenv("PAM_WRAPPER_SERVICE_DIR");
+}
+
+// A server whose PAM knows the user with that password only (pam_wrapper, a
+// password database of the test); none when the wrapper is not installed.
+std::unique_ptr<Server> serverWithPam(const test_support::TempDir& pam, const std::string& user,
+                                      const std::string& password) {
+  if (!wrapPam(pam, user, password)) return nullptr;
+  auto s = std::make_unique<Server>();
+  unwrapPam();
+  return s;
 }
 
 // The password checks that reached PAM so far, as the server's log tells.
@@ -718,9 +730,9 @@ TEST(WebPages, GuessesFromManyAddressesStayNearTwoASecond) {
   NEED_NAMESPACE();
   test_support::TempDir pam;
   const std::string password = "Guess-me-n0t", user = currentUserName();
-  if (!wrapPam(pam, user, password)) GTEST_SKIP() << "libpam-wrapper is not installed";
-  Server s;
-  unwrapPam();
+  const auto server = serverWithPam(pam, user, password);
+  if (!server) GTEST_SKIP() << "libpam-wrapper is not installed";
+  Server& s = *server;
   // The times (seconds of the day) of the PAM checks in the server's log.
   const auto checkTimes = [&] {
     std::vector<double> times;
@@ -771,9 +783,9 @@ TEST(WebPages, LoginOfAClientThatLeftIsNotChecked) {
   NEED_NAMESPACE();
   test_support::TempDir pam;
   const std::string user = currentUserName();
-  if (!wrapPam(pam, user, "Guess-me-n0t")) GTEST_SKIP() << "libpam-wrapper is not installed";
-  Server s;
-  unwrapPam();
+  const auto server = serverWithPam(pam, user, "Guess-me-n0t");
+  if (!server) GTEST_SKIP() << "libpam-wrapper is not installed";
+  Server& s = *server;
   const auto checks = [&] { return pamChecks(s); };
   const std::string wrong = "--interface 127.0.3.1 --data 'login=" + user + "&password=wrong&login_locale=en_US'";
   const size_t start = checks();
@@ -803,9 +815,9 @@ TEST(WebPages, LoginBeyondTheClientsShareIsAnsweredBusy) {
   NEED_NAMESPACE();
   test_support::TempDir pam;
   const std::string user = currentUserName();
-  if (!wrapPam(pam, user, "Guess-me-n0t")) GTEST_SKIP() << "libpam-wrapper is not installed";
-  Server s;
-  unwrapPam();
+  const auto server = serverWithPam(pam, user, "Guess-me-n0t");
+  if (!server) GTEST_SKIP() << "libpam-wrapper is not installed";
+  Server& s = *server;
   const auto checks = [&] { return pamChecks(s); };
   const std::string wrong = "--interface 127.0.3.2 --data 'login=" + user + "&password=wrong&login_locale=en_US'";
   const std::string curl = "curl -sk --max-time 20 -o /dev/null -w '%{http_code}' " + wrong + " '" + s.url("/") + "'";
