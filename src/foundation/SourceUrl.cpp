@@ -132,11 +132,13 @@ std::string SourceUrl::percentDecoded(const std::string& text) {
   return out;
 }
 
-std::string SourceUrl::escapedFilePath(const std::string& path) {
+std::string SourceUrl::escapedFilePath(const std::string& path) { return percentEscaped(path, "/"); }
+
+std::string SourceUrl::percentEscaped(const std::string& text, const char* alsoKept) {
   static const char hex[] = "0123456789ABCDEF";
   std::string out;
-  for (unsigned char c : path) {
-    if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || c == '/') {
+  for (unsigned char c : text) {
+    if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || (c != 0 && std::strchr(alsoKept, c))) {
       out += static_cast<char>(c);
     } else {
       out += '%';

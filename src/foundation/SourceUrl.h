@@ -33,6 +33,9 @@ class SourceUrl {
   // sources line or split a list of addresses, a "#" would start a fragment
   // and a "%" of the path would be read as the start of an escape.
   static std::string escapedFilePath(const std::string& path);
+  // Every byte but letters, digits, "-._~" and those in alsoKept as "%XX"
+  // (a query value with none kept, a path with "/" kept).
+  static std::string percentEscaped(const std::string& text, const char* alsoKept = "");
   // "%XX" escapes decoded; a "%" without two hexadecimal digits after it,
   // and "%00" (no path or password holds a NUL), stay as they are.
   static std::string percentDecoded(const std::string& text);

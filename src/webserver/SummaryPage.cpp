@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "foundation/Opsys.h"
+#include "foundation/SourceUrl.h"
 #include "foundation/SysUtils.h"
 #include "foundation/error.h"
 #include "messages/Messages.h"
@@ -55,20 +56,7 @@ std::string offerLine(const std::string& name, const Offer& o) {
   return s + "</span>";
 }
 
-std::string urlQueryValue(const std::string& v) {
-  static const char hex[] = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : v) {
-    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += hex[c >> 4];
-      out += hex[c & 15];
-    }
-  }
-  return out;
-}
+std::string urlQueryValue(const std::string& v) { return SourceUrl::percentEscaped(v); }
 
 // The catalogue could not be read from the source: the products cannot be
 // listed and nothing can be done until it can.  "Try reconnecting" loads the

@@ -62,8 +62,6 @@ const std::vector<Spec>& specs() {
   return all;
 }
 
-std::string fileOf(const Spec& s) { return s.name + "-" + s.version + "-1.noarch.rpm"; }
-
 // The fixture packages, built once per process.
 const std::string& fixtureDir() {
   static test_support::TempDir dir;
