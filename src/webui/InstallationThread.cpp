@@ -1,6 +1,7 @@
 #include "webui/InstallationThread.h"
 
 #include <chrono>
+#include <future>
 #include <mutex>
 #include <system_error>
 
@@ -49,11 +50,20 @@ InstallationThread::~InstallationThread() {
 }
 
 void InstallationThread::start() {
+  // The work waits until the handle is stored: a job released by its own
+  // work at once would otherwise find no thread to let go, and the handle
+  // would then be stored into the released record.
+  std::promise<void> stored;
+  std::shared_future<void> handleStored = stored.get_future().share();
   try {
-    thread_ = std::thread([this] { do_job(); });
+    thread_ = std::thread([this, handleStored] {
+      handleStored.wait();
+      do_job();
+    });
   } catch (const std::system_error& e) {
     throw error(error::CLASS_SYSTEM, 1, 1, 2) << "Unable to start the installation thread: " << e.what();
   }
+  stored.set_value();
 }
 
 namespace {
