@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "foundation/SourceUrl.h"
 #include "webserver/embhttp/defs.h"
 
 namespace embhttp {
@@ -50,21 +51,7 @@ int write_file(stream* s, const void* buf, size_t len) {
 
 void close_file(stream* s) { ::close(s->chan.fd); }
 
-std::string url_encode(const char* s) {
-  static const char hex[] = "0123456789ABCDEF";
-  std::string out;
-  for (; *s; ++s) {
-    const unsigned char ch = static_cast<unsigned char>(*s);
-    if (std::isalnum(ch) || ch == '/' || ch == '-' || ch == '.' || ch == '_' || ch == '~') {
-      out += static_cast<char>(ch);
-    } else {
-      out += '%';
-      out += hex[ch >> 4];
-      out += hex[ch & 15];
-    }
-  }
-  return out;
-}
+std::string url_encode(const char* s) { return SourceUrl::escapedFilePath(s); }
 
 // Room a listing row may need at most: a name of 255 bytes escaped, the address escaped twice.
 constexpr size_t kRowRoom = 65536;

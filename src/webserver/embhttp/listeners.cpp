@@ -375,6 +375,7 @@ bool make_room(worker* w, const usa* client, room_scope scope) {
   if (freed) return true;
   conn* victim = nullptr;
   room_rank best = RANK_KEEP;
+  const char* victim_what = "";
   LL_FOREACH(&w->connections, lp) {
     conn* c = LL_ENTRY(lp, conn, link);
     if (!same_client(client, &c->peer)) continue;
@@ -384,13 +385,12 @@ bool make_room(worker* w, const usa* client, room_scope scope) {
     if (r > best || (r == best && (victim == nullptr || c->started >= victim->started))) continue;
     victim = c;
     best = r;
+    victim_what = what;
     if (r == RANK_CLOSING) break;
   }
   if (victim == nullptr) return false;
-  const char* what = "";
-  (void)rank_among_own(victim, &what);
   log_error(LOG_WRITE, nullptr, "%s holds too many connections, closing its oldest one (%s)",
-            peer_text(&victim->peer, addr, sizeof addr), what);
+            peer_text(&victim->peer, addr, sizeof addr), victim_what);
   destroy_connection(victim);
   return true;
 }
