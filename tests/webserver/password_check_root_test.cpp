@@ -130,9 +130,11 @@ TEST_F(RootPassword, FailDelayHoldsOnlyTheFailingClient) {
   const Submitted wrong6 = submit(queue, "wrong-password", "2001:db8:1:2::5");
   for (int i = 0; i < 10000 && checked < 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   ASSERT_EQ(checked, 2u);
-  // (The later goes first: neither client nor network has failed before.)
-  const Made failed = made.at(1), failed6 = made.at(0);
+  // (Either may go first: the second may come after the first check began.)
+  const bool fourFirst = made.at(0).client == "192.0.2.7";
+  const Made failed = made.at(fourFirst ? 0 : 1), failed6 = made.at(fourFirst ? 1 : 0);
   ASSERT_EQ(failed.client, "192.0.2.7");
+  ASSERT_EQ(failed6.client, "2001:db8:1:2::5");
   EXPECT_GE(failed.delay, 1000000);
   EXPECT_LE(failed.delay, 3000000);
   // The right password from the failed clients and from others.
