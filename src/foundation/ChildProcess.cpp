@@ -146,6 +146,11 @@ ChildProcess::Impl::~Impl() {
     if (w < 0 && errno == EINTR) continue;
     if (w != 0) break;
     if (nowMs() >= giveUp) {
+      try {
+        Log(Log::LEVEL_INFO, true) << "Child process " << pid_ << " did not stop within " << kTermGraceMs / 1000
+                                   << " seconds: killing it";
+      } catch (...) {
+      }
       signalCommand(pid_, SIGKILL);
       while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
       }

@@ -266,13 +266,19 @@ TEST_F(ChildProcessTest, WithoutKillOnCancelTheCommandRunsOn) {
 // Dropped at once: the SIGTERM reaches the child right after the fork,
 // before it runs the command, and must not be lost there.
 TEST_F(ChildProcessTest, AnUnrunCommandIsStoppedWhenDropped) {
+  // Dropped at once, the command is often still between fork and exec: its
+  // SIGTERM must not be lost there. A lost one shows as the kill that follows
+  // the grace time, which a busy machine cannot fake.
+  LogCapture log;
   std::ostringstream out;
   for (int i = 0; i < 20; ++i) {
     SCOPED_TRACE(i);
     auto start = Clock::now();
     { ChildProcess child = ChildProcess::create("sleep 30", nullptr, &out, &out); }
-    EXPECT_LT(Clock::now() - start, std::chrono::seconds(1));
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(10));
   }
+  EXPECT_EQ(log.text().find("did not stop within"), std::string::npos) << log.text();
+  EXPECT_NE(log.text().find("Stopping unfinished child process"), std::string::npos);
 }
 
 // A shell loop that ends when the file exists, or fails after about ten seconds.
