@@ -141,10 +141,15 @@ TEST(PasswordCheckQueue, SharesOfTheQueueAndTheAnswerAfterTheDelay) {
   EXPECT_NE(submit(queue, "right", "10.6.6.5").ticket, 0u);
 
   check.release();
+  // Asked until the queue has the check's result (the check itself may have
+  // returned a moment earlier): from then on the answer waits for the delay.
   int waitMs = 0;
-  for (int i = 0; i < 2000 && (check.made().size() < 2 || check.made()[1].endedAt == 0); ++i)
+  PasswordCheckQueue::Answer early = PasswordCheckQueue::WAITING;
+  for (int i = 0; i < 2000 && early == PasswordCheckQueue::WAITING && waitMs == 0; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  EXPECT_EQ(queue.answer(a.ticket, &waitMs), PasswordCheckQueue::WAITING);
+    early = queue.answer(a.ticket, &waitMs);
+  }
+  EXPECT_EQ(early, PasswordCheckQueue::WAITING);
   EXPECT_GT(waitMs, 0);
   EXPECT_LE(waitMs, 600);
   EXPECT_NE(submit(queue, "guess", "10.6.6.1").ticket, 0u);
@@ -187,8 +192,14 @@ TEST(PasswordCheckQueue, PauseAfterAFailureAndTheClientsOwnDelay) {
   EXPECT_EQ(check.clients(), (std::vector<std::string>{"10.3.3.3", "10.5.5.5", "10.4.4.4", "10.3.3.3"}));
 
   // An IPv6 client is its /64: another address of it waits, one of another /64 does not.
-  EXPECT_EQ(await(queue, submit(queue, "guess", "2001:db8:7:7::1")).answer, PasswordCheckQueue::REFUSED);
+  // Both are asked while the failing check runs, so neither finds the queue
+  // idle when it comes.
+  check.hold();
+  const Submitted guess6 = submit(queue, "guess", "2001:db8:7:7::1");
+  check.awaitStarted(5);
   const Submitted sameNet = submit(queue, "right", "2001:db8:7:7:ffff::2"), otherNet = submit(queue, "right", "2001:db8:7:8::1");
+  check.release();
+  EXPECT_EQ(await(queue, guess6).answer, PasswordCheckQueue::REFUSED);
   const Answered same = await(queue, sameNet), elsewhere = await(queue, otherNet);
   EXPECT_EQ(same.answer, PasswordCheckQueue::ACCEPTED);
   EXPECT_EQ(elsewhere.answer, PasswordCheckQueue::ACCEPTED);
