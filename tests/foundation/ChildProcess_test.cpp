@@ -249,7 +249,9 @@ TEST_F(ChildProcessTest, ACommandStartedWhileTheRunStopsIsStoppedAtOnce) {
     }
     EXPECT_EQ(raised, row.raises);
     EXPECT_EQ(out.str(), row.ranToItsEnd ? "done\n" : "");
-    if (!row.ranToItsEnd) EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(1500));
+    if (!row.ranToItsEnd) {
+      EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(1500));
+    }
   }
 }
 
@@ -264,11 +266,9 @@ TEST_F(ChildProcessTest, WithoutKillOnCancelTheCommandRunsOn) {
 }
 
 // Dropped at once: the SIGTERM reaches the child right after the fork,
-// before it runs the command, and must not be lost there.
+// before it runs the command, and must not be lost there.  A lost one shows
+// as the kill that follows the grace time, which a busy machine cannot fake.
 TEST_F(ChildProcessTest, AnUnrunCommandIsStoppedWhenDropped) {
-  // Dropped at once, the command is often still between fork and exec: its
-  // SIGTERM must not be lost there. A lost one shows as the kill that follows
-  // the grace time, which a busy machine cannot fake.
   LogCapture log;
   std::ostringstream out;
   for (int i = 0; i < 20; ++i) {

@@ -51,8 +51,6 @@ int write_file(stream* s, const void* buf, size_t len) {
 
 void close_file(stream* s) { ::close(s->chan.fd); }
 
-std::string url_encode(const char* s) { return SourceUrl::escapedFilePath(s); }
-
 // Room a listing row may need at most: a name of 255 bytes escaped, the address escaped twice.
 constexpr size_t kRowRoom = 65536;
 
@@ -66,7 +64,7 @@ int read_dir(stream* s, void* buf, size_t len) {
   char* out = static_cast<char*>(buf);
   size_t used = 0;
   const std::string base = html_escape(c->uri);
-  const std::string href_base = url_encode(c->uri);
+  const std::string href_base = SourceUrl::escapedFilePath(c->uri);
   while (len - used >= kRowRoom) {
     errno = 0;
     struct dirent* de = ::readdir(s->chan.dir.dirp);
@@ -96,9 +94,9 @@ int read_dir(stream* s, void* buf, size_t len) {
       localtime_r(&st.st_mtime, &tm);
       std::strftime(date, sizeof date, "%d-%b-%Y %H:%M", &tm);
     }
-    const std::string row = "<tr><td><a href=\"" + href_base + url_encode(de->d_name) + (is_dir ? "/" : "") +
-                            "\">" + html_escape(de->d_name) + (is_dir ? "/" : "") + "</a></td><td>&nbsp;" + date +
-                            "</td><td>&nbsp;&nbsp;" + size + "</td></tr>\n";
+    const std::string row = "<tr><td><a href=\"" + href_base + SourceUrl::escapedFilePath(de->d_name) +
+                            (is_dir ? "/" : "") + "\">" + html_escape(de->d_name) + (is_dir ? "/" : "") +
+                            "</a></td><td>&nbsp;" + date + "</td><td>&nbsp;&nbsp;" + size + "</td></tr>\n";
     std::memcpy(out + used, row.data(), row.size());
     used += row.size();
   }
