@@ -35,14 +35,14 @@ std::string summaryOf(F f) {
 
 using test_support::displayWidth;
 
-std::vector<std::string> linesOf(const std::string& s) {
+inline std::vector<std::string> linesOf(const std::string& s) {
   std::vector<std::string> out;
   std::istringstream in(s);
   for (std::string l; std::getline(in, l);) out.push_back(l);
   return out;
 }
 
-size_t indentOf(const std::string& l) {
+inline size_t indentOf(const std::string& l) {
   return l.find_first_not_of(' ') == std::string::npos ? l.size() : l.find_first_not_of(' ');
 }
 
@@ -64,7 +64,7 @@ struct EnvironmentLocaleRow {
 
 // Runs the child under each row's setting: the locale and question as the row
 // says, and the warning exactly when English was the fallback.
-void expectEnvironmentLocales(const std::vector<EnvironmentLocaleRow>& rows) {
+inline void expectEnvironmentLocales(const std::vector<EnvironmentLocaleRow>& rows) {
   for (const EnvironmentLocaleRow& r : rows) {
     SCOPED_TRACE(r.var);
     if (!test_support::localeExists(r.needs)) {

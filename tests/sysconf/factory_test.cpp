@@ -133,7 +133,9 @@ TEST(ConfiguratorFactory, DecisionTable) {
     EXPECT_EQ(test_support::childValue(r.out, "kind"), row.kind);
     const std::string kind = row.kind;
     EXPECT_EQ(test_support::childValue(r.out, "preparations"), kind == "yum" ? "1" : "0");
-    if (kind == "yum" || kind == "apt") EXPECT_EQ(test_support::childValue(r.out, "judges"), "1");
+    if (kind == "yum" || kind == "apt") {
+      EXPECT_EQ(test_support::childValue(r.out, "judges"), "1");
+    }
     const bool disabledNoted =
         test_support::childValue(r.out, "log").find("The use of native package managers (such as yum and zypper) "
                                                     "is not supported\\nby the product being installed.") !=

@@ -286,7 +286,9 @@ TEST_F(YumRootTest, RepositoryFileAndGpgMatrix) {
     // skip-gpg-check; the third-party source never has the flag.
     EXPECT_EQ(checks, r.gpgchecks) << o;
     EXPECT_EQ(childValue(o, "warnings"), r.warnings);
-    if (*r.keys) EXPECT_EQ(test_support::readFile(dir.file(std::string("keys-") + r.row)), r.keys);
+    if (*r.keys) {
+      EXPECT_EQ(test_support::readFile(dir.file(std::string("keys-") + r.row)), r.keys);
+    }
   }
   const std::string repolist = test_support::readFile(dir.file("repolist"));
   for (const char* id : {"KORVU_1-dist", "KORVU_1-thirdparty", "KORVU_2-dist"})
@@ -354,7 +356,9 @@ TEST_F(YumRootTest, CheckTurnsHelperExitsIntoMessages) {
     const std::string o = childOutput(dir, std::string("CheckKW_CASE=") + r.id);
     EXPECT_EQ(childValue(o, "message"), r.message) << o;
     EXPECT_EQ(childValue(o, "again"), "same");
-    if (r.logged) EXPECT_NE(childValue(o, "log").find(r.logged), std::string::npos) << o;
+    if (r.logged) {
+      EXPECT_NE(childValue(o, "log").find(r.logged), std::string::npos) << o;
+    }
   }
 }
 

@@ -107,8 +107,9 @@ class ScriptedMaker : public DlgMaker {
       ADD_FAILURE() << "the script expects " << answer.kind << ", the wizard shows " << kind << " " << text;
       return DIALOG_QUIT;
     }
-    if (!answer.textHas.empty())
+    if (!answer.textHas.empty()) {
       EXPECT_NE(text.find(answer.textHas), std::string::npos) << text;
+    }
     if (answer.act) answer.act(dialog);
     return answer.result;
   }

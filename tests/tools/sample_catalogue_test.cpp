@@ -32,7 +32,7 @@ std::vector<fs::path> filesEndingIn(const std::string& suffix) {
 
 TEST(SampleCatalogue, EveryXmlFileIsWellFormed) {
   std::string files;
-  for (const std::string suffix : std::vector<std::string>{".inf3", ".xml"})
+  for (const char* suffix : {".inf3", ".xml"})
     for (const fs::path& p : filesEndingIn(suffix)) files += " '" + p.string() + "'";
   ASSERT_NE(files.find("products.inf3"), std::string::npos);
   ASSERT_NE(files.find("repomd.xml"), std::string::npos);

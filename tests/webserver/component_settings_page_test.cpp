@@ -93,8 +93,8 @@ TEST(ComponentSettingsPage, FieldsFramesAndScripts) {
       "<span class=\"all-required\">All fields are required</span>",
   };
   for (const std::string& p : present) EXPECT_NE(h.body.find(p), std::string::npos) << p << "\n" << h.body;
-  for (const std::string& p : {"hunter2", "<b>", "<i>", "<this>", "note ", "k_note", "value=\"red\"",
-                               "id=\"k_token\"", "legend>none", "value=\"Continue\" disabled"})
+  for (const char* p : {"hunter2", "<b>", "<i>", "<this>", "note ", "k_note", "value=\"red\"",
+                        "id=\"k_token\"", "legend>none", "value=\"Continue\" disabled"})
     EXPECT_EQ(h.body.find(p), std::string::npos) << p;
 }
 

@@ -118,7 +118,9 @@ TEST(HtmlTemplate, RendersEveryMarkerAndEdge) {
     EXPECT_EQ(r.count, static_cast<int>(c.page.size()));
     EXPECT_EQ(r.overflow, c.space < 4096);
     for (const std::string& line : c.logged) EXPECT_NE(r.log.find(line), std::string::npos) << r.log;
-    if (c.logged.empty()) EXPECT_EQ(r.log.find("send_html_chunk"), std::string::npos) << r.log;
+    if (c.logged.empty()) {
+      EXPECT_EQ(r.log.find("send_html_chunk"), std::string::npos) << r.log;
+    }
   }
 }
 
