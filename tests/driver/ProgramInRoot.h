@@ -75,6 +75,30 @@ inline std::string serveSlowly(const std::string& dir, int port, const std::stri
          awaitPort(p);
 }
 
+// As `serve`, but the files whose names end in SUFFIX are held: the Nth of
+// them asked for (counted by name, in the order first asked) is answered only
+// once the file GATE.N exists in the root.  The scene lets the downloads
+// through one at a time, after it has seen what it watches for between them.
+// A gate never opened lets its file through after two minutes, so that a
+// scene that fails ends.
+inline std::string serveHeld(const std::string& dir, int port, const std::string& suffix, const std::string& gate) {
+  const std::string p = std::to_string(port);
+  return "(cd " + dir + " && exec python3 -c 'import http.server, os, sys, threading, time\n"
+         "names = []\n"
+         "lock = threading.Lock()\n"
+         "class Held(http.server.SimpleHTTPRequestHandler):\n"
+         "    def do_GET(self):\n"
+         "        if self.path.endswith(\"" + suffix + "\"):\n"
+         "            with lock:\n"
+         "                if self.path not in names: names.append(self.path)\n"
+         "                n = names.index(self.path) + 1\n"
+         "            end = time.monotonic() + 120\n"
+         "            while not os.path.exists(sys.argv[1] + \".\" + str(n)) and time.monotonic() < end: time.sleep(0.05)\n"
+         "        super().do_GET()\n"
+         "http.server.ThreadingHTTPServer((\"127.0.0.1\", " + p + "), Held).serve_forever()' " + gate +
+         " >/dev/null 2>&1) &\n" + awaitPort(p);
+}
+
 // An empty rpm database of the root's own.
 const char* const kRpmDb = "mount -t tmpfs none /root/.rpmdb && rpm --initdb\n";
 

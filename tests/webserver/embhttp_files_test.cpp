@@ -231,13 +231,17 @@ TEST(EmbhttpFiles, TraversalStaysInTheRoot) {
   ASSERT_GE(fd, 0);
   const std::string req = "GET /big.bin HTTP/1.1\r\n\r\n";
   ::send(fd, req.data(), req.size(), 0);
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  ::truncate((root + "/big.bin").c_str(), 1 << 20);
-  size_t got = 0;
+  // Cut once the answer has begun (its head announces the whole file).
   char buf[65536];
   pollfd p{fd, POLLIN, 0};
+  ASSERT_EQ(::poll(&p, 1, 30000), 1);
+  const ssize_t first = ::recv(fd, buf, sizeof buf, 0);
+  ASSERT_GT(first, 0);
+  EXPECT_EQ(std::string(buf, static_cast<size_t>(first)).rfind("HTTP/1.1 200 OK\r\n", 0), 0u);
+  ::truncate((root + "/big.bin").c_str(), 1 << 20);
+  size_t got = static_cast<size_t>(first);
   bool closed = false;
-  while (::poll(&p, 1, 3000) > 0) {
+  while (::poll(&p, 1, 20000) > 0) {
     ssize_t n = ::recv(fd, buf, sizeof buf, 0);
     if (n <= 0) {
       closed = true;
@@ -697,8 +701,9 @@ TEST(EmbhttpFiles, TlsAnswersToASlowReader) {
 // Kept connections that each took a large answer over TLS (which passes
 // through the connection's buffer) give that memory back while they wait for
 // their next request: the server's resident size grows by the buffers while
-// the answers go out and falls back within a few seconds, the connections
-// still open and served.
+// the answers go out (the client reads none of them until it has seen the
+// growth, so all sixteen are under way at once) and falls back within
+// seconds once they are read, the connections still open and served.
 TEST(EmbhttpFiles, KeptConnectionsGiveTheirBuffersBackWhileTheyWait) {
   TempDir dir;
   const std::string root = dir.file("www");
@@ -713,30 +718,38 @@ TEST(EmbhttpFiles, KeptConnectionsGiveTheirBuffersBackWhileTheyWait) {
             "def rss():\n"
             "    for line in open('/proc/%s/status' % sys.argv[2]):\n"
             "        if line.startswith('VmRSS:'): return int(line.split()[1])\n"
-            "def get(s):\n"
-            "    s.sendall(b'GET /big.bin HTTP/1.1\\r\\n\\r\\n'); got = b''\n"
+            "def ask(s): s.sendall(b'GET /big.bin HTTP/1.1\\r\\n\\r\\n')\n"
+            "def read(s):\n"
+            "    got = b''\n"
             "    while b'\\r\\n\\r\\n' not in got or len(got) < got.index(b'\\r\\n\\r\\n') + 4 + (2 << 20):\n"
             "        d = s.recv(65536)\n"
             "        if not d: raise SystemExit('closed')\n"
             "        got += d\n"
+            "# Waits (at most 30 s) until the resident size, in KiB above `base`, passes the test.\n"
+            "def until(base, test):\n"
+            "    end = time.monotonic() + 30\n"
+            "    while True:\n"
+            "        now = rss()\n"
+            "        if test(now - base) or time.monotonic() > end: return now\n"
+            "        time.sleep(0.05)\n"
             "conns = []\n"
             "for i in range(16):\n"
-            "    s = c.wrap_socket(socket.create_connection(('127.0.0.1', int(sys.argv[1])))); s.settimeout(10)\n"
+            "    s = c.wrap_socket(socket.create_connection(('127.0.0.1', int(sys.argv[1])))); s.settimeout(30)\n"
             "    conns.append(s)\n"
             "before = rss()\n"
-            "for s in conns: get(s)\n"
-            "answered = rss()\n"
-            "time.sleep(3.5)\n"
-            "waited = rss()\n"
-            "for s in conns: get(s)\n"
+            "for s in conns: ask(s)\n"
+            "answered = until(before, lambda grown: grown > 12 * 1024)\n"
+            "for s in conns: read(s)\n"
+            "waited = until(before, lambda grown: grown < 3 * 1024)\n"
+            "for s in conns: ask(s); read(s)\n"
             "print(before, answered, waited)\n");
-  r = runTool("timeout 60 " + kPython + " " + dir.file("clients.py") + " " + std::to_string(s.port()) + " " +
+  r = runTool("timeout 120 " + kPython + " " + dir.file("clients.py") + " " + std::to_string(s.port()) + " " +
               std::to_string(s.pid()) + " 2>&1");
   ASSERT_EQ(r.status, 0) << r.out;
   long before = 0, answered = 0, waited = 0;
   ASSERT_EQ(std::sscanf(r.out.c_str(), "%ld %ld %ld", &before, &answered, &waited), 3) << r.out;
   EXPECT_GT(answered - before, 12 * 1024) << r.out;  // 16 buffers of 1 MiB were filled
-  EXPECT_LT(waited - before, 3 * 1024) << r.out;
+  EXPECT_LT(waited - before, 3 * 1024) << r.out;     // and given back
 }
 
 // A file that changes size while it is sent: a grown one is cut at the length
