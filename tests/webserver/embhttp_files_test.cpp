@@ -720,14 +720,15 @@ TEST(EmbhttpFiles, KeptConnectionsGiveTheirBuffersBackWhileTheyWait) {
             "        if line.startswith('VmRSS:'): return int(line.split()[1])\n"
             "def ask(s): s.sendall(b'GET /big.bin HTTP/1.1\\r\\n\\r\\n')\n"
             "def read(s):\n"
-            "    got = b''\n"
+            "    got = bytearray()\n"
             "    while b'\\r\\n\\r\\n' not in got or len(got) < got.index(b'\\r\\n\\r\\n') + 4 + (2 << 20):\n"
             "        d = s.recv(65536)\n"
             "        if not d: raise SystemExit('closed')\n"
             "        got += d\n"
-            "# Waits (at most 30 s) until the resident size, in KiB above `base`, passes the test.\n"
+            "# Waits (at most 20 s: a kept connection waits 30 s for its next request)\n"
+            "# until the resident size, in KiB above `base`, passes the test.\n"
             "def until(base, test):\n"
-            "    end = time.monotonic() + 30\n"
+            "    end = time.monotonic() + 20\n"
             "    while True:\n"
             "        now = rss()\n"
             "        if test(now - base) or time.monotonic() > end: return now\n"
@@ -741,15 +742,17 @@ TEST(EmbhttpFiles, KeptConnectionsGiveTheirBuffersBackWhileTheyWait) {
             "answered = until(before, lambda grown: grown > 12 * 1024)\n"
             "for s in conns: read(s)\n"
             "waited = until(before, lambda grown: grown < 3 * 1024)\n"
+            "print(before, answered, waited, flush=True)\n"
             "for s in conns: ask(s); read(s)\n"
-            "print(before, answered, waited)\n");
+            "print('served')\n");
   r = runTool("timeout 120 " + kPython + " " + dir.file("clients.py") + " " + std::to_string(s.port()) + " " +
               std::to_string(s.pid()) + " 2>&1");
-  ASSERT_EQ(r.status, 0) << r.out;
   long before = 0, answered = 0, waited = 0;
   ASSERT_EQ(std::sscanf(r.out.c_str(), "%ld %ld %ld", &before, &answered, &waited), 3) << r.out;
   EXPECT_GT(answered - before, 12 * 1024) << r.out;  // 16 buffers of 1 MiB were filled
   EXPECT_LT(waited - before, 3 * 1024) << r.out;     // and given back
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("\nserved\n"), std::string::npos) << r.out;
 }
 
 // A file that changes size while it is sent: a grown one is cut at the length
