@@ -79,7 +79,7 @@ inline std::string serveSlowly(const std::string& dir, int port, const std::stri
 // them asked for (counted by name, in the order first asked) is answered only
 // once the file GATE.N exists in the root.  The scene lets the downloads
 // through one at a time, after it has seen what it watches for between them.
-// A gate never opened lets its file through after two minutes, so that a
+// A gate never opened lets its file through after a minute, so that a
 // scene that fails ends.
 inline std::string serveHeld(const std::string& dir, int port, const std::string& suffix, const std::string& gate) {
   const std::string p = std::to_string(port);
@@ -92,7 +92,7 @@ inline std::string serveHeld(const std::string& dir, int port, const std::string
          "            with lock:\n"
          "                if self.path not in names: names.append(self.path)\n"
          "                n = names.index(self.path) + 1\n"
-         "            end = time.monotonic() + 120\n"
+         "            end = time.monotonic() + 60\n"
          "            while not os.path.exists(sys.argv[1] + \".\" + str(n)) and time.monotonic() < end: time.sleep(0.05)\n"
          "        super().do_GET()\n"
          "http.server.ThreadingHTTPServer((\"127.0.0.1\", " + p + "), Held).serve_forever()' " + gate +

@@ -625,16 +625,18 @@ TEST(EmbhttpFiles, TlsAnswersToASlowReader) {
             "    if rcvbuf: raw.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, rcvbuf)\n"
             "    raw.connect(('127.0.0.1', int(sys.argv[1])))\n"
             "    s = c.wrap_socket(raw); s.settimeout(10); return s\n"
-            "s = connect(0); out = open(sys.argv[2], 'wb'); t0 = time.monotonic()\n"
+            "s = connect(0); out = open(sys.argv[2], 'wb'); took = []\n"
             // Answers of several records, one at a time on the kept connection:
             // the last record of each must leave at once, not wait for a next
             // answer, the close or a timer of the system to push it out.
             "for i in range(20):\n"
+            "    t0 = time.monotonic()\n"
             "    s.sendall(b'GET /two.bin HTTP/1.1\\r\\n\\r\\n'); first = b''\n"
             "    while b'\\r\\n\\r\\n' not in first or len(first) < first.index(b'\\r\\n\\r\\n') + 20004:\n"
             "        first += s.recv(65536)\n"
+            "    took.append(time.monotonic() - t0)\n"
             "    out.write(first)\n"
-            "print('%.3f' % (time.monotonic() - t0))\n"
+            "print('%.3f' % sorted(took)[len(took) // 2])\n"
             "s = connect(4096)\n"
             "s.sendall(b'GET /big.bin HTTP/1.1\\r\\n\\r\\nGET /small.txt HTTP/1.1\\r\\n\\r\\n'\n"
             "          b'HEAD /mid.bin HTTP/1.1\\r\\n\\r\\n'\n"
@@ -650,8 +652,10 @@ TEST(EmbhttpFiles, TlsAnswersToASlowReader) {
   r = runTool("timeout 60 " + kPython + " " + dir.file("reader.py") + " " + std::to_string(s.port()) + " " +
               dir.file("got") + " 2>&1");
   EXPECT_EQ(r.status, 0) << r.out;
-  // Each exchange takes a few milliseconds; a record held back waits 200 ms or more.
-  EXPECT_LT(std::atof(r.out.c_str()), 2.0) << r.out;
+  // Each exchange takes a few milliseconds; a record held back waits 200 ms or
+  // more, in every exchange: the median exchange tells, whatever a busy
+  // machine adds to a few of them.
+  EXPECT_LT(std::atof(r.out.c_str()), 0.15) << r.out;
   const std::string got = readFile(dir.file("got"));
 
   // Cuts the stream into answers: a head, and as many body bytes as it announces (none for HEAD).
@@ -775,7 +779,9 @@ TEST(EmbhttpFiles, FilesChangingSizeWhileSent) {
     const int fd = connectLoopback(s.port(), nullptr, false, 4096);
     sendAll(fd, "GET /grow.bin HTTP/1.1\r\n\r\nGET /small.txt HTTP/1.1\r\n\r\n");
     std::string got;
-    readUpTo(fd, got, 4096, 3000);
+    // The file changes once its answer has begun.
+    readUpTo(fd, got, 4096, 30000);
+    ASSERT_NE(got.find("\r\n\r\n"), std::string::npos) << got.size();
     std::ofstream(root + "/grow.bin", std::ios::app) << randomBytes(1 << 20, 4);
     bool closed = false;
     readUpTo(fd, got, std::string::npos, 6000, &closed);
@@ -795,7 +801,8 @@ TEST(EmbhttpFiles, FilesChangingSizeWhileSent) {
     const int fd = connectLoopback(s.port(), nullptr, false, 4096);
     sendAll(fd, "GET /shrink.bin HTTP/1.1\r\n\r\nGET /small.txt HTTP/1.1\r\n\r\n");
     std::string got;
-    readUpTo(fd, got, 4096, 3000);
+    readUpTo(fd, got, 4096, 30000);
+    ASSERT_NE(got.find("\r\n\r\n"), std::string::npos) << got.size();
     ASSERT_EQ(::truncate((root + "/shrink.bin").c_str(), 1 << 20), 0);
     bool closed = false;
     readUpTo(fd, got, std::string::npos, 5000, &closed);
@@ -813,7 +820,19 @@ TEST(EmbhttpFiles, FilesChangingSizeWhileSent) {
   {
     const int fd = connectLoopback(s.port(), nullptr, false, 4096);
     sendAll(fd, "GET /stall.bin HTTP/1.1\r\n\r\n");
-    std::this_thread::sleep_for(std::chrono::seconds(9));
+    // Nothing is read until the server has closed its end (its socket leaves
+    // the established state; what it had sent still waits in the kernel).
+    sockaddr_in me{};
+    socklen_t length = sizeof me;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&me), &length);
+    const std::string open = "ss -tnH state established '( sport = :" + std::to_string(s.port()) +
+                             " and dport = :" + std::to_string(ntohs(me.sin_port)) + " )'";
+    const auto asked = std::chrono::steady_clock::now();
+    while (!test_support::runShell(open, false).out.empty() &&
+           std::chrono::steady_clock::now() - asked < std::chrono::seconds(60))
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // Not before the stall limit (4 s) with a second of its clock to spare.
+    EXPECT_GE(std::chrono::steady_clock::now() - asked, std::chrono::seconds(3));
     std::string got;
     bool closed = false;
     readUpTo(fd, got, std::string::npos, 5000, &closed);
