@@ -513,8 +513,8 @@ ServedIn fetchTimed(const Server& s, const std::string& extra, const std::string
 }
 
 // PAM for the web server started next: pam_wrapper with a password database
-// of the test (USER's PASSWORD) and PAM's delay of 2 s after a failure.  False
-// when libpam-wrapper is not installed.
+// of the test (USER's PASSWORD) and PAM's delay after a failure (2 s unless
+// given).  False when libpam-wrapper is not installed.
 bool wrapPam(const test_support::TempDir& pam, const std::string& user, const std::string& password,
              int64_t failDelayMicroseconds = 2000000) {
   glob_t g;
@@ -527,9 +527,10 @@ bool wrapPam(const test_support::TempDir& pam, const std::string& user, const st
   test_support::writeFile(pam.file("passdb"), passdb);
   ::mkdir(pam.file("services").c_str(), 0700);
   for (const char* service : {"system-auth", "common-auth", "other"})
-    test_support::writeFile(pam.file("services/") + service, "auth required pam_faildelay.so delay=" + std::to_string(failDelayMicroseconds) + "\nauth required " +
-                                                                 matrix + " passdb=" + pam.file("passdb") +
-                                                                 "\naccount required pam_permit.so\n");
+    test_support::writeFile(pam.file("services/") + service,
+                            "auth required pam_faildelay.so delay=" + std::to_string(failDelayMicroseconds) +
+                                "\nauth required " + matrix + " passdb=" + pam.file("passdb") +
+                                "\naccount required pam_permit.so\n");
   ::setenv("LD_PRELOAD", "libpam_wrapper.so", 1);
   ::setenv("PAM_WRAPPER", "1", 1);
   ::setenv("PAM_WRAPPER_SERVICE_DIR", pam.file("services").c_str(), 1);
