@@ -498,17 +498,21 @@ namespace {
 struct ServedIn {
   int code = 0;
   double seconds = 0;  // from connecting to the whole answer, as curl measured it
+  double answered = 0;  // from the request, sent once the connection was ready, to the whole answer
 };
 
 // A request of the login page (a post when EXTRA has the form) timed by curl
 // itself: a loaded machine's process start-up is not the server's time.  The
 // answer's body goes to OUTPUT.
 ServedIn fetchTimed(const Server& s, const std::string& extra, const std::string& output = "/dev/null") {
-  const auto r = test_support::runShell("curl -sk --max-time 20 -o " + output + " -w '%{http_code} %{time_total}' " +
-                                            extra + " '" + s.url("/") + "'",
+  const auto r = test_support::runShell("curl -sk --max-time 20 -o " + output +
+                                            " -w '%{http_code} %{time_total} %{time_pretransfer}' " + extra + " '" +
+                                            s.url("/") + "'",
                                         false);
   ServedIn in;
-  std::istringstream(r.out) >> in.code >> in.seconds;
+  double ready = 0;
+  std::istringstream(r.out) >> in.code >> in.seconds >> ready;
+  in.answered = in.seconds - ready;
   return in;
 }
 
@@ -754,15 +758,22 @@ TEST(WebPages, GuessesFromManyAddressesStayNearTwoASecond) {
   auto attack = std::async(std::launch::async, [&] {
     return test_support::runTool("/usr/bin/python3 " + script + " guessers 8447 127.0.2. 64 12 " + user).out;
   });
-  std::this_thread::sleep_for(std::chrono::seconds(2));
+  // The guesses keep the queue busy: two of them reached PAM.
+  for (int i = 0; i < 600 && checkTimes().size() < before + 2; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  ASSERT_GE(checkTimes().size(), before + 2);
   // A new client is served at once; the right password from another network
-  // goes before the guesses from the network that keeps failing.
+  // goes before the guesses from the network that keeps failing: its answer
+  // comes within the pause after a failure and its own check, where waiting
+  // behind the network's eight queued guesses would take four seconds and
+  // more (timed from its request: a loaded machine's TLS handshake is not
+  // the queue's time).
   const ServedIn other = fetchTimed(s, "--interface 127.0.0.201");
   EXPECT_EQ(other.code, 200);
   EXPECT_LT(other.seconds, 2);
   const ServedIn in = fetchTimed(s, "--interface 127.0.0.202 " + form, s.dir().file("in.html"));
   EXPECT_EQ(in.code, 200);
-  EXPECT_LT(in.seconds, 2);
+  EXPECT_LT(in.answered, 2);
   const std::string page = test_support::readFile(s.dir().file("in.html"));
   EXPECT_NE(page.find("url=/summary.html"), std::string::npos) << page;
   const std::string report = attack.get();
