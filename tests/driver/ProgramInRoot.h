@@ -62,17 +62,30 @@ inline std::string awaitPort(const std::string& p) {
          "))' 2>/dev/null && break; sleep 0.1; done\n";
 }
 
-// As `serve`, but every file whose name ends in SUFFIX is answered only
-// after SECONDS: a download of such files is long enough to be watched.
-inline std::string serveSlowly(const std::string& dir, int port, const std::string& suffix, double seconds) {
+// As `serve`, but the files whose names end in SUFFIX are held: the Nth of
+// them asked for (counted by name, in the order first asked) is answered only
+// once the file GATE.N exists in the root, and not before SECONDS after it
+// was asked for.  The scene lets the downloads through one at a time, after
+// it has seen what it watches for between them.  A gate never opened lets its
+// file through after a minute, so that a scene that fails ends.
+inline std::string serveHeld(const std::string& dir, int port, const std::string& suffix, const std::string& gate,
+                             double seconds = 0) {
   const std::string p = std::to_string(port);
-  return "(cd " + dir + " && exec python3 -c 'import http.server, time\n"
-         "class Slow(http.server.SimpleHTTPRequestHandler):\n"
+  return "(cd " + dir + " && exec python3 -c 'import http.server, os, sys, threading, time\n"
+         "names = []\n"
+         "lock = threading.Lock()\n"
+         "class Held(http.server.SimpleHTTPRequestHandler):\n"
          "    def do_GET(self):\n"
-         "        if self.path.endswith(\"" + suffix + "\"): time.sleep(" + std::to_string(seconds) + ")\n"
+         "        if self.path.endswith(\"" + suffix + "\"):\n"
+         "            with lock:\n"
+         "                if self.path not in names: names.append(self.path)\n"
+         "                n = names.index(self.path) + 1\n"
+         "            asked = time.monotonic()\n"
+         "            while not os.path.exists(sys.argv[1] + \".\" + str(n)) and time.monotonic() < asked + 60: time.sleep(0.05)\n"
+         "            time.sleep(max(0, asked + " + std::to_string(seconds) + " - time.monotonic()))\n"
          "        super().do_GET()\n"
-         "http.server.ThreadingHTTPServer((\"127.0.0.1\", " + p + "), Slow).serve_forever()' >/dev/null 2>&1) &\n" +
-         awaitPort(p);
+         "http.server.ThreadingHTTPServer((\"127.0.0.1\", " + p + "), Held).serve_forever()' " + gate +
+         " >/dev/null 2>&1) &\n" + awaitPort(p);
 }
 
 // An empty rpm database of the root's own.

@@ -21,7 +21,7 @@ using program_test::awaitPort;
 using program_test::kRpmDb;
 using program_test::kSample;
 using program_test::Scene;
-using program_test::serveSlowly;
+using program_test::serveHeld;
 using program_test::wellFormed;
 using program_test::xpath;
 

@@ -283,17 +283,24 @@ TEST_F(RpmRoad, CatalogueOverHttp) {
 }
 
 TEST_F(RpmRoad, DownloadStageAndPackageStepsAsTheyHappen) {
-  // Each package takes three seconds to come over HTTP (long enough for a
-  // loaded machine's status query to see each step); meanwhile the status
-  // query is asked again and again, and standard error is timed line by line.
-  E2eScene s(std::string(kRpmDb) + e2e::kTimed + e2e::serveSlowly(kSample, 8089, ".rpm", 3) +
+  // Each package takes three seconds at least to come over HTTP, and comes
+  // only once the status query has shown its step (a loaded machine's query
+  // may take longer than the three seconds); meanwhile the status query is
+  // asked again and again, and standard error is timed line by line.
+  E2eScene s(std::string(kRpmDb) + e2e::kTimed + e2e::serveHeld(kSample, 8089, ".rpm", "/tmp/rpm-gate", 3) +
              "kwt install install korvu demo-1.1 --source http://127.0.0.1:8089/" + kC7 + " &\n"
              "run=$!\n"
+             "opened=0\n"
              "while [ ! -e $out/install.rc ]; do\n"
-             "  $KW --query-status 2>/dev/null | grep -E '^(Overall progress|Current step)' >>$out/status.log\n"
+             "  $KW --query-status 2>/dev/null | grep -E '^(Overall progress|Current step)' >$out/status.now\n"
+             "  cat $out/status.now >>$out/status.log\n"
+             "  if [ $opened -lt 3 ] && grep -q \"^Current step: $((opened + 1))/3: - Downloading file\" $out/status.now; then\n"
+             "    opened=$((opened + 1)); touch /tmp/rpm-gate.$opened\n"
+             "  fi\n"
              "  sleep 0.1\n"
              "done\n"
-             "wait $run\n" +
+             "wait $run\n"
+             "rm -f /tmp/rpm-gate.*\n" +
              rpmQa("install"));
   ASSERT_EQ(s.status, 0) << s.story({"install"});
   ASSERT_EQ(s.rc("install"), 0) << s.story({"install"});

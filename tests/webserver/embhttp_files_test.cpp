@@ -231,13 +231,17 @@ TEST(EmbhttpFiles, TraversalStaysInTheRoot) {
   ASSERT_GE(fd, 0);
   const std::string req = "GET /big.bin HTTP/1.1\r\n\r\n";
   ::send(fd, req.data(), req.size(), 0);
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  ::truncate((root + "/big.bin").c_str(), 1 << 20);
-  size_t got = 0;
+  // Cut once the answer has begun (its head announces the whole file).
   char buf[65536];
   pollfd p{fd, POLLIN, 0};
+  ASSERT_EQ(::poll(&p, 1, 30000), 1);
+  const ssize_t first = ::recv(fd, buf, sizeof buf, 0);
+  ASSERT_GT(first, 0);
+  EXPECT_EQ(std::string(buf, static_cast<size_t>(first)).rfind("HTTP/1.1 200 OK\r\n", 0), 0u);
+  ::truncate((root + "/big.bin").c_str(), 1 << 20);
+  size_t got = static_cast<size_t>(first);
   bool closed = false;
-  while (::poll(&p, 1, 3000) > 0) {
+  while (::poll(&p, 1, 20000) > 0) {
     ssize_t n = ::recv(fd, buf, sizeof buf, 0);
     if (n <= 0) {
       closed = true;
@@ -621,16 +625,18 @@ TEST(EmbhttpFiles, TlsAnswersToASlowReader) {
             "    if rcvbuf: raw.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, rcvbuf)\n"
             "    raw.connect(('127.0.0.1', int(sys.argv[1])))\n"
             "    s = c.wrap_socket(raw); s.settimeout(10); return s\n"
-            "s = connect(0); out = open(sys.argv[2], 'wb'); t0 = time.monotonic()\n"
+            "s = connect(0); out = open(sys.argv[2], 'wb'); took = []\n"
             // Answers of several records, one at a time on the kept connection:
             // the last record of each must leave at once, not wait for a next
             // answer, the close or a timer of the system to push it out.
             "for i in range(20):\n"
+            "    t0 = time.monotonic()\n"
             "    s.sendall(b'GET /two.bin HTTP/1.1\\r\\n\\r\\n'); first = b''\n"
             "    while b'\\r\\n\\r\\n' not in first or len(first) < first.index(b'\\r\\n\\r\\n') + 20004:\n"
             "        first += s.recv(65536)\n"
+            "    took.append(time.monotonic() - t0)\n"
             "    out.write(first)\n"
-            "print('%.3f' % (time.monotonic() - t0))\n"
+            "print('%.3f' % sorted(took)[len(took) // 2])\n"
             "s = connect(4096)\n"
             "s.sendall(b'GET /big.bin HTTP/1.1\\r\\n\\r\\nGET /small.txt HTTP/1.1\\r\\n\\r\\n'\n"
             "          b'HEAD /mid.bin HTTP/1.1\\r\\n\\r\\n'\n"
@@ -646,8 +652,10 @@ TEST(EmbhttpFiles, TlsAnswersToASlowReader) {
   r = runTool("timeout 60 " + kPython + " " + dir.file("reader.py") + " " + std::to_string(s.port()) + " " +
               dir.file("got") + " 2>&1");
   EXPECT_EQ(r.status, 0) << r.out;
-  // Each exchange takes a few milliseconds; a record held back waits 200 ms or more.
-  EXPECT_LT(std::atof(r.out.c_str()), 2.0) << r.out;
+  // Each exchange takes a few milliseconds; a record held back waits 200 ms or
+  // more, in every exchange: the median exchange tells, whatever a busy
+  // machine adds to a few of them.
+  EXPECT_LT(std::atof(r.out.c_str()), 0.15) << r.out;
   const std::string got = readFile(dir.file("got"));
 
   // Cuts the stream into answers: a head, and as many body bytes as it announces (none for HEAD).
@@ -697,8 +705,9 @@ TEST(EmbhttpFiles, TlsAnswersToASlowReader) {
 // Kept connections that each took a large answer over TLS (which passes
 // through the connection's buffer) give that memory back while they wait for
 // their next request: the server's resident size grows by the buffers while
-// the answers go out and falls back within a few seconds, the connections
-// still open and served.
+// the answers go out (the client reads none of them until it has seen the
+// growth, so all sixteen are under way at once) and falls back within
+// seconds once they are read, the connections still open and served.
 TEST(EmbhttpFiles, KeptConnectionsGiveTheirBuffersBackWhileTheyWait) {
   TempDir dir;
   const std::string root = dir.file("www");
@@ -713,30 +722,41 @@ TEST(EmbhttpFiles, KeptConnectionsGiveTheirBuffersBackWhileTheyWait) {
             "def rss():\n"
             "    for line in open('/proc/%s/status' % sys.argv[2]):\n"
             "        if line.startswith('VmRSS:'): return int(line.split()[1])\n"
-            "def get(s):\n"
-            "    s.sendall(b'GET /big.bin HTTP/1.1\\r\\n\\r\\n'); got = b''\n"
+            "def ask(s): s.sendall(b'GET /big.bin HTTP/1.1\\r\\n\\r\\n')\n"
+            "def read(s):\n"
+            "    got = bytearray()\n"
             "    while b'\\r\\n\\r\\n' not in got or len(got) < got.index(b'\\r\\n\\r\\n') + 4 + (2 << 20):\n"
             "        d = s.recv(65536)\n"
             "        if not d: raise SystemExit('closed')\n"
             "        got += d\n"
+            "# Waits (at most 20 s: a kept connection waits 30 s for its next request)\n"
+            "# until the resident size, in KiB above `base`, passes the test.\n"
+            "def until(base, test):\n"
+            "    end = time.monotonic() + 20\n"
+            "    while True:\n"
+            "        now = rss()\n"
+            "        if test(now - base) or time.monotonic() > end: return now\n"
+            "        time.sleep(0.05)\n"
             "conns = []\n"
             "for i in range(16):\n"
-            "    s = c.wrap_socket(socket.create_connection(('127.0.0.1', int(sys.argv[1])))); s.settimeout(10)\n"
+            "    s = c.wrap_socket(socket.create_connection(('127.0.0.1', int(sys.argv[1])))); s.settimeout(30)\n"
             "    conns.append(s)\n"
             "before = rss()\n"
-            "for s in conns: get(s)\n"
-            "answered = rss()\n"
-            "time.sleep(3.5)\n"
-            "waited = rss()\n"
-            "for s in conns: get(s)\n"
-            "print(before, answered, waited)\n");
-  r = runTool("timeout 60 " + kPython + " " + dir.file("clients.py") + " " + std::to_string(s.port()) + " " +
+            "for s in conns: ask(s)\n"
+            "answered = until(before, lambda grown: grown > 12 * 1024)\n"
+            "for s in conns: read(s)\n"
+            "waited = until(before, lambda grown: grown < 3 * 1024)\n"
+            "print(before, answered, waited, flush=True)\n"
+            "for s in conns: ask(s); read(s)\n"
+            "print('served')\n");
+  r = runTool("timeout 120 " + kPython + " " + dir.file("clients.py") + " " + std::to_string(s.port()) + " " +
               std::to_string(s.pid()) + " 2>&1");
-  ASSERT_EQ(r.status, 0) << r.out;
   long before = 0, answered = 0, waited = 0;
   ASSERT_EQ(std::sscanf(r.out.c_str(), "%ld %ld %ld", &before, &answered, &waited), 3) << r.out;
   EXPECT_GT(answered - before, 12 * 1024) << r.out;  // 16 buffers of 1 MiB were filled
-  EXPECT_LT(waited - before, 3 * 1024) << r.out;
+  EXPECT_LT(waited - before, 3 * 1024) << r.out;     // and given back
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("\nserved\n"), std::string::npos) << r.out;
 }
 
 // A file that changes size while it is sent: a grown one is cut at the length
@@ -759,7 +779,9 @@ TEST(EmbhttpFiles, FilesChangingSizeWhileSent) {
     const int fd = connectLoopback(s.port(), nullptr, false, 4096);
     sendAll(fd, "GET /grow.bin HTTP/1.1\r\n\r\nGET /small.txt HTTP/1.1\r\n\r\n");
     std::string got;
-    readUpTo(fd, got, 4096, 3000);
+    // The file changes once its answer has begun.
+    readUpTo(fd, got, 4096, 30000);
+    ASSERT_NE(got.find("\r\n\r\n"), std::string::npos) << got.size();
     std::ofstream(root + "/grow.bin", std::ios::app) << randomBytes(1 << 20, 4);
     bool closed = false;
     readUpTo(fd, got, std::string::npos, 6000, &closed);
@@ -779,7 +801,8 @@ TEST(EmbhttpFiles, FilesChangingSizeWhileSent) {
     const int fd = connectLoopback(s.port(), nullptr, false, 4096);
     sendAll(fd, "GET /shrink.bin HTTP/1.1\r\n\r\nGET /small.txt HTTP/1.1\r\n\r\n");
     std::string got;
-    readUpTo(fd, got, 4096, 3000);
+    readUpTo(fd, got, 4096, 30000);
+    ASSERT_NE(got.find("\r\n\r\n"), std::string::npos) << got.size();
     ASSERT_EQ(::truncate((root + "/shrink.bin").c_str(), 1 << 20), 0);
     bool closed = false;
     readUpTo(fd, got, std::string::npos, 5000, &closed);
@@ -797,7 +820,19 @@ TEST(EmbhttpFiles, FilesChangingSizeWhileSent) {
   {
     const int fd = connectLoopback(s.port(), nullptr, false, 4096);
     sendAll(fd, "GET /stall.bin HTTP/1.1\r\n\r\n");
-    std::this_thread::sleep_for(std::chrono::seconds(9));
+    // Nothing is read until the server has closed its end (its socket leaves
+    // the established state; what it had sent still waits in the kernel).
+    sockaddr_in me{};
+    socklen_t length = sizeof me;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&me), &length);
+    const std::string open = "ss -tnH state established '( sport = :" + std::to_string(s.port()) +
+                             " and dport = :" + std::to_string(ntohs(me.sin_port)) + " )'";
+    const auto asked = std::chrono::steady_clock::now();
+    while (!test_support::runShell(open, false).out.empty() &&
+           std::chrono::steady_clock::now() - asked < std::chrono::seconds(60))
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // Not before the stall limit (4 s) with a second of its clock to spare.
+    EXPECT_GE(std::chrono::steady_clock::now() - asked, std::chrono::seconds(3));
     std::string got;
     bool closed = false;
     readUpTo(fd, got, std::string::npos, 5000, &closed);

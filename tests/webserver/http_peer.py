@@ -301,12 +301,14 @@ def guessers(port, prefix, n, seconds, user):
     counts = {"failed": 0, "busy": 0, "other": 0}
     lock = threading.Lock()
     body = "login=%s&password=not-the-password&login_locale=en_US" % user
+    # One context for all: making one reads the system's certificates, which on
+    # a busy machine took more of the guessers' time than their guesses.
+    ctx = ssl.create_default_context()
+    ctx.check_hostname = False
+    ctx.verify_mode = ssl.CERT_NONE
 
     def guess(address):
         while time.time() < end:
-            ctx = ssl.create_default_context()
-            ctx.check_hostname = False
-            ctx.verify_mode = ssl.CERT_NONE
             conn = http.client.HTTPSConnection("127.0.0.1", port, source_address=(address, 0), context=ctx,
                                                timeout=max(0.5, end - time.time()))
             try:

@@ -114,18 +114,24 @@ TEST_F(RootPassword, FailDelayHoldsOnlyTheFailingClient) {
     std::string client;
     int64_t startedAt, endedAt, delay;
   };
-  std::vector<Made> made;
+  std::vector<Made> made;  // written by the queue's thread, read once `checked` tells
   std::atomic<size_t> checked{0};
+  // The second failed check is given back to the queue only once the right
+  // passwords below that may go first are all queued, so that the queue
+  // chooses among all of them however late this thread runs.
+  std::atomic<bool> allQueued{false};
   PasswordCheckQueue queue([&](const std::string& user, const std::string& password, const std::string& client,
                                int64_t* delay) {
     const int64_t start = nowMicroseconds();
     const bool right = checkPassword(user.c_str(), password.c_str(), client.c_str(), delay);
     made.push_back(Made{client, start, nowMicroseconds(), *delay});
     ++checked;
+    for (int i = 0; i < 60000 && made.size() == 2 && !allQueued; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return right;
   });
-  // Both are checked at once, their answers wait for PAM's delay; the right
-  // passwords below come meanwhile, in the pause after the second failure.
+  // The queue checks one at a time: the second failure waits for the pause
+  // after the first.
   const Submitted wrong4 = submit(queue, "wrong-password", "192.0.2.7");
   const Submitted wrong6 = submit(queue, "wrong-password", "2001:db8:1:2::5");
   for (int i = 0; i < 10000 && checked < 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -133,6 +139,7 @@ TEST_F(RootPassword, FailDelayHoldsOnlyTheFailingClient) {
   // (Either may go first: the second may come after the first check began.)
   const bool fourFirst = made.at(0).client == "192.0.2.7";
   const Made failed = made.at(fourFirst ? 0 : 1), failed6 = made.at(fourFirst ? 1 : 0);
+  const Made latest = made.at(1);
   ASSERT_EQ(failed.client, "192.0.2.7");
   ASSERT_EQ(failed6.client, "2001:db8:1:2::5");
   EXPECT_GE(failed.delay, 1000000);
@@ -146,10 +153,32 @@ TEST_F(RootPassword, FailDelayHoldsOnlyTheFailingClient) {
       {"2001:db8:1:2:ffff:1:2:3", &failed6}, {"192.0.2.8", nullptr}, {"2001:db8:1:3::5", nullptr},
       {"127.0.0.1", nullptr},
   };
-  std::vector<Submitted> submitted;
-  for (const auto& c : cases) submitted.push_back(submit(queue, kRootPassword, c.client));
-  for (const auto& s : submitted) EXPECT_EQ(await(queue, s).answer, PasswordCheckQueue::ACCEPTED);
-  for (const Submitted* w : {&wrong4, &wrong6}) EXPECT_EQ(await(queue, *w).answer, PasswordCheckQueue::REFUSED);
+  // While the second failed check is held, its client's share is taken:
+  // the others come first, the clients of the second failure once the queue
+  // has it back (and answers it after PAM's delay).
+  const Made* second = fourFirst ? &failed6 : &failed;
+  const Submitted& secondWrong = fourFirst ? wrong6 : wrong4;
+  std::vector<Submitted> submitted(std::size(cases));
+  for (size_t i = 0; i < std::size(cases); ++i)
+    if (cases[i].delayedBy != second) submitted[i] = submit(queue, kRootPassword, cases[i].client);
+  allQueued = true;
+  PasswordCheckQueue::Answer secondAnswer = PasswordCheckQueue::WAITING;
+  for (int i = 0; i < 60000; ++i) {
+    int waitMs = 0;
+    secondAnswer = queue.answer(secondWrong.ticket, &waitMs);
+    if (secondAnswer != PasswordCheckQueue::WAITING || waitMs > 0) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  for (size_t i = 0; i < std::size(cases); ++i)
+    if (cases[i].delayedBy == second) submitted[i] = submit(queue, kRootPassword, cases[i].client);
+  for (const auto& s : submitted) {
+    ASSERT_NE(s.ticket, 0u);
+    EXPECT_EQ(await(queue, s).answer, PasswordCheckQueue::ACCEPTED);
+  }
+  for (const Submitted* w : {&wrong4, &wrong6}) {
+    const bool taken = w == &secondWrong && secondAnswer != PasswordCheckQueue::WAITING;
+    EXPECT_EQ(taken ? secondAnswer : await(queue, *w).answer, PasswordCheckQueue::REFUSED);
+  }
   ASSERT_EQ(made.size(), 2 + std::size(cases));
   for (const auto& c : cases) {
     SCOPED_TRACE(c.client);
@@ -159,7 +188,7 @@ TEST_F(RootPassword, FailDelayHoldsOnlyTheFailingClient) {
       EXPECT_GE(check->startedAt - c.delayedBy->endedAt, c.delayedBy->delay);
     }
     // Every check waits the pause after the start of the latest failed one.
-    EXPECT_GE(check->startedAt - failed.startedAt, 500000);
+    EXPECT_GE(check->startedAt - latest.startedAt, 500000);
   }
   // The client whose network never failed went first.
   EXPECT_EQ(made[2].client, "127.0.0.1");

@@ -498,24 +498,29 @@ namespace {
 struct ServedIn {
   int code = 0;
   double seconds = 0;  // from connecting to the whole answer, as curl measured it
+  double answered = 0;  // from the request, sent once the connection was ready, to the whole answer
 };
 
 // A request of the login page (a post when EXTRA has the form) timed by curl
 // itself: a loaded machine's process start-up is not the server's time.  The
 // answer's body goes to OUTPUT.
 ServedIn fetchTimed(const Server& s, const std::string& extra, const std::string& output = "/dev/null") {
-  const auto r = test_support::runShell("curl -sk --max-time 20 -o " + output + " -w '%{http_code} %{time_total}' " +
-                                            extra + " '" + s.url("/") + "'",
+  const auto r = test_support::runShell("curl -sk --max-time 20 -o " + output +
+                                            " -w '%{http_code} %{time_total} %{time_pretransfer}' " + extra + " '" +
+                                            s.url("/") + "'",
                                         false);
   ServedIn in;
-  std::istringstream(r.out) >> in.code >> in.seconds;
+  double ready = 0;
+  std::istringstream(r.out) >> in.code >> in.seconds >> ready;
+  in.answered = in.seconds - ready;
   return in;
 }
 
 // PAM for the web server started next: pam_wrapper with a password database
-// of the test (USER's PASSWORD) and PAM's delay of 2 s after a failure.  False
-// when libpam-wrapper is not installed.
-bool wrapPam(const test_support::TempDir& pam, const std::string& user, const std::string& password) {
+// of the test (USER's PASSWORD) and PAM's delay after a failure (2 s unless
+// given).  False when libpam-wrapper is not installed.
+bool wrapPam(const test_support::TempDir& pam, const std::string& user, const std::string& password,
+             int64_t failDelayMicroseconds = 2000000) {
   glob_t g;
   std::string matrix;
   if (::glob("/usr/lib/*/pam_wrapper/pam_matrix.so", 0, nullptr, &g) == 0 && g.gl_pathc > 0) matrix = g.gl_pathv[0];
@@ -526,9 +531,10 @@ bool wrapPam(const test_support::TempDir& pam, const std::string& user, const st
   test_support::writeFile(pam.file("passdb"), passdb);
   ::mkdir(pam.file("services").c_str(), 0700);
   for (const char* service : {"system-auth", "common-auth", "other"})
-    test_support::writeFile(pam.file("services/") + service, "auth required pam_faildelay.so delay=2000000\nauth required " +
-                                                                 matrix + " passdb=" + pam.file("passdb") +
-                                                                 "\naccount required pam_permit.so\n");
+    test_support::writeFile(pam.file("services/") + service,
+                            "auth required pam_faildelay.so delay=" + std::to_string(failDelayMicroseconds) +
+                                "\nauth required " + matrix + " passdb=" + pam.file("passdb") +
+                                "\naccount required pam_permit.so\n");
   ::setenv("LD_PRELOAD", "libpam_wrapper.so", 1);
   ::setenv("PAM_WRAPPER", "1", 1);
   ::setenv("PAM_WRAPPER_SERVICE_DIR", pam.file("services").c_str(), 1);
@@ -545,8 +551,8 @@ void unwrapPam() {
 // A server whose PAM knows the user with that password only (pam_wrapper, a
 // password database of the test); none when the wrapper is not installed.
 std::unique_ptr<Server> serverWithPam(const test_support::TempDir& pam, const std::string& user,
-                                      const std::string& password) {
-  if (!wrapPam(pam, user, password)) return nullptr;
+                                      const std::string& password, int64_t failDelayMicroseconds = 2000000) {
+  if (!wrapPam(pam, user, password, failDelayMicroseconds)) return nullptr;
   auto s = std::make_unique<Server>();
   unwrapPam();
   return s;
@@ -752,15 +758,22 @@ TEST(WebPages, GuessesFromManyAddressesStayNearTwoASecond) {
   auto attack = std::async(std::launch::async, [&] {
     return test_support::runTool("/usr/bin/python3 " + script + " guessers 8447 127.0.2. 64 12 " + user).out;
   });
-  std::this_thread::sleep_for(std::chrono::seconds(2));
+  // The guesses keep the queue busy: two of them reached PAM.
+  for (int i = 0; i < 600 && checkTimes().size() < before + 2; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  ASSERT_GE(checkTimes().size(), before + 2);
   // A new client is served at once; the right password from another network
-  // goes before the guesses from the network that keeps failing.
+  // goes before the guesses from the network that keeps failing: its answer
+  // comes within the pause after a failure and its own check, where waiting
+  // behind the network's eight queued guesses would take four seconds and
+  // more (timed from its request: a loaded machine's TLS handshake is not
+  // the queue's time).
   const ServedIn other = fetchTimed(s, "--interface 127.0.0.201");
   EXPECT_EQ(other.code, 200);
   EXPECT_LT(other.seconds, 2);
   const ServedIn in = fetchTimed(s, "--interface 127.0.0.202 " + form, s.dir().file("in.html"));
   EXPECT_EQ(in.code, 200);
-  EXPECT_LT(in.seconds, 2);
+  EXPECT_LT(in.answered, 2);
   const std::string page = test_support::readFile(s.dir().file("in.html"));
   EXPECT_NE(page.find("url=/summary.html"), std::string::npos) << page;
   const std::string report = attack.get();
@@ -810,30 +823,45 @@ TEST(WebPages, LoginOfAClientThatLeftIsNotChecked) {
 // A client has two logins at most waiting for their check: while two wait for
 // PAM's delay after its failure, another is answered at once, unchecked: 503
 // with Retry-After and the login form with the note to try again, without the
-// password, and the connection stays for the next request.
+// password, and the connection stays for the next request.  PAM's delay is
+// long here (8 s), the two that wait are sent before the others (their curl
+// traces show it), and the busy ones come while the two still wait: however
+// slowly the machine runs the clients.
 TEST(WebPages, LoginBeyondTheClientsShareIsAnsweredBusy) {
   NEED_NAMESPACE();
   test_support::TempDir pam;
   const std::string user = currentUserName();
-  const auto server = serverWithPam(pam, user, "Guess-me-n0t");
+  const auto server = serverWithPam(pam, user, "Guess-me-n0t", 8000000);
   if (!server) GTEST_SKIP() << "libpam-wrapper is not installed";
   Server& s = *server;
   const auto checks = [&] { return pamChecks(s); };
-  const std::string wrong = "--interface 127.0.3.2 --data 'login=" + user + "&password=wrong&login_locale=en_US'";
-  const std::string curl = "curl -sk --max-time 20 -o /dev/null -w '%{http_code}' " + wrong + " '" + s.url("/") + "'";
-  const auto post = [&] { return std::async(std::launch::async, [&] { return test_support::runShell(curl, false).out; }); };
-  auto failed = post();
-  for (int i = 0; i < 200 && checks() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  auto first = post(), second = post();
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  const auto started = std::chrono::steady_clock::now();
+  const std::string client = "--interface 127.0.3.2 ";
+  const std::string wrong = client + "--data 'login=" + user + "&password=wrong&login_locale=en_US'";
+  const std::string right = client + "--data 'login=" + user + "&password=Guess-me-n0t&login_locale=en_US'";
+  // A login posted in the background, answering its status; its trace tells when its form was sent.
+  const auto post = [&](const std::string& form, const std::string& name) {
+    const std::string curl = "curl -sk --max-time 40 -o /dev/null -w '%{http_code}' --trace-ascii " +
+                             s.dir().file(name + ".trace") + " " + form + " '" + s.url("/") + "'";
+    return std::async(std::launch::async, [curl] { return test_support::runShell(curl, false).out; });
+  };
+  const auto sent = [&](const char* name) {
+    return test_support::readFile(s.dir().file(std::string(name) + ".trace")).find("=> Send data") != std::string::npos;
+  };
+  auto failed = post(wrong, "failed");
+  for (int i = 0; i < 600 && checks() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  ASSERT_EQ(checks(), 1u);
+  // Its client's right password, twice: both wait for the delay.
+  auto first = post(right, "first"), second = post(right, "second");
+  for (int i = 0; i < 600 && !(sent("first") && sent("second")); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  ASSERT_TRUE(sent("first") && sent("second"));
   const Http busy = s.fetch("/", wrong);
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   const std::string twice = test_support::runShell(
-      "curl -sk --max-time 20 -o /dev/null -w '%{http_code} %{num_connects}\n' " + wrong + " '" + s.url("/") +
+      "curl -sk --max-time 40 -o /dev/null -w '%{http_code} %{num_connects}\n' " + wrong + " '" + s.url("/") +
           "' --next -sk -o /dev/null -w '%{http_code} %{num_connects}\n' " + wrong + " '" + s.url("/") + "'",
       false).out;
-  EXPECT_LT(seconds, 1.0);
+  // Answered while the two taken still wait.
+  EXPECT_EQ(first.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
   EXPECT_EQ(busy.code, 503) << busy.head;
   EXPECT_NE(busy.head.find("\r\nRetry-After: 2\r\n"), std::string::npos) << busy.head;
   EXPECT_NE(busy.body.find(Messages::getMessage("web_login_busy")), std::string::npos) << busy.body;

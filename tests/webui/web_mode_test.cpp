@@ -653,14 +653,16 @@ keep_log
   EXPECT_EQ("1\nhttp://" + host + ":8447/\n", scene.file("xdg.out"));
 }
 
-// The rpm road in the web mode: the sample over HTTP, each package a second
-// in coming, installed into the root's own rpm database while get_progress
-// is asked again and again.  The product's progress goes from waiting
-// through its downloaded and installed packages to completed; the log
-// gives the builds' disk space in megabytes.
+// The rpm road in the web mode: the sample over HTTP, installed into the
+// root's own rpm database while get_progress is asked again and again.  The
+// packages are held by the server and let through one at a time, each once
+// the progress of the one before has been seen: however slowly the scene
+// runs, it sees every state.  The product's progress goes from waiting
+// through its downloaded and installed packages to completed; the log gives
+// the builds' disk space in megabytes.
 TEST(WebMode, RpmInstallationProgressMovesWithThePackages) {
   if (!program_test::canRunScenes()) GTEST_SKIP() << "needs root for the throwaway root";
-  Scene scene(std::string(program_test::kRpmDb) + program_test::serveSlowly("\"$SAMPLE\"", 8089, ".rpm", 2) +
+  Scene scene(std::string(program_test::kRpmDb) + program_test::serveHeld("\"$SAMPLE\"", 8089, ".rpm", "/tmp/rpm-gate") +
               "SAMPLE=http://127.0.0.1:8089/\n" +
               prelude("", "--disable-browser --override-os-vendor CentOS --override-os-version 7") + R"SH(
 cat >"$out/prod.xml" <<'X'
@@ -676,10 +678,16 @@ ask ping ping --wait 60
 ask products product_selection --body "$out/prod.xml"
 ask types installation_type_selection --body "$out/type.xml"
 ask start set_component_params --body "$out/params.xml"
+# Package N+1 comes once the progress shows N of the three downloaded (N of
+# nine steps): waiting 0, then 11 and 22 percent.
+opened=0
 for i in $(seq 600); do
   "$C" get_progress >"$out/progress.xml" 2>/dev/null
   grep -o '<progress [^>]*>' "$out/progress.xml" >>"$out/progress.log"
   grep -q 'status="\(completed\|failed\)"' "$out/progress.xml" && break
+  if [ $opened -lt 3 ] && grep -q "percentage=\"$((opened * 100 / 9))\"" "$out/progress.xml"; then
+    opened=$((opened + 1)); touch /tmp/rpm-gate.$opened
+  fi
   sleep 0.1
 done
 ask exit exit
@@ -693,7 +701,8 @@ keep_log
       << scene.file("kw.err");
   // The distinct states in the order they came: three packages of three
   // steps each, one step when a package is downloaded, two more when
-  // installed.  The downloads take seconds, the installation an instant.
+  // installed.  The downloads wait for the scene, the installation takes an
+  // instant.
   std::vector<std::string> seen;
   std::istringstream answers(scene.file("progress.log"));
   const std::regex attr("(status|percentage)=\"([^\"]*)\"");
