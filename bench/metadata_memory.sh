@@ -18,7 +18,7 @@
 #   dense-gz      the same packed (about 65 KB on the wire), over http
 #   dense-66m     66.8 million <a/> packed (about 260 KB), over http
 # Every run has an address space of 6 GiB and 300 s at most.
-set -euo pipefail
+set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../build}" && pwd)
 shift || true
