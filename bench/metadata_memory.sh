@@ -17,7 +17,9 @@
 #   dense-plain   64 MiB of <a/> in the package list, plain, local
 #   dense-gz      the same packed (about 65 KB on the wire), over http
 #   dense-66m     66.8 million <a/> packed (about 260 KB), over http
-# Every run has an address space of 6 GiB and 300 s at most.
+# Every run has an address space of 6 GiB and 300 s at most.  KW_BENCH_DISTRO
+# names a repository made by make_distro_repodata.py before, to use it again;
+# KW_BENCH_CASES picks cases (default: all).
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../build}" && pwd)
@@ -29,8 +31,11 @@ mkdir -p "$work/bin"
 for i in "${!programs[@]}"; do cp "${programs[$i]}" "$work/bin/kitwright-$i"; done
 
 echo "generating the repositories in $work ..." >&2
-python3 "$here/make_distro_repodata.py" "$work/distro" >"$work/distro.sizes"
-cat "$work/distro.sizes" >&2
+if [ -n "${KW_BENCH_DISTRO:-}" ]; then
+  cp -r "$KW_BENCH_DISTRO" "$work/distro"
+else
+  python3 "$here/make_distro_repodata.py" "$work/distro" >&2
+fi
 # repo DIR: a repository whose package list is DIR/repodata/primary.xml.gz
 # (or .xml), without checksums, and an empty file list.
 repo() {
@@ -70,12 +75,15 @@ measure() {  # measure LABEL PROGRAM COMMAND...
 }
 for kw in $w/bin/kitwright-*; do
   p=$(basename $kw)
+  [ "$CASES" = all ] || { for c in $CASES; do
+    case $c in distro) a=http://127.0.0.1:8191/distro/;; dense-plain) a=$w/dense-plain/;; *) a=http://127.0.0.1:8191/$c/;; esac
+    measure $c $p $kw $install --add-source repodata,10,$a; done; continue; }
   measure distro $p $kw $install --add-source repodata,10,http://127.0.0.1:8191/distro/
   measure dense-plain $p $kw $install --add-source repodata,10,$w/dense-plain/
   measure dense-gz $p $kw $install --add-source repodata,10,http://127.0.0.1:8191/dense-gz/
   measure dense-66m $p $kw $install --add-source repodata,10,http://127.0.0.1:8191/dense-66m/
 done
-measure distro rpmmd2solv sh -c "gzip -dc $w/distro/repodata/primary.xml.gz | rpmmd2solv >/dev/null"
+[ "$CASES" = all ] && measure distro rpmmd2solv sh -c "gzip -dc $w/distro/repodata/primary.xml.gz | rpmmd2solv >/dev/null"
 kill %1
 SH
-"$build/bin/debroot.sh" run --bind "$work:/mnt/kw" -- env SAMPLE="$build/samples/catalogue/" /bin/bash /mnt/kw/scene.sh
+"$build/bin/debroot.sh" run --bind "$work:/mnt/kw" -- env SAMPLE="$build/samples/catalogue/" CASES="${KW_BENCH_CASES:-all}" /bin/bash /mnt/kw/scene.sh

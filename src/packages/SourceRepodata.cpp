@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <sstream>
 #include <vector>
 
@@ -89,6 +90,45 @@ std::string attributeText(const char** attributes, const char* name) {
   const char* value = XmlStream::attribute(attributes, name);
   return value ? value : "";
 }
+
+// Storage for the file provides of the file lists, with their shared
+// count: carved from blocks that are never given back, as the pool of file
+// dependencies is.  A distribution's file lists hold about thirty files per
+// package; one block for both parts saves the allocator's overhead and the
+// count's own block, a sixth of what each file costs.
+void* fileProvideStorage(size_t bytes, size_t align) {
+  static std::mutex mutex;
+  static char* at = nullptr;
+  static size_t left = 0;
+  const std::lock_guard<std::mutex> lock(mutex);
+  size_t skip = (align - reinterpret_cast<uintptr_t>(at) % align) % align;
+  if (!at || skip + bytes > left) {
+    const size_t block = std::max<size_t>(bytes + align, 1 << 20);
+    at = static_cast<char*>(::operator new(block));
+    left = block;
+    skip = 0;  // new storage is aligned for anything
+  }
+  at += skip;
+  left -= skip;
+  void* taken = at;
+  at += bytes;
+  left -= bytes;
+  return taken;
+}
+
+template <class T>
+struct FileProvideAllocator {
+  using value_type = T;
+  FileProvideAllocator() = default;
+  template <class U>
+  explicit FileProvideAllocator(const FileProvideAllocator<U>&) {}
+  T* allocate(size_t n) { return static_cast<T*>(fileProvideStorage(n * sizeof(T), alignof(T))); }
+  void deallocate(T*, size_t) {}
+  template <class U>
+  bool operator==(const FileProvideAllocator<U>&) const { return true; }
+  template <class U>
+  bool operator!=(const FileProvideAllocator<U>&) const { return false; }
+};
 
 // Where an element started, as the XML binding's lookups name it.
 struct Place {
@@ -290,6 +330,7 @@ class SourceRepodata::PrimaryReader : public XmlStream::Handler {
                                                          &Package::addObsolete, &Package::addRequire};
     for (int i = 0; i < kLists; ++i)
       for (const std::string& dependency : entry.dependencies[i]) (package.get()->*adds[i])(dependency);
+    package->compactDependencyLists();
 
     Package* added = package.release();
     source.repository->addPackage(added, &source);
@@ -333,10 +374,13 @@ class SourceRepodata::FilelistsReader : public XmlStream::Handler {
 
   void endElement(XmlStream& stream, const char* name) override {
     (void)name;
+    // A package's lists keep no room to grow once its entry has ended.
+    if (stream.depth() == 2 && package) package->compactDependencyLists();
     if (stream.depth() != 3 || !inFile) return;
     inFile = false;
     const std::string& path = requiredText(stream, "file", place);
-    package->addProvide(std::make_shared<DependencyFile>(path, mode, "", package));
+    package->addProvide(
+        std::allocate_shared<DependencyFile>(FileProvideAllocator<DependencyFile>(), path, mode, "", package));
   }
 
  private:

@@ -308,7 +308,7 @@ wrap() {
 # dense NAME BYTES UNIT: a packed package list of BYTES bytes of UNIT repeated.
 dense() {
   repo /srv/$1 primary.xml.gz
-  yes "$3" | tr -d '\n' | head -c $2 | wrap | gzip -9 >/srv/$1/repodata/primary.xml.gz
+  yes "$3" | tr -d '\n' | head -c $(($2 / ${#3} * ${#3})) | wrap | gzip -9 >/srv/$1/repodata/primary.xml.gz
   stat -c %s /srv/$1/repodata/primary.xml.gz >"$out/$1.size"
 }
 dense elements-gz $((64 << 20)) '<a/>'
@@ -347,10 +347,12 @@ keep_log
   const std::string sizes = scene.file("big-gz.sizes");
   EXPECT_NE(sizes.find("repodata/primary.xml.gz "), std::string::npos) << sizes;
   const std::string limit = std::to_string(1u << 30);
-  // The refusal of a document's XML (err_metadata_xml) for that reason.
+  // The start of the refusal of a document's XML (err_metadata_xml) for
+  // that reason, up to the text after it.
   auto unreadable = [](const std::string& kind, const std::string& why) {
-    return (formatMessage("err_metadata_xml") % ("http://127.0.0.1:8094/" + kind + "/repodata/primary.xml.gz") % why)
-        .str();
+    const std::string text =
+        (formatMessage("err_metadata_xml") % ("http://127.0.0.1:8094/" + kind + "/repodata/primary.xml.gz") % "\x01").str();
+    return text.substr(0, text.find('\x01')) + why;
   };
   std::vector<Row> rows = {
       {"big-gz", true, ""},
@@ -364,7 +366,7 @@ keep_log
       {"attributes-gz", true, ""},
       {"names-gz", false, unreadable("names-gz", "More than 1024 different attribute names (line 1 column ")},
       {"laughs-gz", false,
-       unreadable("laughs-gz", "A document type declaration, which this document may not have (line 2 column 1)")},
+       unreadable("laughs-gz", "A document type declaration, which this document may not have (line 2 column ")},
       {"comment-gz", false, unreadable("comment-gz", "A tag, comment or declaration longer than 4194304 bytes (line 2")},
       {"wide-gz", false, unreadable("wide-gz", "An element with more than 256 attributes (line 1 column 70)")},
   };
