@@ -97,17 +97,25 @@ void XmlStream::onStart(void* self, const char* name, const char** attributes) {
   if (s.failure_) return;
   if (++s.depth_ > xmlbind::kMaxNesting)
     return s.stop("Elements nested deeper than " + std::to_string(xmlbind::kMaxNesting) + " levels");
+  // The parser keeps every element and attribute name it has met for the
+  // rest of the document.
+  auto known = [&s](const char* n) {
+    if (s.names_.size() < kMaxNames) {
+      s.names_.insert(n);
+      return true;
+    }
+    return s.names_.count(n) != 0;
+  };
+  const std::string tooManyNames = "More than " + std::to_string(kMaxNames) + " different element and attribute names";
+  if (s.lastName_ != name) {
+    if (!known(name)) return s.stop(tooManyNames);
+    s.lastName_ = name;
+  }
   int count = 0;
   for (const char** a = attributes; *a; a += 2) {
     if (++count > xmlbind::kMaxAttributes)
       return s.stop("An element with more than " + std::to_string(xmlbind::kMaxAttributes) + " attributes");
-    // The parser keeps every attribute name it has met for the rest of the
-    // document.
-    if (s.attributeNames_.size() < kMaxAttributeNames) {
-      s.attributeNames_.insert(*a);
-    } else if (!s.attributeNames_.count(*a)) {
-      return s.stop("More than " + std::to_string(kMaxAttributeNames) + " different attribute names");
-    }
+    if (!known(*a)) return s.stop(tooManyNames);
   }
   try {
     s.handler_.startElement(s, name, attributes);

@@ -8,7 +8,7 @@
 // A document from outside is held to the limits of the XML binding (nesting,
 // attributes per element) and to bounds of its own on what the parser would
 // otherwise hold: one tag, comment or other construct, a kept text, and the
-// different attribute names (each one stays in the parser's tables).  A
+// different element and attribute names (each stays in the parser's tables).  A
 // document type declaration, and with it every entity of its own, is
 // refused: the documents read this way never have one.  Every fault is an
 // xmlbind::parse_err with the line and column (1-based) where it was found.
@@ -37,10 +37,11 @@ class XmlStream {
 
   // The most bytes one construct (a start tag with its attributes, a
   // comment, a processing instruction) may take, the most bytes of a kept
-  // text, and the most different attribute names a document may use.
+  // text, and the most different element and attribute names a document
+  // may use.
   static constexpr size_t kMaxConstruct = 4 << 20;
   static constexpr size_t kMaxText = 1 << 20;
-  static constexpr size_t kMaxAttributeNames = 1024;
+  static constexpr size_t kMaxNames = 1024;
 
   XmlStream(Handler& handler, const std::string& name);
   ~XmlStream();
@@ -88,7 +89,8 @@ class XmlStream {
   std::string text_;
   bool blankPending_ = false;
   uint64_t fed_ = 0;
-  std::unordered_set<std::string> attributeNames_;
+  std::unordered_set<std::string> names_;
+  std::string lastName_;  // the last element name found among names_
   std::exception_ptr failure_;
   bool failed_ = false;
 };

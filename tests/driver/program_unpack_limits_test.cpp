@@ -281,8 +281,8 @@ keep_log
 // the wire), 66.8 million of them packed (260 KB), and as many attributes.
 // (Parsed whole into a tree they took 3.7 GB and more, std::bad_alloc under
 // this cap.)  Refused, each with its reason and position: an element of
-// 100,000 attributes, a document of ever new attribute names (the parser
-// keeps each), a document type with nested entities, and a comment of
+// 100,000 attributes, documents of ever new element or attribute names (the
+// parser keeps each name), a document type with nested entities, and a comment of
 // 512 MiB (the parser holds a construct whole).
 TEST_F(UnpackLimits, LargeAndDenseMetadataWithTheDefaults) {
   Scene scene(std::string(kRuns) + kInstall + "gen=" + program_test::kBin + "/kw-make-repodata\n" + R"SH(
@@ -318,6 +318,8 @@ repo /srv/elements primary.xml
 gzip -dc /srv/elements-gz/repodata/primary.xml.gz >/srv/elements/repodata/primary.xml
 repo /srv/names-gz primary.xml.gz
 seq 2000000 | sed 's/.*/<a n&="1"\/>/' | tr -d '\n' | wrap | gzip >/srv/names-gz/repodata/primary.xml.gz
+repo /srv/tags-gz primary.xml.gz
+seq 2000000 | sed 's/.*/<e&\/>/' | tr -d '\n' | wrap | gzip >/srv/tags-gz/repodata/primary.xml.gz
 repo /srv/laughs-gz primary.xml.gz
 { printf '<?xml version="1.0"?>\n<!DOCTYPE metadata [\n<!ENTITY a0 "lol">\n'
   for i in $(seq 1 30); do printf '<!ENTITY a%d "&a%d;&a%d;&a%d;&a%d;">\n' $i $((i-1)) $((i-1)) $((i-1)) $((i-1)); done
@@ -338,7 +340,7 @@ run big-local "" $install $add,/srv/big-gz/
 run huge "" $install $add,http://127.0.0.1:8094/huge/
 run huge-local "" $install $add,/srv/huge/
 run elements "" $install $add,/srv/elements/
-for kind in elements-gz elements-66m attributes-gz names-gz laughs-gz comment-gz wide-gz; do
+for kind in elements-gz elements-66m attributes-gz names-gz tags-gz laughs-gz comment-gz wide-gz; do
   run $kind "" $install $add,http://127.0.0.1:8094/$kind/
 done
 keep_log
@@ -364,7 +366,8 @@ keep_log
       {"elements-gz", true, ""},
       {"elements-66m", true, ""},
       {"attributes-gz", true, ""},
-      {"names-gz", false, unreadable("names-gz", "More than 1024 different attribute names (line 1 column ")},
+      {"names-gz", false, unreadable("names-gz", "More than 1024 different element and attribute names (line 1 column ")},
+      {"tags-gz", false, unreadable("tags-gz", "More than 1024 different element and attribute names (line 1 column ")},
       {"laughs-gz", false,
        unreadable("laughs-gz", "A document type declaration, which this document may not have (line 2 column ")},
       {"comment-gz", false, unreadable("comment-gz", "A tag, comment or declaration longer than 4194304 bytes (line 2")},

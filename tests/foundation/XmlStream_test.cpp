@@ -87,6 +87,9 @@ TEST(XmlStream, RefusesWhatItWouldHaveToHold) {
   std::string names = "<r>";
   for (int i = 0; i < 1100; ++i) names += "<a x" + std::to_string(i) + "=\"1\"/>";
   names += "</r>";
+  std::string elementNames = "<r>";
+  for (int i = 0; i < 1100; ++i) elementNames += "<e" + std::to_string(i) + "/>";
+  elementNames += "</r>";
   const std::string laughs =
       "<?xml version=\"1.0\"?>\n<!DOCTYPE r [\n<!ENTITY a \"aaaaaaaaaa\">\n<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;\">\n]>\n"
       "<r>&b;</r>";
@@ -100,7 +103,8 @@ TEST(XmlStream, RefusesWhatItWouldHaveToHold) {
   } cases[] = {
       {"nesting", deep, "Elements nested deeper than 256 levels", 1},
       {"attributes", wide, "An element with more than 256 attributes", 2},
-      {"attribute names", names, "More than 1024 different attribute names", 1},
+      {"attribute names", names, "More than 1024 different element and attribute names", 1},
+      {"element names", elementNames, "More than 1024 different element and attribute names", 1},
       {"entities", laughs, "A document type declaration, which this document may not have", 2},
       {"document type", internal, "A document type declaration, which this document may not have", 1},
       {"unknown entity", "<r>\n&lol;</r>", "undefined entity", 2},
