@@ -166,7 +166,12 @@ function(kw_tests)
     # PREFIX goes before every test name (ctest -R selects a module's tests).
     # A program with long tests carries their cost (KW_TEST_COST_<program>,
     # tests/CMakeLists.txt) so that ctest starts them first.
+    # A program whose tests take minutes on a busy machine has a time limit
+    # of its own (KW_TEST_TIMEOUT_<program>, tests/CMakeLists.txt).
     set(props TIMEOUT ${KW_TEST_TIMEOUT})
+    if(DEFINED KW_TEST_TIMEOUT_${n} AND KW_TEST_TIMEOUT_${n} GREATER KW_TEST_TIMEOUT)
+      set(props TIMEOUT ${KW_TEST_TIMEOUT_${n}})
+    endif()
     if(DEFINED KW_TEST_COST_${n})
       list(APPEND props COST ${KW_TEST_COST_${n}})
     endif()

@@ -4,7 +4,7 @@
 KW_PACKAGES=(
   cmake ninja-build g++ pkg-config git
   libboost-dev libboost-regex-dev libboost-program-options-dev libboost-date-time-dev
-  libcurl4-openssl-dev libtinyxml-dev libssl-dev librpm-dev libpam0g-dev zlib1g-dev
+  libcurl4-openssl-dev libtinyxml-dev libssl-dev librpm-dev libpam0g-dev zlib1g-dev libexpat1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   locales libxml2-utils python3 iproute2
   gettext nodejs

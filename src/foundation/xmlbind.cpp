@@ -393,7 +393,12 @@ bool loadFileChecked(TiXmlDocument& document, const std::string& path, uint64_t 
   }
   ::close(fd);
   if (!readable) return document.LoadFile(path.c_str(), TIXML_ENCODING_UNKNOWN);
-  if (const ScanFault& fault = TextScan().scan(text.data(), text.size(), true)) throw scanError(fault);
+  // A document of a byte cap builds at most one part per kBytesPerPart
+  // bytes of it: the tree of a dense document would otherwise cost a few
+  // hundred times its text.
+  ScanLimits limits;
+  if (maxBytes != 0) limits.parts = std::max<uint64_t>(maxBytes / kBytesPerPart, 1);
+  if (const ScanFault& fault = TextScan(limits).scan(text.data(), text.size(), true)) throw scanError(fault);
   document.Clear();
   document.SetValue(path);
   return parseText(document, std::move(text));

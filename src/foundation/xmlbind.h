@@ -191,9 +191,16 @@ class TextBuffer {
 // the library refuses it.
 bool parseChecked(TiXmlDocument& document, const std::string& text);
 
+// The parse of a document under a byte cap builds at most one part for
+// every kBytesPerPart bytes of the cap: ordinary documents have one per 18
+// to 40 bytes, while each part costs the parse 100 to 250 bytes whatever its
+// size in the text.
+constexpr uint64_t kBytesPerPart = 16;
+
 // Loads a file into the document as LoadFile does, after the scan: parse_err
-// for too deep a document, an element with too many attributes or a file of
-// more than maxBytes bytes (0: no limit), false when the library refuses it.
+// for too deep a document, an element with too many attributes, a file of
+// more than maxBytes bytes (0: no limit) or one whose parse would build more
+// than maxBytes / kBytesPerPart parts, false when the library refuses it.
 // The file is read once; its text is gone when the call returns.
 bool loadFileChecked(TiXmlDocument& document, const std::string& path, uint64_t maxBytes = 0);
 

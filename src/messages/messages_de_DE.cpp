@@ -1005,7 +1005,7 @@ const MessageRow chunk3[] = {
     KW_TEXT("err_ungzip_repodata_filelist", "Die Datei %s kann nicht entpackt werden:"),
     KW_TEXT("err_metadata_limit", "Die Repository-Metadatendatei %s ist größer als %s Bytes, das Höchste, was für sie angenommen wird; die Einstellung MAX_METADATA_SIZE in .kitwrightrc hebt diese Grenze an."),
     KW_TEXT("err_metadata_unpack_limit", "Die Repository-Metadatendatei %s ergibt entpackt mehr als %s Bytes, das Höchste, was für sie angenommen wird; die Einstellung MAX_METADATA_SIZE in .kitwrightrc hebt diese Grenze an."),
-    KW_TEXT("err_metadata_parts", "Die Repository-Metadatendatei %s enthält mehr als %s Elemente, Attribute und Texte, das Höchste, was für sie angenommen wird (eines je 16 Bytes der Größengrenze); die Einstellung MAX_METADATA_SIZE in .kitwrightrc hebt diese Grenze an."),
+    KW_TEXT("err_metadata_xml", "Die Repository-Metadatendatei %s kann nicht gelesen werden: %s."),
     KW_TEXT("err_repodata_sync", "Die Repodata-Konfigurationsdateien %s und %s enthalten Paketlisten, die nicht übereinstimmen."),
     KW_TEXT("err_repodata_checksum", "Die Datei %s der Paketquelle %s stimmt nicht mit ihrer Prüfsumme in repomd.xml überein."),
     KW_TEXT("err_repodata_sync2", "Die Repodata-Konfigurationsdateien %s und %s enthalten Paketlisten, die nicht übereinstimmen."),

@@ -129,10 +129,7 @@ void Messages::messages_rep::load_en_US_3() {
   set("err_metadata_unpack_limit",
       "The repository metadata file %s unpacks to more than %s bytes, the most that is accepted for it; the setting "
       "MAX_METADATA_SIZE in .kitwrightrc raises this limit.");
-  set("err_metadata_parts",
-      "The repository metadata file %s holds more than %s elements, attributes and texts, the most that is accepted "
-      "for it (one for every 16 bytes of the size limit); the setting MAX_METADATA_SIZE in .kitwrightrc raises "
-      "this limit.");
+  set("err_metadata_xml", "The repository metadata file %s cannot be read: %s.");
   set("err_repodata_sync",
       "The repodata configuration files %s and %s contain lists of packages that do not match.");
   set("err_repodata_checksum", "The file %s of the package source %s does not match its checksum in repomd.xml.");

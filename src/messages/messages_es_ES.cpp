@@ -1100,7 +1100,7 @@ static const MessageRow errors[] = {
     KW_TEXT("err_ungzip_repodata_filelist", "No se puede extraer el archivo %s:"),
     KW_TEXT("err_metadata_limit", "El archivo de metadatos del repositorio %s supera los %s bytes, el máximo que se acepta para él; la opción MAX_METADATA_SIZE de .kitwrightrc aumenta este límite."),
     KW_TEXT("err_metadata_unpack_limit", "El archivo de metadatos del repositorio %s ocupa más de %s bytes al descomprimirlo, el máximo que se acepta para él; la opción MAX_METADATA_SIZE de .kitwrightrc aumenta este límite."),
-    KW_TEXT("err_metadata_parts", "El archivo de metadatos del repositorio %s contiene más de %s elementos, atributos y textos, el máximo que se acepta para él (uno por cada 16 bytes del límite de tamaño); la opción MAX_METADATA_SIZE de .kitwrightrc aumenta este límite."),
+    KW_TEXT("err_metadata_xml", "No se puede leer el archivo de metadatos del repositorio %s: %s."),
     KW_TEXT("err_repodata_sync",
             "Los archivos de configuración de repodata %s y %s contienen listas de paquetes que no coinciden."),
     KW_TEXT("err_repodata_checksum",

@@ -1108,7 +1108,7 @@ static const MessageRow errors[] = {
     KW_TEXT("err_ungzip_repodata_filelist", "Impossible d'extraire le fichier %s :"),
     KW_TEXT("err_metadata_limit", "Le fichier de métadonnées de dépôt %s dépasse %s octets, le maximum accepté pour lui ; le paramètre MAX_METADATA_SIZE de .kitwrightrc relève cette limite."),
     KW_TEXT("err_metadata_unpack_limit", "Le fichier de métadonnées de dépôt %s dépasse %s octets une fois décompressé, le maximum accepté pour lui ; le paramètre MAX_METADATA_SIZE de .kitwrightrc relève cette limite."),
-    KW_TEXT("err_metadata_parts", "Le fichier de métadonnées de dépôt %s contient plus de %s éléments, attributs et textes, le maximum accepté pour lui (un pour 16 octets de la limite de taille) ; le paramètre MAX_METADATA_SIZE de .kitwrightrc relève cette limite."),
+    KW_TEXT("err_metadata_xml", "Le fichier de métadonnées de dépôt %s ne peut pas être lu : %s."),
     KW_TEXT("err_repodata_sync",
             "Les fichiers de configuration repodata %s et %s contiennent des listes de packs qui ne correspondent "
             "pas."),

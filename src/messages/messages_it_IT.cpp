@@ -1098,7 +1098,7 @@ static const MessageRow errors[] = {
     KW_TEXT("err_ungzip_repodata_filelist", "Impossibile estrarre il file %s:"),
     KW_TEXT("err_metadata_limit", "Il file di metadati del repository %s supera i %s byte, il massimo accettato per esso; l'impostazione MAX_METADATA_SIZE in .kitwrightrc alza questo limite."),
     KW_TEXT("err_metadata_unpack_limit", "Il file di metadati del repository %s supera i %s byte una volta estratto, il massimo accettato per esso; l'impostazione MAX_METADATA_SIZE in .kitwrightrc alza questo limite."),
-    KW_TEXT("err_metadata_parts", "Il file di metadati del repository %s contiene più di %s elementi, attributi e testi, il massimo accettato per esso (uno ogni 16 byte del limite di dimensione); l'impostazione MAX_METADATA_SIZE in .kitwrightrc alza questo limite."),
+    KW_TEXT("err_metadata_xml", "Impossibile leggere il file di metadati del repository %s: %s."),
     KW_TEXT("err_repodata_sync",
             "I file di configurazione repodata %s e %s contengono liste di pacchetti che non corrispondono."),
     KW_TEXT("err_repodata_checksum",

@@ -1020,7 +1020,7 @@ const MessageRow chunk3[] = {
     KW_TEXT("err_ungzip_repodata_filelist", "ファイル %s を展開できません："),
     KW_TEXT("err_metadata_limit", "リポジトリのメタデータファイル %s が、受け入れられる上限の %s バイトを超えています。この上限は .kitwrightrc の MAX_METADATA_SIZE で引き上げられます。"),
     KW_TEXT("err_metadata_unpack_limit", "リポジトリのメタデータファイル %s は、展開すると受け入れられる上限の %s バイトを超えます。この上限は .kitwrightrc の MAX_METADATA_SIZE で引き上げられます。"),
-    KW_TEXT("err_metadata_parts", "リポジトリのメタデータファイル %s には、受け入れられる上限の %s 個（サイズ上限の 16 バイトごとに 1 個）を超える要素、属性、テキストがあります。この上限は .kitwrightrc の MAX_METADATA_SIZE で引き上げられます。"),
+    KW_TEXT("err_metadata_xml", "リポジトリのメタデータファイル %s を読み取れません：%s。"),
     KW_TEXT("err_repodata_sync", "repodata 構成ファイル %s と %s に含まれるパッケージの一覧が一致しません。"),
     KW_TEXT("err_repodata_checksum", "ファイル %s（パッケージソース %s）が repomd.xml のチェックサムと一致しません。"),
     KW_TEXT("err_repodata_sync2", "repodata 構成ファイル %s と %s に含まれるパッケージの一覧が一致しません。"),

@@ -1019,7 +1019,7 @@ const MessageRow chunk3[] = {
     KW_TEXT("err_ungzip_repodata_filelist", "%s 파일의 압축을 풀 수 없음:"),
     KW_TEXT("err_metadata_limit", "리포지토리 메타데이터 파일 %s이(가) 허용되는 최대 크기인 %s 바이트보다 큽니다. 이 한도는 .kitwrightrc의 MAX_METADATA_SIZE 설정으로 늘릴 수 있습니다."),
     KW_TEXT("err_metadata_unpack_limit", "리포지토리 메타데이터 파일 %s의 압축을 풀면 허용되는 최대 크기인 %s 바이트보다 큽니다. 이 한도는 .kitwrightrc의 MAX_METADATA_SIZE 설정으로 늘릴 수 있습니다."),
-    KW_TEXT("err_metadata_parts", "리포지토리 메타데이터 파일 %s에 허용되는 최대 개수인 %s개(크기 한도 16바이트마다 1개)보다 많은 요소, 속성, 텍스트가 있습니다. 이 한도는 .kitwrightrc의 MAX_METADATA_SIZE 설정으로 늘릴 수 있습니다."),
+    KW_TEXT("err_metadata_xml", "리포지토리 메타데이터 파일 %s을(를) 읽을 수 없습니다: %s."),
     KW_TEXT("err_repodata_sync", "repodata 구성 파일 %s과(와) %s에 서로 일치하지 않는 패키지 목록이 있습니다."),
     KW_TEXT("err_repodata_checksum", "%s 파일(패키지 소스 %s)이 repomd.xml의 체크섬과 일치하지 않습니다."),
     KW_TEXT("err_repodata_sync2", "repodata 구성 파일 %s과(와) %s에 서로 일치하지 않는 패키지 목록이 있습니다."),

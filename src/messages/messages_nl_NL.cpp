@@ -1044,7 +1044,7 @@ static const MessageRow errors[] = {
     KW_TEXT("err_ungzip_repodata_filelist", "Kan het bestand %s niet uitpakken:"),
     KW_TEXT("err_metadata_limit", "Het metadatabestand %s van de repository is groter dan %s bytes, het maximum dat ervoor wordt aanvaard; de instelling MAX_METADATA_SIZE in .kitwrightrc verhoogt deze grens."),
     KW_TEXT("err_metadata_unpack_limit", "Het metadatabestand %s van de repository is uitgepakt groter dan %s bytes, het maximum dat ervoor wordt aanvaard; de instelling MAX_METADATA_SIZE in .kitwrightrc verhoogt deze grens."),
-    KW_TEXT("err_metadata_parts", "Het metadatabestand %s van de repository bevat meer dan %s elementen, attributen en teksten, het maximum dat ervoor wordt aanvaard (één per 16 bytes van de groottegrens); de instelling MAX_METADATA_SIZE in .kitwrightrc verhoogt deze grens."),
+    KW_TEXT("err_metadata_xml", "Het metadatabestand %s van de repository kan niet worden gelezen: %s."),
     KW_TEXT("err_repodata_sync",
             "De repodata-configuratiebestanden %s en %s bevatten pakketlijsten die niet overeenkomen."),
     KW_TEXT("err_repodata_checksum",

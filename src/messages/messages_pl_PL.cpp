@@ -1005,7 +1005,7 @@ const MessageRow chunk3[] = {
     KW_TEXT("err_ungzip_repodata_filelist", "Nie udało się rozpakować pliku %s::"),
     KW_TEXT("err_metadata_limit", "Plik metadanych repozytorium %s jest większy niż %s bajtów, czyli maksimum dopuszczalne dla niego; ustawienie MAX_METADATA_SIZE w .kitwrightrc podnosi ten limit."),
     KW_TEXT("err_metadata_unpack_limit", "Plik metadanych repozytorium %s po rozpakowaniu jest większy niż %s bajtów, czyli maksimum dopuszczalne dla niego; ustawienie MAX_METADATA_SIZE w .kitwrightrc podnosi ten limit."),
-    KW_TEXT("err_metadata_parts", "Plik metadanych repozytorium %s zawiera więcej niż %s elementów, atrybutów i tekstów, czyli maksimum dopuszczalne dla niego (jeden na każde 16 bajtów limitu rozmiaru); ustawienie MAX_METADATA_SIZE w .kitwrightrc podnosi ten limit."),
+    KW_TEXT("err_metadata_xml", "Nie można odczytać pliku metadanych repozytorium %s: %s."),
     KW_TEXT("err_repodata_sync", "Pliki konfiguracyjne repodata %s i %s zawierają listy pakietów, które nie są zgodne.."),
     KW_TEXT("err_repodata_checksum", "Plik %s źródła pakietów %s nie jest zgodny ze swoją sumą kontrolną w repomd.xml."),
     KW_TEXT("err_repodata_sync2", "Pliki konfiguracyjne repodata %s i %s zawierają listy pakietów, które nie są zgodne.."),

@@ -1105,7 +1105,7 @@ static const MessageRow errors[] = {
     KW_TEXT("err_ungzip_repodata_filelist", "Não é possível extrair o arquivo %s:"),
     KW_TEXT("err_metadata_limit", "O arquivo de metadados do repositório %s é maior que %s bytes, o máximo aceito para ele; a configuração MAX_METADATA_SIZE em .kitwrightrc aumenta esse limite."),
     KW_TEXT("err_metadata_unpack_limit", "O arquivo de metadados do repositório %s descompactado é maior que %s bytes, o máximo aceito para ele; a configuração MAX_METADATA_SIZE em .kitwrightrc aumenta esse limite."),
-    KW_TEXT("err_metadata_parts", "O arquivo de metadados do repositório %s contém mais de %s elementos, atributos e textos, o máximo aceito para ele (um a cada 16 bytes do limite de tamanho); a configuração MAX_METADATA_SIZE em .kitwrightrc aumenta esse limite."),
+    KW_TEXT("err_metadata_xml", "Não é possível ler o arquivo de metadados do repositório %s: %s."),
     KW_TEXT("err_repodata_sync",
             "Os arquivos de configuração repodata %s e %s contêm listas de pacotes que não correspondem."),
     KW_TEXT("err_repodata_checksum",

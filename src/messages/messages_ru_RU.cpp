@@ -1005,7 +1005,7 @@ static const MessageRow errors[] = {
     KW_TEXT("err_ungzip_repodata_filelist", "Не удалось извлечь файл %s:"),
     KW_TEXT("err_metadata_limit", "Файл метаданных репозитория %s больше %s байт, максимума, допустимого для него; параметр MAX_METADATA_SIZE в .kitwrightrc повышает этот предел."),
     KW_TEXT("err_metadata_unpack_limit", "Файл метаданных репозитория %s в распакованном виде больше %s байт, максимума, допустимого для него; параметр MAX_METADATA_SIZE в .kitwrightrc повышает этот предел."),
-    KW_TEXT("err_metadata_parts", "Файл метаданных репозитория %s содержит больше %s элементов, атрибутов и текстов, максимума, допустимого для него (один на каждые 16 байт предела размера); параметр MAX_METADATA_SIZE в .kitwrightrc повышает этот предел."),
+    KW_TEXT("err_metadata_xml", "Не удается прочитать файл метаданных репозитория %s: %s."),
     KW_TEXT("err_repodata_sync", "Файлы конфигурации repodata %s и %s содержат несовпадающие списки пакетов."),
     KW_TEXT("err_repodata_checksum",
             "Файл %s источника пакетов %s не совпадает со своей контрольной суммой в repomd.xml."),

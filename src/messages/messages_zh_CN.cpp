@@ -906,7 +906,7 @@ static const MessageRow errors[] = {
     KW_TEXT("err_ungzip_repodata_filelist", "无法提取文件 %s："),
     KW_TEXT("err_metadata_limit", "存储库元数据文件 %s 大于允许的上限 %s 字节；可通过 .kitwrightrc 中的 MAX_METADATA_SIZE 设置提高此上限。"),
     KW_TEXT("err_metadata_unpack_limit", "存储库元数据文件 %s 解压后大于允许的上限 %s 字节；可通过 .kitwrightrc 中的 MAX_METADATA_SIZE 设置提高此上限。"),
-    KW_TEXT("err_metadata_parts", "存储库元数据文件 %s 包含的元素、属性和文本多于允许的上限 %s 个（大小上限每 16 字节一个）；可通过 .kitwrightrc 中的 MAX_METADATA_SIZE 设置提高此上限。"),
+    KW_TEXT("err_metadata_xml", "无法读取存储库元数据文件 %s：%s。"),
     KW_TEXT("err_repodata_sync", "repodata 配置文件 %s 和 %s 包含的程序包列表不匹配。"),
     KW_TEXT("err_repodata_checksum", "文件 %s（程序包源 %s）与 repomd.xml 中的校验和不匹配。"),
     KW_TEXT("err_repodata_sync2", "repodata 配置文件 %s 与 %s 中的程序包列表不一致。"),

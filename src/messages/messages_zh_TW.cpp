@@ -906,7 +906,7 @@ static const MessageRow errors[] = {
     KW_TEXT("err_ungzip_repodata_filelist", "無法擷取檔案 %s："),
     KW_TEXT("err_metadata_limit", "存放庫中繼資料檔案 %s 大於允許的上限 %s 位元組；可透過 .kitwrightrc 中的 MAX_METADATA_SIZE 設定提高此上限。"),
     KW_TEXT("err_metadata_unpack_limit", "存放庫中繼資料檔案 %s 解壓縮後大於允許的上限 %s 位元組；可透過 .kitwrightrc 中的 MAX_METADATA_SIZE 設定提高此上限。"),
-    KW_TEXT("err_metadata_parts", "存放庫中繼資料檔案 %s 包含的元素、屬性和文字多於允許的上限 %s 個（大小上限每 16 位元組一個）；可透過 .kitwrightrc 中的 MAX_METADATA_SIZE 設定提高此上限。"),
+    KW_TEXT("err_metadata_xml", "無法讀取存放庫中繼資料檔案 %s：%s。"),
     KW_TEXT("err_repodata_sync", "repodata 設定檔 %s 和 %s 包含的套裝程式清單不相符。"),
     KW_TEXT("err_repodata_checksum", "檔案 %s（套裝程式源 %s）與 repomd.xml 中的總和檢查碼不相符。"),
     KW_TEXT("err_repodata_sync2", "repodata 設定檔 %s 與 %s 中的套裝程式清單不一致。"),

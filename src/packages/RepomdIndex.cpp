@@ -3,10 +3,13 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <memory>
 
 #include "foundation/FileFetcher.h"
+#include "foundation/XmlStream.h"
+#include "foundation/fileops.h"
 #include "foundation/xmlbind.h"
 
 namespace {
@@ -18,18 +21,83 @@ std::string lower(std::string text) {
 
 }  // namespace
 
-RepomdIndex::RepomdIndex(const std::string& localPath) {
-  xmlbind::Document document(localPath, FileFetcher::documentLimit());
-  const xmlbind::Element root = document.root("repomd");
-  for (xmlbind::Element data = root.firstChild("data"); data; data = data.nextSibling()) {
-    Entry entry;
-    entry.type = data.attribute("type");
-    entry.href = data.child("location").requiredAttribute("href");
-    if (const xmlbind::Element checksum = data.firstChild("checksum")) {
-      entry.checksumType = lower(checksum.attribute("type"));
-      entry.checksum = lower(checksum.text(true));
+namespace {
+
+// The index's <data> elements, each with the first <location> and
+// <checksum> of its own.
+class IndexReader : public XmlStream::Handler {
+ public:
+  explicit IndexReader(std::vector<RepomdIndex::Entry>& entries) : entries(entries) {}
+
+  void startElement(XmlStream& stream, const char* name, const char** attributes) override {
+    const int depth = stream.depth();
+    if (depth == 1 && std::strcmp(name, "repomd") != 0) throw xmlbind::err(1, "Root element name not match");
+    if (depth == 2) {
+      inData = std::strcmp(name, "data") == 0;
+      if (!inData) return;
+      entry = RepomdIndex::Entry();
+      const char* type = XmlStream::attribute(attributes, "type");
+      entry.type = type ? type : "";
+      location = checksum = inChecksum = false;
+    } else if (depth == 3 && inData) {
+      if (!location && std::strcmp(name, "location") == 0) {
+        location = true;
+        const char* href = XmlStream::attribute(attributes, "href");
+        if (!href)
+          throw xmlbind::err(1, "There is no attribute 'href' in element location (row:" +
+                                    std::to_string(stream.line()) + " col:" + std::to_string(stream.column()) + ")");
+        entry.href = href;
+      } else if (!checksum && std::strcmp(name, "checksum") == 0) {
+        checksum = inChecksum = true;
+        const char* type = XmlStream::attribute(attributes, "type");
+        entry.checksumType = lower(type ? type : "");
+        stream.keepText();
+      }
     }
-    entries.push_back(entry);
+  }
+
+  void endElement(XmlStream& stream, const char*) override {
+    const int depth = stream.depth();
+    if (depth == 3 && inChecksum) {
+      entry.checksum = lower(stream.text());
+      inChecksum = false;
+    } else if (depth == 2 && inData) {
+      if (!location) throw xmlbind::notfound("There is no child element 'location' in tag 'data'");
+      entries.push_back(entry);
+      inData = false;
+    }
+  }
+
+ private:
+  std::vector<RepomdIndex::Entry>& entries;
+  RepomdIndex::Entry entry;
+  bool inData = false, location = false, checksum = false, inChecksum = false;
+};
+
+}  // namespace
+
+RepomdIndex::RepomdIndex(const std::string& localPath) {
+  // Read as a stream, as the documents it names: an index of the document
+  // size limit (MAX_DOCUMENT_SIZE) costs what its entries keep.
+  const uint64_t limit = FileFetcher::documentLimit();
+  if (!fileops::exists(localPath)) throw xmlbind::err(-1, "File " + localPath + " not exists");
+  if (fileops::is_directory(localPath)) throw xmlbind::err(-1, localPath + " is directory, xml file expected.");
+  std::ifstream in(localPath, std::ios::binary);
+  if (!in) throw xmlbind::parse_err(TiXmlBase::TIXML_ERROR_OPENING_FILE, "Failed to open file", 0, 0);
+  IndexReader reader(entries);
+  XmlStream stream(reader, localPath);
+  std::vector<char> piece(1 << 16);
+  uint64_t total = 0;
+  for (;;) {
+    in.read(piece.data(), static_cast<std::streamsize>(piece.size()));
+    const size_t n = static_cast<size_t>(in.gcount());
+    if (in.bad()) throw xmlbind::parse_err(TiXmlBase::TIXML_ERROR_OPENING_FILE, "Failed to read file", 0, 0);
+    total += n;
+    if (limit != 0 && total > limit)
+      throw xmlbind::parse_err(TiXmlBase::TIXML_ERROR_OPENING_FILE,
+                               "Document larger than " + std::to_string(limit) + " bytes", 0, 0);
+    stream.feed(piece.data(), n, n == 0);
+    if (n == 0) break;
   }
 }
 

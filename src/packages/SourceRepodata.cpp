@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <sstream>
 #include <vector>
 
@@ -64,13 +65,95 @@ std::string lower(std::string text) {
   return text;
 }
 
-int64_t numberAttribute(const xmlbind::Element& element, const char* attribute, const std::string& path) {
-  try {
-    return parseNumber(element.attribute(attribute));
-  } catch (error& e) {
-    e.addLine(1, 1, 1, 2) << formatMessage("err_repodata_badnumber") % path % element.position();
-    throw;
+// The text of a dependency entry ("name", "name >= epoch:ver-rel").
+std::string dependencyText(const char** attributes, const std::string& url) {
+  auto attribute = [attributes](const char* name) {
+    const char* value = XmlStream::attribute(attributes, name);
+    return std::string(value ? value : "");
+  };
+  const std::string depName = attribute("name");
+  if (depName.empty()) throw error(error::CLASS_REPOSITORY, 1, 1, 2) << formatMessage("err_repodata_depname") % url;
+  const std::string flags = attribute("flags");
+  if (flags.empty()) return depName;
+  const char* relation;
+  if (flags == "LE") relation = " <= ";
+  else if (flags == "LT") relation = " < ";
+  else if (flags == "GE") relation = " >= ";
+  else if (flags == "GT") relation = " > ";
+  else if (flags == "EQ") relation = " = ";
+  else throw error(error::CLASS_REPOSITORY, 1, 1, 2) << formatMessage("err_repodata_badcond") % url % flags;
+  const std::string epoch = attribute("epoch");
+  return depName + relation + (epoch.empty() ? "" : epoch + ":") + attribute("ver") + "-" + attribute("rel");
+}
+
+std::string attributeText(const char** attributes, const char* name) {
+  const char* value = XmlStream::attribute(attributes, name);
+  return value ? value : "";
+}
+
+// Storage for the file provides of the file lists, with their shared
+// count: carved from blocks that are never given back, as the pool of file
+// dependencies is.  A distribution's file lists hold about thirty files per
+// package; one block for both parts saves the allocator's overhead and the
+// count's own block, a sixth of what each file costs.
+void* fileProvideStorage(size_t bytes, size_t align) {
+  static std::mutex mutex;
+  static char* at = nullptr;
+  static size_t left = 0;
+  const std::lock_guard<std::mutex> lock(mutex);
+  size_t skip = (align - reinterpret_cast<uintptr_t>(at) % align) % align;
+  if (!at || skip + bytes > left) {
+    const size_t block = std::max<size_t>(bytes + align, 1 << 20);
+    at = static_cast<char*>(::operator new(block));
+    left = block;
+    skip = 0;  // new storage is aligned for anything
   }
+  at += skip;
+  left -= skip;
+  void* taken = at;
+  at += bytes;
+  left -= bytes;
+  return taken;
+}
+
+template <class T>
+struct FileProvideAllocator {
+  using value_type = T;
+  FileProvideAllocator() = default;
+  template <class U>
+  explicit FileProvideAllocator(const FileProvideAllocator<U>&) {}
+  T* allocate(size_t n) { return static_cast<T*>(fileProvideStorage(n * sizeof(T), alignof(T))); }
+  void deallocate(T*, size_t) {}
+  template <class U>
+  bool operator==(const FileProvideAllocator<U>&) const { return true; }
+  template <class U>
+  bool operator!=(const FileProvideAllocator<U>&) const { return false; }
+};
+
+// Where an element started, as the XML binding's lookups name it.
+struct Place {
+  int line = 0;
+  int column = 0;
+  void take(const XmlStream& stream) {
+    line = stream.line();
+    column = stream.column();
+  }
+  std::string position() const {
+    return " (line " + std::to_string(line) + " column " + std::to_string(column) + ")";
+  }
+  std::string rowCol() const { return " (row:" + std::to_string(line) + " col:" + std::to_string(column) + ")"; }
+};
+
+// The root element a document must have.
+void checkRoot(const char* name, const char* expected) {
+  if (std::strcmp(name, expected) != 0) throw xmlbind::err(1, "Root element name not match");
+}
+
+// The text an element must have.
+const std::string& requiredText(const XmlStream& stream, const char* element, const Place& place) {
+  if (stream.text().empty())
+    throw xmlbind::err(1, std::string("Text node not found in element '") + element + "'" + place.rowCol());
+  return stream.text();
 }
 
 }  // namespace
@@ -97,16 +180,242 @@ SourceRepodata::~SourceRepodata() = default;
 
 std::string SourceRepodata::name() const { return "'" + maskUrlUserinfo(url) + "'"; }
 
-uint64_t SourceRepodata::partLimit(uint64_t byteLimit) { return std::max<uint64_t>(byteLimit / kBytesPerPart, 1); }
+// The package list: one package of each <package> element of the root, its
+// name, version, checksum, sizes, times and location from the first child
+// element of each name, its dependencies from the first list of each kind in
+// its <format>.  A package is added at its end tag; what is kept meanwhile
+// is that package's fields.
+class SourceRepodata::PrimaryReader : public XmlStream::Handler {
+ public:
+  explicit PrimaryReader(SourceRepodata& source) : source(source) {}
 
-std::unique_ptr<xmlbind::Document> SourceRepodata::loadDocument(const RepomdIndex::Entry& entry,
-                                                                const char* unpackKey) {
+  void startElement(XmlStream& stream, const char* name, const char** attributes) override {
+    const int depth = stream.depth();
+    if (depth == 1) return checkRoot(name, "metadata");
+    if (depth == 2) {
+      inPackage = std::strcmp(name, "package") == 0;
+      if (inPackage) entry = Entry();
+      return;
+    }
+    if (!inPackage) return;
+    if (depth == 3) {
+      child = nullptr;
+      Field* field = nullptr;
+      for (Field& f : entry.fields)
+        if (std::strcmp(name, f.name) == 0) field = &f;
+      if (!field || field->seen) return;
+      field->seen = true;
+      field->place.take(stream);
+      child = field;
+      if (field == &entry.version()) {
+        entry.epoch = attributeText(attributes, "epoch");
+        entry.ver = attributeText(attributes, "ver");
+        entry.rel = attributeText(attributes, "rel");
+      } else if (field == &entry.checksum()) {
+        entry.checksumType = attributeText(attributes, "type");
+      } else if (field == &entry.size()) {
+        entry.packageSize = attributeText(attributes, "package");
+      } else if (field == &entry.time()) {
+        entry.build = attributeText(attributes, "build");
+        entry.file = attributeText(attributes, "file");
+      } else if (field == &entry.location()) {
+        entry.href = attributeText(attributes, "href");
+      }
+      if (field->text) stream.keepText();
+      return;
+    }
+    if (child != &entry.format()) return;
+    if (depth == 4) {
+      list = -1;
+      for (int i = 0; i < kLists; ++i)
+        if (std::strcmp(name, kListNames[i]) == 0 && !entry.listSeen[i]) {
+          entry.listSeen[i] = true;
+          list = i;
+        }
+      return;
+    }
+    if (depth == 5 && list >= 0 && std::strcmp(name, "rpm:entry") == 0)
+      entry.dependencies[list].push_back(dependencyText(attributes, source.url));
+  }
+
+  void endElement(XmlStream& stream, const char* name) override {
+    (void)name;
+    const int depth = stream.depth();
+    if (!inPackage) return;
+    if (depth == 3 && child) {
+      if (child->text) child->value = stream.text();
+      child = nullptr;
+    } else if (depth == 4) {
+      list = -1;
+    } else if (depth == 2) {
+      inPackage = false;
+      add();
+    }
+  }
+
+ private:
+  struct Field {
+    Field(const char* name, bool text) : name(name), text(text) {}
+    const char* name;
+    bool text;  // its text is kept
+    bool seen = false;
+    Place place;
+    std::string value;
+  };
+  static constexpr int kLists = 4;
+  static constexpr const char* kListNames[kLists] = {"rpm:provides", "rpm:conflicts", "rpm:obsoletes",
+                                                     "rpm:requires"};
+  struct Entry {
+    Field fields[8] = {{"name", true},  {"arch", true},  {"version", false},  {"checksum", true},
+                       {"size", false}, {"time", false}, {"location", false}, {"format", false}};
+    Field& name() { return fields[0]; }
+    Field& arch() { return fields[1]; }
+    Field& version() { return fields[2]; }
+    Field& checksum() { return fields[3]; }
+    Field& size() { return fields[4]; }
+    Field& time() { return fields[5]; }
+    Field& location() { return fields[6]; }
+    Field& format() { return fields[7]; }
+    std::string epoch, ver, rel, checksumType, packageSize, build, file, href;
+    bool listSeen[kLists] = {};
+    std::vector<std::string> dependencies[kLists];
+  };
+
+  // A child element the package must have.
+  static Field& required(Field& field) {
+    if (!field.seen) throw xmlbind::notfound(std::string("There is no child element '") + field.name + "' in tag 'package'");
+    return field;
+  }
+
+  int64_t number(const std::string& text, const Place& place) const {
+    try {
+      return parseNumber(text);
+    } catch (error& e) {
+      e.addLine(1, 1, 1, 2) << formatMessage("err_repodata_badnumber") % source.primaryPath % place.position();
+      throw;
+    }
+  }
+
+  void add() {
+    Field& nameField = required(entry.name());
+    if (nameField.value.empty())
+      throw xmlbind::err(1, "Text node not found in element 'name'" + nameField.place.rowCol());
+    const std::string& pkgName = nameField.value;
+    required(entry.version());
+    std::string epoch = entry.epoch;
+    if (epoch == "0") epoch.clear();
+    if (forcedZeroEpoch(pkgName)) epoch = "0";
+    const std::string versionText = (epoch.empty() ? "" : epoch + ":") + entry.ver + "-" + entry.rel;
+    std::unique_ptr<Package> package(new RPMPackage(pkgName, versionText));
+    package->setType(Package::TYPE_UPDATE);
+    package->setArch(required(entry.arch()).value);
+    Field& checksum = required(entry.checksum());
+    if (checksum.value.empty())
+      throw xmlbind::err(1, "Text node not found in element 'checksum'" + checksum.place.rowCol());
+    const std::string& id = checksum.value;
+    const Place& sizePlace = required(entry.size()).place;
+    const Place& timePlace = required(entry.time()).place;
+    try {
+      package->setSize(entry.packageSize);
+    } catch (error& e) {
+      e.addLine(1, 1, 1, 2) << formatMessage("err_repodata_badnumber") % source.primaryPath % sizePlace.position();
+      throw;
+    }
+    package->setBuildTime(number(entry.build, timePlace));
+    package->setFileTime(number(entry.file, timePlace));
+    required(entry.location());
+    package->setFileName(entry.href);
+    required(entry.format());
+    void (Package::*adds[kLists])(const std::string&) = {&Package::addProvide, &Package::addConflict,
+                                                         &Package::addObsolete, &Package::addRequire};
+    for (int i = 0; i < kLists; ++i)
+      for (const std::string& dependency : entry.dependencies[i]) (package.get()->*adds[i])(dependency);
+    package->compactDependencyLists();
+
+    Package* added = package.release();
+    source.repository->addPackage(added, &source);
+    Log(Log::LEVEL_DEBUG, true) << "DEBUG: SourceRepodata (" << static_cast<const void*>(&source) << "): add " << *added;
+    source.packagesById[id] = added;
+    source.checksums[added] = std::make_pair(lower(entry.checksumType), lower(id));
+  }
+
+  SourceRepodata& source;
+  bool inPackage = false;
+  Entry entry;
+  Field* child = nullptr;  // the field being read
+  int list = -1;           // the dependency list being read
+};
+
+constexpr const char* SourceRepodata::PrimaryReader::kListNames[];
+
+// The file lists: each <package> element of the root names a package of the
+// package list by its checksum and name; each of its <file> elements adds a
+// file to that package's provides.
+class SourceRepodata::FilelistsReader : public XmlStream::Handler {
+ public:
+  explicit FilelistsReader(SourceRepodata& source) : source(source) {}
+
+  void startElement(XmlStream& stream, const char* name, const char** attributes) override {
+    const int depth = stream.depth();
+    if (depth == 1) return checkRoot(name, "filelists");
+    if (depth == 2) {
+      package = nullptr;
+      if (std::strcmp(name, "package") == 0) package = find(attributes);
+      return;
+    }
+    if (depth == 3 && package && std::strcmp(name, "file") == 0) {
+      inFile = true;
+      place.take(stream);
+      const std::string type = attributeText(attributes, "type");
+      mode = type == "dir" ? 0x4000 : type == "ghost" ? 0xA000 : 0;
+      stream.keepText();
+    }
+  }
+
+  void endElement(XmlStream& stream, const char* name) override {
+    (void)name;
+    // A package's lists keep no room to grow once its entry has ended.
+    if (stream.depth() == 2 && package) package->compactDependencyLists();
+    if (stream.depth() != 3 || !inFile) return;
+    inFile = false;
+    const std::string& path = requiredText(stream, "file", place);
+    package->addProvide(
+        std::allocate_shared<DependencyFile>(FileProvideAllocator<DependencyFile>(), path, mode, "", package));
+  }
+
+ private:
+  Package* find(const char** attributes) {
+    const std::string pkgid = attributeText(attributes, "pkgid");
+    const auto found = source.packagesById.find(pkgid);
+    if (found == source.packagesById.end())
+      throw error(error::CLASS_REPOSITORY, 1, 1, 2)
+          << formatMessage("err_repodata_sync") % source.primaryPath % source.filelistsPath;
+    Package* package = found->second;
+    if (package->getSource() != &source)
+      throw error(error::CLASS_INTERNAL, 1, 1, 2) << "pkgid " << pkgid << " comes not from this source!"
+                              << " (this " << static_cast<const void*>(&source) << " pkgfromsource "
+                              << static_cast<const void*>(package->getSource());
+    if (StringPool::intern(attributeText(attributes, "name").c_str()) != package->getName())
+      throw error(error::CLASS_REPOSITORY, 1, 1, 2)
+          << formatMessage("err_repodata_sync2") % source.primaryPath % source.filelistsPath;
+    return package;
+  }
+
+  SourceRepodata& source;
+  Package* package = nullptr;
+  bool inFile = false;
+  int mode = 0;
+  Place place;
+};
+
+void SourceRepodata::readDocument(const RepomdIndex::Entry& entry, const char* unpackKey,
+                                  XmlStream::Handler& handler) {
   const std::string& remotePath = entry.href;
   sourcefiles::checkRemotePath(remotePath, name());
-  // Every form of the document keeps to the metadata limit before it is read
-  // whole: a download is cut off past it (refused at once when the server
-  // announces more), a file of a local source is measured first, and
-  // unpacking stops past it.  The refusal names the setting that raises it.
+  // Every form of the document keeps to the metadata limit: a download is
+  // cut off past it (refused at once when the server announces more), a
+  // file of a local source is measured first, and unpacking stops past it.
+  // The refusal names the setting that raises it.
   const uint64_t limit = FileFetcher::metadataLimit();
   const std::string shown = maskUrlUserinfo(fetcher.mainSource + remotePath);
   auto refusal = [&](const char* key, uint64_t most) {
@@ -130,40 +439,41 @@ std::unique_ptr<xmlbind::Document> SourceRepodata::loadDocument(const RepomdInde
     throw error(error::CLASS_REPOSITORY, 1, 1, 2) << formatMessage("err_repodata_checksum") % remotePath % name();
   }
 
-  // The text, unpacked here when its name says it is packed, is read into
-  // memory piece by piece and scanned as it comes: a document whose parse
-  // would build more parts than the limit allows is refused as soon as its
-  // text shows it, however small it was on the wire.  Nothing of it is
-  // written to a file, and the parse reads the one copy.
-  xmlbind::ScanLimits limits;
-  limits.parts = partLimit(limit);
-  xmlbind::TextScan scan(limits);
-  xmlbind::TextBuffer text;
-  constexpr size_t kPiece = 1 << 20;
-  const bool packed = local.find(".gz") != std::string::npos;
-  if (packed) {
-    std::unique_ptr<GzipReader> reader;
+  // The text, unpacked here when its name says it is packed, goes to the
+  // parser piece by piece as it is read; nothing of it is written to a file
+  // or held past its piece.
+  XmlStream stream(handler, local);
+  constexpr size_t kPiece = 256 * 1024;
+  const std::unique_ptr<char[]> piece(new char[kPiece]);
+  auto feed = [&](size_t n) {
     try {
-      // Unpacked twice: first only measured, through a small buffer, so that
-      // a document past the byte limit (from a few kilobytes on the wire) is
-      // refused without being held, then into memory of the size measured.
-      reader = std::make_unique<GzipReader>(local, limit);
-      const std::unique_ptr<char[]> piece(new char[kPiece]);
-      uint64_t unpacked = 0;
-      while (const size_t n = reader->read(piece.get(), kPiece)) unpacked += n;
-      reader = std::make_unique<GzipReader>(local, limit);
-      text.space(static_cast<size_t>(unpacked) + kPiece);
-      while (const size_t n = reader->read(text.space(kPiece), kPiece)) {
-        text.grow(n);
-        if (scan.scan(text.data(), text.size(), false)) break;
+      stream.feed(piece.get(), n, n == 0);
+    } catch (const xmlbind::parse_err& e) {
+      const std::string where =
+          e.row > 0 ? " (line " + std::to_string(e.row) + " column " + std::to_string(e.col) + ")" : "";
+      Log(Log::LEVEL_INFO, true) << "XML fault in " << shown << where << ": " << e.text;
+      throw error(error::CLASS_REPOSITORY, 1, 1, 2) << formatMessage("err_metadata_xml") % shown % (e.text + where);
+    }
+  };
+  if (local.find(".gz") != std::string::npos) {
+    std::unique_ptr<GzipReader> reader;
+    auto unpack = [&]() -> size_t {
+      try {
+        if (!reader) reader = std::make_unique<GzipReader>(local, limit);
+        return reader->read(piece.get(), kPiece);
+      } catch (error& e) {
+        if (reader && reader->bytesRead() > limit) {
+          Log(Log::LEVEL_INFO, true) << e.text();
+          throw refusal("err_metadata_unpack_limit", limit);
+        }
+        e.addLine(1, 1, 1, 2) << formatMessage(unpackKey) % local;
+        throw;
       }
-    } catch (error& e) {
-      if (reader && reader->bytesRead() > limit) {
-        Log(Log::LEVEL_INFO, true) << e.text();
-        throw refusal("err_metadata_unpack_limit", limit);
-      }
-      e.addLine(1, 1, 1, 2) << formatMessage(unpackKey) % local;
-      throw;
+    };
+    for (;;) {
+      const size_t n = unpack();
+      feed(n);
+      if (n == 0) break;
     }
   } else {
     const int fd = ::open(local.c_str(), O_RDONLY | O_CLOEXEC);
@@ -171,127 +481,31 @@ std::unique_ptr<xmlbind::Document> SourceRepodata::loadDocument(const RepomdInde
       const int e = errno;
       throw error(error::CLASS_SYSTEM, 1, 1, 2) << formatMessage("err_fileread1") % local % std::strerror(e);
     }
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
-      text.space(static_cast<size_t>(std::min<uint64_t>(st.st_size, limit)) + kPiece);
+    std::shared_ptr<void> closer(nullptr, [fd](void*) { ::close(fd); });
+    uint64_t total = 0;
     for (;;) {
-      const ssize_t n = ::read(fd, text.space(kPiece), kPiece);
+      const ssize_t n = ::read(fd, piece.get(), kPiece);
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) {
         const int e = errno;
-        ::close(fd);
         throw error(error::CLASS_SYSTEM, 1, 1, 2) << formatMessage("err_fileread1") % local % std::strerror(e);
       }
+      total += static_cast<uint64_t>(n);
+      if (total > limit) throw refusal("err_metadata_limit", limit);
+      feed(static_cast<size_t>(n));
       if (n == 0) break;
-      text.grow(static_cast<size_t>(n));
-      if (text.size() > limit) {
-        ::close(fd);
-        throw refusal("err_metadata_limit", limit);
-      }
-      if (scan.scan(text.data(), text.size(), false)) break;
     }
-    ::close(fd);
   }
-  if (const xmlbind::ScanFault& fault = scan.scan(text.data(), text.size(), true)) {
-    if (fault.kind != xmlbind::ScanFault::PARTS) throw xmlbind::scanError(fault);
-    Log(Log::LEVEL_INFO, true) << "More than " << limits.parts << " parts in the first " << text.size()
-                               << " bytes of " << shown;
-    throw refusal("err_metadata_parts", limits.parts);
-  }
-  return std::make_unique<xmlbind::Document>(local, std::move(text));
-}
-
-std::string SourceRepodata::dependencyText(const xmlbind::Element& entry) const {
-  const std::string depName = entry.attribute("name");
-  if (depName.empty()) throw error(error::CLASS_REPOSITORY, 1, 1, 2) << formatMessage("err_repodata_depname") % url;
-  const std::string flags = entry.attribute("flags");
-  if (flags.empty()) return depName;
-  const char* relation;
-  if (flags == "LE") relation = " <= ";
-  else if (flags == "LT") relation = " < ";
-  else if (flags == "GE") relation = " >= ";
-  else if (flags == "GT") relation = " > ";
-  else if (flags == "EQ") relation = " = ";
-  else throw error(error::CLASS_REPOSITORY, 1, 1, 2) << formatMessage("err_repodata_badcond") % url % flags;
-  const std::string epoch = entry.attribute("epoch");
-  return depName + relation + (epoch.empty() ? "" : epoch + ":") + entry.attribute("ver") + "-" +
-         entry.attribute("rel");
 }
 
 void SourceRepodata::doGetBrief() {
-  std::unique_ptr<xmlbind::Document> document =
-      loadDocument(primaryEntry, "err_ungzip_repodata_primary");
-  xmlbind::Element root = document->root("metadata");
-  for (xmlbind::Element entry = root.firstChild("package"); entry; entry = entry.nextSibling()) {
-    const std::string pkgName = entry.child("name").text();
-    xmlbind::Element version = entry.child("version");
-    std::string epoch = version.attribute("epoch");
-    if (epoch == "0") epoch.clear();
-    if (forcedZeroEpoch(pkgName)) epoch = "0";
-    const std::string versionText =
-        (epoch.empty() ? "" : epoch + ":") + version.attribute("ver") + "-" + version.attribute("rel");
-    std::unique_ptr<Package> package(new RPMPackage(pkgName, versionText));
-    package->setType(Package::TYPE_UPDATE);
-    package->setArch(entry.child("arch").text(true));
-    xmlbind::Element checksum = entry.child("checksum");
-    const std::string id = checksum.text();
-    xmlbind::Element size = entry.child("size");
-    xmlbind::Element time = entry.child("time");
-    try {
-      package->setSize(size.attribute("package"));
-    } catch (error& e) {
-      e.addLine(1, 1, 1, 2) << formatMessage("err_repodata_badnumber") % primaryPath % size.position();
-      throw;
-    }
-    package->setBuildTime(numberAttribute(time, "build", primaryPath));
-    package->setFileTime(numberAttribute(time, "file", primaryPath));
-    package->setFileName(entry.child("location").attribute("href"));
-
-    xmlbind::Element format = entry.child("format");
-    struct {
-      const char* element;
-      void (Package::*add)(const std::string&);
-    } lists[] = {{"rpm:provides", &Package::addProvide},
-                 {"rpm:conflicts", &Package::addConflict},
-                 {"rpm:obsoletes", &Package::addObsolete},
-                 {"rpm:requires", &Package::addRequire}};
-    for (const auto& list : lists) {
-      xmlbind::Element deps = format.firstChild(list.element);
-      if (!deps) continue;
-      for (xmlbind::Element dep = deps.firstChild("rpm:entry"); dep; dep = dep.nextSibling())
-        (package.get()->*list.add)(dependencyText(dep));
-    }
-
-    Package* added = package.release();
-    repository->addPackage(added, this);
-    Log(Log::LEVEL_DEBUG, true) << "DEBUG: SourceRepodata (" << static_cast<const void*>(this) << "): add " << *added;
-    packagesById[id] = added;
-    checksums[added] = std::make_pair(lower(checksum.attribute("type")), lower(id));
-  }
+  PrimaryReader reader(*this);
+  readDocument(primaryEntry, "err_ungzip_repodata_primary", reader);
 }
 
 void SourceRepodata::doGetFull() {
-  std::unique_ptr<xmlbind::Document> document =
-      loadDocument(filelistsEntry, "err_ungzip_repodata_filelist");
-  xmlbind::Element root = document->root("filelists");
-  for (xmlbind::Element entry = root.firstChild("package"); entry; entry = entry.nextSibling()) {
-    const std::string pkgid = entry.attribute("pkgid");
-    const auto found = packagesById.find(pkgid);
-    if (found == packagesById.end())
-      throw error(error::CLASS_REPOSITORY, 1, 1, 2) << formatMessage("err_repodata_sync") % primaryPath % filelistsPath;
-    Package* package = found->second;
-    if (package->getSource() != this)
-      throw error(error::CLASS_INTERNAL, 1, 1, 2) << "pkgid " << pkgid << " comes not from this source!"
-                              << " (this " << static_cast<const void*>(this) << " pkgfromsource "
-                              << static_cast<const void*>(package->getSource());
-    if (StringPool::intern(entry.attribute("name").c_str()) != package->getName())
-      throw error(error::CLASS_REPOSITORY, 1, 1, 2) << formatMessage("err_repodata_sync2") % primaryPath % filelistsPath;
-    for (xmlbind::Element file = entry.firstChild("file"); file; file = file.nextSibling()) {
-      const std::string path = file.text();
-      const std::string type = file.attribute("type");
-      const int mode = type == "dir" ? 0x4000 : type == "ghost" ? 0xA000 : 0;
-      package->addProvide(std::make_shared<DependencyFile>(path, mode, "", package));
-    }
-  }
+  FilelistsReader reader(*this);
+  readDocument(filelistsEntry, "err_ungzip_repodata_filelist", reader);
 }
 
 void SourceRepodata::downloadPackage(Package* package) {

@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "foundation/FileFetcher.h"
-#include "foundation/xmlbind.h"
+#include "foundation/XmlStream.h"
 #include "packages/RepomdIndex.h"
 #include "packages/Source.h"
 
@@ -32,26 +32,22 @@ class SourceRepodata : public Source {
   // The package of each primary entry, by the text of its checksum.
   std::map<std::string, Package*> packagesById;
 
-  // A metadata document may make its parse build one part (element,
-  // attribute, text, comment) for every kBytesPerPart bytes of the byte
-  // limit: ordinary metadata has one per 18 to 30 bytes, while each part
-  // costs the parse 100 to 250 bytes whatever its size in the text.
-  static constexpr uint64_t kBytesPerPart = 16;
-  static uint64_t partLimit(uint64_t byteLimit);
-
  protected:
   void doGetBrief() override;
   void doGetFull() override;
 
  private:
-  // Fetches a metadata document and loads it; a name containing ".gz" is
-  // unpacked in memory.  The document must match the checksum the index
-  // gives for it.  The file as fetched and its unpacked content keep to
-  // FileFetcher::metadataLimit, and its parse to partLimit of it: past
-  // either the read stops with an error naming the file, the limit and the
-  // setting.
-  std::unique_ptr<xmlbind::Document> loadDocument(const RepomdIndex::Entry& entry, const char* unpackKey);
-  std::string dependencyText(const xmlbind::Element& entry) const;
+  // Fetches a metadata document and reads it as a stream into the handler
+  // as it is read; a name containing ".gz" is unpacked as it is
+  // read.  The document must match the checksum the index gives for it.
+  // The file as fetched and its unpacked content keep to
+  // FileFetcher::metadataLimit: past it the read stops with an error naming
+  // the file, the limit and the setting.  Neither the text nor a tree of it
+  // is held: what the read keeps is what the handler builds.
+  void readDocument(const RepomdIndex::Entry& entry, const char* unpackKey, XmlStream::Handler& handler);
+  // The readers of the two documents.
+  class PrimaryReader;
+  class FilelistsReader;
   // The source as messages name it: its URL in quotes, credentials masked.
   std::string name() const;
 

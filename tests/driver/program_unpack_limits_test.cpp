@@ -1,8 +1,8 @@
 // The package lists of a source, read by the program itself with a byte
 // limit: a product build's compressed header list (MAX_HEADER_LIST_SIZE,
 // default 1 GiB) and an additional yum-style source's metadata, packed or
-// plain (MAX_METADATA_SIZE, default 1 GiB, which bounds the parts its parse
-// builds as well).  Each table row is a run of the
+// plain (MAX_METADATA_SIZE, default 1 GiB; read as a stream, its memory
+// follows the packages it holds).  Each table row is a run of the
 // real program in the throwaway root on the rpm road: a list exactly at the
 // limit is read, one byte more stops the run with the limit error, and a bomb
 // (1,000:1) ends the same way, with the program's memory bounded, nothing left
@@ -270,18 +270,20 @@ keep_log
   checkRows(scene, rows);
 }
 
-// The defaults bound what a metadata document costs, bytes and parse alike,
-// while a large repository loads: under an address space of 640 MiB (the
-// ordinary load needs about 450 MB), the metadata of 40,000 packages
-// (generated, about 26 MB of package list) loads, packed and plain, over
-// http and from a local directory.  Refused: a plain package list past the
-// default 1 GiB (a sparse file), at once, before anything of it is read;
-// documents under the byte limit but dense with empty elements or attributes
-// past the 67,108,864 parts the parse may build (one per 16 bytes of
-// MAX_METADATA_SIZE; each part of 4 bytes of text costs the parse about 200
-// bytes: 14 GB for these), as soon as their text passes the count, packed (a
-// few MB on the wire) or plain; and an element of 100,000 attributes (whose
-// parse takes time quadratic in their number), unparsed.
+// The defaults bound what a metadata document costs while a large
+// repository loads, under an address space of 640 MiB: the metadata of
+// 40,000 packages (generated, about 26 MB of package list) loads, packed and
+// plain, over http and from a local directory, read as a stream, in well
+// under 200 MB.  Refused: a plain package list past the default 1 GiB (a
+// sparse file), at once, before anything of it is read.  Documents under the
+// byte limit but dense with what builds nothing are read through in seconds
+// and little memory: 64 MiB of empty elements, plain and packed (65 KB on
+// the wire), 66.8 million of them packed (260 KB), and as many attributes.
+// (Parsed whole into a tree they took 3.7 GB and more, std::bad_alloc under
+// this cap.)  Refused, each with its reason and position: an element of
+// 100,000 attributes, documents of ever new element or attribute names (the
+// parser keeps each name), a document type with nested entities, and a comment of
+// 512 MiB (the parser holds a construct whole).
 TEST_F(UnpackLimits, LargeAndDenseMetadataWithTheDefaults) {
   Scene scene(std::string(kRuns) + kInstall + "gen=" + program_test::kBin + "/kw-make-repodata\n" + R"SH(
 $gen /srv/big-gz >"$out/big-gz.sizes" || exit 98
@@ -303,20 +305,30 @@ wrap() {
   cat
   printf '</metadata>'
 }
-elements='<a/>'
-attributes="<e$(for c in {a..z} {A..Z}; do printf ' %s=1' $c; done)/>"
-wide="<e$(for i in $(seq 100000); do printf ' a%d=1' $i; done)/>"
-# Just past the parts the default limit allows.
-for kind in elements attributes; do
-  unit=${!kind}
-  parts=$(( $(printf '%s' "$unit" | tr -cd '=' | wc -c) + 1 ))
-  count=$(( (1 << 26) / parts + 100000 ))
-  repo /srv/$kind-gz primary.xml.gz
-  yes "$unit" | tr -d '\n' | head -c $((count * ${#unit})) | wrap | gzip >/srv/$kind-gz/repodata/primary.xml.gz
-  stat -c %s /srv/$kind-gz/repodata/primary.xml.gz >"$out/$kind-gz.size"
-done
+# dense NAME BYTES UNIT: a packed package list of BYTES bytes of UNIT repeated.
+dense() {
+  repo /srv/$1 primary.xml.gz
+  yes "$3" | tr -d '\n' | head -c $(($2 / ${#3} * ${#3})) | wrap | gzip -9 >/srv/$1/repodata/primary.xml.gz
+  stat -c %s /srv/$1/repodata/primary.xml.gz >"$out/$1.size"
+}
+dense elements-gz $((64 << 20)) '<a/>'
+dense elements-66m $((66800000 * 4)) '<a/>'
+dense attributes-gz $((64 << 20)) "<e$(for c in {a..z} {A..Z}; do printf ' %s="1"' $c; done)/>"
+repo /srv/elements primary.xml
+gzip -dc /srv/elements-gz/repodata/primary.xml.gz >/srv/elements/repodata/primary.xml
+repo /srv/names-gz primary.xml.gz
+seq 2000000 | sed 's/.*/<a n&="1"\/>/' | tr -d '\n' | wrap | gzip >/srv/names-gz/repodata/primary.xml.gz
+repo /srv/tags-gz primary.xml.gz
+seq 2000000 | sed 's/.*/<e&\/>/' | tr -d '\n' | wrap | gzip >/srv/tags-gz/repodata/primary.xml.gz
+repo /srv/laughs-gz primary.xml.gz
+{ printf '<?xml version="1.0"?>\n<!DOCTYPE metadata [\n<!ENTITY a0 "lol">\n'
+  for i in $(seq 1 30); do printf '<!ENTITY a%d "&a%d;&a%d;&a%d;&a%d;">\n' $i $((i-1)) $((i-1)) $((i-1)) $((i-1)); done
+  printf ']>\n<metadata>&a30;</metadata>\n'; } | gzip >/srv/laughs-gz/repodata/primary.xml.gz
+repo /srv/comment-gz primary.xml.gz
+{ printf '<metadata>\n<!-- '; head -c $((512 << 20)) /dev/zero | tr '\0' 'c'; printf ' --></metadata>'; } |
+  gzip -9 >/srv/comment-gz/repodata/primary.xml.gz
 repo /srv/wide-gz primary.xml.gz
-printf '%s' "$wide" | wrap | gzip >/srv/wide-gz/repodata/primary.xml.gz
+printf '%s' "<e$(for i in $(seq 100000); do printf ' a%d="1"' $i; done)/>" | wrap | gzip >/srv/wide-gz/repodata/primary.xml.gz
 serve 8094
 # The program under the address space, stopped after 120 s.
 printf '#!/bin/sh\nulimit -v %d\nexec timeout -s KILL 120 %s "$@"\n' $((640 << 10)) "$KW" >/usr/local/bin/kw-limited
@@ -327,45 +339,45 @@ run big-plain "" $install $add,http://127.0.0.1:8094/big-plain/
 run big-local "" $install $add,/srv/big-gz/
 run huge "" $install $add,http://127.0.0.1:8094/huge/
 run huge-local "" $install $add,/srv/huge/
-for kind in elements attributes; do
-  run $kind-gz "" $install $add,http://127.0.0.1:8094/$kind-gz/
-  # The plain form from a local directory, where it is read in place.
-  repo /srv/$kind primary.xml
-  gzip -dc /srv/$kind-gz/repodata/primary.xml.gz >/srv/$kind/repodata/primary.xml
-  stat -c %s /srv/$kind/repodata/primary.xml >"$out/$kind.size"
-  run $kind "" $install $add,/srv/$kind/
-  rm -r /srv/$kind
+run elements "" $install $add,/srv/elements/
+for kind in elements-gz elements-66m attributes-gz names-gz tags-gz laughs-gz comment-gz wide-gz; do
+  run $kind "" $install $add,http://127.0.0.1:8094/$kind/
 done
-run wide-gz "" $install $add,http://127.0.0.1:8094/wide-gz/
 keep_log
 )SH");
   ASSERT_EQ(scene.status, 0) << scene.trace;
   const std::string sizes = scene.file("big-gz.sizes");
   EXPECT_NE(sizes.find("repodata/primary.xml.gz "), std::string::npos) << sizes;
   const std::string limit = std::to_string(1u << 30);
-  // The load holds a parsed document, a few times its size, besides the
-  // packages: 310 MB when this was written.  A dense document is held as
-  // text (270 MB) until it is refused.
-  const long loaded = 512L * 1024;
+  // The start of the refusal of a document's XML (err_metadata_xml) for
+  // that reason, up to the text after it.
+  auto unreadable = [](const std::string& kind, const std::string& why) {
+    const std::string text =
+        (formatMessage("err_metadata_xml") % ("http://127.0.0.1:8094/" + kind + "/repodata/primary.xml.gz") % "\x01").str();
+    return text.substr(0, text.find('\x01')) + why;
+  };
   std::vector<Row> rows = {
-      {"big-gz", true, "", loaded},
-      {"big-plain", true, "", loaded},
-      {"big-local", true, "", loaded},
+      {"big-gz", true, ""},
+      {"big-plain", true, ""},
+      {"big-local", true, ""},
       {"huge", false, refusal("err_metadata_limit", "http://127.0.0.1:8094/huge/repodata/primary.xml", limit)},
       {"huge-local", false, refusal("err_metadata_limit", "/srv/huge/repodata/primary.xml", limit)},
+      {"elements", true, ""},
+      {"elements-gz", true, ""},
+      {"elements-66m", true, ""},
+      {"attributes-gz", true, ""},
+      {"names-gz", false, unreadable("names-gz", "More than 1024 different element and attribute names (line 1 column ")},
+      {"tags-gz", false, unreadable("tags-gz", "More than 1024 different element and attribute names (line 1 column ")},
+      {"laughs-gz", false,
+       unreadable("laughs-gz", "A document type declaration, which this document may not have (line 2 column ")},
+      {"comment-gz", false, unreadable("comment-gz", "A tag, comment or declaration longer than 4194304 bytes (line 2")},
+      {"wide-gz", false, unreadable("wide-gz", "An element with more than 256 attributes (line 1 column 70)")},
   };
-  const std::string parts = std::to_string(1u << 26);
-  for (const std::string kind : {"elements", "attributes"}) {
-    rows.push_back({kind + "-gz", false,
-                    refusal("err_metadata_parts", "http://127.0.0.1:8094/" + kind + "-gz/repodata/primary.xml.gz", parts),
-                    loaded});
-    rows.push_back({kind, false, refusal("err_metadata_parts", "/srv/" + kind + "/repodata/primary.xml", parts), loaded});
-    EXPECT_LT(std::stol(scene.file(kind + ".size")), 1L << 30) << "under the byte limit";
-    EXPECT_LT(std::stol(scene.file(kind + "-gz.size")), 4L << 20);
-  }
-  rows.push_back({"wide-gz", false, "An element with more than 256 attributes"});
   checkRows(scene, rows);
-  for (const char* row : {"big-gz", "big-plain", "big-local", "elements-gz", "elements"})
+  // Dense documents of a few hundred kilobytes on the wire.
+  EXPECT_LT(std::stol(scene.file("elements-gz.size")), 100L << 10);
+  EXPECT_LT(std::stol(scene.file("elements-66m.size")), 400L << 10);
+  for (const char* row : {"big-gz", "big-plain", "big-local", "elements", "elements-66m"})
     std::cout << row << ": peak memory " << trimmed(scene.file(std::string(row) + ".rss")) << " KiB\n";
 }
 

@@ -236,6 +236,30 @@ TEST(XmlbindScan, AnElementWithTooManyAttributesIsAParseError) {
   EXPECT_EQ(e->col, 2);
 }
 
+// A document under a byte cap builds at most one part per 16 bytes of the
+// cap: a dense one is refused before its parse, while one of ordinary
+// density loads at exactly its own size as the cap, and without a cap any
+// density loads.
+TEST(XmlbindLoad, ACappedDocumentBuildsAtMostOnePartPer16BytesOfItsCap) {
+  TempDir d;
+  std::string dense = "<r>";
+  for (int i = 0; i < 20000; ++i) dense += "<a/>";
+  dense += "</r>";
+  const std::string denseFile = d.write("dense.xml", dense);
+  std::string ordinary = "<releases>\n";
+  for (int i = 0; i < 500; ++i)
+    ordinary += "  <release id=\"demo-" + std::to_string(i) + "\" name=\"Demo release\">description</release>\n";
+  ordinary += "</releases>\n";
+  const std::string ordinaryFile = d.write("ordinary.xml", ordinary);
+  auto e = thrown<xmlbind::parse_err>([&] { xmlbind::Document document(denseFile, dense.size()); });
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->text, "Too many elements, attributes and texts");
+  // One part per 4 bytes: a cap of 16 times the parts is enough.
+  EXPECT_NO_THROW({ xmlbind::Document loaded(denseFile, (20000 + 1) * xmlbind::kBytesPerPart); });
+  EXPECT_NO_THROW({ xmlbind::Document loaded(denseFile); });
+  EXPECT_NO_THROW({ xmlbind::Document loaded(ordinaryFile, ordinary.size()); });
+}
+
 // A document read into memory parses as the library's own LoadFile would
 // parse its file, line ends included.
 TEST(XmlbindLoad, TextInMemoryParsesAsTheFile) {

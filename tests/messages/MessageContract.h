@@ -644,7 +644,7 @@ inline const std::vector<Entry> chunk3 = {
     {"err_ungzip_repodata_filelist", "%s"},
     {"err_metadata_limit", "%s %s"},
     {"err_metadata_unpack_limit", "%s %s"},
-    {"err_metadata_parts", "%s %s"},
+    {"err_metadata_xml", "%s %s"},
     {"err_repodata_sync", "%s %s"},
     {"err_repodata_checksum", "%s %s"},
     {"err_repodata_sync2", "%s %s"},

@@ -233,7 +233,10 @@ TEST_F(SourceRepodataTest, BadDependencyFlagsAndNumbers) {
     const char* sed;
     const char* text;
   } cases[] = {{"s|flags=\"GE\"|flags=\"NE\"|", "Unknown condition 'NE'"},
-               {"s|<size package=\"[0-9]*\"|<size package=\"12x\"|", "Invalid number format in the file"}};
+               {"s|<size package=\"[0-9]*\"|<size package=\"12x\"|", "Invalid number format in the file"},
+               // The element's place in the document, as the stream reads it.
+               {"s|<size package=\"[0-9]*\"|\\n  <size package=\"12x\"|", " column 3)."},
+               {"s|<time file=\"[0-9]*\"|<time file=\"1x2\"|", "Invalid number format in the file"}};
   for (const Case& c : cases) {
     SetUp();
     editMetadata("primary", c.sed);

@@ -1,0 +1,89 @@
+#!/bin/bash
+# The memory and time of reading an additional yum-style source, measured on
+# the program's own road: an install from the sample catalogue on the rpm
+# road in a throwaway root (debroot.sh), the repository named with
+# --add-source repodata,10,http://127.0.0.1:.../.  Run by hand, as root, from
+# a built tree; not part of the test suite.
+#
+#   bench/metadata_memory.sh [BUILD_DIR] [OTHER_KITWRIGHT...]
+#
+# BUILD_DIR (default build) gives the program, debroot.sh and the sample
+# catalogue; each OTHER_KITWRIGHT (e.g. a build of an earlier revision) is
+# measured beside it.  Prints one line per run: program, case, exit code,
+# peak resident memory (MB) and seconds.  The cases:
+#   distro     metadata shaped like a distribution's, 40,000 packages
+#              (make_distro_repodata.py), packed, over http; the same package
+#              list read by libsolv's rpmmd2solv is printed beside it
+#   dense-plain   64 MiB of <a/> in the package list, plain, local
+#   dense-gz      the same packed (about 65 KB on the wire), over http
+#   dense-66m     66.8 million <a/> packed (about 260 KB), over http
+# Every run has an address space of 6 GiB and 300 s at most.  KW_BENCH_DISTRO
+# names a repository made by make_distro_repodata.py before, to use it again;
+# KW_BENCH_CASES picks cases (default: all).
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "${1:-$here/../build}" && pwd)
+shift || true
+work=$(mktemp -d /tmp/kw-metadata-bench.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+programs=("$build/bin/kitwright" "$@")
+mkdir -p "$work/bin"
+for i in "${!programs[@]}"; do cp "${programs[$i]}" "$work/bin/kitwright-$i"; done
+
+echo "generating the repositories in $work ..." >&2
+if [ -n "${KW_BENCH_DISTRO:-}" ]; then
+  cp -r "$KW_BENCH_DISTRO" "$work/distro"
+else
+  python3 "$here/make_distro_repodata.py" "$work/distro" >&2
+fi
+# repo DIR: a repository whose package list is DIR/repodata/primary.xml.gz
+# (or .xml), without checksums, and an empty file list.
+repo() {
+  mkdir -p "$1/repodata"
+  printf '%s\n' '<repomd xmlns="http://linux.duke.edu/metadata/repo">' \
+    "<data type=\"primary\"><location href=\"repodata/$2\"/></data>" \
+    '<data type="filelists"><location href="repodata/filelists.xml.gz"/></data></repomd>' >"$1/repodata/repomd.xml"
+  echo '<filelists xmlns="http://linux.duke.edu/metadata/filelists" packages="0"></filelists>' |
+    gzip >"$1/repodata/filelists.xml.gz"
+}
+wrap() { printf '<metadata xmlns="http://linux.duke.edu/metadata/common" packages="0">'; cat; printf '</metadata>'; }
+repo "$work/dense-plain" primary.xml
+yes '<a/>' | tr -d '\n' | head -c $((64 << 20)) | wrap >"$work/dense-plain/repodata/primary.xml"
+repo "$work/dense-gz" primary.xml.gz
+gzip -9 -c "$work/dense-plain/repodata/primary.xml" >"$work/dense-gz/repodata/primary.xml.gz"
+repo "$work/dense-66m" primary.xml.gz
+yes '<a/>' | tr -d '\n' | head -c $((66800000 * 4)) | wrap | gzip -9 >"$work/dense-66m/repodata/primary.xml.gz"
+ls -l "$work"/dense-*/repodata/primary.xml* >&2
+
+cat >"$work/scene.sh" <<'SH'
+set -u
+w=/mnt/kw
+rpm --initdb
+mkdir -p /var/log/korvu/install
+os="--override-os-vendor CentOS --override-os-version 7.4 --override-os-arch x86_64"
+install="--select-product-id korvu --select-release-id demo-1.0 --install-component base --source $SAMPLE $os"
+(cd $w && exec python3 -m http.server 8191 --bind 127.0.0.1 >/dev/null 2>&1) &
+for i in $(seq 100); do (echo >/dev/tcp/127.0.0.1/8191) 2>/dev/null && break; sleep 0.05; done
+measure() {  # measure LABEL PROGRAM COMMAND...
+  local label=$1 program=$2; shift 2
+  ( ulimit -v $((6 << 20)); /usr/bin/time -f '%M %e' -o $w/time timeout -s KILL 300 "$@" >$w/run.out 2>&1 )
+  local rc=$?
+  read -r kib seconds <<<"$(tail -n 1 $w/time)"
+  printf '%-14s %-12s rc %-3s peak %6d MB %7.1f s  %s\n' "$program" "$label" "$rc" $((kib / 1024)) "$seconds" \
+    "$(grep -m1 -o 'cannot be read.*\|Unexpected.*' $w/run.out | cut -c1-80)"
+  rpm -e --nodeps $(rpm -qa) >/dev/null 2>&1 || true
+}
+for kw in $w/bin/kitwright-*; do
+  p=$(basename $kw)
+  [ "$CASES" = all ] || { for c in $CASES; do
+    case $c in distro) a=http://127.0.0.1:8191/distro/;; dense-plain) a=$w/dense-plain/;; *) a=http://127.0.0.1:8191/$c/;; esac
+    measure $c $p $kw $install --add-source repodata,10,$a; done; continue; }
+  measure distro $p $kw $install --add-source repodata,10,http://127.0.0.1:8191/distro/
+  measure dense-plain $p $kw $install --add-source repodata,10,$w/dense-plain/
+  measure dense-gz $p $kw $install --add-source repodata,10,http://127.0.0.1:8191/dense-gz/
+  measure dense-66m $p $kw $install --add-source repodata,10,http://127.0.0.1:8191/dense-66m/
+done
+[ "$CASES" = all ] && measure distro rpmmd2solv sh -c "gzip -dc $w/distro/repodata/primary.xml.gz | rpmmd2solv >/dev/null"
+kill %1
+SH
+"$build/bin/debroot.sh" run --bind "$work:/mnt/kw" -- env SAMPLE="$build/samples/catalogue/" CASES="${KW_BENCH_CASES:-all}" /bin/bash /mnt/kw/scene.sh
