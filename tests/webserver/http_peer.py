@@ -560,37 +560,28 @@ def headfirst(port, cookie, path, length):
 
 
 def pipeline(port, tls, source, target):
-    import threading
+    import select
     data = open(source, "rb").read()
     s = connect(port, tls)
-    s.settimeout(10)
-    # TLS objects are not safe to read and write from two threads at once:
-    # the sending side goes in parts, reading between them.
-    sent = [0]
-    if not tls:
-        def send():
-            try:
-                s.sendall(data)
-            except OSError:
-                pass
-        threading.Thread(target=send, daemon=True).start()
+    # Sends as fast as the server takes the bytes while reading what comes,
+    # on one thread (a TLS connection is not to be used from two at once).
+    s.setblocking(False)
+    sent = 0
     got = b""
     closed = False
     deadline = time.monotonic() + 10
     while time.monotonic() < deadline:
-        if tls and sent[0] < len(data):
+        if sent < len(data):
             try:
-                sent[0] += s.send(data[sent[0]:sent[0] + 4096])
-            except (socket.timeout, ssl.SSLWantWriteError, ssl.SSLWantReadError):
+                sent += s.send(data[sent:sent + 65536])
+            except (BlockingIOError, ssl.SSLWantWriteError, ssl.SSLWantReadError):
                 pass
             except OSError:
-                sent[0] = len(data)
-            s.settimeout(0.01)
-        else:
-            s.settimeout(max(0.01, deadline - time.monotonic()))
+                sent = len(data)
         try:
             d = s.recv(65536)
-        except (socket.timeout, ssl.SSLWantReadError):
+        except (BlockingIOError, ssl.SSLWantReadError):
+            select.select([s], [s] if sent < len(data) else [], [], 0.01)
             continue
         except ssl.SSLZeroReturnError:
             closed = True
