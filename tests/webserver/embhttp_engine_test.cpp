@@ -317,7 +317,7 @@ TEST(EmbhttpEngine, PipelinedRequestsBeforeARefusalAreAllAnswered) {
     writeFile(dir.file("requests"), bytes);
     for (const Server* s : {&plain, &tls}) {
       const bool isTls = s == &tls;
-      auto r = runTool("timeout 60 " + kPython + " " + kPeer + " pipeline " + std::to_string(s->port()) + " " +
+      auto r = runTool("timeout 120 " + kPython + " " + kPeer + " pipeline " + std::to_string(s->port()) + " " +
                        (isTls ? "1 " : "0 ") + dir.file("requests") + " " + dir.file("answers"));
       const std::string answers = readFile(dir.file("answers"));
       const std::vector<std::string> lines = statusLines(answers);

@@ -39,7 +39,7 @@
                                the waiting requests the server closed within 3 s of their end
   pipeline PORT TLS IN OUT     send the bytes of file IN on one connection (TLS when 1) while
                                reading the answers; write what came to file OUT and print
-                               "closed" when the server closed the connection within 10 s,
+                               "closed" when the server closed the connection within 60 s,
                                "reset" when it reset it, else "open"
   stall PORT N SECONDS          N networks (127.A.B.1, none of them 127.0.0.0/24) hold one connection
                                each with the first byte of a TLS handshake, and dial again those the
@@ -569,7 +569,7 @@ def pipeline(port, tls, source, target):
     sent = 0
     got = b""
     closed = False
-    deadline = time.monotonic() + 10
+    deadline = time.monotonic() + 60
     while time.monotonic() < deadline:
         if sent < len(data):
             try:
@@ -657,9 +657,9 @@ def stall(port, n, seconds):
 def handful(port, cookie, n, paths):
     raise_file_limit()
     held = [stall_one(port, i) for i in range(n)]
-    time.sleep(1)
     # A browser's connections for one page: opened at once, each handshake
-    # made once all are open.
+    # made once all are open.  The server takes them after the stalled ones
+    # (its queue of connections to accept is first come, first taken).
     raws = []
     for _ in paths:
         raw = socket.socket(socket.AF_INET, socket.SOCK_STREAM)

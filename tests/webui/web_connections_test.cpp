@@ -16,7 +16,7 @@ namespace {
 // its session id in $ID).
 std::string webMode() {
   return "PEER=" + std::string(KW_SOURCE_DIR) + "/tests/webserver/http_peer.py\n" + R"SH(
-ulimit -n 65536
+ulimit -n "$(ulimit -Hn)"
 PW=kw-admin-$RANDOM$RANDOM
 echo "root:$PW" | chpasswd -c SHA512
 "$KW" --web-interface --disable-browser --source "$SAMPLE" >"$out/kw.out" 2>"$out/kw.err" &
