@@ -100,7 +100,9 @@ void renderLogin(RequestArg* arg, bool failed, const TemplateVars& vars) {
     const TemplateRendering r = renderTemplate(
         t.data, t.size, page, arg->out.buf + arg->out.num_bytes, room > 0 ? static_cast<size_t>(room) : 0,
         [&locale](const std::string& key) { return Messages::getMessageIn(locale, key.c_str()); },
-        [](const std::string&) {});
+        [](const std::string& line) {
+          if (Log::wanted(Log::LEVEL_DEBUG)) Log(Log::LEVEL_DEBUG, true) << line;
+        });
     arg->out.num_bytes += static_cast<int>(r.written);
     if (r.cut) markResponseOverflow(arg);
   }
