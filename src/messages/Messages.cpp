@@ -210,12 +210,41 @@ const std::string& Messages::getLocale() {
   return *name;
 }
 
+namespace {
+
+// setLocale's corrections of a name: ".UTF-8" added where no code set is
+// given, "ll-CC" read as "ll_CC", the code set spelt as the translations spell it.
+std::string catalogueName(const std::string& requested) {
+  std::string name = requested;
+  if (!name.empty() && name.find('.') == std::string::npos) name += ".UTF-8";
+  if (name.size() > 3 && name[2] == '-') name[2] = '_';
+  return withUtf8Spelling(name);
+}
+
+// The catalogue of a name, built (outside the lock: construction is the slow
+// part) when there is none yet; its log lines go to `lines`.
+Messages::messages_rep* builtCatalogue(const std::string& name, std::vector<std::pair<int, std::string>>& lines) {
+  Catalogue& c = catalogue();
+  {
+    std::lock_guard<std::mutex> g(c.mutex);
+    const auto found = c.built.find(name);
+    if (found != c.built.end()) return found->second.get();
+  }
+  auto rep = std::make_unique<Messages::messages_rep>(name);
+  lines.swap(rep->pendingLog);
+  std::lock_guard<std::mutex> g(c.mutex);
+  auto& slot = c.built[name];
+  if (!slot) slot = std::move(rep);  // an earlier catalogue of this name is reused, never freed
+  return slot.get();
+}
+
+}  // namespace
+
 void Messages::setLocale(const std::string& requested) {
   std::string name = requested;
   if (!name.empty() && name.find('.') == std::string::npos) name += ".UTF-8";
   writeNotice(2, "Messages::setLocale: try to create object for locale: " + name);
-  if (name.size() > 3 && name[2] == '-') name[2] = '_';
-  name = withUtf8Spelling(name);
+  name = catalogueName(requested);
 
   // Built outside the lock: construction is the slow part, and it logs afterwards.
   auto rep = std::make_unique<messages_rep>(name);
@@ -232,6 +261,20 @@ void Messages::setLocale(const std::string& requested) {
   ::setenv("LC_ALL", name.c_str(), 1);
   ::setenv("LANG", name.c_str(), 1);
   writeNotice(3, "DEBUG: Messages::setLocale: updated locale in environment to: " + name);
+}
+
+const std::string& Messages::getMessageIn(const std::string& locale, const char* key) {
+  std::vector<std::pair<int, std::string>> lines;
+  messages_rep* rep = builtCatalogue(catalogueName(locale), lines);
+  bool missing = false;
+  const std::string* text;
+  {
+    std::lock_guard<std::mutex> g(catalogue().mutex);
+    text = &rep->getMessage(key, &missing);
+  }
+  writePending(lines);
+  if (missing) writeNotice(1, std::string("Warning: unlocalized key ") + key);
+  return *text;
 }
 
 std::vector<std::pair<std::string, std::string>> webLanguages() {

@@ -37,6 +37,9 @@ class Messages {
   static const std::string& getMessage(const std::string& key) { return getMessage(key.c_str()); }
   static const std::string& getLocale();
   static void setLocale(const std::string& name);
+  // The text of a key in the given locale (named as setLocale takes it),
+  // leaving the locale in force as it is: a page shown in a language of its own.
+  static const std::string& getMessageIn(const std::string& locale, const char* key);
   static void instance();
 
   // Where the catalogue's own notices (an unsupported locale, a missing key)

@@ -15,6 +15,7 @@
 #include "webserver/EmbeddedFiles.h"
 #include "webserver/HtmlTemplate.h"
 #include "webserver/PasswordCheckQueue.h"
+#include "webserver/TemplateRenderer.h"
 #include "webserver/WebServer.h"
 #include "webserver/password_check.h"
 
@@ -54,12 +55,57 @@ bool loginFreshSession(WebSession*& session) {
   return true;
 }
 
+// The language selector with `current` marked.
+std::string languageSelector(bool submitOnChange, const std::string& current) {
+  const auto languages = webLanguages();
+  if (languages.empty()) return "";
+  std::string out = "<select name=\"login_locale\" id=\"login_locale\"";
+  if (submitOnChange) out += " onChange=\"submit()\"";
+  out += ">\n";
+  for (const auto& language : languages) {
+    out += "        <option value=\"" + language.first + "\"";
+    if (language.first == current) out += " selected";
+    out += ">" + language.second + "</option>\n";
+  }
+  out += "    </select>";
+  return out;
+}
+
+bool isWebLanguage(const std::string& name) {
+  for (const auto& language : webLanguages())
+    if (language.first == name) return true;
+  return false;
+}
+
+// The language of the login page a browser sees: the one it chose there, else
+// the program's.  A choice made before login is the browser's own: it changes
+// neither the program's language nor anyone else's page.
+std::string loginPageLocale(const WebSession* session) {
+  if (session != nullptr && !session->loginLocale.empty()) return session->loginLocale;
+  return beforeFirstDot(Messages::getLocale());
+}
+
+// The login page in the language of the request's session (currentSession).
 void renderLogin(RequestArg* arg, bool failed, const TemplateVars& vars) {
   TemplateVars page = vars;
   page["login_failed"] = failed ? "true" : "";
   page.emplace("csrf_token", "");  // shown only after a failed attempt
   const TemplateBytes t = loginTemplate();
-  send_html_chunk(arg, t.data, t.size, page);
+  const std::string locale = loginPageLocale(currentSession);
+  if (locale == beforeFirstDot(Messages::getLocale())) {
+    send_html_chunk(arg, t.data, t.size, page);
+  } else {
+    if (page.count("language_selector") != 0) page["language_selector"] = languageSelector(true, locale);
+    const int room = responseRoom(arg);
+    const TemplateRendering r = renderTemplate(
+        t.data, t.size, page, arg->out.buf + arg->out.num_bytes, room > 0 ? static_cast<size_t>(room) : 0,
+        [&locale](const std::string& key) { return Messages::getMessageIn(locale, key.c_str()); },
+        [](const std::string& line) {
+          if (Log::wanted(Log::LEVEL_DEBUG)) Log(Log::LEVEL_DEBUG, true) << line;
+        });
+    arg->out.num_bytes += static_cast<int>(r.written);
+    if (r.cut) markResponseOverflow(arg);
+  }
   arg->flags |= embhttp::END_OF_OUTPUT;
 }
 
@@ -194,26 +240,12 @@ TemplateBytes loginTemplate() {
 }
 
 void buildLanguageSelector(std::string& out, bool submitOnChange) {
-  out.clear();
-  const auto languages = webLanguages();
-  if (languages.empty()) return;
-  const std::string current = beforeFirstDot(Messages::getLocale());
-  out = "<select name=\"login_locale\" id=\"login_locale\"";
-  if (submitOnChange) out += " onChange=\"submit()\"";
-  out += ">\n";
-  for (const auto& language : languages) {
-    out += "        <option value=\"" + language.first + "\"";
-    if (language.first == current) out += " selected";
-    out += ">" + language.second + "</option>\n";
-  }
-  out += "    </select>";
+  out = languageSelector(submitOnChange, beforeFirstDot(Messages::getLocale()));
 }
 
 bool setWebLocale(const std::string& name) {
   // Only a language of the list reaches the back end and the catalogue.
-  bool known = false;
-  for (const auto& language : webLanguages()) known = known || language.first == name;
-  if (!known) {
+  if (!isWebLanguage(name)) {
     Log(Log::LEVEL_INFO, true) << "Warning: web_ui: a language outside the list was asked for and ignored";
     return false;
   }
@@ -274,7 +306,7 @@ void serveLoginPage(RequestArg* arg, WebSession*& session) {
     loginLocale = trimWhitespace(formVar("login_locale", arg->in.buf, static_cast<size_t>(arg->in.len), 19));
     // The language selector posts the form with the language chosen: that is
     // no login attempt, and the password typed so far never reaches PAM.
-    languageChange = !loginLocale.empty() && beforeFirstDot(loginLocale) != beforeFirstDot(Messages::getLocale());
+    languageChange = !loginLocale.empty() && beforeFirstDot(loginLocale) != loginPageLocale(session);
     if (!languageChange && !login.empty() && isCurrentUser(login.c_str())) {
       // The password is checked in the queue of checks, off this thread; the
       // answer goes out when it is there (after a failed login that may take a
@@ -296,10 +328,11 @@ void serveLoginPage(RequestArg* arg, WebSession*& session) {
     renderLogin(arg, true, vars);
     return;
   }
-  // The same form in the new language.  The typed password is never written
-  // back into a page.
-  setWebLocale(loginLocale);
-  buildLanguageSelector(vars["language_selector"], true);
+  // The same form in the new language, for this browser alone: the program's
+  // language (the logged-in session's pages, the back end) changes only with
+  // a login.  The typed password is never written back into a page.
+  if (isWebLanguage(beforeFirstDot(loginLocale)) && session != nullptr)
+    session->loginLocale = beforeFirstDot(loginLocale);
   renderLogin(arg, false, vars);
 }
 

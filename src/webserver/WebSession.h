@@ -14,6 +14,7 @@ struct WebSession {
   bool active = false;
   timeval expires{};
   std::string csrfToken;  // a random version-4 UUID, fixed for the session's life
+  std::string loginLocale;  // the language chosen on the login page before login ("": the program's)
 };
 
 // Results of checkSession and createSession.

@@ -181,7 +181,9 @@ test('choosing German shows the plain form in German without the password', asyn
   assert.equal(await page.inputValue('input[name=password]'), '');
   assert.equal(await page.inputValue('select[name=login_locale]'), 'de_DE');
   assert.equal(await page.inputValue('input[name=login]'), 'root');
-  assert.ok(stack.recorded().some((r) => r.command === 'set_locale' && r.text.includes('name="de_DE"')));
+  // The choice is this browser's alone until it logs in: the back end (the
+  // program's language, the logged-in pages') is not told.
+  assert.ok(!stack.recorded().some((r) => r.command === 'set_locale' && r.text.includes('name="de_DE"')));
   // Back to English for the other tests.
   await Promise.all([page.waitForLoadState('load'), page.selectOption('select[name=login_locale]', 'en_US')]);
   await page.waitForSelector('label[for=password]:has-text("Password")');

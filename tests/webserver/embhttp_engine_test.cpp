@@ -282,6 +282,55 @@ TEST(EmbhttpEngine, TenThousandPipelinedRequestsInOrder) {
   EXPECT_EQ(h.size(), 10000u * 4 - 1) << h.substr(0, 200);
 }
 
+// Requests pipelined ahead of one the server refuses (or one that asks to
+// close) are all answered, in order, then the refusal, and then the
+// connection closes; what the client sent after it is never answered.  In
+// plain HTTP and in TLS, with the client still sending while it reads.
+TEST(EmbhttpEngine, PipelinedRequestsBeforeARefusalAreAllAnswered) {
+  TempDir dir;
+  const std::string pem = makeCertificate(dir);
+  Server plain({}, {"-ports", "0"}, dir.path());
+  Server tls({}, {"-ports", "0s", "-ssl_cert", pem}, dir.path());
+  ASSERT_GT(plain.port(), 0) << plain.err();
+  ASSERT_GT(tls.port(), 0) << tls.err();
+  const std::string good = "GET /missing HTTP/1.1\r\nHost: x\r\n\r\n";
+  struct Row {
+    std::string last;    // the request after the good ones
+    std::string status;  // its answer
+  } rows[] = {
+      // A chunked body that smuggles a request of its own.
+      {"POST /x HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n"
+       "2b\r\nGET /smuggled HTTP/1.1\r\nHost: x\r\n\r\n\r\n0\r\n\r\n",
+       "HTTP/1.1 501 Transfer-Encoding Not Implemented"},
+      {"GET /x HTTP/1.1\r\nX\x01Y: z\r\n\r\n", "HTTP/1.1 400 Bad request"},
+      {"GET /x HTTP/1.1\r\nHost: x\r\nContent-Length: 4x\r\n\r\nabcd", "HTTP/1.1 400 Bad Content-Length"},
+      {"GET / HTTP/1.\n\n", "HTTP/1.1 400 Bad request"},
+      {"GET /x HTTP/1.1 \r\n\r\n", "HTTP/1.1 400 Bad HTTP version"},
+      {"GET /x HTTP/1.1\r\nX-Test: " + std::string(20000, 'a') + "\r\n\r\n", "HTTP/1.1 400 Request is too big"},
+      {"GET /last HTTP/1.1\r\nConnection: close\r\n\r\n", "HTTP/1.1 404 Not Found"},
+  };
+  for (const Row& row : rows) {
+    std::string bytes;
+    for (int i = 0; i < 250; ++i) bytes += good;
+    bytes += row.last;
+    for (int i = 0; i < 249; ++i) bytes += good;
+    writeFile(dir.file("requests"), bytes);
+    for (const Server* s : {&plain, &tls}) {
+      const bool isTls = s == &tls;
+      auto r = runTool("timeout 120 " + kPython + " " + kPeer + " pipeline " + std::to_string(s->port()) + " " +
+                       (isTls ? "1 " : "0 ") + dir.file("requests") + " " + dir.file("answers"));
+      const std::string answers = readFile(dir.file("answers"));
+      const std::vector<std::string> lines = statusLines(answers);
+      std::vector<std::string> want(250, "HTTP/1.1 404 Not Found");
+      want.push_back(row.status);
+      EXPECT_EQ(lines.size(), want.size()) << (isTls ? "TLS " : "plain ") << row.status << "\n" << r.out;
+      EXPECT_TRUE(lines == want) << (isTls ? "TLS " : "plain ") << row.status << ": "
+                                 << (lines.empty() ? "none" : lines.front() + " ... " + lines.back());
+      EXPECT_EQ(r.out, "closed\n") << (isTls ? "TLS " : "plain ") << row.status;
+    }
+  }
+}
+
 TEST(EmbhttpEngine, ManyClientsAndBursts) {
   raiseFileLimit();
   TempDir dir;

@@ -37,6 +37,18 @@
                                later the status of each answer so far, then each ends its sending
                                side.  Print "403 A 503 B waiting C other D" and "dropped E of N":
                                the waiting requests the server closed within 3 s of their end
+  pipeline PORT TLS IN OUT     send the bytes of file IN on one connection (TLS when 1) while
+                               reading the answers; write what came to file OUT and print
+                               "closed" when the server closed the connection within 60 s,
+                               "reset" when it reset it, else "open"
+  stall PORT N SECONDS          N networks (127.A.B.1, none of them 127.0.0.0/24) hold one connection
+                               each with the first byte of a TLS handshake, and dial again those the
+                               server closed, for SECONDS or until standard input ends; print
+                               "held N" once all were dialled
+  handful PORT COOKIE N PATH... as "stall" for N networks, then a browser on 127.0.0.1 with the
+                               session COOKIE ("-": none) opens one TLS connection per PATH at once
+                               and fetches each PATH on its own; print one status line (or
+                               "closed") per PATH
   headfirst PORT COOKIE PATH LENGTH  post a head announcing LENGTH body bytes, with the session
                                COOKIE ("-": none), and send no body: print the answer's status line
                                within 3 s, or "waiting"
@@ -549,6 +561,123 @@ def headfirst(port, cookie, path, length):
     s.close()
 
 
+def pipeline(port, tls, source, target):
+    import select
+    data = open(source, "rb").read()
+    s = connect(port, tls)
+    # Sends as fast as the server takes the bytes while reading what comes,
+    # on one thread (a TLS connection is not to be used from two at once).
+    s.setblocking(False)
+    sent = 0
+    got = b""
+    closed = False
+    deadline = time.monotonic() + 60
+    while time.monotonic() < deadline:
+        if sent < len(data):
+            try:
+                sent += s.send(data[sent:sent + 65536])
+            except (BlockingIOError, ssl.SSLWantWriteError, ssl.SSLWantReadError):
+                pass
+            except OSError:
+                sent = len(data)
+        try:
+            d = s.recv(65536)
+        except (BlockingIOError, ssl.SSLWantReadError):
+            select.select([s], [s] if sent < len(data) else [], [], 0.01)
+            continue
+        except ssl.SSLZeroReturnError:
+            closed = True
+            break
+        except OSError:
+            closed = None
+            break
+        if not d:
+            closed = True
+            break
+        got += d
+    open(target, "wb").write(got)
+    print("reset" if closed is None else "closed" if closed else "open")
+
+
+def stall_address(i):
+    """The i-th stalling network's address: 127.A.B.1, never in 127.0.0.0/24."""
+    i += 256
+    return "127.%d.%d.1" % (i // 256, i % 256)
+
+
+def raise_file_limit():
+    import resource
+    soft, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
+    resource.setrlimit(resource.RLIMIT_NOFILE, (hard, hard))
+
+
+def stall_one(port, i):
+    try:
+        s = dial(port, stall_address(i), tls=False)
+        s.sendall(b"\x16")
+        return s
+    except OSError:
+        return None
+
+
+def stalled(held):
+    """The indexes of the held connections the server closed."""
+    gone = []
+    for i, s in enumerate(held):
+        if s is None:
+            gone.append(i)
+            continue
+        try:
+            if s.recv(1, socket.MSG_PEEK | socket.MSG_DONTWAIT) == b"":
+                gone.append(i)
+        except BlockingIOError:
+            pass
+        except OSError:
+            gone.append(i)
+    return gone
+
+
+def stall(port, n, seconds):
+    import select
+    raise_file_limit()
+    held = [stall_one(port, i) for i in range(n)]
+    print("held", n, flush=True)
+    until = time.time() + seconds
+    while time.time() < until:
+        r, _, _ = select.select([sys.stdin], [], [], 1)
+        if r and not sys.stdin.readline():
+            break
+        for i in stalled(held):
+            if held[i] is not None:
+                held[i].close()
+            held[i] = stall_one(port, i)
+    for s in held:
+        if s is not None:
+            s.close()
+
+
+def handful(port, cookie, n, paths):
+    raise_file_limit()
+    held = [stall_one(port, i) for i in range(n)]
+    # A browser's connections for one page: opened at once, each handshake
+    # made once all are open.  The server takes them after the stalled ones
+    # (its queue of connections to accept is first come, first taken).
+    raws = []
+    for _ in paths:
+        raw = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        raw.bind(("127.0.0.1", 0))
+        raw.connect(("127.0.0.1", port))
+        raws.append(raw)
+    for raw, path in zip(raws, paths):
+        try:
+            print(fetch_on(tls_context().wrap_socket(raw), path, cookie))
+        except (OSError, ssl.SSLError):
+            print("closed")
+    for s in held:
+        if s is not None:
+            s.close()
+
+
 if __name__ == "__main__":
     cmd = sys.argv[1]
     if cmd == "h11check":
@@ -575,5 +704,11 @@ if __name__ == "__main__":
         bodies(int(sys.argv[2]), sys.argv[3], sys.argv[4], int(sys.argv[5]), int(sys.argv[6]), int(sys.argv[7]))
     elif cmd == "headfirst":
         headfirst(int(sys.argv[2]), sys.argv[3], sys.argv[4], int(sys.argv[5]))
+    elif cmd == "pipeline":
+        pipeline(int(sys.argv[2]), sys.argv[3] == "1", sys.argv[4], sys.argv[5])
+    elif cmd == "stall":
+        stall(int(sys.argv[2]), int(sys.argv[3]), float(sys.argv[4]))
+    elif cmd == "handful":
+        handful(int(sys.argv[2]), sys.argv[3], int(sys.argv[4]), sys.argv[5:])
     elif cmd == "slowread":
         slowread(int(sys.argv[2]), int(sys.argv[3]), sys.argv[4] == "1")

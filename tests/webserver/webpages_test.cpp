@@ -727,6 +727,36 @@ TEST(WebPages, ConnectionTableAgainstSlowClients) {
   }
 }
 
+// 1,100 networks each hold one connection in a stalled TLS handshake, more
+// than the table holds; a browser then opens six connections at once for a
+// page, as Chromium does.  Its address holds more than each attacker, but
+// every one of its six is served: the page before the login, and the
+// logged-in browser's page and its images.
+TEST(WebPages, BrowsersSixConnectionsUnderManyStalledNetworks) {
+  NEED_NAMESPACE();
+  raiseOpenFileLimit();
+  Server s(true, kSecret);
+  const std::string id = loginBySecret(s);
+  const std::string peer = "/usr/bin/python3 " + std::string(KW_SOURCE_DIR) + "/tests/webserver/http_peer.py";
+  const struct {
+    const char* name;
+    std::string cookie;
+    const char* paths;
+  } cases[] = {
+      {"the login page", "-", " / /css/style.css /images/company_logo.png /images/indicator.gif / /css/style.css"},
+      {"the logged-in pages", id,
+       " /summary.html /css/style.css /images/company_logo.png /images/icon_install_upgrade_product_bg.png"
+       " /images/icon_add_remove_components_bg.png /images/icon_update_components_bg.png"},
+  };
+  std::string allServed;
+  for (int i = 0; i < 6; ++i) allServed += "HTTP/1.1 200 OK\n";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto r = test_support::runTool("timeout 120 " + peer + " handful 8447 " + c.cookie + " 1100" + c.paths);
+    EXPECT_EQ(r.out, allServed) << test_support::readFile(s.dir().file("server.err")).substr(0, 3000);
+  }
+}
+
 // Wrong passwords from 64 addresses at once, under pam_wrapper (a password
 // database of the test, PAM's delay of 2 s after a failure): PAM is asked about
 // two times a second in all, every guess is answered (late), a new client is

@@ -3,6 +3,7 @@
 #include <openssl/bio.h>
 #include <openssl/err.h>
 #include <openssl/ssl.h>
+#include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/sendfile.h>
 #include <sys/socket.h>
@@ -317,17 +318,27 @@ void note_first_byte(conn* c) {
 // Longest time a closing connection reads and drops what its client still sends.
 constexpr time_t linger_timeout = 5;
 
-// The answer is out, but the client may still be sending the body nobody
-// reads; closing the socket with its bytes unread would reset the connection,
-// and the client could lose the answer.  Shuts our sending side and keeps the
-// connection, reading and dropping, until the client stops sending, the body
-// it declared is over, or linger_timeout.  False when there is nothing to wait
-// for.
+// The answer is out, but the client may still be sending: the body nobody
+// reads, or requests it pipelined behind the last one answered.  Closing the
+// socket with bytes unread (or bytes that arrive after the close) resets the
+// connection, and the reset throws away the answers still on their way: a
+// client that pipelined requests ahead of a refused one would lose some of
+// theirs.  Shuts our sending side and keeps the connection, reading and
+// dropping, until the client stops sending, the body it declared is over, a
+// buffer's worth was dropped, or linger_timeout.  False when there is nothing
+// to wait for.
 bool start_lingering(conn* c) {
   if (c->rem.io_class == nullptr || c->rem_eof || (c->rem.flags & F_CLOSED)) return false;
   const big_int_t had = c->body_taken + static_cast<big_int_t>(io_data_len(&c->rem.io));
   // The rest of a head refused for its length is dropped like a body, up to a buffer's worth.
-  const big_int_t owed = c->head_refused ? IO_BUF_SIZE : c->rem.content_len > had ? c->rem.content_len - had : 0;
+  const big_int_t buffer = IO_BUF_SIZE;
+  big_int_t owed = c->head_refused ? buffer : c->rem.content_len > had ? c->rem.content_len - had : 0;
+  // The server ends the connection (a refused request), or the client sent
+  // more than the request answered last: what else it sends is dropped the same way.
+  int pending = 0;
+  if (owed == 0 && (c->must_close || io_data_len(&c->rem.io) > 0 ||
+                    (::ioctl(c->rem.chan.sock, FIONREAD, &pending) == 0 && pending > 0)))
+    owed = buffer;
   if (owed == 0) return false;
   if (c->rem.io_class == &io_ssl) {
     if (c->rem.flags & F_TLS_ACCEPTED) {

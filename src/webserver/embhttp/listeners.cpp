@@ -280,14 +280,22 @@ room_rank rank_among_own(conn* c, const char** what) {
   return RANK_KEEP;
 }
 
+// The connections a client (or network) may hold before it counts as holding
+// more than others when room is made: a browser opens six at once for a page
+// (its style sheet, scripts and images), and those are no more to blame than
+// an attacker's one stalled handshake per network.
+constexpr std::ptrdiff_t kFairAllowance = 8;
+
 // Closes a connection of the given client's network (scope SCOPE_NETWORK) or
 // of anyone (SCOPE_TABLE), the one that gives up its slot most fairly: a
 // closing one first; then, among those of clients nobody vouched for, one of
 // the client (of the network) or network (of the table) that holds the most
-// connections, by rank_among_others and then the longest waiting; a
-// logged-in user's idle connection last.  So whoever fills the table or a
-// share makes the room for a newcomer, and a network (or client) that holds
-// few keeps them.  False when there is none to close.
+// connections beyond kFairAllowance, by rank_among_others and then the
+// longest waiting; a logged-in user's idle connection last.  So whoever fills
+// the table or a share makes the room for a newcomer, and a network (or
+// client) that holds few keeps them: among many that each hold a handful, the
+// connection that has shown least and waited longest goes, not a browser's
+// page load for holding six.  False when there is none to close.
 bool close_fairly(worker* w, const usa* client, room_scope scope, const char** why, usa* whose) {
   using key = std::array<uint8_t, 16>;
   struct candidate {
@@ -312,7 +320,8 @@ bool close_fairly(worker* w, const usa* client, room_scope scope, const char** w
   std::sort(held.begin(), held.end());
   const auto count = [&](const key& g) {
     const auto range = std::equal_range(held.begin(), held.end(), g);
-    return range.second - range.first;
+    const std::ptrdiff_t n = range.second - range.first;
+    return n > kFairAllowance ? n - kFairAllowance : std::ptrdiff_t{0};
   };
   const auto tier = [](room_rank r) { return r == RANK_CLOSING ? 0 : r == RANK_TRUSTED_IDLE ? 2 : 1; };
   const candidate* best = nullptr;
