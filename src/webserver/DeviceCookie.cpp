@@ -193,7 +193,18 @@ std::string DeviceCookie::fromHeader(const char* cookieHeader) {
   return "";
 }
 
+namespace {
+
+std::string& webKeyPath() {
+  static std::string path;
+  return path;
+}
+
+}  // namespace
+
+void setWebDeviceKeyPath(const std::string& path) { webKeyPath() = path; }
+
 const DeviceCookie& webDeviceCookie() {
-  static const DeviceCookie cookie(DeviceCookie::keyPath());
+  static const DeviceCookie cookie(webKeyPath().empty() ? DeviceCookie::keyPath() : webKeyPath());
   return cookie;
 }

@@ -61,3 +61,6 @@ class DeviceCookie {
 
 // The web server's device cookie, its key read or made on first use.
 const DeviceCookie& webDeviceCookie();
+// Puts the web server's key elsewhere than keyPath(); before the first use
+// only (the test server keeps it in its own temporary directory).
+void setWebDeviceKeyPath(const std::string& path);

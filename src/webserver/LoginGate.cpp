@@ -271,9 +271,14 @@ bool loginBySecret(WebSession*& session, const char* query, RequestArg* arg) {
   // The secret is handed out by root's own command line: its browser is the
   // administrator's, and gets the device cookie as after a password login
   // (the cookie gives no access, only the lane for its password checks).
+  std::string device;
+  try {
+    device = deviceCookieHeader(arg, currentUserName());
+  } catch (const error&) {
+    // No name for the account: no device cookie, the login stands.
+  }
   writeResponse(arg, "HTTP/1.1 303 See Other\r\nLocation: %s\r\nSet-Cookie: %s\r\n%s\r\n",
-                currentPageUri().c_str(), sessionCookie(arg, sessionId(*session)).c_str(),
-                deviceCookieHeader(arg, currentUserName()).c_str());
+                currentPageUri().c_str(), sessionCookie(arg, sessionId(*session)).c_str(), device.c_str());
   arg->flags |= embhttp::END_OF_OUTPUT;
   return true;
 }

@@ -1,6 +1,7 @@
 #include "webserver/PasswordCheckQueue.h"
 
 #include <chrono>
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -158,7 +159,6 @@ std::map<uint64_t, PasswordCheckQueue::Job>::iterator PasswordCheckQueue::pick(i
   // the oldest.
   auto lane = jobs_.end(), best = jobs_.end(), oldestAged = jobs_.end();
   int bestFailures = 0;
-  bool bestFailed = false;
   for (auto it = jobs_.begin(); it != jobs_.end(); ++it) {
     const Job& job = it->second;
     if (job.state != Job::QUEUED) continue;
@@ -177,29 +177,34 @@ std::map<uint64_t, PasswordCheckQueue::Job>::iterator PasswordCheckQueue::pick(i
       continue;
     }
     if (oldestAged == jobs_.end() && job.submittedAt + timing_.aging <= now) oldestAged = it;
-    // Fewer failures of its network first; with as many, a client that has
-    // not failed lately before those that have; then the oldest.
+    // A later one goes first with fewer failures of its network; with as
+    // many, when its client has not failed lately: a client that has not
+    // failed goes before those that have, and the latest of such clients
+    // first.  Guessers of the network whose first logins still wait came
+    // before an administrator who logs in meanwhile (an address has a share
+    // of two), while those that failed go behind in the order they came.
     const int failures = recentFailuresOf(job.network, now);
     const bool failed = failedLately(job.clientKey, now);
-    if (best == jobs_.end() || failures < bestFailures || (failures == bestFailures && bestFailed && !failed)) {
+    if (best == jobs_.end() || failures < bestFailures || (failures == bestFailures && !failed)) {
       best = it;
       bestFailures = failures;
-      bestFailed = failed;
     }
   }
+  bool oldestsTurn = false;
   if (lane != jobs_.end()) {
     best = lane;
-  } else if (oldestAged != jobs_.end() && oldestsTurn_) {
+  } else if (oldestAged != jobs_.end() && sinceOldestsTurn_ + 1 >= timing_.oldestsTurn) {
+    // The latest first would let a stream of fresh logins overtake an older
+    // one for ever: every few checks go to the oldest that waited long.
     best = oldestAged;
+    oldestsTurn = true;
   }
   if (best != jobs_.end() && pauseUntil_ > now) {
     *wakeAt = pauseUntil_;
     return jobs_.end();
   }
-  // Taking turns while logins wait longer than `aging`: one by the order,
-  // then the oldest of those.
   if (best != jobs_.end() && best->second.device.empty())
-    oldestsTurn_ = oldestAged != jobs_.end() && best != oldestAged;
+    sinceOldestsTurn_ = oldestsTurn ? 0 : std::min(sinceOldestsTurn_ + 1, timing_.oldestsTurn);
   return best;
 }
 

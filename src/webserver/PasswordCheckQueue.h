@@ -22,14 +22,15 @@
 //   cookie without the key, so the lane is only for browsers that logged in.
 // - Of the other checks that may go, the one whose network (IPv4 /24, IPv6
 //   /48) failed least often lately goes first; inside a network, a client
-//   without recent failures goes before clients with failures; then the
-//   oldest first, so that a stream of logins from fresh networks or
-//   addresses never overtakes one that came before them.  Once a login has
-//   waited `aging` (five seconds), every other check goes to the oldest of
-//   such logins, whatever its network and client: no login waits forever
-//   behind newer ones.  The pause follows each failure once, in the queue's
-//   own time: nothing a guesser does pushes an administrator's check further
-//   back.
+//   without recent failures goes before clients with failures (the latest
+//   such client first, so that guessers' first logins queued before the
+//   administrator came do not go first); then the oldest first.  So that a
+//   stream of logins from fresh networks or addresses cannot overtake an
+//   older one for ever, once logins have waited `aging` (five seconds) every
+//   third check goes to the oldest of them, whatever its network and client:
+//   no login waits behind newer ones for ever.  The pause follows each
+//   failure once, in the queue's own time: nothing a guesser does pushes an
+//   administrator's check further back.
 //
 // Room: a client has a small share of the queue (two checks waiting or under
 // way), and a client with recent failures may add to its network's checks only
@@ -68,7 +69,8 @@ class PasswordCheckQueue {
     int64_t recentFailures = 600LL * 1000000;   // how long failures put a client's and a network's checks behind
     int clientShare = 2;                        // checks of one client waiting or under way
     int networkShare = 8;                       // checks of a network that a client with recent failures may add to
-    int64_t aging = 5LL * 1000000;              // a login waiting so long has every other check go to the oldest
+    int64_t aging = 5LL * 1000000;              // logins waiting so long ...
+    int oldestsTurn = 3;                        // ... have every third check go to the oldest of them
     int laneFailures = 3;                       // failures of a device cookie within `laneFailureWindow`
     int64_t laneFailureWindow = 600LL * 1000000;
     int64_t laneBarred = 600LL * 1000000;       // ... take its lane away for so long
@@ -151,7 +153,7 @@ class PasswordCheckQueue {
   std::map<std::string, ClientDelay> delayed_;
   std::map<std::string, NetworkFailures> failures_;
   std::map<std::string, DeviceFailures> devices_;
-  bool oldestsTurn_ = false;  // the next ordinary check goes to the oldest that waited `aging`, if any
+  int sinceOldestsTurn_ = 0;  // checks without a cookie since one went to the oldest that waited `aging`
   uint64_t nextTicket_ = 1;
   int64_t pauseUntil_ = 0;
   bool stop_ = false;

@@ -1,9 +1,9 @@
 // The web login's queue of password checks with a check of the test's own:
 // the order (the device cookies' lane first; fewest recent failures of the
-// client's network, then clients that have not failed, then the oldest; the
-// oldest of those that waited long every other check), the shares of a
-// client and a network, the pause after a failure, a failed client's own
-// delay, a cookie's one check and its lost lane, cancelled checks and errors.
+// client's network first, then clients that have not failed; every third
+// check to the oldest once logins waited long), the shares of a client and a
+// network, the pause after a failure, a failed client's own delay, a
+// cookie's one check and its lost lane, cancelled checks and errors.
 
 #include "webserver/PasswordCheckQueue.h"
 
@@ -93,10 +93,11 @@ PasswordCheckQueue::Timing timing(int64_t pause) {
 // Two addresses of a network have failed; while a third one's guess is being
 // checked, their next guesses, first guesses of the network's other
 // addresses, a guess from an IPv6 network and the administrator's login queue
-// up.  The networks with fewest failures go first: the IPv6 one and the
-// administrator's (in 10.9.9.0/24, never failed), in the order they came;
-// inside a network a client that has not failed goes before those that have,
-// and each kind goes in the order it came.
+// up.  The networks with fewest failures go first: the administrator's (in
+// 10.9.9.0/24, never failed) and the IPv6 one; inside a network a client that
+// has not failed goes before those that have, the latest of such first (the
+// administrator came after those guesses), and those that failed go in the
+// order they came.
 TEST(PasswordCheckQueue, FewestRecentFailuresOfTheNetworkAndTheClientGoFirst) {
   FakeCheck check;
   PasswordCheckQueue queue(check.function(), timing(20000));
@@ -113,8 +114,8 @@ TEST(PasswordCheckQueue, FewestRecentFailuresOfTheNetworkAndTheClientGoFirst) {
   check.release();
   for (const auto& t : tickets) (void)await(queue, t);
   EXPECT_EQ(await(queue, first).answer, PasswordCheckQueue::REFUSED);
-  const std::vector<std::string> expected{"10.1.2.1", "10.1.2.2", "10.1.2.5", "2001:db8:5:1::1", "10.9.9.9",
-                                          "10.1.2.3", "10.1.2.4", "10.1.2.1", "10.1.2.2", "::ffff:10.1.2.1"};
+  const std::vector<std::string> expected{"10.1.2.1", "10.1.2.2", "10.1.2.5", "10.9.9.9",        "2001:db8:5:1::1",
+                                          "10.1.2.4", "10.1.2.3", "10.1.2.1", "10.1.2.2", "::ffff:10.1.2.1"};
   EXPECT_EQ(check.clients(), expected);
   EXPECT_EQ(queue.pending(), 0u);
 }
@@ -190,8 +191,8 @@ TEST(PasswordCheckQueue, PauseAfterAFailureAndTheClientsOwnDelay) {
   EXPECT_GE(made[1].startedAt - made[0].startedAt, pause);
   EXPECT_GE(made[2].startedAt - made[1].startedAt, pause);
   EXPECT_GE(made[3].startedAt - made[0].endedAt, 1000000);
-  // The two that have not failed go in the order they came.
-  EXPECT_EQ(check.clients(), (std::vector<std::string>{"10.3.3.3", "10.4.4.4", "10.5.5.5", "10.3.3.3"}));
+  // The two that have not failed go the latest first.
+  EXPECT_EQ(check.clients(), (std::vector<std::string>{"10.3.3.3", "10.5.5.5", "10.4.4.4", "10.3.3.3"}));
 
   // An IPv6 client is its /64: another address of it waits, one of another /64 does not.
   // Both are asked while the failing check runs, so neither finds the queue
@@ -246,7 +247,7 @@ TEST(PasswordCheckQueue, CancelledChecksAndErrors) {
   } catch (const error& e) {
     EXPECT_NE(e.text().find("unable to start PAM facility"), std::string::npos) << e.text();
   }
-  EXPECT_EQ(check.clients(), (std::vector<std::string>{"10.8.8.1", "10.8.8.3", "10.8.8.4"}));
+  EXPECT_EQ(check.clients(), (std::vector<std::string>{"10.8.8.1", "10.8.8.4", "10.8.8.3"}));
   EXPECT_EQ(*running.wokeAt, 0);
   EXPECT_EQ(queue.answer(running.ticket), PasswordCheckQueue::WAITING);  // forgotten
   EXPECT_EQ(queue.pending(), 0u);
@@ -292,8 +293,8 @@ TEST(PasswordCheckQueue, TheCookieLaneGoesFirst) {
   for (const auto& s : ordinary) (void)await(queue, s);
   const std::vector<FakeCheck::Made> made = check.made();
   ASSERT_EQ(made.size(), 6u);
-  EXPECT_EQ(check.clients(), (std::vector<std::string>{"127.0.0.1", "127.0.0.1", "10.30.0.1", "10.20.0.1",
-                                                       "2001:db8:20::1", "127.0.0.1"}));
+  EXPECT_EQ(check.clients(), (std::vector<std::string>{"127.0.0.1", "127.0.0.1", "10.30.0.1", "2001:db8:20::1",
+                                                       "10.20.0.1", "127.0.0.1"}));
   EXPECT_GE(made[1].startedAt - made[0].startedAt, pause);
   // Answered: the cookie is free for its next login.
   const Submitted again = submitWithCookie(queue, "right", "127.0.0.1", "cookie-a");
@@ -331,15 +332,16 @@ TEST(PasswordCheckQueue, ACookieThatFailsRepeatedlyLosesItsLane) {
   EXPECT_EQ(lane[1].password, "right");
   EXPECT_GE(lane[2].startedAt - lane[0].endedAt, 200000);
 
-  // Lane lost: behind a login that came first.
+  // Lane lost: an ordinary login, which one that came later (from a client
+  // without failures, the latest first) goes before.
   check.hold();
   const Submitted running = submit(queue, "guess", "10.50.0.1");
   check.awaitStarted(5);
-  const Submitted earlier = submit(queue, "right", "10.60.0.1");
   const Submitted barred = submitWithCookie(queue, "right", "10.70.0.1", "stolen");
   EXPECT_NE(barred.ticket, 0u);
+  const Submitted later = submit(queue, "right", "10.60.0.1");
   check.release();
-  for (const Submitted& s : {running, earlier, barred}) (void)await(queue, s);
+  for (const Submitted& s : {running, later, barred}) (void)await(queue, s);
   std::vector<std::string> clients = check.clients();
   EXPECT_EQ(std::vector<std::string>(clients.begin() + 4, clients.end()),
             (std::vector<std::string>{"10.50.0.1", "10.60.0.1", "10.70.0.1"}));
@@ -349,10 +351,10 @@ TEST(PasswordCheckQueue, ACookieThatFailsRepeatedlyLosesItsLane) {
   check.hold();
   const Submitted running2 = submit(queue, "guess", "10.50.0.2");
   check.awaitStarted(8);
-  const Submitted first2 = submit(queue, "right", "10.60.0.2");
   const Submitted back = submitWithCookie(queue, "right", "10.70.0.2", "stolen");
+  const Submitted later2 = submit(queue, "right", "10.60.0.2");
   check.release();
-  for (const Submitted& s : {running2, first2, back}) (void)await(queue, s);
+  for (const Submitted& s : {running2, later2, back}) (void)await(queue, s);
   clients = check.clients();
   EXPECT_EQ(std::vector<std::string>(clients.begin() + 7, clients.end()),
             (std::vector<std::string>{"10.50.0.2", "10.70.0.2", "10.60.0.2"}));
@@ -414,11 +416,11 @@ PasswordCheckQueue::Answer awaitFor(PasswordCheckQueue& queue, const Submitted& 
 }  // namespace
 
 // Logins from fresh networks, five times as many as the checks the pause
-// lets through, never overtake a login that came before them: a first login
-// from a network without failures is checked before every one that came
-// after it, also while they stay; and one from a network with failures, which
-// the order puts behind them, is checked once it waited long (every other
-// check goes to the oldest of those), not starved.
+// lets through, each the latest when its check is picked: a login that came
+// before them, from a network without failures or from one with failures
+// (which the order puts behind them), is checked once it waited long (every
+// third check goes to the oldest of those), never starved, whether the
+// stream's logins leave after a while or stay.
 TEST(PasswordCheckQueue, NoLoginStarvesUnderAStreamOfFreshNetworks) {
   const struct {
     const char* name;
@@ -435,22 +437,12 @@ TEST(PasswordCheckQueue, NoLoginStarvesUnderAStreamOfFreshNetworks) {
     PasswordCheckQueue::Timing t = timing(20000);
     t.aging = 200000;
     PasswordCheckQueue queue(check.function(), t);
-    if (c.networkFailed) EXPECT_EQ(await(queue, submit(queue, "guess", "10.251.0.9")).answer, PasswordCheckQueue::REFUSED);
+    if (c.networkFailed) {
+      EXPECT_EQ(await(queue, submit(queue, "guess", "10.251.0.9")).answer, PasswordCheckQueue::REFUSED);
+    }
     FreshNetworks stream(queue, 4000, c.hold);
     while (stream.submitted() < 50) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    const int before = stream.submitted();
     const Submitted admin = submit(queue, "right", "10.251.0.1");
     EXPECT_EQ(awaitFor(queue, admin, 20), PasswordCheckQueue::ACCEPTED);
-    if (c.networkFailed) continue;
-    // Checked only those that came before it (allowing for the one under way
-    // when it came).
-    int later = 0;
-    for (const auto& m : check.made()) {
-      if (m.client == "10.251.0.1") break;
-      const int second = std::stoi(m.client.substr(3, m.client.find('.', 3) - 3)) - 1;
-      const int third = std::stoi(m.client.substr(m.client.find('.', 3) + 1));
-      later += second * 250 + third >= before + 1 ? 1 : 0;
-    }
-    EXPECT_EQ(later, 0);
   }
 }
