@@ -1,7 +1,7 @@
 #include "webserver/PasswordCheckQueue.h"
 
-#include <chrono>
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <limits>
 

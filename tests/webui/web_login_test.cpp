@@ -354,9 +354,8 @@ std::ostream& operator<<(std::ostream& os, const DeviceFlood& f) { return os << 
 // from 127.0.0.1 and keeps its cookies (jar): the device cookie with them.
 // Its session then ends (the web mode restarted, or the browser closed: only
 // the device cookie is sent on).  Under the attack, the browser logs in again
-// three times, a second apart (login.out: status and seconds of each, then
-// "in" or "out"), each time fetching the summary page with the session it
-// got (pages.out: status and seconds).
+// three times, a second apart (login.out), each time fetching the summary
+// page with the session it got (pages.out); attempts.out has every attempt.
 std::string deviceScene(const DeviceFlood& f) {
   return "SRC=" + std::string(KW_SOURCE_DIR) + "\nATTACK() {\n" + f.attack + "\n}\nRESTART=" +
          (f.restart ? "1" : "0") + R"SH(
@@ -385,12 +384,37 @@ ATTACK >"$out/flood.out" 2>"$out/flood.err" &
 A=$!
 for i in $(seq 600); do grep -q ready "$out/flood.out" && break; sleep 0.1; done
 sleep 1
+ms() { echo $(($(date +%s%N) / 1000000)); }
+# A connection closed before its answer (000: on the attacker's very address
+# a new one may lose its place before its handshake ends) is opened again, as
+# a browser does, within the five seconds.
 for try in 1 2 3; do
-  rm -f "$out/login.html" "$out/jar$try"
-  curl -sk -H "Cookie: kw_device=$DEVICE" -c "$out/jar$try" --max-time 30 -o "$out/login.html" \
-    -w '%{http_code} %{time_total}\n' --data "$form" $U/ >>"$out/login.out"
-  if grep -q 'url=/summary.html' "$out/login.html" 2>/dev/null; then echo in; else echo out; fi >>"$out/login.out"
-  curl -sk -b "$out/jar$try" -o /dev/null -w '%{http_code} %{time_total}\n' --max-time 30 $U/summary.html >>"$out/pages.out"
+  start=$(ms)
+  result=out
+  while [ $(($(ms) - start)) -lt 5000 ]; do
+    rm -f "$out/login.html" "$out/jar$try"
+    code=$(curl -sk -H "Cookie: kw_device=$DEVICE" -c "$out/jar$try" --max-time 30 -o "$out/login.html" \
+      -w '%{http_code}' --data "$form" $U/)
+    echo "login $try $code" >>"$out/attempts.out"
+    if grep -q 'url=/summary.html' "$out/login.html" 2>/dev/null; then
+      result="in $(($(ms) - start))"
+      break
+    fi
+    [ "$code" = 000 ] || break
+  done
+  echo "$result" >>"$out/login.out"
+  start=$(ms)
+  result=out
+  while [ $(($(ms) - start)) -lt 5000 ]; do
+    code=$(curl -sk -b "$out/jar$try" -o /dev/null -w '%{http_code}' --max-time 30 $U/summary.html)
+    echo "page $try $code" >>"$out/attempts.out"
+    if [ "$code" = 200 ]; then
+      result="in $(($(ms) - start))"
+      break
+    fi
+    [ "$code" = 000 ] || break
+  done
+  echo "$result" >>"$out/pages.out"
   sleep 1
 done
 kill $A
@@ -425,22 +449,20 @@ TEST_P(WebDeviceLogin, ABrowserThatLoggedInBeforeGetsIn) {
   ASSERT_EQ(flood.rfind("ready\nconnections ", 0), 0u) << flood << scene.err("flood");
   EXPECT_EQ(scene.file("alive"), "alive\n");
 
-  std::istringstream login(scene.out("login")), pages(scene.out("pages"));
-  int code = 0, tries = 0;
-  double seconds = 0;
-  std::string result;
-  while (login >> code >> seconds >> result) {
-    ++tries;
-    EXPECT_EQ(result, "in") << scene.out("login") << flood;
-    EXPECT_EQ(code, 200);
-    EXPECT_LT(seconds, 5.0) << scene.out("login") << flood;
+  // Each try and each page: "in MS" (milliseconds from its first attempt) or "out".
+  for (const char* name : {"login", "pages"}) {
+    std::istringstream lines(scene.out(name));
+    std::string result;
+    int tries = 0, ms = 0;
+    while (lines >> result) {
+      ++tries;
+      EXPECT_EQ(result, "in") << name << ":\n" << scene.out(name) << scene.out("attempts") << flood;
+      if (result == "in" && lines >> ms) {
+        EXPECT_LT(ms, 5000) << name << ":\n" << scene.out(name) << flood;
+      }
+    }
+    EXPECT_EQ(tries, 3) << name << ":\n" << scene.out(name);
   }
-  EXPECT_EQ(tries, 3) << scene.out("login");
-  int served = 0;
-  while (pages >> code >> seconds) {
-    served += code == 200 && seconds < 5.0 ? 1 : 0;
-  }
-  EXPECT_EQ(served, 3) << scene.out("pages");
 }
 
 INSTANTIATE_TEST_SUITE_P(
