@@ -283,8 +283,13 @@ class WebLoginFlood : public ::testing::TestWithParam<Flood> {};
 // apart before the check, and the administrator, trying again when told the
 // server is busy, gets its turn (within about 20 s on most tries; allowed 40
 // here, for a loaded machine).  An attacker that holds its connections in
-// handshakes it never ends loses them to the administrator's.  The server
-// stays up throughout.
+// handshakes it never ends loses them to the administrator's: the logged-in
+// browser's pages are served on the connection it holds (a new one on the
+// attacker's very address may lose its place before its handshake ends, which
+// cannot be helped).  Under ten fresh networks (or fresh addresses of the
+// administrator's /24) a second, the administrator's first logins, tried
+// again as the busy page asks, each get in within 60 s: they wait for their
+// turn, not for ever behind later logins.  The server stays up throughout.
 TEST_P(WebLoginFlood, AdministratorGetsIn) {
   if (!program_test::canRunScenes()) GTEST_SKIP() << "needs root for the throwaway root";
   const Flood& f = GetParam();
