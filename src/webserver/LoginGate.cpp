@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
 
 #include "foundation/Log.h"
@@ -12,6 +13,7 @@
 #include "foundation/error.h"
 #include "messages/Messages.h"
 #include "webserver/BackendExchange.h"
+#include "webserver/DeviceCookie.h"
 #include "webserver/EmbeddedFiles.h"
 #include "webserver/HtmlTemplate.h"
 #include "webserver/PasswordCheckQueue.h"
@@ -163,6 +165,14 @@ void sendLoginFailed(RequestArg* arg, WebSession* session, const std::string& lo
   renderLogin(arg, true, vars);
 }
 
+// The device cookie a successful login gives the browser, as a header line
+// ("" when the web mode runs without them): its later logins go in the
+// cookie lane of the password checks.
+std::string deviceCookieHeader(RequestArg* arg, const std::string& user) {
+  const std::string value = webDeviceCookie().issue(user, static_cast<int64_t>(std::time(nullptr)));
+  return value.empty() ? "" : "Set-Cookie: " + DeviceCookie::setCookie(value, requestIsTls(arg)) + "\r\n";
+}
+
 void sendLoggedIn(RequestArg* arg, WebSession*& session, const std::string& login, const std::string& loginLocale) {
   if (!loginLocale.empty()) setWebLocale(loginLocale);
   if (!loginFreshSession(session)) {
@@ -170,8 +180,8 @@ void sendLoggedIn(RequestArg* arg, WebSession*& session, const std::string& logi
     return;
   }
   Log(Log::LEVEL_INFO, true) << "Info: web_ui: " << login << " logged in";
-  writeResponse(arg, "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nSet-Cookie: %s\r\n",
-                sessionCookie(arg, sessionId(*session)).c_str());
+  writeResponse(arg, "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nSet-Cookie: %s\r\n%s",
+                sessionCookie(arg, sessionId(*session)).c_str(), deviceCookieHeader(arg, login).c_str());
   sendSummaryRefresh(arg);
 }
 
@@ -185,8 +195,13 @@ void awaitPasswordCheck(RequestArg* arg, WebSession* session, const std::string&
   pending->sessionId = session ? sessionId(*session) : "";
   const void* request = arg->priv;
   bool firstTry = false;
+  // A browser that logged in before as this user presents its device cookie:
+  // its check goes in the cookie lane.  Any other cookie (forged, altered,
+  // expired, another user's) makes an ordinary login, without a word.
+  const std::string device = webDeviceCookie().verify(DeviceCookie::fromHeader(getRequestHeader(arg, "Cookie")),
+                                                      login, static_cast<int64_t>(std::time(nullptr)));
   pending->ticket = webPasswordChecks().submit(login, password, client ? client : "",
-                                               [request] { wakeRequest(request); }, &firstTry);
+                                               [request] { wakeRequest(request); }, &firstTry, device);
   if (pending->ticket == 0) {
     sendLoginBusy(arg, session, login);
     return;
@@ -285,7 +300,18 @@ bool loginBySecret(WebSession*& session, const char* query, RequestArg* arg) {
   if (!loginFreshSession(session)) return false;
   webSecret.clear();
   Log(Log::LEVEL_INFO, true) << "Info: web_ui: logged in by the one-time secret";
-  redirectToCurrentPageWithCookie(arg, *session);
+  // The secret is handed out by root's own command line: its browser is the
+  // administrator's, and gets the device cookie as after a password login
+  // (the cookie gives no access, only the lane for its password checks).
+  std::string device;
+  try {
+    device = deviceCookieHeader(arg, currentUserName());
+  } catch (const error&) {
+    // No name for the account: no device cookie, the login stands.
+  }
+  writeResponse(arg, "HTTP/1.1 303 See Other\r\nLocation: %s\r\nSet-Cookie: %s\r\n%s\r\n",
+                currentPageUri().c_str(), sessionCookie(arg, sessionId(*session)).c_str(), device.c_str());
+  arg->flags |= embhttp::END_OF_OUTPUT;
   return true;
 }
 

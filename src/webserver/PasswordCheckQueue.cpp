@@ -1,5 +1,6 @@
 #include "webserver/PasswordCheckQueue.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <limits>
@@ -49,7 +50,8 @@ PasswordCheckQueue::~PasswordCheckQueue() {
 }
 
 uint64_t PasswordCheckQueue::submit(const std::string& user, const std::string& password,
-                                    const std::string& clientAddress, Wake wake, bool* firstTry) {
+                                    const std::string& clientAddress, Wake wake, bool* firstTry,
+                                    const std::string& device) {
   Job job;
   job.user = user;
   job.password = password;
@@ -61,7 +63,9 @@ uint64_t PasswordCheckQueue::submit(const std::string& user, const std::string& 
   {
     std::lock_guard<std::mutex> lock(mutex_);
     const int64_t now = nowMicroseconds();
-    const bool failed = failedLately(job.clientKey, now);
+    job.submittedAt = now;
+    if (!device.empty() && inLane(device, now)) job.device = device;
+    const bool failed = job.device.empty() && failedLately(job.clientKey, now);
     if (firstTry != nullptr) *firstTry = !failed;
     if (!roomFor(job, failed)) {
       wipe(job.password);
@@ -126,46 +130,81 @@ bool PasswordCheckQueue::failedLately(const std::string& clientKey, int64_t now)
   return found != delayed_.end() && found->second.failedAt + timing_.recentFailures > now;
 }
 
+bool PasswordCheckQueue::inLane(const std::string& device, int64_t now) const {
+  const auto found = devices_.find(device);
+  return found == devices_.end() || found->second.barredUntil <= now;
+}
+
 bool PasswordCheckQueue::roomFor(const Job& job, bool failed) const {
   int client = 0, network = 0;
   for (const auto& entry : jobs_) {
     const Job& other = entry.second;
     if (other.state == Job::DONE || other.cancelled) continue;
+    // One check of a cookie in the lane at a time; the lane's checks take
+    // no room of the ordinary shares.
+    if (!job.device.empty() && other.device == job.device) return false;
+    if (!other.device.empty()) continue;
     client += other.clientKey == job.clientKey ? 1 : 0;
     network += other.network == job.network ? 1 : 0;
   }
-  return client < timing_.clientShare && (!failed || network < timing_.networkShare);
+  return !job.device.empty() || (client < timing_.clientShare && (!failed || network < timing_.networkShare));
 }
 
 std::map<uint64_t, PasswordCheckQueue::Job>::iterator PasswordCheckQueue::pick(int64_t now, int64_t* wakeAt) {
   *wakeAt = 0;
-  auto best = jobs_.end();
+  const auto later = [wakeAt](int64_t until) {
+    if (*wakeAt == 0 || until < *wakeAt) *wakeAt = until;
+  };
+  // Jobs come in the order of submission: the first one found of a kind is
+  // the oldest.
+  auto lane = jobs_.end(), best = jobs_.end(), oldestAged = jobs_.end();
   int bestFailures = 0;
   for (auto it = jobs_.begin(); it != jobs_.end(); ++it) {
-    if (it->second.state != Job::QUEUED) continue;
-    const auto delay = delayed_.find(it->second.clientKey);
-    if (delay != delayed_.end() && delay->second.until > now) {
-      if (*wakeAt == 0 || delay->second.until < *wakeAt) *wakeAt = delay->second.until;
+    const Job& job = it->second;
+    if (job.state != Job::QUEUED) continue;
+    if (!job.device.empty()) {
+      // The cookie lane: the cookie's own delay after a failure, nobody else's.
+      const auto device = devices_.find(job.device);
+      if (device != devices_.end() && device->second.until > now)
+        later(device->second.until);
+      else if (lane == jobs_.end())
+        lane = it;
       continue;
     }
-    // Jobs come in the order of submission.  A later one goes first with
-    // fewer failures of its network; with as many, when its client has not
-    // failed lately: a client that has not failed goes before those that
-    // have, and the latest of such clients first.  Guessers of the network
-    // whose first logins still wait came before an administrator who logs in
-    // meanwhile (an address has a share of two), while those that failed go
-    // behind in the order they came.
-    const int failures = recentFailuresOf(it->second.network, now);
-    const bool failed = failedLately(it->second.clientKey, now);
+    const auto delay = delayed_.find(job.clientKey);
+    if (delay != delayed_.end() && delay->second.until > now) {
+      later(delay->second.until);
+      continue;
+    }
+    if (oldestAged == jobs_.end() && job.submittedAt + timing_.aging <= now) oldestAged = it;
+    // A later one goes first with fewer failures of its network; with as
+    // many, when its client has not failed lately: a client that has not
+    // failed goes before those that have, and the latest of such clients
+    // first.  Guessers of the network whose first logins still wait came
+    // before an administrator who logs in meanwhile (an address has a share
+    // of two), while those that failed go behind in the order they came.
+    const int failures = recentFailuresOf(job.network, now);
+    const bool failed = failedLately(job.clientKey, now);
     if (best == jobs_.end() || failures < bestFailures || (failures == bestFailures && !failed)) {
       best = it;
       bestFailures = failures;
     }
   }
+  bool oldestsTurn = false;
+  if (lane != jobs_.end()) {
+    best = lane;
+  } else if (oldestAged != jobs_.end() && sinceOldestsTurn_ + 1 >= timing_.oldestsTurn) {
+    // The latest first would let a stream of fresh logins overtake an older
+    // one for ever: every few checks go to the oldest that waited long.
+    best = oldestAged;
+    oldestsTurn = true;
+  }
   if (best != jobs_.end() && pauseUntil_ > now) {
     *wakeAt = pauseUntil_;
     return jobs_.end();
   }
+  if (best != jobs_.end() && best->second.device.empty())
+    sinceOldestsTurn_ = oldestsTurn ? 0 : std::min(sinceOldestsTurn_ + 1, timing_.oldestsTurn);
   return best;
 }
 
@@ -174,6 +213,29 @@ void PasswordCheckQueue::forgetOld(int64_t now) {
     it = it->second.until <= now && it->second.failedAt + timing_.recentFailures <= now ? delayed_.erase(it) : ++it;
   for (auto it = failures_.begin(); it != failures_.end();)
     it = it->second.latest + timing_.recentFailures <= now ? failures_.erase(it) : ++it;
+  for (auto it = devices_.begin(); it != devices_.end();) {
+    const DeviceFailures& d = it->second;
+    const bool over = d.until <= now && d.barredUntil <= now && d.firstAt + timing_.laneFailureWindow <= now;
+    it = over ? devices_.erase(it) : ++it;
+  }
+}
+
+void PasswordCheckQueue::recordLaneFailure(Job& job, int64_t startedAt, int64_t now, int64_t delay) {
+  forgetOld(now);
+  makeRoom(devices_, job.device, [](const DeviceFailures& d) { return d.latest; });
+  job.answerAt = now + (delay > 0 ? delay : 0);
+  DeviceFailures& device = devices_[job.device];
+  if (device.count == 0 || device.firstAt + timing_.laneFailureWindow <= now) {
+    device.count = 0;
+    device.firstAt = now;
+  }
+  device.until = job.answerAt;
+  device.latest = now;
+  if (++device.count >= timing_.laneFailures) {
+    device.barredUntil = now + timing_.laneBarred;
+    device.count = 0;
+  }
+  pauseUntil_ = startedAt + timing_.pauseAfterFailure;
 }
 
 void PasswordCheckQueue::recordFailure(Job& job, int64_t startedAt, int64_t now, int64_t delay) {
@@ -224,7 +286,12 @@ void PasswordCheckQueue::run() {
     lock.lock();
     // Jobs are only erased by this thread while running: the iterator holds.
     const auto done = jobs_.find(ticket);
-    if (!accepted && !failure) recordFailure(done->second, startedAt, nowMicroseconds(), delay);
+    if (!accepted && !failure) {
+      if (done->second.device.empty())
+        recordFailure(done->second, startedAt, nowMicroseconds(), delay);
+      else
+        recordLaneFailure(done->second, startedAt, nowMicroseconds(), delay);
+    }
     if (done->second.cancelled) {
       jobs_.erase(done);
       continue;

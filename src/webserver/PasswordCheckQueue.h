@@ -12,11 +12,25 @@
 //   login on a terminal is, and its client (an IPv4 address, an IPv6 /64) has
 //   its next check wait until then; that one is checked, never refused
 //   unchecked.
-// - Of the checks that may go, the one whose network (IPv4 /24, IPv6 /48)
-//   failed least often lately goes first; inside a network, a client without
-//   recent failures goes before clients with failures; then the oldest first.
-//   The pause follows each failure once, in the queue's own time: nothing a
-//   guesser does pushes an administrator's check further back.
+// - A login that presents a valid device cookie for its user (DeviceCookie:
+//   a browser that logged in before) goes in a lane of its own, checked
+//   before every login without one: it waits for nothing but the check under
+//   way and the pause.  A cookie has one check in the lane at a time (a second
+//   login with it while the first waits is answered busy), and a cookie whose
+//   checks failed three times within ten minutes loses its lane for ten
+//   minutes: its logins are then ordinary ones.  Nobody can make such a
+//   cookie without the key, so the lane is only for browsers that logged in.
+// - Of the other checks that may go, the one whose network (IPv4 /24, IPv6
+//   /48) failed least often lately goes first; inside a network, a client
+//   without recent failures goes before clients with failures (the latest
+//   such client first, so that guessers' first logins queued before the
+//   administrator came do not go first); then the oldest first.  So that a
+//   stream of logins from fresh networks or addresses cannot overtake an
+//   older one for ever, once logins have waited `aging` (five seconds) every
+//   third check goes to the oldest of them, whatever its network and client:
+//   no login waits behind newer ones for ever.  The pause follows each
+//   failure once, in the queue's own time: nothing a guesser does pushes an
+//   administrator's check further back.
 //
 // Room: a client has a small share of the queue (two checks waiting or under
 // way), and a client with recent failures may add to its network's checks only
@@ -28,7 +42,9 @@
 // it fails, while its answer still waits for the delay: another login of its
 // client (a person trying again, who cannot be told from a guesser on the
 // same address) has the delay to take it before the guesser learns it may
-// send the next guess.
+// send the next guess.  A check in the cookie lane takes no room of its
+// client's or network's: guessers on the administrator's own address cannot
+// keep a browser that logged in before out of the queue.
 
 #include <condition_variable>
 #include <cstdint>
@@ -53,6 +69,11 @@ class PasswordCheckQueue {
     int64_t recentFailures = 600LL * 1000000;   // how long failures put a client's and a network's checks behind
     int clientShare = 2;                        // checks of one client waiting or under way
     int networkShare = 8;                       // checks of a network that a client with recent failures may add to
+    int64_t aging = 5LL * 1000000;              // logins waiting so long ...
+    int oldestsTurn = 3;                        // ... have every third check go to the oldest of them
+    int laneFailures = 3;                       // failures of a device cookie within `laneFailureWindow`
+    int64_t laneFailureWindow = 600LL * 1000000;
+    int64_t laneBarred = 600LL * 1000000;       // ... take its lane away for so long
   };
 
   enum Answer { WAITING, ACCEPTED, REFUSED };
@@ -66,9 +87,13 @@ class PasswordCheckQueue {
 
   // Queues a check and answers its ticket; 0 (nothing queued) when the
   // client's share is full, or it has recent failures and its network's is.
-  // *firstTry, when given, tells whether the client is without recent failures.
+  // `device`, when not empty, names the valid device cookie the login
+  // presented (its nonce): the check goes in the cookie lane unless the
+  // cookie lost it, and 0 is answered when the cookie has a check in the lane
+  // already.  *firstTry, when given, tells whether the login goes in the lane
+  // or its client is without recent failures.
   uint64_t submit(const std::string& user, const std::string& password, const std::string& clientAddress, Wake wake,
-                  bool* firstTry = nullptr);
+                  bool* firstTry = nullptr, const std::string& device = "");
   // WAITING until the check ran and, after a failure, until its client's
   // delay has passed (*waitMs, when given, gets the milliseconds left, 0 while
   // the check has not run); then its answer, once (the ticket is forgotten).
@@ -83,6 +108,8 @@ class PasswordCheckQueue {
  private:
   struct Job {
     std::string user, password, client, clientKey, network;
+    std::string device;  // set for a check in the cookie lane
+    int64_t submittedAt = 0;
     Wake wake;
     enum { QUEUED, RUNNING, DONE } state = QUEUED;
     bool cancelled = false;  // while it ran
@@ -98,6 +125,13 @@ class PasswordCheckQueue {
     int count = 0;         // failures since it was last quiet for `recentFailures`
     int64_t latest = 0;
   };
+  struct DeviceFailures {
+    int count = 0;          // failures since `firstAt`
+    int64_t firstAt = 0;
+    int64_t until = 0;      // its next check in the lane waits until then
+    int64_t barredUntil = 0;
+    int64_t latest = 0;
+  };
 
   void run();
   // The job to check now, or null and *wakeAt the time one may go (0: none queued).
@@ -106,7 +140,9 @@ class PasswordCheckQueue {
   bool failedLately(const std::string& clientKey, int64_t now) const;
   // Whether the check may join the queue (`failed`: its client has recent failures).
   bool roomFor(const Job& job, bool failed) const;
+  bool inLane(const std::string& device, int64_t now) const;
   void recordFailure(Job& job, int64_t startedAt, int64_t now, int64_t delay);
+  void recordLaneFailure(Job& job, int64_t startedAt, int64_t now, int64_t delay);
   void forgetOld(int64_t now);
 
   Check check_;
@@ -116,6 +152,8 @@ class PasswordCheckQueue {
   std::map<uint64_t, Job> jobs_;  // by ticket, so in the order of submission
   std::map<std::string, ClientDelay> delayed_;
   std::map<std::string, NetworkFailures> failures_;
+  std::map<std::string, DeviceFailures> devices_;
+  int sinceOldestsTurn_ = 0;  // checks without a cookie since one went to the oldest that waited `aging`
   uint64_t nextTicket_ = 1;
   int64_t pauseUntil_ = 0;
   bool stop_ = false;

@@ -52,7 +52,9 @@ bool setRandomSerial(X509* certificate) {
 
 }  // namespace
 
-SelfSignedCertificate::SelfSignedCertificate() : path_(fileops::home_directory() + "/.kitwright/kitwright.pem") {
+std::string SelfSignedCertificate::directory() { return fileops::home_directory() + "/.kitwright"; }
+
+SelfSignedCertificate::SelfSignedCertificate() : path_(directory() + "/kitwright.pem") {
   const std::string dir = fileops::parent(path_);
   fileops::create_private_directory(dir);
   if (!fileops::is_directory(dir))

@@ -11,6 +11,10 @@
 
 class SelfSignedCertificate {
  public:
+  // The directory of the web mode's own files: home + "/.kitwright"; the
+  // device cookies' key (DeviceCookie) lives there beside the certificate.
+  static std::string directory();
+
   // Creates the file's directory when missing (err_mkdir).
   SelfSignedCertificate();
   // Frees the key and certificate; a file left half-written is removed.

@@ -1,7 +1,8 @@
 // kw-webpages [--cert PEM] [--ssl-protocols P] [--ssl-ciphers C]
 // Runs the web server process as the installer's web mode runs it: port 8447,
 // the one-time secret from WEB_SECRET, the back end asked on the socket that
-// KW_WEB_UI_SOCKET names.  Its log (debug level) is /tmp/kw-webpages.log.
+// KW_WEB_UI_SOCKET names.  Its log (debug level) is /tmp/kw-webpages.log, the
+// device cookies' key /tmp/kw-webpages/web-login.key.
 // Fixed port and paths: run it only in private namespaces (the tests do).
 
 #include <cstdio>
@@ -10,6 +11,7 @@
 
 #include "foundation/Log.h"
 #include "foundation/error.h"
+#include "webserver/DeviceCookie.h"
 #include "webserver/WebServer.h"
 
 int main(int argc, char** argv) {
@@ -30,6 +32,7 @@ int main(int argc, char** argv) {
   Log::fileLevel = Log::LEVEL_DEBUG;
   Log::consoleLevel = -1;
   Log::open("/tmp/kw-webpages.log", true);
+  setWebDeviceKeyPath("/tmp/kw-webpages/web-login.key");
   try {
     return runWebServer(8447, cert, protocols, ciphers, nullptr);
   } catch (const error& e) {

@@ -1,15 +1,18 @@
 // The web login's queue of password checks with a check of the test's own:
-// the order (fewest recent failures of the client's network first, then
-// clients that have not failed), the shares of a client and a network, the
-// pause after a failure, a failed client's own delay, cancelled checks and
-// errors.
+// the order (the device cookies' lane first; fewest recent failures of the
+// client's network first, then clients that have not failed; every third
+// check to the oldest once logins waited long), the shares of a client and a
+// network, the pause after a failure, a failed client's own delay, a
+// cookie's one check and its lost lane, cancelled checks and errors.
 
 #include "webserver/PasswordCheckQueue.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -248,4 +251,198 @@ TEST(PasswordCheckQueue, CancelledChecksAndErrors) {
   EXPECT_EQ(*running.wokeAt, 0);
   EXPECT_EQ(queue.answer(running.ticket), PasswordCheckQueue::WAITING);  // forgotten
   EXPECT_EQ(queue.pending(), 0u);
+}
+
+namespace {
+
+Submitted submitWithCookie(PasswordCheckQueue& queue, const std::string& password, const std::string& client,
+                           const std::string& device) {
+  Submitted s;
+  s.wokeAt = std::make_shared<std::atomic<int64_t>>(0);
+  auto at = s.wokeAt;
+  s.ticket = queue.submit("root", password, client, [at] { *at = nowMicroseconds(); }, nullptr, device);
+  return s;
+}
+
+}  // namespace
+
+// A login with a device cookie goes before every login without one, also
+// before those of networks and clients that never failed and those that
+// waited longest, and is taken when its address has its share full of
+// guesses; the pause after a failure holds it as everyone.  A cookie has one
+// check in the lane at a time; another cookie has its own.
+TEST(PasswordCheckQueue, TheCookieLaneGoesFirst) {
+  FakeCheck check;
+  const int64_t pause = 100000;
+  PasswordCheckQueue queue(check.function(), timing(pause));
+  check.hold();
+  const Submitted running = submit(queue, "guess", "127.0.0.1");
+  check.awaitStarted(1);
+  std::vector<Submitted> ordinary{submit(queue, "guess", "127.0.0.1"), submit(queue, "right", "10.20.0.1"),
+                                  submit(queue, "right", "2001:db8:20::1")};
+  EXPECT_EQ(submit(queue, "guess", "127.0.0.1").ticket, 0u);  // the address's share is full
+  const Submitted admin = submitWithCookie(queue, "right", "127.0.0.1", "cookie-a");
+  EXPECT_NE(admin.ticket, 0u);
+  EXPECT_EQ(submitWithCookie(queue, "right", "127.0.0.1", "cookie-a").ticket, 0u);  // one at a time
+  const Submitted other = submitWithCookie(queue, "right", "10.30.0.1", "cookie-b");
+  EXPECT_NE(other.ticket, 0u);
+  check.release();
+  EXPECT_EQ(await(queue, running).answer, PasswordCheckQueue::REFUSED);
+  EXPECT_EQ(await(queue, admin).answer, PasswordCheckQueue::ACCEPTED);
+  EXPECT_EQ(await(queue, other).answer, PasswordCheckQueue::ACCEPTED);
+  for (const auto& s : ordinary) (void)await(queue, s);
+  const std::vector<FakeCheck::Made> made = check.made();
+  ASSERT_EQ(made.size(), 6u);
+  EXPECT_EQ(check.clients(), (std::vector<std::string>{"127.0.0.1", "127.0.0.1", "10.30.0.1", "2001:db8:20::1",
+                                                       "10.20.0.1", "127.0.0.1"}));
+  EXPECT_GE(made[1].startedAt - made[0].startedAt, pause);
+  // Answered: the cookie is free for its next login.
+  const Submitted again = submitWithCookie(queue, "right", "127.0.0.1", "cookie-a");
+  EXPECT_NE(again.ticket, 0u);
+  EXPECT_EQ(await(queue, again).answer, PasswordCheckQueue::ACCEPTED);
+}
+
+// A failure in the lane delays that cookie's next check by the delay PAM
+// asked for, not its address's; the third failure within the window takes
+// the lane away: the cookie's next login is an ordinary one, behind the
+// logins without a cookie that came before it, until the lane is given back.
+TEST(PasswordCheckQueue, ACookieThatFailsRepeatedlyLosesItsLane) {
+  FakeCheck check;
+  check.delays = {{"10.40.0.1", 200000}};
+  PasswordCheckQueue::Timing t = timing(0);
+  t.laneBarred = 1500000;
+  PasswordCheckQueue queue(check.function(), t);
+  const Submitted first = submitWithCookie(queue, "guess", "10.40.0.1", "stolen");
+  int waitMs = 0;
+  for (int i = 0; i < 5000 && waitMs == 0; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    (void)queue.answer(first.ticket, &waitMs);
+  }
+  ASSERT_GT(waitMs, 0);
+  // While the cookie's delay runs, its next login waits; an ordinary login
+  // of the same address does not.
+  const Submitted second = submitWithCookie(queue, "guess", "10.40.0.1", "stolen");
+  const Submitted sameAddress = submit(queue, "right", "10.40.0.1");
+  EXPECT_EQ(await(queue, sameAddress).answer, PasswordCheckQueue::ACCEPTED);
+  EXPECT_EQ(await(queue, first).answer, PasswordCheckQueue::REFUSED);
+  EXPECT_EQ(await(queue, second).answer, PasswordCheckQueue::REFUSED);
+  EXPECT_EQ(await(queue, submitWithCookie(queue, "guess", "10.40.0.1", "stolen")).answer, PasswordCheckQueue::REFUSED);
+  const std::vector<FakeCheck::Made> lane = check.made();
+  ASSERT_EQ(lane.size(), 4u);
+  EXPECT_EQ(lane[1].password, "right");
+  EXPECT_GE(lane[2].startedAt - lane[0].endedAt, 200000);
+
+  // Lane lost: an ordinary login, which one that came later (from a client
+  // without failures, the latest first) goes before.
+  check.hold();
+  const Submitted running = submit(queue, "guess", "10.50.0.1");
+  check.awaitStarted(5);
+  const Submitted barred = submitWithCookie(queue, "right", "10.70.0.1", "stolen");
+  EXPECT_NE(barred.ticket, 0u);
+  const Submitted later = submit(queue, "right", "10.60.0.1");
+  check.release();
+  for (const Submitted& s : {running, later, barred}) (void)await(queue, s);
+  std::vector<std::string> clients = check.clients();
+  EXPECT_EQ(std::vector<std::string>(clients.begin() + 4, clients.end()),
+            (std::vector<std::string>{"10.50.0.1", "10.60.0.1", "10.70.0.1"}));
+
+  // Given back after the time: first again.
+  std::this_thread::sleep_for(std::chrono::microseconds(t.laneBarred));
+  check.hold();
+  const Submitted running2 = submit(queue, "guess", "10.50.0.2");
+  check.awaitStarted(8);
+  const Submitted back = submitWithCookie(queue, "right", "10.70.0.2", "stolen");
+  const Submitted later2 = submit(queue, "right", "10.60.0.2");
+  check.release();
+  for (const Submitted& s : {running2, later2, back}) (void)await(queue, s);
+  clients = check.clients();
+  EXPECT_EQ(std::vector<std::string>(clients.begin() + 7, clients.end()),
+            (std::vector<std::string>{"10.50.0.2", "10.70.0.2", "10.60.0.2"}));
+}
+
+namespace {
+
+// Failed logins from a fresh /24 each (10.x.y.1), one every `every`
+// microseconds, each leaving when it has waited `hold` (0: never), until
+// stopped: a guesser with many networks.
+class FreshNetworks {
+ public:
+  FreshNetworks(PasswordCheckQueue& queue, int64_t every, int64_t hold)
+      : thread_([this, &queue, every, hold] {
+          std::vector<std::pair<int64_t, uint64_t>> waiting;
+          for (int n = 0; !stop_; ++n) {
+            const std::string client = "10." + std::to_string(1 + n / 250 % 250) + "." + std::to_string(n % 250) + ".1";
+            const uint64_t ticket = queue.submit("root", "guess", client, nullptr);
+            const int64_t now = nowMicroseconds();
+            waiting.emplace_back(now, ticket);
+            for (auto it = waiting.begin(); it != waiting.end();) {
+              if (queue.answer(it->second) != PasswordCheckQueue::WAITING) {
+                it = waiting.erase(it);
+              } else if (hold > 0 && it->first + hold <= now) {
+                queue.cancel(it->second);
+                it = waiting.erase(it);
+              } else {
+                ++it;
+              }
+            }
+            submitted_ = n + 1;
+            std::this_thread::sleep_for(std::chrono::microseconds(every));
+          }
+          for (const auto& w : waiting) queue.cancel(w.second);
+        }) {}
+  ~FreshNetworks() {
+    stop_ = true;
+    thread_.join();
+  }
+  int submitted() const { return submitted_; }
+
+ private:
+  std::atomic<bool> stop_{false};
+  std::atomic<int> submitted_{0};
+  std::thread thread_;
+};
+
+// Waits at most `seconds` for the answer.
+PasswordCheckQueue::Answer awaitFor(PasswordCheckQueue& queue, const Submitted& s, double seconds) {
+  const int64_t until = nowMicroseconds() + static_cast<int64_t>(seconds * 1e6);
+  PasswordCheckQueue::Answer a = PasswordCheckQueue::WAITING;
+  while (a == PasswordCheckQueue::WAITING && nowMicroseconds() < until) {
+    a = queue.answer(s.ticket);
+    if (a == PasswordCheckQueue::WAITING) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return a;
+}
+
+}  // namespace
+
+// Logins from fresh networks, five times as many as the checks the pause
+// lets through, each the latest when its check is picked: a login that came
+// before them, from a network without failures or from one with failures
+// (which the order puts behind them), is checked once it waited long (every
+// third check goes to the oldest of those), never starved, whether the
+// stream's logins leave after a while or stay.
+TEST(PasswordCheckQueue, NoLoginStarvesUnderAStreamOfFreshNetworks) {
+  const struct {
+    const char* name;
+    int64_t hold;          // the stream's logins leave after so long, 0: they stay
+    bool networkFailed;    // the administrator's network failed before
+  } cases[] = {
+      {"stream logins leave after 300 ms", 300000, false},
+      {"stream logins stay", 0, false},
+      {"the administrator's network failed before", 300000, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeCheck check;
+    PasswordCheckQueue::Timing t = timing(20000);
+    t.aging = 200000;
+    PasswordCheckQueue queue(check.function(), t);
+    if (c.networkFailed) {
+      EXPECT_EQ(await(queue, submit(queue, "guess", "10.251.0.9")).answer, PasswordCheckQueue::REFUSED);
+    }
+    FreshNetworks stream(queue, 4000, c.hold);
+    while (stream.submitted() < 50) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const Submitted admin = submit(queue, "right", "10.251.0.1");
+    EXPECT_EQ(awaitFor(queue, admin, 20), PasswordCheckQueue::ACCEPTED);
+  }
 }

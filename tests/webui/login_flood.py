@@ -14,10 +14,21 @@ connection has been opened it prints "ready".
 With --stall, each connection sends only the start of a TLS handshake and then
 nothing, until the server closes it, and is opened again at once: a client
 that holds its connections without ever making a request.
+
+  login_flood.py --fresh RATE HOLD PORT SECONDS KIND
+
+RATE times a second a TLS connection from an address not used before sends
+one wrong-password login, reads its answer and closes after HOLD seconds
+(also when unanswered): a guesser with many networks.  KIND: "nets", an
+IPv4 /24 each (127.X.Y.1, X from 1); "sites", an IPv6 /48 each
+(2001:db8:N::1, which needs 2001:db8::/32 routed to lo as local); "own", the
+addresses 127.0.0.2-127.0.0.199 in turn (the administrator's /24).  Prints
+"ready" after the first HOLD seconds, and at the end the counts as above.
 """
 import asyncio
 import re
 import signal
+import socket
 import ssl
 import sys
 import time
@@ -75,6 +86,75 @@ async def one_connection(port, address, end, counts, context):
             counts["other"] += len(statuses) - failed - busy
 
 
+def fresh_address(kind, n):
+    if kind == "nets":
+        return "127.%d.%d.1" % (1 + n // 256 % 255, n % 256)
+    if kind == "sites":
+        return "2001:db8:%x::1" % (1 + n % 65535)
+    return "127.0.0.%d" % (2 + n % 198)
+
+
+async def one_fresh_login(port, address, hold, counts, context):
+    family = socket.AF_INET6 if ":" in address else socket.AF_INET
+    sock = socket.socket(family, socket.SOCK_STREAM)
+    writer = None
+    data = b""
+    end = time.time() + hold
+    try:
+        sock.setsockopt(socket.SOL_IP, 15, 1)  # IP_FREEBIND: an address of a local route, not put on lo
+        sock.setblocking(False)
+        sock.bind((address, 0))
+        await asyncio.get_running_loop().sock_connect(sock, ("::1" if family == socket.AF_INET6 else "127.0.0.1", port))
+        reader, writer = await asyncio.wait_for(asyncio.open_connection(sock=sock, ssl=context, server_hostname="x"),
+                                                max(0.1, end - time.time()))
+        counts["connections"] += 1
+        writer.write(request(counts["connections"]))
+        while time.time() < end and not STOP:
+            part = await asyncio.wait_for(reader.read(65536), max(0.1, end - time.time()))
+            if not part:
+                break
+            data += part
+    except (OSError, ssl.SSLError, asyncio.TimeoutError, asyncio.IncompleteReadError):
+        pass
+    finally:
+        if writer is not None:
+            writer.transport.abort()
+        else:
+            sock.close()
+        statuses = STATUS.findall(data)
+        failed = data.count(b"Unable to log you in")
+        busy = statuses.count(b"503")
+        counts["failed"] += failed
+        counts["busy"] += busy
+        counts["other"] += len(statuses) - failed - busy
+
+
+async def fresh(rate, hold, port, seconds, kind):
+    context = ssl.create_default_context()
+    context.check_hostname = False
+    context.verify_mode = ssl.CERT_NONE
+    counts = {"connections": 0, "failed": 0, "busy": 0, "other": 0}
+    start = time.time()
+    end = start + seconds
+    tasks = []
+    asyncio.get_running_loop().add_signal_handler(signal.SIGTERM, lambda: STOP.append(1))
+    n = 0
+    ready = False
+    while time.time() < end and not STOP:
+        tasks.append(asyncio.ensure_future(one_fresh_login(port, fresh_address(kind, n), hold, counts, context)))
+        n += 1
+        if not ready and time.time() >= start + hold:
+            print("ready", flush=True)
+            ready = True
+        tasks = [t for t in tasks if not t.done()]
+        # On time over the whole run: a late start is made up, never bunched beyond it.
+        await asyncio.sleep(max(0.0, start + n / rate - time.time()))
+    for t in tasks:
+        t.cancel()
+    await asyncio.gather(*tasks, return_exceptions=True)
+    print("connections %(connections)d failed %(failed)d busy %(busy)d other %(other)d" % counts, flush=True)
+
+
 async def main(port, seconds, per_address, addresses, stall):
     context = None
     if not stall:
@@ -93,6 +173,9 @@ async def main(port, seconds, per_address, addresses, stall):
 
 if __name__ == "__main__":
     args = sys.argv[1:]
+    if args[:1] == ["--fresh"]:
+        asyncio.run(fresh(float(args[1]), float(args[2]), int(args[3]), float(args[4]), args[5]))
+        sys.exit(0)
     stall = args[:1] == ["--stall"]
     if stall:
         args = args[1:]

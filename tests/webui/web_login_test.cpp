@@ -138,6 +138,8 @@ struct Flood {
   bool newLogin;       // the scene: a new login by the administrator, else the logged-in browser's next pages
   int limit;           // seconds within which the scene must be answered
   bool tryAgain;       // the administrator tries again while the answer is no login
+  bool keptConnection = false;  // the browser's pages go on one connection it keeps (else one each)
+  int rounds = 1;               // new logins one after another, each within `limit`
 };
 
 std::ostream& operator<<(std::ostream& os, const Flood& f) { return os << f.name; }
@@ -156,6 +158,56 @@ const char kOwnNetwork[] = "exec python3 $FLOOD 8447 600 32 $(for a in $(seq 11 
 const char kOwnAddress[] = "exec setpriv --reuid=nobody --regid=nogroup --clear-groups python3 $FLOOD 8447 600 32 127.0.0.1";
 const char kOwnAddressStalled[] =
     "exec setpriv --reuid=nobody --regid=nogroup --clear-groups python3 $FLOOD --stall 8447 600 32 127.0.0.1";
+// Ten wrong logins a second, each from an address not used before and held
+// three seconds, from another account: a fresh IPv4 /24 each (127.X.Y.1), a
+// fresh IPv6 /48 each (2001:db8:N::1, the /32 routed to lo as local), or a
+// fresh address of the administrator's own /24.
+const char kFreshNetworks[] =
+    "exec setpriv --reuid=nobody --regid=nogroup --clear-groups python3 $FLOOD --fresh 10 3 8447 600 nets";
+const char kFreshSites[] =
+    "ip -6 route add local 2001:db8::/32 dev lo\n"
+    "exec setpriv --reuid=nobody --regid=nogroup --clear-groups python3 $FLOOD --fresh 10 3 8447 600 sites";
+const char kFreshOwnNetwork[] =
+    "exec setpriv --reuid=nobody --regid=nogroup --clear-groups python3 $FLOOD --fresh 10 3 8447 600 own";
+// 256 connections of the administrator's own address, from another account.
+const char kOwnAddressAll[] =
+    "exec setpriv --reuid=nobody --regid=nogroup --clear-groups python3 $FLOOD 8447 600 256 127.0.0.1";
+
+// The logged-in browser's pages on one connection it keeps: the first page
+// asked again on a new connection until it is answered (the attacker's
+// address may close a connection still in its handshake), then five more on
+// that connection (pages.out: status, seconds and "kept" for each of those).
+const char kKeptPages[] = R"PY(
+import http.client, ssl, sys, time
+session = sys.argv[1]
+ctx = ssl.create_default_context(); ctx.check_hostname = False; ctx.verify_mode = ssl.CERT_NONE
+headers = {"Cookie": "sessionID=" + session}
+end = time.time() + 30
+while True:
+    c = http.client.HTTPSConnection("127.0.0.1", 8447, context=ctx, timeout=30)
+    try:
+        c.request("GET", "/summary.html", headers=headers)
+        r = c.getresponse(); r.read()
+        if r.status == 200:
+            break
+    except (OSError, http.client.HTTPException):
+        pass
+    c.close()
+    if time.time() > end:
+        sys.exit("no first page")
+    time.sleep(0.2)
+sock = c.sock
+for i in range(5):
+    time.sleep(0.5)
+    t = time.time()
+    try:
+        c.request("GET", "/summary.html", headers=headers)
+        r = c.getresponse(); r.read()
+        print(r.status, "%.3f" % (time.time() - t), "kept" if c.sock is sock else "new", flush=True)
+    except (OSError, http.client.HTTPException) as e:
+        print(0, "%.3f" % (time.time() - t), type(e).__name__, flush=True)
+        c.close()
+)PY";
 
 // The web mode with root's password set and the administrator's browser
 // logged in from 127.0.0.1 (cookie jar "jar"); then the attack, and a second
@@ -166,6 +218,7 @@ const char kOwnAddressStalled[] =
 std::string floodScene(const Flood& f) {
   return "SRC=" + std::string(KW_SOURCE_DIR) + "\nATTACK() {\n" + f.attack + "\n}\nNEWLOGIN=" +
          (f.newLogin ? "1" : "0") + "\nLIMIT=" + std::to_string(f.limit) + "\nAGAIN=" + (f.tryAgain ? "1" : "0") +
+         "\nKEPT=" + (f.keptConnection ? "1" : "0") + "\nROUNDS=" + std::to_string(f.rounds) + "\ncat >/tmp/kept_pages.py <<'PY'" + kKeptPages + "PY\n" +
          R"SH(
 ulimit -n 8192
 PW=kw-admin-$RANDOM$RANDOM
@@ -186,17 +239,23 @@ sleep 1
 ms() { echo $(($(date +%s%N) / 1000000)); }
 start=$(ms)
 if [ $NEWLOGIN = 1 ]; then
-  result=out
-  while [ $(($(ms) - start)) -lt $((LIMIT * 1000)) ]; do
-    curl -sk --max-time $LIMIT -o "$out/login.html" -w '%{http_code} %{time_total}\n' --data "$form" $U/ >>"$out/login.out"
-    if grep -q 'url=/summary.html' "$out/login.html" 2>/dev/null; then
-      result="in $(($(ms) - start)) ms"
-      break
-    fi
-    [ $AGAIN = 1 ] || break
-    sleep 1
+  for round in $(seq $ROUNDS); do
+    start=$(ms)
+    result=out
+    while [ $(($(ms) - start)) -lt $((LIMIT * 1000)) ]; do
+      rm -f "$out/login.html"
+      curl -sk --max-time $LIMIT -o "$out/login.html" -w '%{http_code} %{time_total}\n' --data "$form" $U/ >>"$out/login.out"
+      if grep -q 'url=/summary.html' "$out/login.html" 2>/dev/null; then
+        result="in $(($(ms) - start)) ms"
+        break
+      fi
+      [ $AGAIN = 1 ] || break
+      sleep 1
+    done
+    echo "$result" >>"$out/login.out"
   done
-  echo "$result" >>"$out/login.out"
+elif [ $KEPT = 1 ]; then
+  python3 /tmp/kept_pages.py "$(awk '$6 == "sessionID" {print $7}' "$out/jar")" >"$out/pages.out" 2>"$out/pages.err"
 else
   for i in $(seq 5); do
     curl -sk -b "$out/jar" -o /dev/null -w '%{http_code} %{time_total}\n' --max-time 30 $U/summary.html >>"$out/pages.out"
@@ -224,8 +283,13 @@ class WebLoginFlood : public ::testing::TestWithParam<Flood> {};
 // apart before the check, and the administrator, trying again when told the
 // server is busy, gets its turn (within about 20 s on most tries; allowed 40
 // here, for a loaded machine).  An attacker that holds its connections in
-// handshakes it never ends loses them to the administrator's.  The server
-// stays up throughout.
+// handshakes it never ends loses them to the administrator's: the logged-in
+// browser's pages are served on the connection it holds (a new one on the
+// attacker's very address may lose its place before its handshake ends, which
+// cannot be helped).  Under ten fresh networks (or fresh addresses of the
+// administrator's /24) a second, the administrator's first logins, tried
+// again as the busy page asks, each get in within 60 s: they wait for their
+// turn, not for ever behind later logins.  The server stays up throughout.
 TEST_P(WebLoginFlood, AdministratorGetsIn) {
   if (!program_test::canRunScenes()) GTEST_SKIP() << "needs root for the throwaway root";
   const Flood& f = GetParam();
@@ -237,19 +301,29 @@ TEST_P(WebLoginFlood, AdministratorGetsIn) {
   EXPECT_EQ(scene.file("alive"), "alive\n");
   if (f.newLogin) {
     const std::string login = scene.out("login");
-    EXPECT_NE(login.find("\nin "), std::string::npos) << login << flood << evictions;
+    int in = 0;
+    for (size_t at = login.find("\nin "); at != std::string::npos; at = login.find("\nin ", at + 1)) ++in;
+    EXPECT_EQ(in, f.rounds) << login << flood << evictions;
     return;
   }
   const std::string pages = scene.out("pages");
   std::istringstream lines(pages);
-  int code = 0, answered = 0, late = 0;
+  int code = 0, answered = 0, late = 0, kept = 0;
   double seconds = 0;
-  while (lines >> code >> seconds) {
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::istringstream fields(line);
+    std::string connection;
+    if (!(fields >> code >> seconds)) continue;
     answered += code == 200 ? 1 : 0;
     late += seconds < f.limit ? 0 : 1;
+    kept += fields >> connection && connection == "kept" ? 1 : 0;
   }
-  EXPECT_EQ(answered, 5) << pages << flood << evictions;
+  EXPECT_EQ(answered, 5) << pages << scene.err("pages") << flood << evictions;
   EXPECT_EQ(late, 0) << pages << flood;
+  if (f.keptConnection) {
+    EXPECT_EQ(kept, 5) << pages;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -262,6 +336,146 @@ INSTANTIATE_TEST_SUITE_P(
                       Flood{"OwnNetworkLogin", kOwnNetwork, true, 5, false},
                       Flood{"OwnAddressPages", kOwnAddress, false, 5, false},
                       Flood{"OwnAddressLogin", kOwnAddress, true, 40, true},
-                      Flood{"OwnAddressStalledPages", kOwnAddressStalled, false, 5, false},
-                      Flood{"OwnAddressStalledLogin", kOwnAddressStalled, true, 5, false}),
+                      Flood{"OwnAddressStalledPages", kOwnAddressStalled, false, 5, false, true},
+                      Flood{"OwnAddressStalledLogin", kOwnAddressStalled, true, 5, false},
+                      Flood{"FreshNetworksFirstLogin", kFreshNetworks, true, 60, true, false, 3},
+                      Flood{"FreshSitesFirstLogin", kFreshSites, true, 60, true, false, 3},
+                      Flood{"FreshOwnNetworkFirstLogin", kFreshOwnNetwork, true, 60, true, false, 3}),
     [](const ::testing::TestParamInfo<Flood>& info) { return std::string(info.param.name); });
+
+namespace {
+
+// A flood and whether the web mode is restarted between the browser's first
+// login and the flood.
+struct DeviceFlood {
+  const char* name;
+  const char* attack;
+  bool restart;
+};
+
+std::ostream& operator<<(std::ostream& os, const DeviceFlood& f) { return os << f.name; }
+
+// The web mode with root's password set; the administrator's browser logs in
+// from 127.0.0.1 and keeps its cookies (jar): the device cookie with them.
+// Its session then ends (the web mode restarted, or the browser closed: only
+// the device cookie is sent on).  Under the attack, the browser logs in again
+// three times, a second apart (login.out), each time fetching the summary
+// page with the session it got (pages.out); attempts.out has every attempt.
+std::string deviceScene(const DeviceFlood& f) {
+  return "SRC=" + std::string(KW_SOURCE_DIR) + "\nATTACK() {\n" + f.attack + "\n}\nRESTART=" +
+         (f.restart ? "1" : "0") + R"SH(
+ulimit -n 8192
+PW=kw-admin-$RANDOM$RANDOM
+echo "root:$PW" | chpasswd -c SHA512
+FLOOD=/tmp/login_flood.py
+install -m 0644 "$SRC/tests/webui/login_flood.py" $FLOOD
+start_kw() {
+  "$KW" --web-interface --disable-browser --debug --source "$SAMPLE" >>"$out/kw.out" 2>>"$out/kw.err" &
+  KWPID=$!
+  for i in $(seq 300); do (exec 3<>/dev/tcp/127.0.0.1/8447) 2>/dev/null && break; sleep 0.1; done
+}
+start_kw
+U=https://127.0.0.1:8447
+form="login=root&password=$PW&login_locale=en_US"
+curl -sk -c "$out/jar" -o "$out/first.html" --max-time 60 --data "$form" $U/
+DEVICE=$(awk '$6 == "kw_device" {print $7}' "$out/jar")
+if [ $RESTART = 1 ]; then
+  kill $KWPID
+  wait $KWPID 2>/dev/null
+  for i in $(seq 300); do (exec 3<>/dev/tcp/127.0.0.1/8447) 2>/dev/null || break; sleep 0.1; done
+  start_kw
+fi
+ATTACK >"$out/flood.out" 2>"$out/flood.err" &
+A=$!
+for i in $(seq 600); do grep -q ready "$out/flood.out" && break; sleep 0.1; done
+sleep 1
+ms() { echo $(($(date +%s%N) / 1000000)); }
+# A connection closed before its answer (000: on the attacker's very address
+# a new one may lose its place before its handshake ends) is opened again, as
+# a browser does, within the five seconds.
+for try in 1 2 3; do
+  start=$(ms)
+  result=out
+  while [ $(($(ms) - start)) -lt 5000 ]; do
+    rm -f "$out/login.html" "$out/jar$try"
+    code=$(curl -sk -H "Cookie: kw_device=$DEVICE" -c "$out/jar$try" --max-time 30 -o "$out/login.html" \
+      -w '%{http_code}' --data "$form" $U/)
+    echo "login $try $code" >>"$out/attempts.out"
+    if grep -q 'url=/summary.html' "$out/login.html" 2>/dev/null; then
+      result="in $(($(ms) - start))"
+      break
+    fi
+    [ "$code" = 000 ] || break
+  done
+  echo "$result" >>"$out/login.out"
+  start=$(ms)
+  result=out
+  while [ $(($(ms) - start)) -lt 5000 ]; do
+    code=$(curl -sk -b "$out/jar$try" -o /dev/null -w '%{http_code}' --max-time 30 $U/summary.html)
+    echo "page $try $code" >>"$out/attempts.out"
+    if [ "$code" = 200 ]; then
+      result="in $(($(ms) - start))"
+      break
+    fi
+    [ "$code" = 000 ] || break
+  done
+  echo "$result" >>"$out/pages.out"
+  sleep 1
+done
+kill $A
+wait $A
+kill -0 $KWPID && echo alive >"$out/alive"
+kill $KWPID
+wait $KWPID 2>/dev/null
+true
+)SH";
+}
+
+class WebDeviceLogin : public ::testing::TestWithParam<DeviceFlood> {};
+
+}  // namespace
+
+// A browser that logged in before holds the device cookie, and its login
+// goes in the cookie lane ahead of every login without one: under each flood
+// (fresh IPv4 /24s, fresh IPv6 /48s or fresh addresses of its own /24, ten a
+// second; 256 connections of its very address with 40 pipelined guesses
+// each, all from another account) its login is accepted within 5 s every
+// time, also after the web mode was restarted (the key is kept beside the
+// certificate), and the pages of the session it got are served.
+TEST_P(WebDeviceLogin, ABrowserThatLoggedInBeforeGetsIn) {
+  if (!program_test::canRunScenes()) GTEST_SKIP() << "needs root for the throwaway root";
+  const DeviceFlood& f = GetParam();
+  Scene scene(deviceScene(f));
+  ASSERT_EQ(0, scene.status) << scene.trace;
+  ASSERT_NE(scene.file("first.html").find("url=/summary.html"), std::string::npos) << scene.file("first.html");
+  const std::string jar = scene.file("jar");
+  EXPECT_NE(jar.find("kw_device"), std::string::npos) << jar;
+  const std::string flood = scene.out("flood");
+  ASSERT_EQ(flood.rfind("ready\nconnections ", 0), 0u) << flood << scene.err("flood");
+  EXPECT_EQ(scene.file("alive"), "alive\n");
+
+  // Each try and each page: "in MS" (milliseconds from its first attempt) or "out".
+  for (const char* name : {"login", "pages"}) {
+    std::istringstream lines(scene.out(name));
+    std::string result;
+    int tries = 0, ms = 0;
+    while (lines >> result) {
+      ++tries;
+      EXPECT_EQ(result, "in") << name << ":\n" << scene.out(name) << scene.out("attempts") << flood;
+      if (result == "in" && lines >> ms) {
+        EXPECT_LT(ms, 5000) << name << ":\n" << scene.out(name) << flood;
+      }
+    }
+    EXPECT_EQ(tries, 3) << name << ":\n" << scene.out(name);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Attacks, WebDeviceLogin,
+    ::testing::Values(DeviceFlood{"FreshNetworks", kFreshNetworks, false},
+                      DeviceFlood{"FreshNetworksAfterRestart", kFreshNetworks, true},
+                      DeviceFlood{"FreshSitesAfterRestart", kFreshSites, true},
+                      DeviceFlood{"FreshOwnNetworkAfterRestart", kFreshOwnNetwork, true},
+                      DeviceFlood{"OwnAddress", kOwnAddressAll, false},
+                      DeviceFlood{"OwnAddressAfterRestart", kOwnAddressAll, true}),
+    [](const ::testing::TestParamInfo<DeviceFlood>& info) { return std::string(info.param.name); });
