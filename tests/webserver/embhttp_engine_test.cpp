@@ -346,7 +346,7 @@ TEST(EmbhttpEngine, ManyClientsAndBursts) {
   // heads are closed, and the new ones are served (the requests go once the
   // 76 are closed)
   r = runTool(kPython + " " + kPeer + " burst " + std::to_string(s.port()) + " 1100 76");
-  EXPECT_EQ(r.out, "1024 76\n");
+  EXPECT_EQ(r.out, "1024 76 oldest\n");
   const std::string err = s.err();
   // (a connection whose request has come is not closed for room: then the new one is)
   size_t made = 0;
@@ -363,7 +363,7 @@ TEST(EmbhttpEngine, OneClientsShareOfTheTable) {
   TempDir dir;
   Server s({"--quiet-timeout", "600", "--head-timeout", "600"}, {"-ports", "0"}, dir.path());
   auto r = runTool(kPython + " " + kPeer + " burst " + std::to_string(s.port()) + " 100 68");
-  EXPECT_EQ(r.out, "32 68\n");
+  EXPECT_EQ(r.out, "32 68 oldest\n");
   const std::string err = s.err();
   size_t refused = 0;
   // The oldest of its waiting connections make room for its new ones.

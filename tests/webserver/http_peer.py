@@ -6,8 +6,9 @@
   load PORT CLIENTS REQUESTS   CLIENTS concurrent keep-alive clients, REQUESTS each (a 404 and
                                /big?n=5000 alternately); print "ok" and the number of whole answers
   burst PORT N [CLOSED]        open N connections at once, (wait until the server closed CLOSED
-                               of them,) send one request on each; print how many were answered
-                               and how many were closed unanswered
+                               of them,) send one request on each; print how many were answered,
+                               how many were closed unanswered, and which: "oldest" (the
+                               first opened), "newest" or "mixed"
   slowread PORT N TLS          fetch /big?n=N reading 8 KiB every 20 ms; print the byte count
   digest PORT PATH USER PASS   digest-login checks against PATH; one "name status" line per check
   requests-digest URL USER PASS  python3 requests with HTTPDigestAuth; prints the status
@@ -152,7 +153,8 @@ def burst(port, n, closed_first=0):
             pass
     deadline = time.monotonic() + 120
     answered = closed = 0
-    for s in socks:
+    unanswered = []
+    for i, s in enumerate(socks):
         data = b""
         try:
             while True:
@@ -167,8 +169,11 @@ def burst(port, n, closed_first=0):
             answered += 1
         elif not data:
             closed += 1
+            unanswered.append(i)
         s.close()
-    print(answered, closed)
+    which = ("oldest" if unanswered == list(range(closed)) else
+             "newest" if unanswered == list(range(n - closed, n)) else "mixed")
+    print(answered, closed, which)
 
 
 def connect(port, tls):
