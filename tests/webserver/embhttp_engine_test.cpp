@@ -335,14 +335,18 @@ TEST(EmbhttpEngine, ManyClientsAndBursts) {
   raiseFileLimit();
   TempDir dir;
   // The whole table from one address: no cap on one client's share here.
-  Server s({"--client-limit", "0"}, {"-ports", "0"}, dir.path());
+  // Opening 1,100 connections takes seconds on a busy machine (connects the
+  // full accept queue dropped are sent again a second later), longer than a
+  // silent connection's first byte is waited for: here only room closes one.
+  Server s({"--client-limit", "0", "--quiet-timeout", "600", "--head-timeout", "600"}, {"-ports", "0"}, dir.path());
   auto r = runTool(kPython + " " + kPeer + " load " + std::to_string(s.port()) + " 1000 20");
   EXPECT_EQ(r.out, "ok 20000\n");
 
   // A full table makes room: the oldest connections still waiting for their
-  // heads are closed, and the new ones are served
-  r = runTool(kPython + " " + kPeer + " burst " + std::to_string(s.port()) + " 1100");
-  EXPECT_EQ(r.out, "1024 76\n");
+  // heads are closed, and the new ones are served (the requests go once the
+  // 76 are closed)
+  r = runTool(kPython + " " + kPeer + " burst " + std::to_string(s.port()) + " 1100 76");
+  EXPECT_EQ(r.out, "1024 76 oldest\n");
   const std::string err = s.err();
   // (a connection whose request has come is not closed for room: then the new one is)
   size_t made = 0;
@@ -357,9 +361,9 @@ TEST(EmbhttpEngine, ManyClientsAndBursts) {
 TEST(EmbhttpEngine, OneClientsShareOfTheTable) {
   raiseFileLimit();
   TempDir dir;
-  Server s({}, {"-ports", "0"}, dir.path());
-  auto r = runTool(kPython + " " + kPeer + " burst " + std::to_string(s.port()) + " 100");
-  EXPECT_EQ(r.out, "32 68\n");
+  Server s({"--quiet-timeout", "600", "--head-timeout", "600"}, {"-ports", "0"}, dir.path());
+  auto r = runTool(kPython + " " + kPeer + " burst " + std::to_string(s.port()) + " 100 68");
+  EXPECT_EQ(r.out, "32 68 oldest\n");
   const std::string err = s.err();
   size_t refused = 0;
   // The oldest of its waiting connections make room for its new ones.

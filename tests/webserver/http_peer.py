@@ -5,8 +5,10 @@
                                the given methods in order; print one status per answer
   load PORT CLIENTS REQUESTS   CLIENTS concurrent keep-alive clients, REQUESTS each (a 404 and
                                /big?n=5000 alternately); print "ok" and the number of whole answers
-  burst PORT N                 open N connections at once, send one request on each; print how
-                               many were answered and how many were closed unanswered
+  burst PORT N [CLOSED]        open N connections at once, (wait until the server closed CLOSED
+                               of them,) send one request on each; print how many were answered,
+                               how many were closed unanswered, and which: "oldest" (the
+                               first opened), "newest" or "mixed"
   slowread PORT N TLS          fetch /big?n=N reading 8 KiB every 20 ms; print the byte count
   digest PORT PATH USER PASS   digest-login checks against PATH; one "name status" line per check
   requests-digest URL USER PASS  python3 requests with HTTPDigestAuth; prints the status
@@ -123,19 +125,40 @@ async def load(port, clients, requests):
     print("ok", counts[0])
 
 
-def burst(port, n):
+def burst(port, n, closed_first=0):
     socks = []
     for _ in range(n):
         s = socket.create_connection(("127.0.0.1", port))
         socks.append(s)
+    # Opening them takes seconds on a busy machine (a full accept queue drops
+    # connects until they are sent again); the server takes the last ones in
+    # later.  Before any request goes, wait until it closed the given number
+    # to make room, so that what it does with requests does not race what it
+    # does with the table.
+    deadline = time.monotonic() + 60
+    if closed_first:
+        import select
+        poller = select.poll()
+        for s in socks:
+            poller.register(s, select.POLLIN | select.POLLHUP | select.POLLERR)
+        gone = set()
+        while len(gone) < closed_first and time.monotonic() < deadline:
+            for fd, _ in poller.poll(1000):
+                gone.add(fd)
+                poller.unregister(fd)
     for s in socks:
-        s.sendall(b"GET /missing HTTP/1.0\r\n\r\n")
+        try:
+            s.sendall(b"GET /missing HTTP/1.0\r\n\r\n")
+        except (BrokenPipeError, ConnectionResetError):
+            pass
+    deadline = time.monotonic() + 120
     answered = closed = 0
-    for s in socks:
-        s.settimeout(10)
+    unanswered = []
+    for i, s in enumerate(socks):
         data = b""
         try:
             while True:
+                s.settimeout(max(deadline - time.monotonic(), 0.1))
                 d = s.recv(4096)
                 if not d:
                     break
@@ -146,8 +169,11 @@ def burst(port, n):
             answered += 1
         elif not data:
             closed += 1
+            unanswered.append(i)
         s.close()
-    print(answered, closed)
+    which = ("oldest" if unanswered == list(range(closed)) else
+             "newest" if unanswered == list(range(n - closed, n)) else "mixed")
+    print(answered, closed, which)
 
 
 def connect(port, tls):
@@ -685,7 +711,7 @@ if __name__ == "__main__":
     elif cmd == "load":
         asyncio.run(load(int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4])))
     elif cmd == "burst":
-        burst(int(sys.argv[2]), int(sys.argv[3]))
+        burst(int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4]) if len(sys.argv) > 4 else 0)
     elif cmd == "digest":
         digest(int(sys.argv[2]), sys.argv[3], sys.argv[4], sys.argv[5])
     elif cmd == "requests-digest":

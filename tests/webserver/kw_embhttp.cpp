@@ -1,4 +1,4 @@
-// kw-embhttp [--catch-all] [--head-timeout S] [--stall-timeout S] [--nonce-lifetime S] [--body-timeout S] [--client-limit N]
+// kw-embhttp [--catch-all] [--head-timeout S] [--quiet-timeout S] [--stall-timeout S] [--nonce-lifetime S] [--body-timeout S] [--client-limit N]
 //            [--network-limit N] [--body-budget BYTES] -- SERVER-ARGS...
 // (--client-limit 0 lifts the network's cap too: every client on one address.)
 // Runs the embedded HTTP server the way the web server process does (SIGPIPE
@@ -171,6 +171,8 @@ int main(int argc, char** argv) {
       catch_all = true;
     } else if (std::strcmp(argv[i], "--head-timeout") == 0 && i + 1 < argc) {
       head_timeout = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--quiet-timeout") == 0 && i + 1 < argc) {
+      quiet_timeout = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--stall-timeout") == 0 && i + 1 < argc) {
       stall_timeout = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--nonce-lifetime") == 0 && i + 1 < argc) {
@@ -185,7 +187,7 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(argv[i], "--body-budget") == 0 && i + 1 < argc) {
       body_budget = std::strtoull(argv[++i], nullptr, 10);
     } else {
-      std::fprintf(stderr, "usage: kw-embhttp [--catch-all] [--head-timeout S] [--stall-timeout S] [--nonce-lifetime S] [--body-timeout S] [--client-limit N] "
+      std::fprintf(stderr, "usage: kw-embhttp [--catch-all] [--head-timeout S] [--quiet-timeout S] [--stall-timeout S] [--nonce-lifetime S] [--body-timeout S] [--client-limit N] "
                    "[--network-limit N] [--body-budget BYTES] -- SERVER-ARGS...\n");
       return 2;
     }
