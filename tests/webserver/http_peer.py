@@ -704,6 +704,24 @@ def handful(port, cookie, n, paths):
             s.close()
 
 
+def spare(port, cookie, n, room, path):
+    """A browser's spare connection: its TLS handshake made, nothing sent on
+    it yet, as browsers open them ahead of their requests.  Then n networks
+    each hold a stalled handshake, more than the table has room for; once the
+    server has closed `room` of them (or a minute has passed), the spare one
+    asks for the path: its status line, or "closed"."""
+    raise_file_limit()
+    browser = dial(port, "127.0.0.1")
+    held = [stall_one(port, i) for i in range(n)]
+    until = time.time() + 60
+    while len(stalled(held)) < room and time.time() < until:
+        time.sleep(0.05)
+    print(fetch_on(browser, path, cookie))
+    for s in held:
+        if s is not None:
+            s.close()
+
+
 if __name__ == "__main__":
     cmd = sys.argv[1]
     if cmd == "h11check":
@@ -734,6 +752,8 @@ if __name__ == "__main__":
         pipeline(int(sys.argv[2]), sys.argv[3] == "1", sys.argv[4], sys.argv[5])
     elif cmd == "stall":
         stall(int(sys.argv[2]), int(sys.argv[3]), float(sys.argv[4]))
+    elif cmd == "spare":
+        spare(int(sys.argv[2]), sys.argv[3], int(sys.argv[4]), int(sys.argv[5]), sys.argv[6])
     elif cmd == "handful":
         handful(int(sys.argv[2]), sys.argv[3], int(sys.argv[4]), sys.argv[5:])
     elif cmd == "slowread":

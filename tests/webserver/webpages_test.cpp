@@ -755,6 +755,12 @@ TEST(WebPages, BrowsersSixConnectionsUnderManyStalledNetworks) {
     const auto r = test_support::runTool("timeout 120 " + peer + " handful 8447 " + c.cookie + " 1100" + c.paths);
     EXPECT_EQ(r.out, allServed) << test_support::readFile(s.dir().file("server.err")).substr(0, 3000);
   }
+  // A connection the browser opened ahead of its requests has finished its
+  // handshake and sent nothing yet: it is older than the stalled handshakes
+  // that fill the table after it, and they go first.  (1,100 of them and the
+  // spare one: the table of 1,024 makes room 77 times.)
+  const auto r = test_support::runTool("timeout 120 " + peer + " spare 8447 " + id + " 1100 77 /summary.html");
+  EXPECT_EQ(r.out, "HTTP/1.1 200 OK\n") << test_support::readFile(s.dir().file("server.err")).substr(0, 3000);
 }
 
 // Wrong passwords from 64 addresses at once, under pam_wrapper (a password

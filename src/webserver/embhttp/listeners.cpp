@@ -290,8 +290,9 @@ constexpr std::ptrdiff_t kFairAllowance = 8;
 // of anyone (SCOPE_TABLE), the one that gives up its slot most fairly: a
 // closing one first; then, among those of clients nobody vouched for, one of
 // the client (of the network) or network (of the table) that holds the most
-// connections beyond kFairAllowance, by rank_among_others and then the
-// longest waiting; a logged-in user's idle connection last.  So whoever fills
+// connections beyond kFairAllowance, by rank_among_others, then one that
+// never finished its TLS handshake (or sent nothing) before one that did,
+// then the longest waiting; a logged-in user's idle connection last.  So whoever fills
 // the table or a share makes the room for a newcomer, and a network (or
 // client) that holds few keeps them: among many that each hold a handful, the
 // connection that has shown least and waited longest goes, not a browser's
@@ -303,6 +304,7 @@ bool close_fairly(worker* w, const usa* client, room_scope scope, const char** w
     room_rank rank;
     const char* what;
     key group;
+    bool shown;  // it has finished its TLS handshake (or sent bytes over plain TCP)
   };
   std::vector<candidate> found;
   std::vector<key> held;  // the group of every connection looked at
@@ -310,7 +312,7 @@ bool close_fairly(worker* w, const usa* client, room_scope scope, const char** w
   LL_FOREACH(&w->connections, lp) {
     conn* c = LL_ENTRY(lp, conn, link);
     if (scope == SCOPE_NETWORK && !same_client(client, &c->peer, true)) continue;
-    candidate k{c, RANK_KEEP, "", {}};
+    candidate k{c, RANK_KEEP, "", {}, c->heard_from && !handshaking(c)};
     peer_key(&c->peer, k.group.data(), scope == SCOPE_TABLE);
     held.push_back(k.group);
     k.rank = rank_among_others(c, &k.what);
@@ -336,6 +338,12 @@ bool close_fairly(worker* w, const usa* client, room_scope scope, const char** w
         if (n < best_count) continue;
       } else if (k.rank != best->rank) {
         if (k.rank > best->rank) continue;
+      } else if (k.shown != best->shown) {
+        // A handshake never finished goes before a connection that got
+        // through one: a browser opens connections ahead of its requests and
+        // may send nothing on them for a while, and the oldest of those must
+        // not go for connections that stalled in their handshakes since.
+        if (k.shown) continue;
       } else if (k.c->started >= best->c->started) {
         continue;
       }
