@@ -52,6 +52,25 @@ STOP = []  # set at SIGTERM: a cancellation that asyncio.wait_for swallows still
 STALLED_HELLO = b"\x16\x03\x01\x02\x00\x01\x00\x01\xfc"
 
 
+async def read_into(reader, data, end):
+    """Adds what the server sends to data until it closes, the end or STOP."""
+    while time.time() < end and not STOP:
+        part = await asyncio.wait_for(reader.read(65536), max(0.1, end - time.time()))
+        if not part:
+            return
+        data += part
+
+
+def count_answers(data, counts):
+    """Counts the answers in what one connection got: refused logins, busy answers, others."""
+    statuses = STATUS.findall(data)
+    failed = data.count(b"Unable to log you in")
+    busy = statuses.count(b"503")
+    counts["failed"] += failed
+    counts["busy"] += busy
+    counts["other"] += len(statuses) - failed - busy
+
+
 async def one_connection(port, address, end, counts, context):
     target = "::1" if ":" in address else "127.0.0.1"
     burst = b"".join(request(n) for n in range(PIPELINED))
@@ -59,7 +78,7 @@ async def one_connection(port, address, end, counts, context):
         burst = STALLED_HELLO
     while time.time() < end and not STOP:
         writer = None
-        data = b""
+        data = bytearray()
         try:
             reader, writer = await asyncio.wait_for(
                 asyncio.open_connection(target, port, ssl=context, local_addr=(address, 0)),
@@ -68,22 +87,13 @@ async def one_connection(port, address, end, counts, context):
             if counts["connections"] == counts["all"]:
                 print("ready", flush=True)
             writer.write(burst)
-            while time.time() < end and not STOP:
-                part = await asyncio.wait_for(reader.read(65536), max(0.1, end - time.time()))
-                if not part:
-                    break
-                data += part
+            await read_into(reader, data, end)
         except (OSError, ssl.SSLError, asyncio.TimeoutError, asyncio.IncompleteReadError):
             await asyncio.sleep(0.01)  # refused or reset: again at once, without spinning
         finally:
             if writer is not None:
                 writer.transport.abort()
-            statuses = STATUS.findall(data)
-            failed = data.count(b"Unable to log you in")
-            busy = statuses.count(b"503")
-            counts["failed"] += failed
-            counts["busy"] += busy
-            counts["other"] += len(statuses) - failed - busy
+            count_answers(data, counts)
 
 
 def fresh_address(kind, n):
@@ -98,7 +108,7 @@ async def one_fresh_login(port, address, hold, counts, context):
     family = socket.AF_INET6 if ":" in address else socket.AF_INET
     sock = socket.socket(family, socket.SOCK_STREAM)
     writer = None
-    data = b""
+    data = bytearray()
     end = time.time() + hold
     try:
         sock.setsockopt(socket.SOL_IP, 15, 1)  # IP_FREEBIND: an address of a local route, not put on lo
@@ -109,11 +119,7 @@ async def one_fresh_login(port, address, hold, counts, context):
                                                 max(0.1, end - time.time()))
         counts["connections"] += 1
         writer.write(request(counts["connections"]))
-        while time.time() < end and not STOP:
-            part = await asyncio.wait_for(reader.read(65536), max(0.1, end - time.time()))
-            if not part:
-                break
-            data += part
+        await read_into(reader, data, end)
     except (OSError, ssl.SSLError, asyncio.TimeoutError, asyncio.IncompleteReadError):
         pass
     finally:
@@ -121,12 +127,7 @@ async def one_fresh_login(port, address, hold, counts, context):
             writer.transport.abort()
         else:
             sock.close()
-        statuses = STATUS.findall(data)
-        failed = data.count(b"Unable to log you in")
-        busy = statuses.count(b"503")
-        counts["failed"] += failed
-        counts["busy"] += busy
-        counts["other"] += len(statuses) - failed - busy
+        count_answers(data, counts)
 
 
 async def fresh(rate, hold, port, seconds, kind):
