@@ -329,6 +329,43 @@ repo /srv/comment-gz primary.xml.gz
   gzip -9 >/srv/comment-gz/repodata/primary.xml.gz
 repo /srv/wide-gz primary.xml.gz
 printf '%s' "<e$(for i in $(seq 100000); do printf ' a%d="1"' $i; done)/>" | wrap | gzip >/srv/wide-gz/repodata/primary.xml.gz
+# Names of about 4 MiB (each tag just under the bound on one construct):
+# 255 different element names, and 255 open elements of one name.
+name4m=$(head -c $(((4 << 20) - 64)) /dev/zero | tr '\0' n)
+repo /srv/long-names-gz primary.xml.gz
+for i in $(seq 255); do printf '<%s%d/>' "$name4m" $i; done | wrap | gzip -9 >/srv/long-names-gz/repodata/primary.xml.gz
+repo /srv/long-open-gz primary.xml.gz
+for i in $(seq 255); do printf '<%s>' "$name4m"; done | wrap | gzip -9 >/srv/long-open-gz/repodata/primary.xml.gz
+stat -c %s /srv/long-names-gz/repodata/primary.xml.gz >"$out/long-names-gz.size"
+stat -c %s /srv/long-open-gz/repodata/primary.xml.gz >"$out/long-open-gz.size"
+unset name4m
+# package LIST: one package "zz" whose dependency list LIST holds the entries
+# read.
+package() {
+  printf '<package type="rpm"><name>zz</name><arch>x86_64</arch><version epoch="0" ver="1" rel="1"/>'
+  printf '<checksum type="sha256" pkgid="YES">%064d</checksum><summary>s</summary><description>d</description>' 1
+  printf '<time file="1" build="1"/><size package="1" installed="1" archive="1"/><location href="zz-1-1.x86_64.rpm"/>'
+  printf '<format><rpm:license>MIT</rpm:license><rpm:provides><rpm:entry name="a"/></rpm:provides><rpm:%s>' $1
+  cat
+  printf '</rpm:%s></format></package>' $1
+}
+# deps NAME LIST: a packed package list of that one package.
+deps() {
+  repo /srv/$1 primary.xml.gz
+  package $2 | wrap | gzip -9 >/srv/$1/repodata/primary.xml.gz
+  stat -c %s /srv/$1/repodata/primary.xml.gz >"$out/$1.size"
+}
+# As many entries as a package may have, and one more; 6.4 million of one
+# name; 128 MiB of different names; 40 names of 1 MiB.
+yes '<rpm:entry name="a"/>' | head -n 65536 | tr -d '\n' | deps requires-at requires
+yes '<rpm:entry name="a"/>' | head -n 65537 | tr -d '\n' | deps requires-over requires
+yes '<rpm:entry name="a"/>' | head -n 6400000 | tr -d '\n' | deps requires-6m requires
+seq 10000001 $((10000000 + (128 << 20) / 29)) | sed 's|.*|<rpm:entry name="a&"/>|' | tr -d '\n' |
+  deps requires-distinct requires
+name1m=$(head -c $((1 << 20)) /dev/zero | tr '\0' r)
+for i in $(seq 40); do printf '<rpm:entry name="%s%d"/>' "$name1m" $i; done | deps requires-long requires
+for i in $(seq 40); do printf '<rpm:entry name="%s%d"/>' "$name1m" $i; done | deps obsoletes-long obsoletes
+unset name1m
 serve 8094
 # The program under the address space, stopped after 120 s.
 printf '#!/bin/sh\nulimit -v %d\nexec timeout -s KILL 120 %s "$@"\n' $((640 << 10)) "$KW" >/usr/local/bin/kw-limited
@@ -340,7 +377,8 @@ run big-local "" $install $add,/srv/big-gz/
 run huge "" $install $add,http://127.0.0.1:8094/huge/
 run huge-local "" $install $add,/srv/huge/
 run elements "" $install $add,/srv/elements/
-for kind in elements-gz elements-66m attributes-gz names-gz tags-gz laughs-gz comment-gz wide-gz; do
+for kind in elements-gz elements-66m attributes-gz names-gz tags-gz laughs-gz comment-gz wide-gz long-names-gz \
+    long-open-gz requires-at requires-over requires-6m requires-distinct requires-long obsoletes-long; do
   run $kind "" $install $add,http://127.0.0.1:8094/$kind/
 done
 keep_log
@@ -373,11 +411,36 @@ keep_log
       {"comment-gz", false, unreadable("comment-gz", "A tag, comment or declaration longer than 4194304 bytes (line 2")},
       {"wide-gz", false, unreadable("wide-gz", "An element with more than 256 attributes (line 1 column 70)")},
   };
+  // A package's dependencies past a bound (err_repodata_entries,
+  // err_repodata_entry_bytes), up to their position.
+  auto tooMany = [](const std::string& kind, const char* key, const std::string& limit, const char* list) {
+    const std::string text = (formatMessage(key) % ("http://127.0.0.1:8094/" + kind + "/repodata/primary.xml.gz") %
+                              "zz" % limit % list % "\x01")
+                                 .str();
+    return text.substr(0, text.find('\x01'));
+  };
+  const std::string longName = "An element or attribute name longer than 1024 bytes (line 1 column 70)";
+  rows.insert(rows.end(), {
+      {"long-names-gz", false, unreadable("long-names-gz", longName)},
+      {"long-open-gz", false, unreadable("long-open-gz", longName)},
+      {"requires-at", true, ""},
+      {"requires-over", false, tooMany("requires-over", "err_repodata_entries", "65536", "rpm:requires")},
+      {"requires-6m", false, tooMany("requires-6m", "err_repodata_entries", "65536", "rpm:requires")},
+      {"requires-distinct", false, tooMany("requires-distinct", "err_repodata_entries", "65536", "rpm:requires")},
+      {"requires-long", false, tooMany("requires-long", "err_repodata_entry_bytes", "16777216", "rpm:requires")},
+      {"obsoletes-long", false, tooMany("obsoletes-long", "err_repodata_entry_bytes", "16777216", "rpm:obsoletes")},
+  });
   checkRows(scene, rows);
   // Dense documents of a few hundred kilobytes on the wire.
   EXPECT_LT(std::stol(scene.file("elements-gz.size")), 100L << 10);
   EXPECT_LT(std::stol(scene.file("elements-66m.size")), 400L << 10);
-  for (const char* row : {"big-gz", "big-plain", "big-local", "elements", "elements-66m"})
+  // The documents of the issue: 255 names of 4 MiB in about 1 MB packed, 6.4
+  // million entries in about 326 KB, 128 MiB of names in about 12.5 MB.
+  for (const char* row : {"long-names-gz", "long-open-gz"}) EXPECT_LT(std::stol(scene.file(std::string(row) + ".size")), 2L << 20);
+  EXPECT_LT(std::stol(scene.file("requires-6m.size")), 400L << 10);
+  EXPECT_LT(std::stol(scene.file("requires-distinct.size")), 16L << 20);
+  for (const char* row : {"big-gz", "big-plain", "big-local", "elements", "elements-66m", "long-names-gz", "long-open-gz",
+                          "requires-at", "requires-6m", "requires-distinct", "requires-long"})
     std::cout << row << ": peak memory " << trimmed(scene.file(std::string(row) + ".rss")) << " KiB\n";
 }
 
