@@ -282,8 +282,14 @@ keep_log
 // (Parsed whole into a tree they took 3.7 GB and more, std::bad_alloc under
 // this cap.)  Refused, each with its reason and position: an element of
 // 100,000 attributes, documents of ever new element or attribute names (the
-// parser keeps each name), a document type with nested entities, and a comment of
-// 512 MiB (the parser holds a construct whole).
+// parser keeps each name), a document type with nested entities, a comment of
+// 512 MiB (the parser holds a construct whole), and names of 4 MiB, 255
+// different ones or 255 open elements of one (the parser keeps each open
+// element's name; 2.08 GB before).  A package's dependency list of 65,536
+// entries is read; one more, 6.4 million (982 MB before), 128 MiB of
+// different names (975 MB) and 40 MiB of long names are refused with the
+// limit.  Each refusal is asserted with its reason and the peak well under
+// the cap, since the cap turns a blow-up into a refusal for want of memory.
 TEST_F(UnpackLimits, LargeAndDenseMetadataWithTheDefaults) {
   Scene scene(std::string(kRuns) + kInstall + "gen=" + program_test::kBin + "/kw-make-repodata\n" + R"SH(
 $gen /srv/big-gz >"$out/big-gz.sizes" || exit 98
