@@ -336,15 +336,23 @@ repo /srv/comment-gz primary.xml.gz
 repo /srv/wide-gz primary.xml.gz
 printf '%s' "<e$(for i in $(seq 100000); do printf ' a%d="1"' $i; done)/>" | wrap | gzip >/srv/wide-gz/repodata/primary.xml.gz
 # Names of about 4 MiB (each tag just under the bound on one construct):
-# 255 different element names, and 255 open elements of one name.
-name4m=$(head -c $(((4 << 20) - 64)) /dev/zero | tr '\0' n)
+# 255 different element names, and 255 open elements of one name.  Packed
+# once, the name is a gzip member of its own; members one after the other
+# unpack as one text.
+head -c $(((4 << 20) - 64)) /dev/zero | tr '\0' n | gzip -9 >/srv/name.gz
+gz() { printf "$@" | gzip -9; }
+head='<metadata xmlns="http://linux.duke.edu/metadata/common" packages="0">'
 repo /srv/long-names-gz primary.xml.gz
-for i in $(seq 255); do printf '<%s%d/>' "$name4m" $i; done | wrap | gzip -9 >/srv/long-names-gz/repodata/primary.xml.gz
+{ gz "$head"
+  for i in $(seq 255); do gz '<'; cat /srv/name.gz; gz '%d/>' $i; done; gz '</metadata>'; } \
+  >/srv/long-names-gz/repodata/primary.xml.gz
 repo /srv/long-open-gz primary.xml.gz
-for i in $(seq 255); do printf '<%s>' "$name4m"; done | wrap | gzip -9 >/srv/long-open-gz/repodata/primary.xml.gz
-stat -c %s /srv/long-names-gz/repodata/primary.xml.gz >"$out/long-names-gz.size"
-stat -c %s /srv/long-open-gz/repodata/primary.xml.gz >"$out/long-open-gz.size"
-unset name4m
+{ gz "$head"
+  for i in $(seq 255); do gz '<'; cat /srv/name.gz; gz '>'; done; } >/srv/long-open-gz/repodata/primary.xml.gz
+for kind in long-names-gz long-open-gz; do
+  gzip -dc /srv/$kind/repodata/primary.xml.gz | wc -c >"$out/$kind.unpacked"
+  stat -c %s /srv/$kind/repodata/primary.xml.gz >"$out/$kind.size"
+done
 # package LIST: one package "zz" whose dependency list LIST holds the entries
 # read.
 package() {
@@ -442,7 +450,10 @@ keep_log
   EXPECT_LT(std::stol(scene.file("elements-66m.size")), 400L << 10);
   // The documents of the issue: 255 names of 4 MiB in about 1 MB packed, 6.4
   // million entries in about 326 KB, 128 MiB of names in about 12.5 MB.
-  for (const char* row : {"long-names-gz", "long-open-gz"}) EXPECT_LT(std::stol(scene.file(std::string(row) + ".size")), 2L << 20);
+  for (const std::string row : {"long-names-gz", "long-open-gz"}) {
+    EXPECT_LT(std::stol(scene.file(row + ".size")), 2L << 20) << row;
+    EXPECT_GT(std::stol(scene.file(row + ".unpacked")), 255L * ((4 << 20) - 64)) << row;
+  }
   EXPECT_LT(std::stol(scene.file("requires-6m.size")), 400L << 10);
   EXPECT_LT(std::stol(scene.file("requires-distinct.size")), 16L << 20);
   for (const char* row : {"big-gz", "big-plain", "big-local", "elements", "elements-66m", "long-names-gz", "long-open-gz",
