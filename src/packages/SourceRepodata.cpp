@@ -297,8 +297,9 @@ class SourceRepodata::PrimaryReader : public XmlStream::Handler {
   // at the stream's element: the document, the package, the limit, the list
   // and the element's position.
   error pastLimit(const XmlStream& stream, const char* key, size_t limit) const {
+    const std::string& package = entry.fields[0].value;  // its name, when read before
     return error(error::CLASS_REPOSITORY, 1, 1, 2)
-           << formatMessage(key) % source.shownPath(source.primaryPath) % entry.fields[0].value /* the name */ % std::to_string(limit) %
+           << formatMessage(key) % source.shownPath(source.primaryPath) % package % std::to_string(limit) %
                   kListNames[list] % stream.position();
   }
 

@@ -456,8 +456,8 @@ keep_log
   }
   EXPECT_LT(std::stol(scene.file("requires-6m.size")), 400L << 10);
   EXPECT_LT(std::stol(scene.file("requires-distinct.size")), 16L << 20);
-  for (const char* row : {"big-gz", "big-plain", "big-local", "elements", "elements-66m", "long-names-gz", "long-open-gz",
-                          "requires-at", "requires-6m", "requires-distinct", "requires-long"})
+  for (const char* row : {"big-gz", "big-plain", "big-local", "elements", "elements-66m", "long-names-gz",
+                          "long-open-gz", "requires-at", "requires-6m", "requires-distinct", "requires-long"})
     std::cout << row << ": peak memory " << trimmed(scene.file(std::string(row) + ".rss")) << " KiB\n";
 }
 

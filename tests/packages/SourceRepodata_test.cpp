@@ -271,7 +271,8 @@ TEST_F(SourceRepodataTest, DependencyListsPastTheirBoundsAreRefused) {
     const char* text;  // of the refusal, "" when the package list is read
   } cases[] = {
       {"at the most entries", entries + "s|@||;" + each, ""},
-      {"one entry more", entries + each, "the package 'beta' has more than 65536 entries in its list rpm:requires (line "},
+      {"one entry more", entries + each,
+       "the package 'beta' has more than 65536 entries in its list rpm:requires (line "},
       // 9 names of 2 MiB: 18 MiB.
       {"names of too many bytes",
        "/<rpm:requires>/{s|<rpm:requires>|&<rpm:entry name=\"@\"/>|;" + doubled(21) + "s|<rpm:entry[^>]*>|&&&&&&&&&|}",
