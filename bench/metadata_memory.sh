@@ -17,6 +17,13 @@
 #   dense-plain   64 MiB of <a/> in the package list, plain, local
 #   dense-gz      the same packed (about 65 KB on the wire), over http
 #   dense-66m     66.8 million <a/> packed (about 260 KB), over http
+#   long-names    255 different element names of about 4 MiB (about 1 MB
+#                 packed), over http
+#   long-open     255 open elements of one such name, over http
+#   requires-6m   one package with 6.4 million <rpm:entry name="a"/> in its
+#                 requires (about 326 KB packed), over http
+#   requires-distinct  one package with 128 MiB of different requires (about
+#                 12.5 MB packed), over http
 # Every run has an address space of 6 GiB and 300 s at most.  KW_BENCH_DISTRO
 # names a repository made by make_distro_repodata.py before, to use it again;
 # KW_BENCH_CASES picks cases (default: all).
@@ -53,7 +60,28 @@ repo "$work/dense-gz" primary.xml.gz
 gzip -9 -c "$work/dense-plain/repodata/primary.xml" >"$work/dense-gz/repodata/primary.xml.gz"
 repo "$work/dense-66m" primary.xml.gz
 yes '<a/>' | tr -d '\n' | head -c $((66800000 * 4)) | wrap | gzip -9 >"$work/dense-66m/repodata/primary.xml.gz"
-ls -l "$work"/dense-*/repodata/primary.xml* >&2
+name4m=$(head -c $(((4 << 20) - 64)) /dev/zero | tr '\0' n)
+repo "$work/long-names" primary.xml.gz
+for i in $(seq 255); do printf '<%s%d/>' "$name4m" $i; done | wrap | gzip -9 >"$work/long-names/repodata/primary.xml.gz"
+repo "$work/long-open" primary.xml.gz
+for i in $(seq 255); do printf '<%s>' "$name4m"; done | wrap | gzip -9 >"$work/long-open/repodata/primary.xml.gz"
+unset name4m
+# package: one package "zz" whose requires are the entries read.
+package() {
+  printf '<package type="rpm"><name>zz</name><arch>x86_64</arch><version epoch="0" ver="1" rel="1"/>'
+  printf '<checksum type="sha256" pkgid="YES">%064d</checksum><summary>s</summary><description>d</description>' 1
+  printf '<time file="1" build="1"/><size package="1" installed="1" archive="1"/><location href="zz-1-1.x86_64.rpm"/>'
+  printf '<format><rpm:license>MIT</rpm:license><rpm:requires>'
+  cat
+  printf '</rpm:requires></format></package>'
+}
+repo "$work/requires-6m" primary.xml.gz
+yes '<rpm:entry name="a"/>' | head -n 6400000 | tr -d '\n' | package | wrap | gzip -9 \
+  >"$work/requires-6m/repodata/primary.xml.gz"
+repo "$work/requires-distinct" primary.xml.gz
+seq 10000001 $((10000000 + (128 << 20) / 29)) | sed 's|.*|<rpm:entry name="a&"/>|' | tr -d '\n' | package | wrap |
+  gzip -9 >"$work/requires-distinct/repodata/primary.xml.gz"
+ls -l "$work"/{dense,long,requires}-*/repodata/primary.xml* >&2
 
 cat >"$work/scene.sh" <<'SH'
 set -u
@@ -70,7 +98,7 @@ measure() {  # measure LABEL PROGRAM COMMAND...
   local rc=$?
   read -r kib seconds <<<"$(tail -n 1 $w/time)"
   printf '%-14s %-12s rc %-3s peak %6d MB %7.1f s  %s\n' "$program" "$label" "$rc" $((kib / 1024)) "$seconds" \
-    "$(grep -m1 -o 'cannot be read.*\|Unexpected.*' $w/run.out | cut -c1-80)"
+    "$(grep -m1 -o 'cannot be read.*\|Unexpected.*' $w/run.out | cut -c1-100)"
   rpm -e --nodeps $(rpm -qa) >/dev/null 2>&1 || true
 }
 for kw in $w/bin/kitwright-*; do
@@ -82,6 +110,9 @@ for kw in $w/bin/kitwright-*; do
   measure dense-plain $p $kw $install --add-source repodata,10,$w/dense-plain/
   measure dense-gz $p $kw $install --add-source repodata,10,http://127.0.0.1:8191/dense-gz/
   measure dense-66m $p $kw $install --add-source repodata,10,http://127.0.0.1:8191/dense-66m/
+  for c in long-names long-open requires-6m requires-distinct; do
+    measure $c $p $kw $install --add-source repodata,10,http://127.0.0.1:8191/$c/
+  done
 done
 [ "$CASES" = all ] && measure distro rpmmd2solv sh -c "gzip -dc $w/distro/repodata/primary.xml.gz | rpmmd2solv >/dev/null"
 kill %1

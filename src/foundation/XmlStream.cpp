@@ -16,6 +16,13 @@ bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 // The code of a fault found here rather than by the parser.
 constexpr int kLimitFault = 1;
 
+std::string longName() {
+  return "An element or attribute name longer than " + std::to_string(XmlStream::kMaxName) + " bytes";
+}
+
+// A byte that ends a name in a tag.
+bool endsName(char c) { return isBlank(c) || c == '/' || c == '>' || c == '='; }
+
 }  // namespace
 
 XmlStream::XmlStream(Handler& handler, const std::string& name)
@@ -50,9 +57,15 @@ void XmlStream::feed(const char* data, size_t size, bool last) {
     }
     // What the parser holds back is the construct it has not seen the end
     // of: it keeps it whole, so a construct without end would take all the
-    // memory there is.
+    // memory there is.  A tag whose name is already too long is refused
+    // here, before the parser has the whole of it and keeps its name.
     const XML_Index at = XML_GetCurrentByteIndex(p);
-    if (!end && at >= 0 && fed_ - static_cast<uint64_t>(at) > kMaxConstruct) {
+    const uint64_t held = !end && at >= 0 ? fed_ - static_cast<uint64_t>(at) : 0;
+    if (held > kMaxName && holdsLongName()) {
+      failed_ = true;
+      throw xmlbind::parse_err(kLimitFault, longName(), line(), column());
+    }
+    if (held > kMaxConstruct) {
       failed_ = true;
       throw xmlbind::parse_err(kLimitFault,
                                "A tag, comment or declaration longer than " + std::to_string(kMaxConstruct) + " bytes",
@@ -92,30 +105,51 @@ void XmlStream::stop(std::exception_ptr thrown) {
   XML_StopParser(parserOf(parser_), XML_FALSE);
 }
 
+bool XmlStream::holdsLongName() const {
+  int offset = 0, size = 0;
+  const char* buffer = XML_GetInputContext(parserOf(parser_), &offset, &size);
+  if (!buffer || offset < 0 || size <= offset) return false;
+  const char* c = buffer + offset;
+  const char* const end = buffer + size;
+  if (*c++ != '<') return false;
+  if (c < end && *c == '/') ++c;
+  const char* const name = c;
+  while (c < end && static_cast<size_t>(c - name) <= kMaxName && !endsName(*c) && *c != '!' && *c != '?') ++c;
+  return static_cast<size_t>(c - name) > kMaxName;
+}
+
 void XmlStream::onStart(void* self, const char* name, const char** attributes) {
   XmlStream& s = *static_cast<XmlStream*>(self);
   if (s.failure_) return;
   if (++s.depth_ > xmlbind::kMaxNesting)
     return s.stop("Elements nested deeper than " + std::to_string(xmlbind::kMaxNesting) + " levels");
   // The parser keeps every element and attribute name it has met for the
-  // rest of the document.
-  auto known = [&s](const char* n) {
-    if (s.names_.size() < kMaxNames) {
-      s.names_.insert(n);
-      return true;
-    }
-    return s.names_.count(n) != 0;
+  // rest of the document, and the name of each open element: a name is
+  // short, and the names are few.  The reason a name is refused, or empty.
+  auto refusal = [&s](const char* n) -> std::string {
+    const size_t length = std::strlen(n);
+    if (length > kMaxName) return longName();
+    if (s.names_.count(n)) return std::string();
+    if (s.names_.size() >= kMaxNames)
+      return "More than " + std::to_string(kMaxNames) + " different element and attribute names";
+    if (s.nameBytes_ + length > kMaxNameBytes)
+      return "Different element and attribute names of more than " + std::to_string(kMaxNameBytes) +
+             " bytes together";
+    s.names_.emplace(n, length);
+    s.nameBytes_ += length;
+    return std::string();
   };
-  const std::string tooManyNames = "More than " + std::to_string(kMaxNames) + " different element and attribute names";
   if (s.lastName_ != name) {
-    if (!known(name)) return s.stop(tooManyNames);
+    const std::string why = refusal(name);
+    if (!why.empty()) return s.stop(why);
     s.lastName_ = name;
   }
   int count = 0;
   for (const char** a = attributes; *a; a += 2) {
     if (++count > xmlbind::kMaxAttributes)
       return s.stop("An element with more than " + std::to_string(xmlbind::kMaxAttributes) + " attributes");
-    if (!known(*a)) return s.stop(tooManyNames);
+    const std::string why = refusal(*a);
+    if (!why.empty()) return s.stop(why);
   }
   try {
     s.handler_.startElement(s, name, attributes);

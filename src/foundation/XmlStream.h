@@ -7,8 +7,10 @@
 //
 // A document from outside is held to the limits of the XML binding (nesting,
 // attributes per element) and to bounds of its own on what the parser would
-// otherwise hold: one tag, comment or other construct, a kept text, and the
-// different element and attribute names (each stays in the parser's tables).  A
+// otherwise hold: one tag, comment or other construct, a kept text, the
+// length of an element or attribute name (the parser keeps a copy of each
+// open element's) and the number and bytes of the different names (each
+// stays in the parser's tables, and in this reader's).  A
 // document type declaration, and with it every entity of its own, is
 // refused: the documents read this way never have one.  Every fault is an
 // xmlbind::parse_err with the line and column (1-based) where it was found.
@@ -37,11 +39,14 @@ class XmlStream {
 
   // The most bytes one construct (a start tag with its attributes, a
   // comment, a processing instruction) may take, the most bytes of a kept
-  // text, and the most different element and attribute names a document
-  // may use.
+  // text, the most bytes of one element or attribute name, and the most
+  // different element and attribute names a document may use, in number
+  // and in bytes together.
   static constexpr size_t kMaxConstruct = 4 << 20;
   static constexpr size_t kMaxText = 1 << 20;
+  static constexpr size_t kMaxName = 1024;
   static constexpr size_t kMaxNames = 1024;
+  static constexpr size_t kMaxNameBytes = 64 << 10;
 
   XmlStream(Handler& handler, const std::string& name);
   ~XmlStream();
@@ -80,6 +85,9 @@ class XmlStream {
   // Stops the parser with a fault at the present position.
   void stop(const std::string& why);
   void stop(std::exception_ptr thrown);
+  // Whether the construct the parser holds unfinished starts with a name
+  // longer than kMaxName.
+  bool holdsLongName() const;
 
   Handler& handler_;
   std::string name_;
@@ -90,6 +98,7 @@ class XmlStream {
   bool blankPending_ = false;
   uint64_t fed_ = 0;
   std::unordered_set<std::string> names_;
+  size_t nameBytes_ = 0;  // of names_
   std::string lastName_;  // the last element name found among names_
   std::exception_ptr failure_;
   bool failed_ = false;

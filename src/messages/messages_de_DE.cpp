@@ -1013,6 +1013,8 @@ const MessageRow chunk3[] = {
             "Fehler im Repodata-Repository '%s'.\n"
             "Ein Abhängigkeitsname fehlt."),
     KW_TEXT("err_repodata_badcond", "Fehler im Repodata-Repository '%s': Unbekannte Bedingung '%s' in der Abhängigkeitsbeschreibung."),
+    KW_TEXT("err_repodata_entries", "Die Repository-Metadatendatei %s kann nicht gelesen werden: Das Paket '%s' hat mehr als %s Einträge in seiner Liste %s%s, das Höchste, was für eine Liste eines Pakets angenommen wird."),
+    KW_TEXT("err_repodata_entry_bytes", "Die Repository-Metadatendatei %s kann nicht gelesen werden: Die Abhängigkeiten des Pakets '%s' umfassen mehr als %s Bytes, das Höchste, was für ein Paket angenommen wird; die Grenze wird in seiner Liste %s%s überschritten."),
     KW_TEXT("err_syscache_open", "Öffnen der Datei %s fehlgeschlagen."),
     KW_TEXT("err_syscache_read", "Lesen einer Paketbeschreibung aus der Datei %s fehlgeschlagen."),
     KW_TEXT("err_no_cm", "Interner Fehler in SourceSysStd, Zeile 36: Das ComponentManager-Objekt fehlt."),

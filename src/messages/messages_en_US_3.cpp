@@ -140,6 +140,12 @@ void Messages::messages_rep::load_en_US_3() {
       "A dependency name is missing.");
   set("err_repodata_badcond",
       "Error in repodata repository '%s': Unknown condition '%s' in dependency description.");
+  set("err_repodata_entries",
+      "The repository metadata file %s cannot be read: the package '%s' has more than %s entries in its list %s%s, "
+      "the most that is accepted for a list of one package.");
+  set("err_repodata_entry_bytes",
+      "The repository metadata file %s cannot be read: the dependencies of the package '%s' take more than %s bytes, "
+      "the most that is accepted for one package; the limit is passed in its list %s%s.");
   set("err_syscache_open", "Failed to open the file %s.");
   set("err_syscache_read", "Failed to read a description of packages from the file %s.");
   set("err_no_cm", "Internal error in SourceSysStd, line 36: ComponentManager object is missing.");

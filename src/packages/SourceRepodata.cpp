@@ -180,6 +180,10 @@ SourceRepodata::~SourceRepodata() = default;
 
 std::string SourceRepodata::name() const { return "'" + maskUrlUserinfo(url) + "'"; }
 
+std::string SourceRepodata::shownPath(const std::string& remotePath) const {
+  return maskUrlUserinfo(fetcher.mainSource + remotePath);
+}
+
 // The package list: one package of each <package> element of the root, its
 // name, version, checksum, sizes, times and location from the first child
 // element of each name, its dependencies from the first list of each kind in
@@ -234,8 +238,15 @@ class SourceRepodata::PrimaryReader : public XmlStream::Handler {
         }
       return;
     }
-    if (depth == 5 && list >= 0 && std::strcmp(name, "rpm:entry") == 0)
-      entry.dependencies[list].push_back(dependencyText(attributes, source.url));
+    if (depth == 5 && list >= 0 && std::strcmp(name, "rpm:entry") == 0) {
+      // What the package keeps of its dependencies follows their number
+      // and text: each kept is bounded.
+      std::vector<std::string>& entries = entry.dependencies[list];
+      if (entries.size() >= kMaxEntries) throw pastLimit(stream, "err_repodata_entries", kMaxEntries);
+      entries.push_back(dependencyText(attributes, source.url));
+      entry.dependencyBytes += entries.back().size();
+      if (entry.dependencyBytes > kMaxEntryBytes) throw pastLimit(stream, "err_repodata_entry_bytes", kMaxEntryBytes);
+    }
   }
 
   void endElement(XmlStream& stream, const char* name) override {
@@ -279,7 +290,18 @@ class SourceRepodata::PrimaryReader : public XmlStream::Handler {
     std::string epoch, ver, rel, checksumType, packageSize, build, file, href;
     bool listSeen[kLists] = {};
     std::vector<std::string> dependencies[kLists];
+    size_t dependencyBytes = 0;  // of the texts of dependencies
   };
+
+  // The refusal of the package whose dependency list `list` passes a limit
+  // at the stream's element: the document, the package, the limit, the list
+  // and the element's position.
+  error pastLimit(const XmlStream& stream, const char* key, size_t limit) const {
+    const std::string& package = entry.fields[0].value;  // its name, when read before
+    return error(error::CLASS_REPOSITORY, 1, 1, 2)
+           << formatMessage(key) % source.shownPath(source.primaryPath) % package % std::to_string(limit) %
+                  kListNames[list] % stream.position();
+  }
 
   // A child element the package must have.
   static Field& required(Field& field) {
@@ -417,7 +439,7 @@ void SourceRepodata::readDocument(const RepomdIndex::Entry& entry, const char* u
   // file of a local source is measured first, and unpacking stops past it.
   // The refusal names the setting that raises it.
   const uint64_t limit = FileFetcher::metadataLimit();
-  const std::string shown = maskUrlUserinfo(fetcher.mainSource + remotePath);
+  const std::string shown = shownPath(remotePath);
   auto refusal = [&](const char* key, uint64_t most) {
     return error(error::CLASS_REPOSITORY, 1, 1, 2) << formatMessage(key) % shown % std::to_string(most);
   };

@@ -23,6 +23,14 @@ class SourceRepodata : public Source {
                  const std::string& password, const std::string& localDirectory);
   ~SourceRepodata() override;
 
+  // The most entries of one of a package's dependency lists (provides,
+  // requires, conflicts, obsoletes) in the package list, and the most bytes
+  // of the text of its dependencies together: real packages have a few
+  // thousand of a kind at most.  The package list of a package past either
+  // is refused with an error that names the limit.
+  static constexpr size_t kMaxEntries = 65536;
+  static constexpr size_t kMaxEntryBytes = 16 << 20;
+
   void downloadPackage(Package* package) override;
   bool isDownloadable() const override { return true; }
 
@@ -50,6 +58,9 @@ class SourceRepodata : public Source {
   class FilelistsReader;
   // The source as messages name it: its URL in quotes, credentials masked.
   std::string name() const;
+  // A document of the repository as messages name it: its URL, credentials
+  // masked.
+  std::string shownPath(const std::string& remotePath) const;
 
   std::string url;
   RepomdIndex::Entry primaryEntry;

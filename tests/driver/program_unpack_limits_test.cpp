@@ -282,8 +282,14 @@ keep_log
 // (Parsed whole into a tree they took 3.7 GB and more, std::bad_alloc under
 // this cap.)  Refused, each with its reason and position: an element of
 // 100,000 attributes, documents of ever new element or attribute names (the
-// parser keeps each name), a document type with nested entities, and a comment of
-// 512 MiB (the parser holds a construct whole).
+// parser keeps each name), a document type with nested entities, a comment of
+// 512 MiB (the parser holds a construct whole), and names of 4 MiB, 255
+// different ones or 255 open elements of one (the parser keeps each open
+// element's name; 2.08 GB before).  A package's dependency list of 65,536
+// entries is read; one more, 6.4 million (982 MB before), 128 MiB of
+// different names (975 MB) and 40 MiB of long names are refused with the
+// limit.  Each refusal is asserted with its reason and the peak well under
+// the cap, since the cap turns a blow-up into a refusal for want of memory.
 TEST_F(UnpackLimits, LargeAndDenseMetadataWithTheDefaults) {
   Scene scene(std::string(kRuns) + kInstall + "gen=" + program_test::kBin + "/kw-make-repodata\n" + R"SH(
 $gen /srv/big-gz >"$out/big-gz.sizes" || exit 98
@@ -329,6 +335,51 @@ repo /srv/comment-gz primary.xml.gz
   gzip -9 >/srv/comment-gz/repodata/primary.xml.gz
 repo /srv/wide-gz primary.xml.gz
 printf '%s' "<e$(for i in $(seq 100000); do printf ' a%d="1"' $i; done)/>" | wrap | gzip >/srv/wide-gz/repodata/primary.xml.gz
+# Names of about 4 MiB (each tag just under the bound on one construct):
+# 255 different element names, and 255 open elements of one name.  Packed
+# once, the name is a gzip member of its own; members one after the other
+# unpack as one text.
+head -c $(((4 << 20) - 64)) /dev/zero | tr '\0' n | gzip -9 >/srv/name.gz
+gz() { printf "$@" | gzip -9; }
+head='<metadata xmlns="http://linux.duke.edu/metadata/common" packages="0">'
+repo /srv/long-names-gz primary.xml.gz
+{ gz "$head"
+  for i in $(seq 255); do gz '<'; cat /srv/name.gz; gz '%d/>' $i; done; gz '</metadata>'; } \
+  >/srv/long-names-gz/repodata/primary.xml.gz
+repo /srv/long-open-gz primary.xml.gz
+{ gz "$head"
+  for i in $(seq 255); do gz '<'; cat /srv/name.gz; gz '>'; done; } >/srv/long-open-gz/repodata/primary.xml.gz
+for kind in long-names-gz long-open-gz; do
+  gzip -dc /srv/$kind/repodata/primary.xml.gz | wc -c >"$out/$kind.unpacked"
+  stat -c %s /srv/$kind/repodata/primary.xml.gz >"$out/$kind.size"
+done
+# package LIST: one package "zz" whose dependency list LIST holds the entries
+# read.
+package() {
+  printf '<package type="rpm"><name>zz</name><arch>x86_64</arch><version epoch="0" ver="1" rel="1"/>'
+  printf '<checksum type="sha256" pkgid="YES">%064d</checksum><summary>s</summary><description>d</description>' 1
+  printf '<time file="1" build="1"/><size package="1" installed="1" archive="1"/><location href="zz-1-1.x86_64.rpm"/>'
+  printf '<format><rpm:license>MIT</rpm:license><rpm:provides><rpm:entry name="a"/></rpm:provides><rpm:%s>' $1
+  cat
+  printf '</rpm:%s></format></package>' $1
+}
+# deps NAME LIST: a packed package list of that one package.
+deps() {
+  repo /srv/$1 primary.xml.gz
+  package $2 | wrap | gzip -9 >/srv/$1/repodata/primary.xml.gz
+  stat -c %s /srv/$1/repodata/primary.xml.gz >"$out/$1.size"
+}
+# As many entries as a package may have, and one more; 6.4 million of one
+# name; 128 MiB of different names; 40 names of 1 MiB.
+yes '<rpm:entry name="a"/>' | head -n 65536 | tr -d '\n' | deps requires-at requires
+yes '<rpm:entry name="a"/>' | head -n 65537 | tr -d '\n' | deps requires-over requires
+yes '<rpm:entry name="a"/>' | head -n 6400000 | tr -d '\n' | deps requires-6m requires
+seq 10000001 $((10000000 + (128 << 20) / 29)) | sed 's|.*|<rpm:entry name="a&"/>|' | tr -d '\n' |
+  deps requires-distinct requires
+name1m=$(head -c $((1 << 20)) /dev/zero | tr '\0' r)
+for i in $(seq 40); do printf '<rpm:entry name="%s%d"/>' "$name1m" $i; done | deps requires-long requires
+for i in $(seq 40); do printf '<rpm:entry name="%s%d"/>' "$name1m" $i; done | deps obsoletes-long obsoletes
+unset name1m
 serve 8094
 # The program under the address space, stopped after 120 s.
 printf '#!/bin/sh\nulimit -v %d\nexec timeout -s KILL 120 %s "$@"\n' $((640 << 10)) "$KW" >/usr/local/bin/kw-limited
@@ -340,7 +391,8 @@ run big-local "" $install $add,/srv/big-gz/
 run huge "" $install $add,http://127.0.0.1:8094/huge/
 run huge-local "" $install $add,/srv/huge/
 run elements "" $install $add,/srv/elements/
-for kind in elements-gz elements-66m attributes-gz names-gz tags-gz laughs-gz comment-gz wide-gz; do
+for kind in elements-gz elements-66m attributes-gz names-gz tags-gz laughs-gz comment-gz wide-gz long-names-gz \
+    long-open-gz requires-at requires-over requires-6m requires-distinct requires-long obsoletes-long; do
   run $kind "" $install $add,http://127.0.0.1:8094/$kind/
 done
 keep_log
@@ -373,11 +425,39 @@ keep_log
       {"comment-gz", false, unreadable("comment-gz", "A tag, comment or declaration longer than 4194304 bytes (line 2")},
       {"wide-gz", false, unreadable("wide-gz", "An element with more than 256 attributes (line 1 column 70)")},
   };
+  // A package's dependencies past a bound (err_repodata_entries,
+  // err_repodata_entry_bytes), up to their position.
+  auto tooMany = [](const std::string& kind, const char* key, const std::string& limit, const char* list) {
+    const std::string text = (formatMessage(key) % ("http://127.0.0.1:8094/" + kind + "/repodata/primary.xml.gz") %
+                              "zz" % limit % list % "\x01")
+                                 .str();
+    return text.substr(0, text.find('\x01'));
+  };
+  const std::string longName = "An element or attribute name longer than 1024 bytes (line 1 column 70)";
+  rows.insert(rows.end(), {
+      {"long-names-gz", false, unreadable("long-names-gz", longName)},
+      {"long-open-gz", false, unreadable("long-open-gz", longName)},
+      {"requires-at", true, ""},
+      {"requires-over", false, tooMany("requires-over", "err_repodata_entries", "65536", "rpm:requires")},
+      {"requires-6m", false, tooMany("requires-6m", "err_repodata_entries", "65536", "rpm:requires")},
+      {"requires-distinct", false, tooMany("requires-distinct", "err_repodata_entries", "65536", "rpm:requires")},
+      {"requires-long", false, tooMany("requires-long", "err_repodata_entry_bytes", "16777216", "rpm:requires")},
+      {"obsoletes-long", false, tooMany("obsoletes-long", "err_repodata_entry_bytes", "16777216", "rpm:obsoletes")},
+  });
   checkRows(scene, rows);
   // Dense documents of a few hundred kilobytes on the wire.
   EXPECT_LT(std::stol(scene.file("elements-gz.size")), 100L << 10);
   EXPECT_LT(std::stol(scene.file("elements-66m.size")), 400L << 10);
-  for (const char* row : {"big-gz", "big-plain", "big-local", "elements", "elements-66m"})
+  // The documents of the issue: 255 names of 4 MiB in about 1 MB packed, 6.4
+  // million entries in about 326 KB, 128 MiB of names in about 12.5 MB.
+  for (const std::string row : {"long-names-gz", "long-open-gz"}) {
+    EXPECT_LT(std::stol(scene.file(row + ".size")), 2L << 20) << row;
+    EXPECT_GT(std::stol(scene.file(row + ".unpacked")), 255L * ((4 << 20) - 64)) << row;
+  }
+  EXPECT_LT(std::stol(scene.file("requires-6m.size")), 400L << 10);
+  EXPECT_LT(std::stol(scene.file("requires-distinct.size")), 16L << 20);
+  for (const char* row : {"big-gz", "big-plain", "big-local", "elements", "elements-66m", "long-names-gz",
+                          "long-open-gz", "requires-at", "requires-6m", "requires-distinct", "requires-long"})
     std::cout << row << ": peak memory " << trimmed(scene.file(std::string(row) + ".rss")) << " KiB\n";
 }
 

@@ -95,6 +95,12 @@ TEST(XmlStream, RefusesWhatItWouldHaveToHold) {
       "<r>&b;</r>";
   const std::string internal = "<!DOCTYPE r><r/>";
   const std::string keptText = "<r><name>" + std::string((1 << 20) + 1, 'n') + "</name></r>";
+  const std::string longElement = "<r>\n<" + std::string(1025, 'n') + "/></r>";
+  const std::string longAttribute = "<r>\n<e " + std::string(1025, 'a') + "=\"1\"/></r>";
+  // 70 names of 1,000 bytes: the 66th passes 64 KiB.
+  std::string nameBytes = "<r>";
+  for (int i = 1000; i < 1070; ++i) nameBytes += "<" + std::string(996, 'n') + std::to_string(i) + "/>";
+  nameBytes += "</r>";
   struct Case {
     const char* label;
     std::string document;
@@ -109,6 +115,9 @@ TEST(XmlStream, RefusesWhatItWouldHaveToHold) {
       {"document type", internal, "A document type declaration, which this document may not have", 1},
       {"unknown entity", "<r>\n&lol;</r>", "undefined entity", 2},
       {"kept text", keptText, "A text longer than 1048576 bytes", 1},
+      {"long element name", longElement, "An element or attribute name longer than 1024 bytes", 2},
+      {"long attribute name", longAttribute, "An element or attribute name longer than 1024 bytes", 2},
+      {"bytes of names", nameBytes, "Different element and attribute names of more than 65536 bytes together", 1},
       {"not well-formed", "<r>\n<a b=1/></r>", "not well-formed (invalid token)", 2},
       {"unclosed", "<r><a>", "no element found", 1},
   };
@@ -166,6 +175,44 @@ TEST(XmlStream, HoldsNoConstructLongerThanTheBound) {
   for (int i = 0; i < 256; ++i) stream.feed(elements.data(), elements.size(), false);  // 4 million elements
   stream.feed("</r>", 4, true);
   EXPECT_EQ(counter.events, 2u + 2u * 256 * 16384);
+}
+
+// A name the parser would keep is refused as soon as the unfinished tag
+// shows it too long, whatever the tag's length: the parser never holds it
+// whole.  Names up to the bound are read, as deep as nesting goes.
+TEST(XmlStream, RefusesALongNameBeforeItsTagEnds) {
+  const size_t piece = 64 * 1024;
+  const std::string filler(piece, 'n');
+  for (const std::string& opening : {std::string("<r>\n<"), std::string("<r>\n</"), std::string("<r>\n<n")}) {
+    SCOPED_TRACE(opening);
+    Recorder recorder;
+    XmlStream stream(recorder, "doc.xml");
+    stream.feed(opening.data(), opening.size(), false);
+    size_t fed = opening.size();
+    try {
+      while (fed < 64u << 20) {
+        stream.feed(filler.data(), filler.size(), false);
+        fed += filler.size();
+      }
+      ADD_FAILURE() << "no fault after " << fed << " bytes";
+    } catch (const xmlbind::parse_err& e) {
+      EXPECT_EQ(e.text, "An element or attribute name longer than 1024 bytes");
+      EXPECT_EQ(e.row, 2);
+      EXPECT_EQ(e.col, 1);
+      EXPECT_LE(fed, opening.size() + piece);
+    }
+  }
+  const std::string longest(XmlStream::kMaxName, 'n');
+  std::string deep = "<r " + longest + "=\"1\">";
+  for (int i = 0; i < 255; ++i) deep += "<" + longest + ">";
+  for (int i = 0; i < 255; ++i) deep += "</" + longest + ">";
+  deep += "</r>";
+  for (size_t pieces : {size_t(0), size_t(100)}) {
+    Recorder recorder;
+    XmlStream stream(recorder, "doc.xml");
+    feed(stream, deep, pieces);
+    EXPECT_EQ(recorder.events.size(), 2u * 256);
+  }
 }
 
 // The handler's exception reaches the caller of feed() as it was thrown.

@@ -650,6 +650,8 @@ inline const std::vector<Entry> chunk3 = {
     {"err_repodata_sync2", "%s %s"},
     {"err_repodata_depname", "%s"},
     {"err_repodata_badcond", "%s %s"},
+    {"err_repodata_entries", "%s %s %s %s %s"},
+    {"err_repodata_entry_bytes", "%s %s %s %s %s"},
     {"err_syscache_open", "%s"},
     {"err_syscache_read", "%s"},
     {"err_no_cm", ""},

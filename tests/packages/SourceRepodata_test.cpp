@@ -253,6 +253,53 @@ TEST_F(SourceRepodataTest, BadDependencyFlagsAndNumbers) {
   }
 }
 
+// A package's dependencies are bounded in number per list and in bytes
+// together: beta's requires (one entry of its own) grown to the most
+// entries is read, one more or long names past the bytes are refused with
+// the limit and the place.  Made by doubling a mark on the list's line.
+TEST_F(SourceRepodataTest, DependencyListsPastTheirBoundsAreRefused) {
+  auto doubled = [](int times) {
+    std::string script;
+    for (int i = 0; i < times; ++i) script += "s|@|@@|g;";
+    return script;
+  };
+  const std::string entries = "/<rpm:requires>/{s|<rpm:requires>|&@|;" + doubled(16);
+  const std::string each = "s|@|<rpm:entry name=\"many\"/>|g}";
+  struct Case {
+    const char* label;
+    std::string sed;
+    const char* text;  // of the refusal, "" when the package list is read
+  } cases[] = {
+      {"at the most entries", entries + "s|@||;" + each, ""},
+      {"one entry more", entries + each,
+       "the package 'beta' has more than 65536 entries in its list rpm:requires (line "},
+      // 9 names of 2 MiB: 18 MiB.
+      {"names of too many bytes",
+       "/<rpm:requires>/{s|<rpm:requires>|&<rpm:entry name=\"@\"/>|;" + doubled(21) + "s|<rpm:entry[^>]*>|&&&&&&&&&|}",
+       "the dependencies of the package 'beta' take more than 16777216 bytes, the most that is accepted for one "
+       "package; the limit is passed in its list rpm:requires (line "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    SetUp();
+    editMetadata("primary", c.sed);
+    srcfix::HttpServer server(repo);
+    Repository repository;
+    SourceRepodata source(&repository, server.url(), "", "", dir / "local");
+    try {
+      source.getBrief();
+      EXPECT_STREQ(c.text, "");
+      Package* beta = byName(repository, "beta");
+      ASSERT_TRUE(beta);
+      EXPECT_EQ(beta->getRequires().size(), SourceRepodata::kMaxEntries);
+    } catch (const error& e) {
+      EXPECT_EQ(e.errorClass, 1);
+      EXPECT_NE(e.text().find(c.text), std::string::npos) << e.text().substr(0, 1000);
+      EXPECT_NE(*c.text, '\0') << e.text().substr(0, 1000);
+    }
+  }
+}
+
 }  // namespace
 
 KW_ISOLATED_TEST_MAIN(test_support::Isolation::full());
