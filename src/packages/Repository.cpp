@@ -9,8 +9,8 @@
 
 #include "foundation/Log.h"
 #include "foundation/StringPool.h"
-#include "foundation/TextOf.h"
 #include "foundation/TerminationRequest.h"
+#include "foundation/TextOf.h"
 #include "foundation/error.h"
 #include "messages/Messages.h"
 #include "packages/DependencyFile.h"
