@@ -4,6 +4,7 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -24,7 +25,13 @@ struct LogState {
   bool opened = false;  // Log::open was called: file text no longer goes to the early buffer
   std::string fileName;
   std::string earlyBuffer;
+  // The summary for the mail: its first kSummaryPart bytes, then the
+  // last lines (from kSummaryPart to twice that); what falls between is
+  // counted, not kept.
   std::string summary;
+  std::string summaryTail;
+  uint64_t summaryLeftOutBytes = 0;
+  uint64_t summaryLeftOutLines = 0;
   std::string* consoleBuffer = nullptr;
   std::string cachedLocale;
   bool cachedAnswer = false;
@@ -72,6 +79,26 @@ std::string timeStamp() {
 }
 
 void logNotice(int level, const std::string& line) { Log(level, true) << line; }
+
+// Half of what the summary keeps at most: a run that logs a line for each
+// of millions of entries still mails a bounded summary.
+constexpr size_t kSummaryPart = 512 * 1024;
+
+void addToSummary(LogState& s, const std::string& text) {
+  if (s.summaryTail.empty() && s.summary.size() + text.size() <= kSummaryPart) {
+    s.summary += text;
+    return;
+  }
+  s.summaryTail += text;
+  if (s.summaryTail.size() <= 2 * kSummaryPart) return;
+  // Down to the last kSummaryPart bytes, from a line's start.
+  size_t cut = s.summaryTail.size() - kSummaryPart;
+  const size_t lineEnd = s.summaryTail.find('\n', cut);
+  if (lineEnd != std::string::npos) cut = lineEnd + 1;
+  s.summaryLeftOutBytes += cut;
+  s.summaryLeftOutLines += static_cast<uint64_t>(std::count(s.summaryTail.begin(), s.summaryTail.begin() + cut, '\n'));
+  s.summaryTail.erase(0, cut);
+}
 
 // The message catalogue hands its own notices to the log; those it made
 // before are written now.  Called wherever the log is first used (and at
@@ -125,7 +152,7 @@ void Log::console(const char* data, size_t n) {
 void Log::record(const std::string& text) {
   if (mode == 2) return;
   LogState& s = state();
-  if (level <= summaryLevel) s.summary += text;
+  if (level <= summaryLevel) addToSummary(s, text);
   if (level <= fileLevel) {
     if (s.fd >= 0)
       writeAll(s.fd, text.data(), text.size());
@@ -240,7 +267,15 @@ std::string Log::fileName() {
 std::string Log::summaryText() {
   takeCatalogueNotices();
   std::lock_guard<std::recursive_mutex> g(logMutex());
-  return state().summary;
+  const LogState& s = state();
+  if (!s.summaryLeftOutBytes) return s.summary + s.summaryTail;
+  std::string text = s.summary;
+  if (!text.empty() && text.back() != '\n') text += '\n';
+  text += "[... " + std::to_string(s.summaryLeftOutLines) + " lines (" + std::to_string(s.summaryLeftOutBytes) +
+          " bytes) left out here";
+  if (!s.fileName.empty()) text += "; the log " + s.fileName + " has them";
+  text += " ...]\n";
+  return text + s.summaryTail;
 }
 
 bool Log::consoleInPlaceAllowed() {

@@ -50,7 +50,9 @@ class Log {
   static void open(const std::string& name, bool truncate);
   static std::string fileName();
   static bool consoleInPlaceAllowed();
-  // Text kept for the notification mail (levels up to summaryLevel).
+  // Text kept for the notification mail (levels up to summaryLevel): at
+  // most its first and its last 512 KiB, with a note of how many lines
+  // and bytes were left out between them.
   static std::string summaryText();
 
   // Settings: plain values, written by their owners before threads start.

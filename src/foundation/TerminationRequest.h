@@ -58,6 +58,20 @@ class TerminationCleanup {
   TerminationCleanup(const TerminationCleanup&) = delete;
   TerminationCleanup& operator=(const TerminationCleanup&) = delete;
 };
+// A safe point for a hot loop (one step of a pass over every package, every
+// dependency or every pair of them): it looks at the request every few
+// thousand calls, so that the loop costs no more for it and a request still
+// ends the pass within moments.
+class TerminationPoll {
+ public:
+  void operator()() {
+    if (++calls % kEvery == 0) checkTerminationSignal();
+  }
+
+ private:
+  static constexpr unsigned kEvery = 4096;
+  unsigned calls = 0;
+};
 // The user-cancel error of a signal (not of the web interface's cancel).
 bool endedBySignal(const error& e);
 // True once a signal's request has been raised as the user-cancel error.

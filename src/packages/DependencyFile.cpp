@@ -118,15 +118,31 @@ DependencyFile::DependencyFile(const std::string& path, int mode, const std::str
 
 DependencyFile::~DependencyFile() = default;
 
-void DependencyFile::setPath(const std::string& path) {
+DependencyFile::PooledPath DependencyFile::pooledPath(const std::string& path) {
   const size_t slash = path.rfind('/');
-  if (slash == std::string::npos) {
-    directory = StringPool::intern("");
-    baseName = StringPool::intern(path.c_str(), path.size());
-  } else {
-    directory = StringPool::intern(path.c_str(), slash + 1);
-    baseName = StringPool::intern(path.c_str() + slash + 1, path.size() - slash - 1);
-  }
+  if (slash == std::string::npos) return {StringPool::intern(""), StringPool::intern(path.c_str(), path.size())};
+  return {StringPool::intern(path.c_str(), slash + 1),
+          StringPool::intern(path.c_str() + slash + 1, path.size() - slash - 1)};
+}
+
+uint64_t DependencyFile::hashOf(const PooledPath& key) {
+  const uint64_t b = reinterpret_cast<uintptr_t>(key.baseName);
+  const uint64_t d = reinterpret_cast<uintptr_t>(key.directory);
+  return ((b << 19) | (b >> 13)) * 3 + ((d << 21) | (d >> 11)) * 5;
+}
+
+bool DependencyFile::sameContent(const DependencyFile& a, const DependencyFile& b) {
+  // As getMd5OrLink() of both compared, without making the texts.
+  if (a.linkTarget != b.linkTarget && std::strcmp(a.linkTarget, b.linkTarget) != 0) return false;
+  if (a.md5 && b.md5) return *a.md5 == *b.md5;
+  if (!a.md5 && !b.md5) return true;
+  return a.getMd5OrLink() == b.getMd5OrLink();
+}
+
+void DependencyFile::setPath(const std::string& path) {
+  const PooledPath key = pooledPath(path);
+  directory = key.directory;
+  baseName = key.baseName;
 }
 
 void DependencyFile::setMd5OrLink(const std::string& text) {
@@ -146,11 +162,7 @@ std::string DependencyFile::getMd5OrLink() const { return md5 ? md5->hex() : std
 
 std::string DependencyFile::getName() const { return std::string(directory) + baseName; }
 
-uint64_t DependencyFile::hash() const {
-  const uint64_t b = reinterpret_cast<uintptr_t>(baseName);
-  const uint64_t d = reinterpret_cast<uintptr_t>(directory);
-  return ((b << 19) | (b >> 13)) * 3 + ((d << 21) | (d >> 11)) * 5;
-}
+uint64_t DependencyFile::hash() const { return hashOf({directory, baseName}); }
 
 bool DependencyFile::sameKey(const Dependency* other) const {
   // A dependency is a file one or a named one.

@@ -35,6 +35,18 @@ class DependencyFile : public Dependency {
   static void operator delete(void* p) noexcept;
 
   void setPath(const std::string& path);
+  // The pooled directory (up to and with the last '/') and base name of a
+  // path: the key of a file dependency of that path.
+  struct PooledPath {
+    const char* directory;
+    const char* baseName;
+  };
+  static PooledPath pooledPath(const std::string& path);
+  static uint64_t hashOf(const PooledPath& key);
+  bool hasPath(const PooledPath& key) const { return directory == key.directory && baseName == key.baseName; }
+  // Whether two files have the same content as far as the file-conflict
+  // test knows it: the same digest or link text, and the same link target.
+  static bool sameContent(const DependencyFile& a, const DependencyFile& b);
   // A regular file's digest, or any other file's link text; "" stores nothing.
   void setMd5OrLink(const std::string& text);
   bool isRegularFile() const;

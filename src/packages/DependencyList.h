@@ -63,6 +63,19 @@ class DependencyList {
     for (size_t k = i; k + 1 < count; ++k) items[k] = std::move(items[k + 1]);
     items[--count].~value_type();
   }
+  // Removes the entries for which drop(i) is true (asked once each, in
+  // order); the others keep their order.  One pass, however many go.
+  template <class Drop>
+  void eraseIf(const Drop& drop) {
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i) {
+      if (drop(i)) continue;
+      if (kept != i) items[kept] = std::move(items[i]);
+      ++kept;
+    }
+    for (size_t i = kept; i < count; ++i) items[i].~value_type();
+    count = static_cast<decltype(count)>(kept);
+  }
   void clear() {
     for (uint32_t i = 0; i < count; ++i) items[i].~value_type();
     count = 0;

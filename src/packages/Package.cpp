@@ -170,13 +170,99 @@ void Package::addProvide(const char* text) { addTo(providesList, text); }
 
 void Package::addProvide(const std::shared_ptr<Dependency>& provide) { providesList.push_back(provide); }
 
+namespace {
+
+// The paths of the file provides of the package whose file list is being
+// read, per thread: places in its provides list (plus one; 0 is a free slot)
+// in an open-addressing table.  It follows one package at a time; a package
+// whose list changed meanwhile (or another package) is indexed anew.
+struct FileProvideIndex {
+  uint64_t ownerSeq = 0;
+  size_t listed = 0;  // the size of the list when it was last in step
+  size_t used = 0;
+  std::vector<uint32_t> slots;
+
+  void release() {
+    ownerSeq = 0;
+    listed = used = 0;
+    std::vector<uint32_t>().swap(slots);
+  }
+};
+
+thread_local FileProvideIndex fileProvideIndex;
+
+const DependencyFile* fileAt(const DependencyList& list, size_t i) {
+  const Dependency* d = list[i].get();
+  return d && !d->isLogical() ? static_cast<const DependencyFile*>(d) : nullptr;
+}
+
+// The slot of the path in the table: the one holding it, or the free one
+// where it would go.
+size_t probeFile(const FileProvideIndex& index, const DependencyList& list, const DependencyFile::PooledPath& key) {
+  const size_t mask = index.slots.size() - 1;
+  for (size_t i = (DependencyFile::hashOf(key) * 0x9E3779B97F4A7C15ull >> 20) & mask;; i = (i + 1) & mask) {
+    const uint32_t at = index.slots[i];
+    if (!at || fileAt(list, at - 1)->hasPath(key)) return i;
+  }
+}
+
+void indexFiles(FileProvideIndex& index, const DependencyList& list, size_t room) {
+  size_t size = 64;
+  while (size < 2 * room) size *= 2;
+  std::vector<uint32_t>(size, 0).swap(index.slots);
+  index.used = 0;
+  for (size_t i = 0; i < list.size(); ++i) {
+    const DependencyFile* file = fileAt(list, i);
+    if (!file) continue;
+    const size_t slot = probeFile(index, list, {file->getDirectory(), file->getBaseName()});
+    if (index.slots[slot]) continue;
+    index.slots[slot] = static_cast<uint32_t>(i + 1);
+    ++index.used;
+  }
+  index.listed = list.size();
+}
+
+}  // namespace
+
+bool Package::addFileProvide(const std::string& path, const std::function<std::shared_ptr<Dependency>()>& make) {
+  FileProvideIndex& index = fileProvideIndex;
+  if (index.ownerSeq != seq || index.listed != providesList.size()) {
+    index.ownerSeq = seq;
+    indexFiles(index, providesList, providesList.size() + 1);
+  }
+  const DependencyFile::PooledPath key = DependencyFile::pooledPath(path);
+  size_t slot = probeFile(index, providesList, key);
+  if (index.slots[slot]) return false;
+  std::shared_ptr<Dependency> made = make();
+  if (!made || made->isLogical()) throw KW_INTERNAL_ERROR("Package.cpp");
+  providesList.push_back(std::move(made));
+  if (2 * (index.used + 1) > index.slots.size()) {
+    indexFiles(index, providesList, 2 * providesList.size());
+  } else {
+    index.slots[slot] = static_cast<uint32_t>(providesList.size());
+    ++index.used;
+    index.listed = providesList.size();
+  }
+  return true;
+}
+
 void Package::addConflict(const char* text) { addTo(conflictsList, text); }
 
 void Package::addObsolete(const char* text) { addTo(obsoletesList, text); }
 
 void Package::removeRequire(size_t i) { requiresList.erase(i); }
 
+void Package::removeRequires(const std::vector<size_t>& places) {
+  size_t next = 0;
+  requiresList.eraseIf([&](size_t i) {
+    if (next == places.size() || places[next] != i) return false;
+    ++next;
+    return true;
+  });
+}
+
 void Package::compactDependencyLists() {
+  if (fileProvideIndex.ownerSeq == seq) fileProvideIndex.release();
   for (deps_t* list : {&requiresList, &providesList, &conflictsList, &obsoletesList})
     if (list->capacity() > list->size()) list->shrink_to_fit();
 }

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -119,6 +120,12 @@ class Package {
   void addRequire(const char* text);
   void addProvide(const char* text);
   void addProvide(const std::shared_ptr<Dependency>& provide);
+  // Adds the file provide that make() creates for the path, unless the
+  // package already provides a file of that path: a package holds each of
+  // its files once, however often its file list names it.  True when added.
+  // Lists read one package at a time cost one look-up a file; the index
+  // behind it is given back by compactDependencyLists.
+  bool addFileProvide(const std::string& path, const std::function<std::shared_ptr<Dependency>()>& make);
   void addConflict(const char* text);
   void addObsolete(const char* text);
   void addRequire(const std::string& text) { addRequire(text.c_str()); }
@@ -126,6 +133,8 @@ class Package {
   void addConflict(const std::string& text) { addConflict(text.c_str()); }
   void addObsolete(const std::string& text) { addObsolete(text.c_str()); }
   void removeRequire(size_t i);
+  // Removes the requires at the places given (ascending), in one pass.
+  void removeRequires(const std::vector<size_t>& places);
   // Gives back the spare room of the four lists once they are complete (a
   // package list holds hundreds of thousands of dependencies).
   void compactDependencyLists();

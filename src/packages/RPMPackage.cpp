@@ -160,13 +160,15 @@ void RPMPackage::readInfo() {
     const int mode = static_cast<int>(modes[i] & 0xffff);
     const bool isLink = rpmfiWhatis(static_cast<rpm_mode_t>(mode)) == LINK;
     const std::string text = isLink ? (i < links.size() ? links[i] : std::string()) : digests[i];
-    addProvide(std::shared_ptr<Dependency>(new DependencyFile(dirNames[dirIndexes[i]] + baseNames[i], mode, text, this)));
+    const std::string path = dirNames[dirIndexes[i]] + baseNames[i];
+    addFileProvide(path, [&] { return std::shared_ptr<Dependency>(new DependencyFile(path, mode, text, this)); });
   }
 
   for (const auto& text : dependencyTexts(h, RPMTAG_CONFLICTNAME, RPMTAG_CONFLICTVERSION, RPMTAG_CONFLICTFLAGS))
     addConflict(text);
   for (const auto& text : dependencyTexts(h, RPMTAG_OBSOLETENAME, RPMTAG_OBSOLETEVERSION, RPMTAG_OBSOLETEFLAGS))
     addObsolete(text);
+  compactDependencyLists();
 
   setChecksumAndSize();
 }

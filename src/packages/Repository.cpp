@@ -4,10 +4,13 @@
 #include <cctype>
 #include <cstring>
 #include <functional>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "foundation/Log.h"
 #include "foundation/StringPool.h"
 #include "foundation/TerminationRequest.h"
+#include "foundation/TextOf.h"
 #include "foundation/error.h"
 #include "messages/Messages.h"
 #include "packages/DependencyFile.h"
@@ -20,6 +23,27 @@ bool sameText(const char* a, const char* b) {
   if (a == b) return true;
   return std::strcmp(a ? a : "", b ? b : "") == 0;
 }
+
+// Which entries of a package's dependency list repeat an earlier one word
+// for word: a pass over the providers of each copy would cost the product
+// of the copies and the providers.  A real package's lists are short and
+// hold no repeats; they are not looked at.
+class Repeats {
+ public:
+  explicit Repeats(const DependencyList& list) {
+    if (list.size() <= kShort) return;
+    std::unordered_map<std::string, size_t> seen;
+    firsts.resize(list.size());
+    for (size_t i = 0; i < list.size(); ++i) firsts[i] = seen.emplace(textof::of(*list[i]), i).first->second;
+  }
+  // The place of the first entry of the same text (i itself for a first).
+  size_t firstOf(size_t i) const { return i < firsts.size() ? firsts[i] : i; }
+  bool repeated(size_t i) const { return firstOf(i) != i; }
+
+ private:
+  static constexpr size_t kShort = 64;
+  std::vector<size_t> firsts;
+};
 
 }  // namespace
 
@@ -256,18 +280,41 @@ void Repository::resolveRequires() {
       }
     }
   };
+  TerminationPoll poll;
+  // The names of the package's unresolved requires logged so far, and how
+  // many more were left out of the log: a package that repeats a require
+  // would otherwise write a line for each copy.
+  std::unordered_set<std::string> unresolvedNames;
+  size_t unresolvedLeftOut = 0;
+  // The places of the requires that the package meets itself, or repeats.
+  std::vector<size_t> selfMet;
   for (size_t i = 0; i < all.size(); ++i) {
     checkTerminationSignal();
     Package* package = all[i];
     recorded.clear();
+    unresolvedNames.clear();
+    unresolvedLeftOut = 0;
+    selfMet.clear();
+    const Repeats repeats(package->getRequires());
+    // Whether each first copy of a repeated require was left unresolved.
+    std::vector<bool> unresolvedFirst;
     for (size_t j = 0;;) {
+      poll();
       const std::shared_ptr<Dependency> require = package->getRequire(j);
       if (!require) break;
+      if (repeats.repeated(j)) {
+        // A copy says nothing more: it goes, as one the package meets itself.
+        const size_t first = repeats.firstOf(j);
+        if (first < unresolvedFirst.size() && unresolvedFirst[first]) ++unresolvedLeftOut;
+        selfMet.push_back(j++);
+        continue;
+      }
       require->clearResolvers();
       collected.clear();
       bool selfResolved = false;
       auto consider = [&](const providesrange_t& providers) {
         for (const auto& provide : providers) {
+          poll();
           if (!require->isResolvedBy(provide)) continue;
           Package* owner = provide->getOwner();
           if (owner == package) {
@@ -286,12 +333,21 @@ void Repository::resolveRequires() {
         consider(findProviders(&named));
       }
       if (selfResolved) {
-        package->removeRequire(j);
+        // Removed after the walk, all at once: one at a time, a package
+        // that meets many of its requires itself would cost their square.
+        selfMet.push_back(j++);
         continue;
       }
       if (collected.empty()) {
-        if (!Dependency::isArtificial(require->getName().c_str())) {
-          Log(Log::LEVEL_NOTABLE, true) << "Warning: unresolved requires '" << *require << "' from " << *package;
+        const std::string requiredName = require->getName();
+        if (!Dependency::isArtificial(requiredName.c_str())) {
+          if (unresolvedFirst.size() <= j) unresolvedFirst.resize(j + 1, false);
+          unresolvedFirst[j] = true;
+          if (unresolvedNames.insert(requiredName).second) {
+            Log(Log::LEVEL_NOTABLE, true) << "Warning: unresolved requires '" << *require << "' from " << *package;
+          } else {
+            ++unresolvedLeftOut;
+          }
           if (package->getType() != Package::TYPE_SYSTEM) unresolvedRequires.emplace(package, require);
         }
       } else {
@@ -310,6 +366,10 @@ void Repository::resolveRequires() {
       }
       ++j;
     }
+    if (!selfMet.empty()) package->removeRequires(selfMet);
+    if (unresolvedLeftOut)
+      Log(Log::LEVEL_NOTABLE, true) << "Warning: " << unresolvedLeftOut << " more unresolved requires from " << *package
+                                    << " of the names above, not listed";
   }
   std::vector<Package*>().swap(recorded);
   deplist_t().swap(collected);
@@ -329,14 +389,17 @@ Repository::relrange_t Repository::getRequirers(Package* package) {
   return rangeOf(requirersCache.get(), package);
 }
 
-void Repository::addObsoletesOf(Package* package) {
+void Repository::addObsoletesOf(Package* package, TerminationPoll& poll) {
+  const Repeats repeats(package->getObsoletes());
   for (size_t k = 0;; ++k) {
     const std::shared_ptr<Dependency> obsolete = package->getObsolete(k);
     if (!obsolete) break;
+    if (repeats.repeated(k)) continue;
     for (const auto& provide : findProviders(obsolete)) {
-      if (!obsolete->isResolvedBy(provide)) continue;
+      poll();
       Package* owner = provide->getOwner();
       if (owner->getName() == package->getName()) continue;
+      if (!obsolete->isResolvedBy(provide)) continue;
       if (recordOnce(obsoletedCache.edit(), package, owner)) obsoletersCache.edit().emplace(owner, package);
     }
   }
@@ -347,8 +410,12 @@ void Repository::regenObsoletesCache() {
   obsoletedCache.edit().clear();
   obsoletersCache.edit().clear();
   obsoletesStale = false;
+  TerminationPoll poll;
   const pkglist_t& all = pkgList.get();
-  for (size_t i = 0; i < all.size(); ++i) addObsoletesOf(all[i]);
+  for (size_t i = 0; i < all.size(); ++i) {
+    checkTerminationSignal();
+    addObsoletesOf(all[i], poll);
+  }
 }
 
 Repository::relrange_t Repository::getObsoleters(Package* package) {
@@ -361,37 +428,68 @@ Repository::relrange_t Repository::getObsoletedPackages(Package* package) {
   return rangeOf(obsoletedCache.get(), package);
 }
 
-void Repository::addConflictsOf(Package* package) {
+void Repository::addConflictsOf(Package* package, TerminationPoll& poll) {
+  const Repeats repeats(package->getConflicts());
   for (size_t k = 0;; ++k) {
     const std::shared_ptr<Dependency> conflict = package->getConflict(k);
     if (!conflict) break;
+    if (repeats.repeated(k)) continue;
     for (const auto& provide : findProviders(conflict)) {
-      if (!conflict->isResolvedBy(provide)) continue;
+      poll();
       Package* owner = provide->getOwner();
       // "Conflicts: mta" beside "Provides: mta" keeps other providers out;
       // a package never conflicts with itself.
       if (owner == package) continue;
+      if (!conflict->isResolvedBy(provide)) continue;
       if (recordOnce(conflictsCache.edit(), package, owner)) backConflictsCache.edit().emplace(owner, package);
     }
   }
 }
 
-void Repository::addFileConflictsOf(Package* package) {
+void Repository::addFileConflictsOf(Package* package, FileGroups& groups, TerminationPoll& poll) {
+  const deplist_t& everyProvide = providesCache.get().all();
   for (const auto& provide : package->getProvides()) {
-    const auto* file = dynamic_cast<const DependencyFile*>(provide.get());
-    if (!file || file->isDirectory()) continue;
-    for (const auto& other : findProviders(provide)) {
-      const auto* otherFile = dynamic_cast<const DependencyFile*>(other.get());
-      if (!otherFile) throw KW_INTERNAL_ERROR("Repository");
+    poll();
+    if (provide->isLogical()) continue;
+    const auto* file = static_cast<const DependencyFile*>(provide.get());
+    if (file->isDirectory()) continue;
+    // The providers of the path, looked up once: where all of them have
+    // the same content no pair of them conflicts, and the group is passed
+    // over whole (a path that many packages, or one package many times,
+    // list costs nothing more).
+    const providesrange_t providers = findProviders(provide);
+    if (providers.empty()) continue;
+    const size_t group = static_cast<size_t>(providers.begin() - everyProvide.begin());
+    uint8_t& kind = groups.kinds[group];
+    if (kind == kGroupUnknown) {
+      kind = kGroupSameContent;
+      const auto* first = static_cast<const DependencyFile*>(providers.begin()->get());
+      for (const auto& other : providers) {
+        poll();
+        if (other->isLogical()) throw KW_INTERNAL_ERROR("Repository");
+        if (!DependencyFile::sameContent(*first, *static_cast<const DependencyFile*>(other.get()))) {
+          kind = kGroupMixed;
+          break;
+        }
+      }
+    }
+    if (kind == kGroupSameContent) continue;
+    // A package holds a path once: a copy that a list gave it again (a
+    // package cache's) is passed over.
+    Package*& walker = groups.walkedBy[group];
+    if (walker == package) continue;
+    walker = package;
+    for (const auto& other : providers) {
+      poll();
+      const auto* otherFile = static_cast<const DependencyFile*>(other.get());
       Package* owner = other->getOwner();
+      if (owner == package) continue;
       if (owner->getName() == package->getName()) {
         if (sameText(owner->getArch(), package->getArch())) continue;
         if (*owner->getVersion() == *package->getVersion()) continue;
       }
+      if (DependencyFile::sameContent(*otherFile, *file)) continue;
       if (conflictsCache.get().endsWith(package, owner)) continue;
-      if (otherFile->getMd5OrLink() == file->getMd5OrLink() &&
-          sameText(otherFile->getLinkTarget(), file->getLinkTarget()))
-        continue;
       Log(Log::LEVEL_DEBUG, true) << "Warning: packages conflict by files detected: package " << *package
                    << "\n  conflict with package " << *owner << "\n  both have file " << *provide
                    << " with different md5 sum.";
@@ -406,10 +504,17 @@ void Repository::regenConflictsCache() {
   conflictsCache.edit().clear();
   backConflictsCache.edit().clear();
   conflictsStale = false;
+  if (providesStale) regenProvidesCache();
+  // What is known of each group of providers of a path, by the place where
+  // the group begins among all provides.
+  FileGroups groups;
+  groups.kinds.assign(providesCache.get().all().size(), kGroupUnknown);
+  TerminationPoll poll;
   const pkglist_t& all = pkgList.get();
   for (size_t i = 0; i < all.size(); ++i) {
-    addConflictsOf(all[i]);
-    addFileConflictsOf(all[i]);
+    checkTerminationSignal();
+    addConflictsOf(all[i], poll);
+    addFileConflictsOf(all[i], groups, poll);
   }
 }
 
@@ -436,7 +541,8 @@ Package* Repository::addRemoverFor(const std::string& name) {
   remover->setFileName("dummy_remover_for_" + name);
   remover->addObsolete(name);
   pkgList.edit().push_back(remover);
-  addObsoletesOf(remover);
+  TerminationPoll poll;
+  addObsoletesOf(remover, poll);
   Log(Log::LEVEL_DEBUG, true) << "addRemoverFor: add package for obsolete " << name;
   removers.emplace(name, remover);
   return remover;

@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/TerminationRequest.h"
 #include "packages/CopyOnWrite.h"
 #include "packages/Dependency.h"
 #include "packages/GroupedIndex.h"
@@ -153,9 +154,18 @@ class Repository {
   void regenProvidesCache();
   void regenObsoletesCache();
   void regenConflictsCache();
-  void addObsoletesOf(Package* package);
-  void addConflictsOf(Package* package);
-  void addFileConflictsOf(Package* package);
+  void addObsoletesOf(Package* package, TerminationPoll& poll);
+  void addConflictsOf(Package* package, TerminationPoll& poll);
+  // What the file-conflict pass knows of the providers of one path.
+  // Each group of the providers of a path (by where it begins among all
+  // provides): whether all of them have the same content, or not; and for
+  // a group that has not, the package last walked through it.
+  enum : uint8_t { kGroupUnknown = 0, kGroupSameContent = 1, kGroupMixed = 2 };
+  struct FileGroups {
+    std::vector<uint8_t> kinds;
+    std::unordered_map<size_t, Package*> walkedBy;
+  };
+  void addFileConflictsOf(Package* package, FileGroups& groups, TerminationPoll& poll);
   // Records (key -> value) unless that pair is already there; true when recorded.
   static bool hasPair(const relcache_t& cache, Package* key, Package* value);
   static bool recordOnce(relcache_t& cache, Package* key, Package* value);

@@ -401,8 +401,10 @@ class SourceRepodata::FilelistsReader : public XmlStream::Handler {
     if (stream.depth() != 3 || !inFile) return;
     inFile = false;
     const std::string& path = requiredText(stream, "file", place);
-    package->addProvide(
-        std::allocate_shared<DependencyFile>(FileProvideAllocator<DependencyFile>(), path, mode, "", package));
+    // A path the package already has costs nothing more.
+    package->addFileProvide(path, [&] {
+      return std::allocate_shared<DependencyFile>(FileProvideAllocator<DependencyFile>(), path, mode, "", package);
+    });
   }
 
  private:

@@ -116,6 +116,7 @@ size_t PkgManager::passLimitFor(size_t packages) { return packages > 3 ? package
 void PkgManager::runPass(size_t position) {
   for (;;) {
     while (position < necessaryList.size()) {
+      checkTerminationSignal();
       findRequiredFor(necessaryList[position]);
       ++position;
     }
@@ -135,6 +136,7 @@ void PkgManager::resolveDefferedDependencies() {
   RESOLVER_DEBUG_LINE << "Resolve deffered dependencies.";
   for (int lvl = 1; lvl <= 5; ++lvl) {
     for (auto it = defferedList.begin(); it != defferedList.end(); ++it) {
+      checkTerminationSignal();
       const std::shared_ptr<Dependency> require = *it;
       if (selectBestResolvers(require, lvl, false)) {
         // The entry may have moved while it was settled; remove it by identity.
@@ -163,6 +165,7 @@ void PkgManager::findRequiredFor(const Package* package) {
   if (package->getType() == Package::TYPE_SYSTEM) return;
   Log(Log::LEVEL_INFO, true) << "Find directly required packages for " << printed(package);
   for (size_t i = 0;; ++i) {
+    checkTerminationSignal();
     const std::shared_ptr<Dependency> require = package->getRequire(i);
     if (!require) break;
     try {
@@ -284,6 +287,7 @@ void PkgManager::checkStartConflicts() {
   // conflict between two of them would otherwise go unnoticed.
   for (size_t i = 0; i < startList.size(); ++i) {
     for (size_t j = i + 1; j < startList.size(); ++j) {
+      checkTerminationSignal();
       const Package* a = startList[i];
       const Package* b = startList[j];
       if (a == b || isBlack(a, true) || isBlack(b, true)) continue;

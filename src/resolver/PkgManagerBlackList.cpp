@@ -102,6 +102,7 @@ void PkgManager::appendBlackPackage(const Package* package, const std::shared_pt
     addBlackPackage(p, r);
     newBlacks.erase(newBlacks.begin());
     for (const auto& relation : repository.getRequirers(mut(p))) {
+      checkTerminationSignal();
       const Package* q = relation.second;
       for (const auto& d : q->getRequires()) {
         if (!d->isResolvedBy(*p)) continue;

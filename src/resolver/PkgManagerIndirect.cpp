@@ -292,6 +292,7 @@ void PkgManager::findIndirectObsoletes(const Package* package) {
     }
     RESOLVER_DEBUG_LINE << "    fix all requires for " << printed(o);
     for (const Package* requirer : relatedOf(repository.getRequirers(mut(o)))) {
+      checkTerminationSignal();
       if (options.mode == 1 && !installed(requirer)) continue;
       const Package::deps_t requires = requirer->getRequires();
       for (const auto& d : requires) {

@@ -1,6 +1,9 @@
 // Failure explanations: why a package could not be installed, what clashed,
 // and the dependency report of a failed resolution.
 
+#include <set>
+#include <utility>
+
 #include "resolver/PkgManagerInternal.h"
 
 using namespace pkgmanager_internal;
@@ -60,12 +63,16 @@ void PkgManager::explainClash(const Package* f, const Package* s) {
       }
       return list;
     };
+    // The first file of f that s has too: the paths of s looked up by key
+    // (pooled directory and base name), not compared pair by pair.
     const DependencyFile* shared = nullptr;
-    const auto sFiles = files(s);
+    std::set<std::pair<const char*, const char*>> sPaths;
+    for (const DependencyFile* b : files(s)) sPaths.emplace(b->getDirectory(), b->getBaseName());
     for (const DependencyFile* a : files(f)) {
-      for (const DependencyFile* b : sFiles)
-        if (a->sameKey(b)) shared = a;
-      if (shared) break;
+      if (sPaths.count({a->getDirectory(), a->getBaseName()})) {
+        shared = a;
+        break;
+      }
     }
     if (shared) {
       line((formatMessage("err_pkg_fileconfl") % shared->getName()).str());

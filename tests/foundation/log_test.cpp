@@ -299,3 +299,39 @@ TEST(Log, LinesBeforeOpenAreWrittenWithTheirOwnTimes) {
 }
 
 }  // namespace
+
+// Run in a fresh process by the test below: the summary holds this child's
+// lines only.  3 MiB of numbered notable lines, then the summary written out.
+KW_TEST_CHILD(LongSummary) {
+  const std::string dir = getenv("KW_DIR");
+  Log::consoleLevel = 0;
+  Log::open(dir + "/kitwright3.log", true);
+  const std::string filler(90, 'x');
+  for (int i = 0; i < 30000; ++i) Log(1, true) << "line " << i << ' ' << filler;
+  test_support::writeFile(dir + "/summary", Log::summaryText());
+}
+
+// The summary for the mail keeps its first and last lines, at most about
+// 1.5 MiB, and says how much it left out between them and where it is.
+TEST(Log, SummaryKeepsItsStartAndItsEndWithACountOfWhatWasLeftOut) {
+  TempDir dir;
+  auto r = test_support::runChild("LongSummary", {"KW_DIR=" + dir.path()});
+  ASSERT_EQ(r.status, 0) << r.out;
+  const std::string summary = readFile(dir.file("summary"));
+  EXPECT_LE(summary.size(), 3u * 512 * 1024 + 200);
+  const std::string filler(90, 'x');
+  EXPECT_EQ(summary.find("line 0 " + filler + "\n"), 0u);
+  EXPECT_NE(summary.find("\nline 29999 " + filler + "\n"), std::string::npos);
+  EXPECT_EQ(summary.back(), '\n');
+  const std::regex note(R"(\n\[\.\.\. (\d+) lines \((\d+) bytes\) left out here; the log (\S+) has them \.\.\.\]\n)");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(summary, m, note)) << summary.substr(0, 200);
+  EXPECT_EQ(m[3].str(), dir.file("kitwright3.log"));
+  // Every line is either kept whole or counted as left out.
+  const auto lines = linesOf(summary);
+  size_t kept = 0;
+  for (const std::string& l : lines) kept += l.rfind("line ", 0) == 0 && l.size() > 90;
+  EXPECT_EQ(kept + std::stoul(m[1].str()), 30000u);
+  const size_t lineBytes = summary.find('\n') + 1;  // of a short line
+  EXPECT_GE(std::stoul(m[2].str()), std::stoul(m[1].str()) * (lineBytes - 1));
+}

@@ -102,6 +102,40 @@ TEST(Package, DependencyLists) {
   EXPECT_EQ(p.getRequire(0)->getName(), "bar");
 }
 
+// A file list that names a path again adds nothing: the provide is made
+// only for a path the package does not have yet, whichever way the package
+// got it (a file list, a named provide of the path), also when the list is
+// read in parts or other packages are read between them.
+TEST(Package, AFileProvideIsKeptOncePerPath) {
+  Package p("p", "1.0"), q("q", "1.0");
+  int made = 0;
+  auto add = [&](Package& owner, const std::string& path) {
+    return owner.addFileProvide(path, [&] {
+      ++made;
+      return std::shared_ptr<Dependency>(new DependencyFile(path, 0, "", &owner));
+    });
+  };
+  EXPECT_TRUE(add(p, "/usr/bin/a"));
+  for (int i = 0; i < 100000; ++i) EXPECT_FALSE(add(p, "/usr/bin/a")) << i;
+  EXPECT_EQ(made, 1);
+  p.addProvide("/usr/bin/named");
+  p.addProvide("cap");
+  EXPECT_FALSE(add(p, "/usr/bin/named"));
+  EXPECT_TRUE(add(q, "/usr/bin/a"));
+  EXPECT_FALSE(add(p, "/usr/bin/a"));
+  // Many paths, each given twice, the table growing meanwhile.
+  for (int i = 0; i < 5000; ++i) EXPECT_TRUE(add(p, "/d" + std::to_string(i % 7) + "/f" + std::to_string(i)));
+  p.compactDependencyLists();
+  for (int i = 0; i < 5000; ++i) EXPECT_FALSE(add(p, "/d" + std::to_string(i % 7) + "/f" + std::to_string(i)));
+  EXPECT_TRUE(add(p, "/usr/bin"));  // another path, not a prefix match
+  EXPECT_EQ(made, 1 + 1 + 5000 + 1);
+  ASSERT_EQ(p.getProvides().size(), 1u + 2 + 5000 + 1);
+  EXPECT_EQ(p.getProvide(0)->getName(), "/usr/bin/a");
+  EXPECT_EQ(p.getProvide(3)->getName(), "/d0/f0");
+  EXPECT_EQ(p.getProvide(5003)->getName(), "/usr/bin");
+  EXPECT_EQ(q.getProvides().size(), 1u);
+}
+
 TEST(Package, ResolvingThroughProvidesAndSelfProvide) {
   Package plain("foo", "1.5-2");  // no provides at all
   auto req = std::make_shared<DependencyLogical>("foo", nullptr);

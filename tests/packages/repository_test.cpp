@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/Log.h"
 #include "foundation/StringPool.h"
 #include "foundation/error.h"
 #include "packages/DependencyLogical.h"
@@ -227,6 +228,35 @@ TEST(RepositoryRequires, FileNeedMetByFileOrByProvideOfThePathName) {
   EXPECT_EQ(r.unresolvedRequires.count(pkg(r, "lost", "1.0", "noarch")), 1u);  // "/bin" is no "/bin/s"
 }
 
+// An unresolved require is logged once per name and package, and a line
+// after the package's tells how many more were left out; a package with
+// few requires (no copies looked for) and one with many (the copies
+// dropped) alike.
+TEST(RepositoryRequires, UnresolvedLoggedOncePerNameAndPackage) {
+  std::string copies;
+  for (int i = 0; i < 5000; ++i) copies += "R:gone\n";
+  Repository r;
+  load(r, rec("u", "1.0", "x86_64", "R:nothing\nR:else\nR:nothing\nR:nothing >= 2\nR:else\n") +
+              rec("v", "1.0", "x86_64", "R:nothing\n") + rec("w", "1.0", "x86_64", copies + "R:gone > 1\n"),
+       Package::TYPE_UPDATE);
+  const std::string before = Log::summaryText();
+  r.resolveRequires();
+  const std::string logged = Log::summaryText().substr(before.size());
+  EXPECT_EQ(logged,
+            "Warning: unresolved requires 'nothing' from u-1.0.x86_64\n"
+            "Warning: unresolved requires 'else' from u-1.0.x86_64\n"
+            "Warning: 3 more unresolved requires from u-1.0.x86_64 of the names above, not listed\n"
+            "Warning: unresolved requires 'nothing' from v-1.0.x86_64\n"
+            "Warning: unresolved requires 'gone' from w-1.0.x86_64\n"
+            "Warning: 5000 more unresolved requires from w-1.0.x86_64 of the names above, not listed\n");
+  for (const char* name : {"u", "v", "w"}) {
+    Package* p = pkg(r, name, "1.0");
+    ASSERT_EQ(r.unresolvedRequires.count(p), 1u) << name;
+  }
+  EXPECT_EQ(pkg(r, "u", "1.0")->getRequires().size(), 5u);
+  EXPECT_EQ(pkg(r, "w", "1.0")->getRequires().size(), 2u);  // "gone" once, and "gone > 1"
+}
+
 TEST(RepositoryRequires, RequirersFollowLoadOrder) {
   Repository r;
   std::string text = rec("base", "1.0", "x86_64", "P:base-cap\n");
@@ -304,6 +334,32 @@ TEST(RepositoryRelations, DeclaredAndFileConflicts) {
   EXPECT_FALSE(r.isConflicting(exim, exim));
   EXPECT_TRUE(r.isConflicting(postfix, exim));
   EXPECT_FALSE(r.conflictsStale);
+}
+
+// One package repeating its entries: each relation as with one copy, each
+// pass in time linear in the copies (a pass over pairs took minutes here).
+TEST(RepositoryRelations, EntriesAndPathsRepeatedInOnePackage) {
+  const int copies = 30000;
+  std::string many;
+  for (int i = 0; i < copies; ++i)
+    many += fileLine("/usr/lib/x", md5('a')) + "P:cap = 1\nR:cap = 1\nC:cap\nO:cap\nR:ext\n";
+  Repository r;
+  load(r, rec("many", "1.0", "x86_64", many) + rec("giver", "1.0", "x86_64", "P:cap\nP:ext\n") +
+              rec("other", "1.0", "x86_64", fileLine("/usr/lib/x", md5('b'))) +
+              rec("same", "1.0", "x86_64", fileLine("/usr/lib/x", md5('a'))));
+  Package* m = pkg(r, "many", "1.0");
+  Package* giver = pkg(r, "giver", "1.0");
+  Package* other = pkg(r, "other", "1.0");
+  EXPECT_EQ(names(r.getConflicts(m)), "giver-1.0.x86_64 other-1.0.x86_64 ");
+  EXPECT_EQ(names(r.getBackConflicts(other)), "many-1.0.x86_64 same-1.0.x86_64 ");
+  EXPECT_EQ(names(r.getConflicts(other)), "many-1.0.x86_64 same-1.0.x86_64 ");
+  EXPECT_EQ(names(r.getConflicts(pkg(r, "same", "1.0"))), "other-1.0.x86_64 ");  // many's content is the same
+  EXPECT_EQ(names(r.getObsoletedPackages(m)), "giver-1.0.x86_64 ");
+  r.resolveRequires();
+  // Met by the package itself, or a copy: one "ext" is left.
+  ASSERT_EQ(m->getRequires().size(), 1u);
+  EXPECT_EQ(m->getRequire(0)->getName(), "ext");
+  EXPECT_EQ(names(r.getRequirers(giver)), "many-1.0.x86_64 ");
 }
 
 TEST(RepositoryCacheLoading, DuplicateModes) {

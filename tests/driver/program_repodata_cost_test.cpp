@@ -1,0 +1,209 @@
+// What a small hostile repository costs once it is read: an additional
+// yum-style source over http (`--add-source repodata,10,URL`) on the rpm
+// road of the throwaway root, the program under an address space of 640 MiB.
+// One package that lists a path millions of times, or repeats a require
+// millions of times, is read and passed over by the relation passes in time
+// linear in what it holds: its file provides are kept once per path, the
+// file-conflict pass looks each path up once, and an unresolved require is
+// logged once per name and package with a count of the copies left out.
+// Each row asserts the run's result, its time, its peak memory and what its
+// log grew by.  A termination signal while the resolver works through a
+// large relation pass ends the run within seconds with the cancel error.
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "ProgramInRoot.h"
+#include "messages/Messages.h"
+
+namespace {
+
+using program_test::Scene;
+
+// repo NAME FORMAT FILES: /srv/NAME, a repository of one package
+// zz-1-1.x86_64 whose <format> holds what the shell command FORMAT writes and
+// whose file list holds what FILES writes.  rep COUNT TEXT writes TEXT COUNT
+// times.  serve PORT: /srv over http on 127.0.0.1:PORT.
+// run NAME ARGS...: the program, limited as above and killed after 150 s;
+// keeps NAME.rc, .out, .err, .stats (peak KiB, CPU seconds, wall seconds) and
+// NAME.log (the bytes its log grew by).
+const char* const kScene = R"SH(
+rpm --initdb
+os="--override-os-vendor CentOS --override-os-version 7.4 --override-os-arch x86_64"
+install="--select-product-id korvu --select-release-id demo-1.0 --install-component base --source $SAMPLE $os"
+add="--add-source repodata,10"
+mkdir -p /var/log/korvu/install
+touch /var/log/korvu/install/kitwright3.log
+rep() { yes "$2" | head -n "$1" | tr -d '\n'; }
+zz='<package type="rpm"><name>zz</name><arch>x86_64</arch><version epoch="0" ver="1" rel="1"/>'
+zz="$zz"'<checksum type="sha256" pkgid="YES">00zz</checksum><size package="1"/><time build="1" file="1"/>'
+zz="$zz"'<location href="zz-1-1.x86_64.rpm"/>'
+repo() {
+  local d=/srv/$1
+  mkdir -p $d/repodata
+  printf '%s\n' '<repomd xmlns="http://linux.duke.edu/metadata/repo">' \
+    '<data type="primary"><location href="repodata/primary.xml.gz"/></data>' \
+    '<data type="filelists"><location href="repodata/filelists.xml.gz"/></data></repomd>' >$d/repodata/repomd.xml
+  { printf '<metadata xmlns="http://linux.duke.edu/metadata/common" xmlns:rpm="http://linux.duke.edu/metadata/rpm">'
+    printf '%s<format>' "$zz"; eval "$2"; printf '</format></package></metadata>'; } | gzip -9 >$d/repodata/primary.xml.gz
+  { printf '<filelists xmlns="http://linux.duke.edu/metadata/filelists">'
+    printf '<package pkgid="00zz" name="zz" arch="x86_64"><version epoch="0" ver="1" rel="1"/>'
+    eval "$3"; printf '</package></filelists>'; } | gzip -9 >$d/repodata/filelists.xml.gz
+  echo $(( $(stat -c %s $d/repodata/primary.xml.gz) + $(stat -c %s $d/repodata/filelists.xml.gz) )) >"$out/$1.size"
+}
+serve() {
+  (cd /srv && exec python3 -m http.server --bind 127.0.0.1 $1 >/dev/null 2>&1) &
+  for i in $(seq 100); do (echo >/dev/tcp/127.0.0.1/$1) 2>/dev/null && break; sleep 0.05; done
+}
+printf '#!/bin/sh\nulimit -v %d\nexec timeout -s KILL 150 %s "$@"\n' $((640 << 10)) "$KW" >/usr/local/bin/kw-limited
+chmod +x /usr/local/bin/kw-limited
+log=/var/log/korvu/install/kitwright3.log
+run() {
+  local n=$1; shift
+  local before; before=$(stat -c %s $log)
+  /usr/bin/time -f '%M %U %S %e' -o "$out/$n.time" /usr/local/bin/kw-limited "$@" >"$out/$n.out" 2>"$out/$n.err"
+  echo $? >"$out/$n.rc"
+  tail -n 1 "$out/$n.time" | awk '{ print $1, $2 + $3, $4 }' >"$out/$n.stats"
+  echo $(( $(stat -c %s $log) - before )) >"$out/$n.log"
+  rpm -e --nodeps $(rpm -qa) >/dev/null 2>&1
+}
+serve 8095
+)SH";
+
+struct Stats {
+  long peakKiB = 0;
+  double cpuSeconds = 0, wallSeconds = 0;
+};
+
+Stats statsOf(const Scene& scene, const std::string& name) {
+  Stats s;
+  std::istringstream in(scene.file(name + ".stats"));
+  in >> s.peakKiB >> s.cpuSeconds >> s.wallSeconds;
+  return s;
+}
+
+class RepodataCost : public program_test::SceneTest {};
+
+// Rows: the repeated path, 75,000 times (2 KB packed; 37 s of a pass over
+// pairs before) and 9.6 million times (260 KB; about a week before); 60,000
+// copies of one unresolved require (a line of log each before); one package
+// repeating each of its provides, requires, conflicts and obsoletes and a
+// file 60,000 times (minutes of passes over pairs before).  Each installs the
+// product beside the package within its time, under 200 MB, its log under
+// 10 MB.
+TEST_F(RepodataCost, RepeatedEntriesOfOnePackage) {
+  Scene scene(std::string(kScene) + R"SH(
+repo files-75k "" "rep 75000 '<file>a</file>'"
+repo files-9m "" "rep 9600000 '<file>a</file>'"
+repo requires-60k "printf '<rpm:requires>'; rep 60000 '<rpm:entry name=\"a\"/>'; printf '</rpm:requires>'" ""
+repo all-60k "for l in provides requires conflicts obsoletes; do
+    printf '<rpm:%s>' \$l; rep 60000 '<rpm:entry name=\"a\" flags=\"EQ\" epoch=\"0\" ver=\"1\" rel=\"1\"/>'
+    printf '</rpm:%s>' \$l; done" "rep 60000 '<file>/usr/bin/a</file>'"
+for n in files-75k files-9m requires-60k all-60k; do
+  run $n $install $add,http://127.0.0.1:8095/$n/
+done
+cp $log "$out/log"
+)SH");
+  ASSERT_EQ(scene.status, 0) << scene.trace;
+  struct Row {
+    std::string name;
+    double cpuSeconds;  // the most CPU time the run may take
+    long packedBytes;   // the most the repository may take on the wire
+  };
+  const Row rows[] = {
+      {"files-75k", 10, 4 << 10},
+      {"files-9m", 120, 400 << 10},
+      {"requires-60k", 20, 4 << 10},
+      {"all-60k", 20, 64 << 10},
+  };
+  const std::string ok = Messages::getMessage("install_ok");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string out = scene.out(row.name) + scene.err(row.name);
+    const Stats s = statsOf(scene, row.name);
+    std::cout << row.name << ": " << s.cpuSeconds << " s of CPU, " << s.wallSeconds << " s, peak " << s.peakKiB
+              << " KiB, log +" << scene.file(row.name + ".log");
+    EXPECT_LT(std::stol(scene.file(row.name + ".size")), row.packedBytes);
+    EXPECT_EQ(scene.rc(row.name), 0) << out;
+    EXPECT_NE(out.find(ok), std::string::npos) << out;
+    EXPECT_LT(s.cpuSeconds, row.cpuSeconds);
+    EXPECT_LT(s.wallSeconds, 150);
+    EXPECT_LT(s.peakKiB, 200L << 10) << "peak memory in KiB";
+    EXPECT_LT(std::stol(scene.file(row.name + ".log")), 10L << 20) << "log growth in bytes";
+  }
+  // The unresolved require: one line, and one with the count of the others.
+  const std::string log = scene.file("log");
+  const std::string line = "Warning: unresolved requires 'a' from zz-1-1.x86_64\n";
+  const size_t first = log.find(line);
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_EQ(log.find(line, first + 1), std::string::npos) << "logged once";
+  EXPECT_NE(log.find("Warning: 59999 more unresolved requires from zz-1-1.x86_64"), std::string::npos);
+}
+
+// A package list of 50,000 packages that each provide "c = 1" and conflict
+// with "c < 0": the conflict pass tries each conflict against each provider
+// (2.5 billion pairs, none a conflict).  SIGINT or SIGTERM half a second after
+// the pass began ends the run within seconds with the cancel error and exit
+// status 1 (before, the pass ran to its end, deaf to both).
+TEST_F(RepodataCost, ASignalEndsTheRelationPasses) {
+  Scene scene(std::string(kScene) + R"SH(
+wide() {
+  printf '<rpm:provides><rpm:entry name="c" flags="EQ" epoch="0" ver="1" rel="1"/></rpm:provides>'
+  printf '<rpm:conflicts><rpm:entry name="c" flags="LT" epoch="0" ver="0" rel="0"/></rpm:conflicts>'
+}
+repo wide "wide" ""
+# 50,000 packages w1 .. w50000 of that format (the one package is the model).
+for d in primary filelists; do
+  gzip -dc /srv/wide/repodata/$d.xml.gz >/srv/$d.one
+done
+python3 - /srv/wide/repodata <<'PY'
+import gzip, re, sys
+d = sys.argv[1]
+for doc in ("primary", "filelists"):
+    text = open("/srv/%s.one" % doc).read()
+    m = re.search(r"<package .*</package>", text, re.S)
+    one = m.group(0)
+    with gzip.open("%s/%s.xml.gz" % (d, doc), "wt") as f:
+        f.write(text[:m.start()])
+        for i in range(1, 50001):
+            f.write(one.replace("00zz", "%05dw" % i).replace(">zz<", ">w%d<" % i).replace('"zz"', '"w%d"' % i)
+                       .replace("zz-1-1", "w%d-1-1" % i))
+        f.write(text[m.end():])
+PY
+for sig in INT TERM; do
+  n=wide-$sig
+  : >$log
+  /usr/local/bin/kw-limited $install $add,http://127.0.0.1:8095/wide/ >"$out/$n.out" 2>"$out/$n.err" &
+  pid=$!
+  for i in $(seq 1200); do grep -q 'regen conflicts cache' $log && break; sleep 0.1; done
+  grep -q 'regen conflicts cache' $log && echo yes >"$out/$n.reached"
+  sleep 0.5
+  start=$(date +%s.%N)
+  kill -$sig $pid
+  wait $pid; echo $? >"$out/$n.rc"
+  python3 -c "import sys; print(float(sys.argv[2]) - float(sys.argv[1]))" $start $(date +%s.%N) >"$out/$n.seconds"
+  cp $log "$out/$n.log"
+  rpm -e --nodeps $(rpm -qa) >/dev/null 2>&1
+done
+true
+)SH");
+  ASSERT_EQ(scene.status, 0) << scene.trace;
+  for (const char* sig : {"INT", "TERM"}) {
+    const std::string n = std::string("wide-") + sig;
+    SCOPED_TRACE(n);
+    const std::string out = scene.out(n) + scene.err(n);
+    ASSERT_EQ(scene.file(n + ".reached"), "yes\n") << out;
+    std::cout << n << ": ended " << scene.file(n + ".seconds");
+    EXPECT_EQ(scene.rc(n), 1) << out;
+    EXPECT_NE(scene.out(n).find("ERROR: " + Messages::getMessage("user_canceled") + "\n"), std::string::npos) << out;
+    EXPECT_LT(std::stod(scene.file(n + ".seconds")), 5.0);
+    EXPECT_NE(scene.file(n + ".log").find("process has received termination signal and stopped working"),
+              std::string::npos);
+    EXPECT_EQ(out.find(Messages::getMessage("install_ok")), std::string::npos);
+  }
+}
+
+}  // namespace
