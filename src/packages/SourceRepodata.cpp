@@ -20,6 +20,7 @@
 #include "foundation/ShellQuote.h"
 #include "foundation/SourceUrl.h"
 #include "foundation/StringPool.h"
+#include "foundation/TerminationRequest.h"
 #include "foundation/TextUtils.h"
 #include "foundation/error.h"
 #include "foundation/fileops.h"
@@ -470,6 +471,9 @@ void SourceRepodata::readDocument(const RepomdIndex::Entry& entry, const char* u
   constexpr size_t kPiece = 256 * 1024;
   const std::unique_ptr<char[]> piece(new char[kPiece]);
   auto feed = [&](size_t n) {
+    // A large document takes its time: a cancel ends the reading at the
+    // next piece.
+    checkTerminationSignal();
     try {
       stream.feed(piece.get(), n, n == 0);
     } catch (const xmlbind::parse_err& e) {

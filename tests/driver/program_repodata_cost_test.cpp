@@ -143,11 +143,14 @@ cp $log "$out/log"
   EXPECT_NE(log.find("Warning: 59999 more unresolved requires from zz-1-1.x86_64"), std::string::npos);
 }
 
-// A package list of 50,000 packages that each provide "c = 1" and conflict
-// with "c < 0": the conflict pass tries each conflict against each provider
-// (2.5 billion pairs, none a conflict).  SIGINT or SIGTERM half a second after
-// the pass began ends the run within seconds with the cancel error and exit
-// status 1 (before, the pass ran to its end, deaf to both).
+// A package list of 200 million empty elements (under 1 MB packed, many
+// seconds of reading): SIGTERM half a second into its reading ends the run
+// within seconds (before, the reading went on to its end).  A package list of
+// 50,000 packages that each provide "c = 1" and conflict with "c < 0": the
+// conflict pass tries each conflict against each provider (2.5 billion pairs,
+// none a conflict).  SIGINT or SIGTERM half a second after the pass began ends
+// the run within seconds with the cancel error and exit status 1 (before, the
+// pass ran to its end, deaf to both).
 TEST_F(RepodataCost, ASignalEndsTheRelationPasses) {
   Scene scene(std::string(kScene) + R"SH(
 wide() {
@@ -173,6 +176,43 @@ for doc in ("primary", "filelists"):
                        .replace("zz-1-1", "w%d-1-1" % i))
         f.write(text[m.end():])
 PY
+# 200 million empty elements in the package list (800 MB of text, under 1 MB
+# packed): its reading alone takes many seconds.
+mkdir -p /srv/dense/repodata
+cp /srv/wide/repodata/repomd.xml /srv/dense/repodata/
+{ printf '<metadata xmlns="http://linux.duke.edu/metadata/common">'
+  yes '<a/>' | tr -d '\n' | head -c 800000000; printf '</metadata>'; } | gzip -1 >/srv/dense/repodata/primary.xml.gz
+cp /srv/wide/repodata/filelists.xml.gz /srv/dense/repodata/
+# reading PID NAME: whether the process has a file NAME open for reading.
+reading() {
+  local f
+  for f in /proc/$1/fd/*; do
+    case $(readlink $f 2>/dev/null) in
+      *"$2") grep -qE '^flags:\s+[0-7]*[04]$' /proc/$1/fdinfo/${f##*/} 2>/dev/null && return 0 ;;
+    esac
+  done
+  return 1
+}
+for sig in TERM; do
+  n=dense-$sig
+  : >$log
+  /usr/local/bin/kw-limited $install $add,http://127.0.0.1:8095/dense/ >"$out/$n.out" 2>"$out/$n.err" &
+  pid=$!
+  kw=
+  for i in $(seq 1200); do
+    kw=$(pgrep -x -P $pid kitwright || true)
+    [ -n "$kw" ] && reading $kw primary.xml.gz && break
+    sleep 0.1
+  done
+  [ -n "$kw" ] && reading $kw primary.xml.gz && echo yes >"$out/$n.reached"
+  sleep 0.5
+  start=$(date +%s.%N)
+  kill -$sig $pid
+  wait $pid; echo $? >"$out/$n.rc"
+  python3 -c "import sys; print(float(sys.argv[2]) - float(sys.argv[1]))" $start $(date +%s.%N) >"$out/$n.seconds"
+  cp $log "$out/$n.log"
+  rpm -e --nodeps $(rpm -qa) >/dev/null 2>&1
+done
 for sig in INT TERM; do
   n=wide-$sig
   : >$log
@@ -191,8 +231,8 @@ done
 true
 )SH");
   ASSERT_EQ(scene.status, 0) << scene.trace;
-  for (const char* sig : {"INT", "TERM"}) {
-    const std::string n = std::string("wide-") + sig;
+  for (const char* name : {"dense-TERM", "wide-INT", "wide-TERM"}) {
+    const std::string n = name;
     SCOPED_TRACE(n);
     const std::string out = scene.out(n) + scene.err(n);
     ASSERT_EQ(scene.file(n + ".reached"), "yes\n") << out;
