@@ -193,41 +193,32 @@ reading() {
   done
   return 1
 }
-for sig in TERM; do
-  n=dense-$sig
+dense_reached() {
+  local kw
+  kw=$(pgrep -x -P $1 kitwright) && reading $kw primary.xml.gz
+}
+wide_reached() { grep -q 'regen conflicts cache' $log; }
+# stopped NAME SIG: a run on the repository NAME, sent SIG half a second after
+# NAME_reached PID holds; keeps NAME-SIG.reached, .rc, .out, .err, .seconds
+# (from the signal to the end) and .log.
+stopped() {
+  local n=$1-$2 pid
   : >$log
-  /usr/local/bin/kw-limited $install $add,http://127.0.0.1:8095/dense/ >"$out/$n.out" 2>"$out/$n.err" &
+  /usr/local/bin/kw-limited $install $add,http://127.0.0.1:8095/$1/ >"$out/$n.out" 2>"$out/$n.err" &
   pid=$!
-  kw=
-  for i in $(seq 1200); do
-    kw=$(pgrep -x -P $pid kitwright || true)
-    [ -n "$kw" ] && reading $kw primary.xml.gz && break
-    sleep 0.1
-  done
-  [ -n "$kw" ] && reading $kw primary.xml.gz && echo yes >"$out/$n.reached"
+  for i in $(seq 1200); do $1_reached $pid && break; sleep 0.1; done
+  $1_reached $pid && echo yes >"$out/$n.reached"
   sleep 0.5
   start=$(date +%s.%N)
-  kill -$sig $pid
+  kill -$2 $pid
   wait $pid; echo $? >"$out/$n.rc"
   python3 -c "import sys; print(float(sys.argv[2]) - float(sys.argv[1]))" $start $(date +%s.%N) >"$out/$n.seconds"
   cp $log "$out/$n.log"
   rpm -e --nodeps $(rpm -qa) >/dev/null 2>&1
-done
-for sig in INT TERM; do
-  n=wide-$sig
-  : >$log
-  /usr/local/bin/kw-limited $install $add,http://127.0.0.1:8095/wide/ >"$out/$n.out" 2>"$out/$n.err" &
-  pid=$!
-  for i in $(seq 1200); do grep -q 'regen conflicts cache' $log && break; sleep 0.1; done
-  grep -q 'regen conflicts cache' $log && echo yes >"$out/$n.reached"
-  sleep 0.5
-  start=$(date +%s.%N)
-  kill -$sig $pid
-  wait $pid; echo $? >"$out/$n.rc"
-  python3 -c "import sys; print(float(sys.argv[2]) - float(sys.argv[1]))" $start $(date +%s.%N) >"$out/$n.seconds"
-  cp $log "$out/$n.log"
-  rpm -e --nodeps $(rpm -qa) >/dev/null 2>&1
-done
+}
+stopped dense TERM
+stopped wide INT
+stopped wide TERM
 true
 )SH");
   ASSERT_EQ(scene.status, 0) << scene.trace;
