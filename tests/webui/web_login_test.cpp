@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -486,6 +487,7 @@ namespace {
 struct FirstLoginFlood {
   const char* name;
   const char* attack;  // bash that runs tests/webui/login_flood.py ($FLOOD) in place of the shell
+  bool tableFull;      // the attack fills the connection table
 };
 
 std::ostream& operator<<(std::ostream& os, const FirstLoginFlood& f) { return os << f.name; }
@@ -591,7 +593,9 @@ TEST_P(WebFirstLogin, AdministratorsFirstLoginGetsIn) {
   EXPECT_EQ(code, 200) << scene.out("admin") << flood << evictions;
   EXPECT_EQ(in, "in") << scene.out("admin") << scene.file("admin.html").substr(0, 2000);
   EXPECT_LT(ms, 60000) << scene.out("admin");
+  std::printf("administrator's first login: %s", scene.out("admin").c_str());
   EXPECT_EQ(kwErr.find("closing a connection of 192.0.2.1 "), std::string::npos) << evictions;
+  EXPECT_EQ(kwErr.find("connection table full") != std::string::npos, GetParam().tableFull) << evictions;
 
   std::istringstream rounds(scene.out("rounds"));
   std::string line;
@@ -615,7 +619,7 @@ TEST_P(WebFirstLogin, AdministratorsFirstLoginGetsIn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Attacks, WebFirstLogin,
-    ::testing::Values(FirstLoginFlood{"TableFullOfLogins", kTableFullOfLogins},
-                      FirstLoginFlood{"TableFullOfLoginsFromTens", kTableFullOfLoginsFromTens},
-                      FirstLoginFlood{"LoginsHeldAhead", kLoginsHeldAhead}),
+    ::testing::Values(FirstLoginFlood{"TableFullOfLogins", kTableFullOfLogins, true},
+                      FirstLoginFlood{"TableFullOfLoginsFromTens", kTableFullOfLoginsFromTens, true},
+                      FirstLoginFlood{"LoginsHeldAhead", kLoginsHeldAhead, false}),
     [](const ::testing::TestParamInfo<FirstLoginFlood>& info) { return std::string(info.param.name); });
