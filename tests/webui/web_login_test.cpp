@@ -495,8 +495,8 @@ std::ostream& operator<<(std::ostream& os, const FirstLoginFlood& f) { return os
 // From another account: 1,030 wrong logins, each from an address not used
 // before, sent and held until the end, more than the connection table holds;
 // then ten more a second, also held: from fresh /24s of loopback (one coarse
-// network), or spread over 32 /16s of 10/8.  Or 400 held logins from fresh
-// /24s of loopback ahead, then a stream of ten a second held three seconds each.
+// network), or spread over 32 /16s of 10/8.  Or 400 held logins ahead (from
+// either), then a stream of ten a second held three seconds each.
 const char kTableFullOfLogins[] =
     "exec setpriv --reuid=nobody --regid=nogroup --clear-groups python3 $FLOOD --fresh 10 600 8447 600 nets 1030";
 const char kTableFullOfLoginsFromTens[] =
@@ -504,6 +504,9 @@ const char kTableFullOfLoginsFromTens[] =
     "exec setpriv --reuid=nobody --regid=nogroup --clear-groups python3 $FLOOD --fresh 10 600 8447 600 tens 1030";
 const char kLoginsHeldAhead[] =
     "exec setpriv --reuid=nobody --regid=nogroup --clear-groups python3 $FLOOD --fresh 10 3 8447 600 nets 400";
+const char kLoginsHeldAheadFromTens[] =
+    "ip route add local 10.0.0.0/8 dev lo\n"
+    "exec setpriv --reuid=nobody --regid=nogroup --clear-groups python3 $FLOOD --fresh 10 3 8447 600 tens 400";
 
 // The web mode with root's password set and a browser logged in from
 // 127.0.0.1 (cookie jar "jar", the device cookie in it); then the attack, and
@@ -621,5 +624,6 @@ INSTANTIATE_TEST_SUITE_P(
     Attacks, WebFirstLogin,
     ::testing::Values(FirstLoginFlood{"TableFullOfLogins", kTableFullOfLogins, true},
                       FirstLoginFlood{"TableFullOfLoginsFromTens", kTableFullOfLoginsFromTens, true},
-                      FirstLoginFlood{"LoginsHeldAhead", kLoginsHeldAhead, false}),
+                      FirstLoginFlood{"LoginsHeldAhead", kLoginsHeldAhead, false},
+                      FirstLoginFlood{"LoginsHeldAheadFromTens", kLoginsHeldAheadFromTens, false}),
     [](const ::testing::TestParamInfo<FirstLoginFlood>& info) { return std::string(info.param.name); });
