@@ -312,9 +312,9 @@ constexpr int64_t kGraceMs = 2000;
 // one an attacker cannot multiply cheaply) that holds the most connections
 // beyond kFairAllowance, and in the table, of those, the /24 (IPv6 /48) that
 // holds the most beyond it (so that a network's few keep their place beside
-// the many of another /24 of their coarse network); then one accepted more than kGraceMs ago; then by
-// rank_among_others; then one that never finished its TLS handshake (or sent
-// nothing) before one that did; then one that is not a waiting request
+// the many of another /24 of their coarse network); then one accepted more
+// than kGraceMs ago; then by rank_among_others; then one that never finished
+// its TLS handshake (or sent nothing) before one that did; then one that is not a waiting request
 // (closable_now) before one that is; then the longest waiting, except among
 // waiting requests, where the newest goes first: a login waiting for its
 // password check gets nearer its turn the longer it waits (the checks take the
