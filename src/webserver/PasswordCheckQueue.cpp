@@ -256,7 +256,8 @@ std::map<uint64_t, PasswordCheckQueue::Job>::iterator PasswordCheckQueue::pick(i
   }
   // A coarse network without checks waiting has its turns forgotten: its
   // next login comes after the turns of those that waited before it.
-  for (auto it = turns_.begin(); it != turns_.end();) it = waiting.count(it->first) != 0 ? std::next(it) : turns_.erase(it);
+  for (auto it = turns_.begin(); it != turns_.end();)
+    it = waiting.count(it->first) != 0 ? std::next(it) : turns_.erase(it);
 
   auto best = jobs_.end();
   Turns* turns = nullptr;
@@ -270,7 +271,8 @@ std::map<uint64_t, PasswordCheckQueue::Job>::iterator PasswordCheckQueue::pick(i
     int64_t nextKey = 0;
     for (const auto& entry : coarse) {
       const auto found = turns_.find(entry.first);
-      const int64_t key = std::max(found != turns_.end() ? found->second.lastTurn : 0, entry.second.oldest->second.submittedAt);
+      const int64_t lastTurn = found != turns_.end() ? found->second.lastTurn : 0;
+      const int64_t key = std::max(lastTurn, entry.second.oldest->second.submittedAt);
       if (next == nullptr || key < nextKey ||
           (key == nextKey && entry.second.oldest->first < next->second.oldest->first)) {
         next = &entry;

@@ -376,7 +376,9 @@ TEST(PasswordCheckQueue, ACookieThatFailsRepeatedlyLosesItsLane) {
 namespace {
 
 // The Nth /24 of loopback from 127.1.0.0 on (127.1.0.1, 127.1.1.1, ...).
-std::string loopbackNetwork(int n) { return "127." + std::to_string(1 + n / 256) + "." + std::to_string(n % 256) + ".1"; }
+std::string loopbackNetwork(int n) {
+  return "127." + std::to_string(1 + n / 256) + "." + std::to_string(n % 256) + ".1";
+}
 // The Nth /48 of 2001:db8::/32 from 2001:db8:1:: on.
 std::string siteOfOneAllocation(int n) {
   char text[40];
@@ -559,7 +561,8 @@ TEST(PasswordCheckQueue, ACoarseNetworksFirstTriesHaveACap) {
     std::vector<std::string> busy;   // whose newest login gives its place (sorted)
   } cases[] = {
       {"a /24 each", {}, 32, {}},
-      {"two /24s", join(addresses("127.0.11.", 1, 8), addresses("127.0.12.", 1, 8)), 0, {"127.0.11.8", "127.0.12.8"}},
+      {"two /24s", join(addresses("127.0.11.", 1, 8), addresses("127.0.12.", 1, 8)), 0,
+       {"127.0.11.8", "127.0.12.8"}},
       {"the administrator's own /24", addresses("127.0.0.", 11, 26), 0, {"127.0.0.25", "127.0.0.26"}},
       {"a /24 among fresh ones", addresses("127.0.11.", 1, 8), 16, {"127.0.11.7", "127.0.11.8"}},
   };
@@ -575,7 +578,8 @@ TEST(PasswordCheckQueue, ACoarseNetworksFirstTriesHaveACap) {
     std::vector<std::pair<std::string, Submitted>> theirs;
     for (const auto& client : c.twice)
       for (int i = 0; i < 2; ++i) theirs.emplace_back(client, submit(queue, "guess", client));
-    for (int n = 0; n < c.fresh; ++n) theirs.emplace_back(loopbackNetwork(n), submit(queue, "guess", loopbackNetwork(n)));
+    for (int n = 0; n < c.fresh; ++n)
+      theirs.emplace_back(loopbackNetwork(n), submit(queue, "guess", loopbackNetwork(n)));
     ASSERT_EQ(theirs.size(), 32u);
     for (const auto& s : theirs) EXPECT_NE(s.second.ticket, 0u) << s.first;
     const bool givesWay = !c.busy.empty();
