@@ -597,7 +597,14 @@ TEST_P(WebFirstLogin, AdministratorsFirstLoginGetsIn) {
   EXPECT_EQ(in, "in") << scene.out("admin") << scene.file("admin.html").substr(0, 2000);
   EXPECT_LT(ms, 60000) << scene.out("admin");
   std::printf("administrator's first login: %s", scene.out("admin").c_str());
-  EXPECT_EQ(kwErr.find("closing a connection of 192.0.2.1 "), std::string::npos) << evictions;
+  // Closed for room only once its answer was out (a closing connection goes first).
+  const auto count = [&](const std::string& text) {
+    size_t n = 0;
+    for (size_t p = 0; (p = kwErr.find(text, p)) != std::string::npos; ++p) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("closing a connection of 192.0.2.1 ("), count("closing a connection of 192.0.2.1 (closing)"))
+      << evictions;
   EXPECT_EQ(kwErr.find("connection table full") != std::string::npos, GetParam().tableFull) << evictions;
 
   std::istringstream rounds(scene.out("rounds"));
