@@ -130,10 +130,12 @@ constexpr int kLoginLookAgainMs = 1000;
 constexpr int kBusyRetrySeconds = 2;
 
 // A login the queue of checks had no room for (its client has its share of
-// checks waiting, or failed lately and its network has its share): answered
-// at once, unchecked, 503 with the login form and a note to try again; its
-// form is taken and its length given, so that the connection stays for the
-// next request.
+// checks waiting, or failed lately and its network has its share, or its
+// coarse network has its share of first tries), or one that waited and gave
+// its place to a login of a client with none waiting: answered at once,
+// unchecked, 503 with `Retry-After`, the login form and a note to try again;
+// its form is taken and its length given, so that the connection stays for
+// the next request.
 void sendLoginBusy(RequestArg* arg, WebSession* session, const std::string& login) {
   TemplateVars vars;
   setVersionVar(vars);
@@ -243,6 +245,8 @@ void finishPendingLogin(RequestArg* arg) {
   currentSession = session;
   if (answer == PasswordCheckQueue::ACCEPTED)
     sendLoggedIn(arg, session, done->login, done->loginLocale);
+  else if (answer == PasswordCheckQueue::BUSY)
+    sendLoginBusy(arg, session, done->login);
   else
     sendLoginFailed(arg, session, done->login);
 }

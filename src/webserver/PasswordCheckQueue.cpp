@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstring>
 #include <limits>
+#include <set>
 
 #include "webserver/password_check.h"
 
@@ -58,6 +59,7 @@ uint64_t PasswordCheckQueue::submit(const std::string& user, const std::string& 
   job.client = clientAddress;
   job.clientKey = passwordClientKey(clientAddress.c_str());
   job.network = passwordNetworkKey(clientAddress.c_str());
+  job.coarse = passwordCoarseNetworkKey(clientAddress.c_str());
   job.wake = std::move(wake);
   uint64_t ticket;
   {
@@ -67,9 +69,19 @@ uint64_t PasswordCheckQueue::submit(const std::string& user, const std::string& 
     if (!device.empty() && inLane(device, now)) job.device = device;
     const bool failed = job.device.empty() && failedLately(job.clientKey, now);
     if (firstTry != nullptr) *firstTry = !failed;
-    if (!roomFor(job, failed)) {
+    auto giveWay = jobs_.end();
+    if (!roomFor(job, failed, now, &giveWay)) {
       wipe(job.password);
       return 0;
+    }
+    if (giveWay != jobs_.end()) {
+      // Answered busy at once, unchecked: its client may send it again.
+      Job& out = giveWay->second;
+      wipe(out.password);
+      out.state = Job::DONE;
+      out.busy = true;
+      out.answerAt = now;
+      if (out.wake) out.wake();
     }
     ticket = nextTicket_++;
     jobs_.emplace(ticket, std::move(job));
@@ -93,7 +105,9 @@ PasswordCheckQueue::Answer PasswordCheckQueue::answer(uint64_t ticket, int* wait
     }
     failure = found->second.failure;
     accepted = found->second.accepted;
+    const bool busy = found->second.busy;
     jobs_.erase(found);
+    if (busy) return BUSY;
   }
   if (failure) std::rethrow_exception(failure);
   return accepted ? ACCEPTED : REFUSED;
@@ -135,8 +149,11 @@ bool PasswordCheckQueue::inLane(const std::string& device, int64_t now) const {
   return found == devices_.end() || found->second.barredUntil <= now;
 }
 
-bool PasswordCheckQueue::roomFor(const Job& job, bool failed) const {
-  int client = 0, network = 0;
+bool PasswordCheckQueue::roomFor(const Job& job, bool failed, int64_t now, std::map<uint64_t, Job>::iterator* giveWay) {
+  *giveWay = jobs_.end();
+  int client = 0, network = 0, coarseFirstTries = 0, coarseRetries = 0;
+  // The first tries of the coarse network, by /24 and by client.
+  std::map<std::string, int> firstTriesOfNetwork, firstTriesOfClient;
   for (const auto& entry : jobs_) {
     const Job& other = entry.second;
     if (other.state == Job::DONE || other.cancelled) continue;
@@ -146,8 +163,43 @@ bool PasswordCheckQueue::roomFor(const Job& job, bool failed) const {
     if (!other.device.empty()) continue;
     client += other.clientKey == job.clientKey ? 1 : 0;
     network += other.network == job.network ? 1 : 0;
+    if (other.coarse != job.coarse) continue;
+    if (failedLately(other.clientKey, now)) {
+      ++coarseRetries;
+    } else {
+      ++coarseFirstTries;
+      ++firstTriesOfNetwork[other.network];
+      ++firstTriesOfClient[other.clientKey];
+    }
   }
-  return !job.device.empty() || (client < timing_.clientShare && (!failed || network < timing_.networkShare));
+  if (!job.device.empty()) return true;
+  if (client >= timing_.clientShare) return false;
+  if (failed) return network < timing_.networkShare && coarseRetries < timing_.coarseRetries;
+  if (coarseFirstTries < timing_.coarseFirstTries) return true;
+  // The coarse network has its first tries.  A client with none waiting (a
+  // browser sends one login at a time) takes the place of the newest waiting
+  // first try of the /24 that holds the most, when that holds at least two
+  // more than its own /24 would (or, inside its own /24, of the client that
+  // holds the most, when that holds two): the places go to the /24s and
+  // clients that hold fewest, and a login that waited longest keeps its own.
+  if (client > 0) return false;
+  const int own = firstTriesOfNetwork[job.network];
+  int bestNetwork = 0, bestClient = 0;
+  for (auto it = jobs_.begin(); it != jobs_.end(); ++it) {
+    const Job& other = it->second;
+    if (other.state != Job::QUEUED || other.cancelled || !other.device.empty() || other.coarse != job.coarse ||
+        failedLately(other.clientKey, now))
+      continue;
+    const int ofNetwork = firstTriesOfNetwork[other.network], ofClient = firstTriesOfClient[other.clientKey];
+    const bool fairer = other.network != job.network ? ofNetwork >= own + 2 : ofClient >= 2;
+    // Jobs come in the order of submission: the last one found of the most is the newest.
+    if (fairer && (ofNetwork > bestNetwork || (ofNetwork == bestNetwork && ofClient >= bestClient))) {
+      *giveWay = it;
+      bestNetwork = ofNetwork;
+      bestClient = ofClient;
+    }
+  }
+  return *giveWay != jobs_.end();
 }
 
 std::map<uint64_t, PasswordCheckQueue::Job>::iterator PasswordCheckQueue::pick(int64_t now, int64_t* wakeAt) {
@@ -155,14 +207,21 @@ std::map<uint64_t, PasswordCheckQueue::Job>::iterator PasswordCheckQueue::pick(i
   const auto later = [wakeAt](int64_t until) {
     if (*wakeAt == 0 || until < *wakeAt) *wakeAt = until;
   };
+  // What each coarse network has that may go now.
+  struct Candidates {
+    std::map<uint64_t, Job>::iterator oldest, best, oldestAged;
+    int bestFailures = 0;
+  };
+  std::map<std::string, Candidates> coarse;
+  std::set<std::string> waiting;  // coarse networks with checks not made yet
   // Jobs come in the order of submission: the first one found of a kind is
   // the oldest.
-  auto lane = jobs_.end(), best = jobs_.end(), oldestAged = jobs_.end();
-  int bestFailures = 0;
+  auto lane = jobs_.end();
   for (auto it = jobs_.begin(); it != jobs_.end(); ++it) {
     const Job& job = it->second;
-    if (job.state != Job::QUEUED) continue;
+    if (job.state == Job::DONE) continue;
     if (!job.device.empty()) {
+      if (job.state != Job::QUEUED) continue;
       // The cookie lane: the cookie's own delay after a failure, nobody else's.
       const auto device = devices_.find(job.device);
       if (device != devices_.end() && device->second.until > now)
@@ -171,12 +230,17 @@ std::map<uint64_t, PasswordCheckQueue::Job>::iterator PasswordCheckQueue::pick(i
         lane = it;
       continue;
     }
+    waiting.insert(job.coarse);
+    if (job.state != Job::QUEUED) continue;
     const auto delay = delayed_.find(job.clientKey);
     if (delay != delayed_.end() && delay->second.until > now) {
       later(delay->second.until);
       continue;
     }
-    if (oldestAged == jobs_.end() && job.submittedAt + timing_.aging <= now) oldestAged = it;
+    auto found = coarse.find(job.coarse);
+    if (found == coarse.end()) found = coarse.emplace(job.coarse, Candidates{it, it, jobs_.end(), 0}).first;
+    Candidates& c = found->second;
+    if (c.oldestAged == jobs_.end() && job.submittedAt + timing_.aging <= now) c.oldestAged = it;
     // A later one goes first with fewer failures of its network; with as
     // many, when its client has not failed lately: a client that has not
     // failed goes before those that have, and the latest of such clients
@@ -185,26 +249,55 @@ std::map<uint64_t, PasswordCheckQueue::Job>::iterator PasswordCheckQueue::pick(i
     // of two), while those that failed go behind in the order they came.
     const int failures = recentFailuresOf(job.network, now);
     const bool failed = failedLately(job.clientKey, now);
-    if (best == jobs_.end() || failures < bestFailures || (failures == bestFailures && !failed)) {
-      best = it;
-      bestFailures = failures;
+    if (c.best == it || failures < c.bestFailures || (failures == c.bestFailures && !failed)) {
+      c.best = it;
+      c.bestFailures = failures;
     }
   }
+  // A coarse network without checks waiting has its turns forgotten: its
+  // next login comes after the turns of those that waited before it.
+  for (auto it = turns_.begin(); it != turns_.end();)
+    it = waiting.count(it->first) != 0 ? std::next(it) : turns_.erase(it);
+
+  auto best = jobs_.end();
+  Turns* turns = nullptr;
   bool oldestsTurn = false;
   if (lane != jobs_.end()) {
     best = lane;
-  } else if (oldestAged != jobs_.end() && sinceOldestsTurn_ + 1 >= timing_.oldestsTurn) {
-    // The latest first would let a stream of fresh logins overtake an older
-    // one for ever: every few checks go to the oldest that waited long.
-    best = oldestAged;
-    oldestsTurn = true;
+  } else {
+    // The coarse network whose turn came longest ago, or whose oldest login
+    // came before that: each has one check in its turn.
+    const std::pair<const std::string, Candidates>* next = nullptr;
+    int64_t nextKey = 0;
+    for (const auto& entry : coarse) {
+      const auto found = turns_.find(entry.first);
+      const int64_t lastTurn = found != turns_.end() ? found->second.lastTurn : 0;
+      const int64_t key = std::max(lastTurn, entry.second.oldest->second.submittedAt);
+      if (next == nullptr || key < nextKey ||
+          (key == nextKey && entry.second.oldest->first < next->second.oldest->first)) {
+        next = &entry;
+        nextKey = key;
+      }
+    }
+    if (next != nullptr) {
+      turns = &turns_[next->first];
+      best = next->second.best;
+      if (next->second.oldestAged != jobs_.end() && turns->sinceOldestsTurn + 1 >= timing_.oldestsTurn) {
+        // The latest first would let a stream of fresh logins overtake an
+        // older one for ever: every few checks go to the oldest that waited long.
+        best = next->second.oldestAged;
+        oldestsTurn = true;
+      }
+    }
   }
   if (best != jobs_.end() && pauseUntil_ > now) {
     *wakeAt = pauseUntil_;
     return jobs_.end();
   }
-  if (best != jobs_.end() && best->second.device.empty())
-    sinceOldestsTurn_ = oldestsTurn ? 0 : std::min(sinceOldestsTurn_ + 1, timing_.oldestsTurn);
+  if (turns != nullptr) {
+    turns->lastTurn = now;
+    turns->sinceOldestsTurn = oldestsTurn ? 0 : std::min(turns->sinceOldestsTurn + 1, timing_.oldestsTurn);
+  }
   return best;
 }
 

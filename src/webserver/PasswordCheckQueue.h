@@ -20,31 +20,58 @@
 //   checks failed three times within ten minutes loses its lane for ten
 //   minutes: its logins are then ordinary ones.  Nobody can make such a
 //   cookie without the key, so the lane is only for browsers that logged in.
-// - Of the other checks that may go, the one whose network (IPv4 /24, IPv6
-//   /48) failed least often lately goes first; inside a network, a client
-//   without recent failures goes before clients with failures (the latest
-//   such client first, so that guessers' first logins queued before the
-//   administrator came do not go first); then the oldest first.  So that a
-//   stream of logins from fresh networks or addresses cannot overtake an
-//   older one for ever, once logins have waited `aging` (five seconds) every
-//   third check goes to the oldest of them, whatever its network and client:
-//   no login waits behind newer ones for ever.  The pause follows each
-//   failure once, in the queue's own time: nothing a guesser does pushes an
-//   administrator's check further back.
+// - The other checks take turns between coarse networks (an IPv4 /16, an
+//   IPv6 /32, all of loopback as one: passwordCoarseNetworkKey), whatever the
+//   number of logins each has waiting: the network whose turn came longest
+//   ago (or, when it had none since, whose oldest waiting login came first)
+//   goes next, one check, then the next network.  So a first login from a
+//   coarse network where nobody else waits is checked after at most one check
+//   of each other coarse network that has logins waiting, not one for every
+//   login held before it.  An attacker needs addresses of as many providers'
+//   allocations to have many turns, where the /24s of a /16 or the /48s of a
+//   /32 (and every address of loopback, for any local account) come cheaply.
+// - Inside a coarse network, the check whose network (IPv4 /24, IPv6 /48)
+//   failed least often lately goes first; inside a network, a client without
+//   recent failures goes before clients with failures (the latest such client
+//   first, so that guessers' first logins queued before the administrator
+//   came do not go first); then the oldest first.  So that a stream of logins
+//   from fresh networks or addresses cannot overtake an older one for ever,
+//   once logins have waited `aging` (five seconds) every third check of their
+//   coarse network goes to the oldest of them, whatever its network and
+//   client: no login waits behind newer ones for ever.  The pause follows
+//   each failure once, in the queue's own time: nothing a guesser does pushes
+//   an administrator's check further back.
 //
 // Room: a client has a small share of the queue (two checks waiting or under
 // way), and a client with recent failures may add to its network's checks only
-// while the network has fewer than eight; a login beyond is not queued but
-// answered "busy" at once.  So a client without recent failures always has its
-// login checked (a browser sends one at a time), and guessers can neither make
-// the checks of their own address or network wait long nor hold many
-// connections with logins that wait.  A failed check gives its place back when
-// it fails, while its answer still waits for the delay: another login of its
-// client (a person trying again, who cannot be told from a guesser on the
-// same address) has the delay to take it before the guesser learns it may
-// send the next guess.  A check in the cookie lane takes no room of its
-// client's or network's: guessers on the administrator's own address cannot
-// keep a browser that logged in before out of the queue.
+// while the network has fewer than eight and its coarse network fewer than
+// 32 of such clients; a login beyond is not queued but answered "busy" at
+// once.  A coarse network's first tries (logins of clients without recent
+// failures) are capped as well, at 128 waiting or under way: more than a
+// network's people log in at once, and more than one /24 of guessers that
+// each send one login at a time keep waiting (64 addresses, say, beside a
+// browser that must still be taken), while eight such networks are needed
+// to hold a table of 1,024 connections with waiting first logins.  A first
+// try beyond the cap takes the place of the newest waiting first try of the
+// /24 that holds the most (or, in its own /24, of the client that holds the
+// most), when its own client has none waiting and that /24 holds at least
+// two more than its own would (that client two): that login is answered busy
+// at once (answer() gives BUSY), never closed unanswered.  A login that
+// waited longest is never the one to go: being oldest is what the aging rule
+// rewards.  Where every first try waiting comes from a /24 (and a client) of
+// its own, the newcomer is answered busy: giving it the place of a login just
+// like its own would let a guesser who posts again at once take the place of
+// whoever came last, an administrator's login first.  So guessers of a few
+// networks cannot keep a browser's single login out (it takes the place of
+// one of theirs), and someone with thousands of /24s fills only his coarse
+// network's share; a place frees with every check.  A failed check gives
+// its place back when it fails, while its answer still waits for the delay:
+// another login of its client (a person trying again, who cannot be told
+// from a guesser on the same address) has the delay to take it before the
+// guesser learns it may send the next guess.  A check in the cookie lane
+// takes no room of its client's or network's: guessers on the
+// administrator's own address cannot keep a browser that logged in before
+// out of the queue.
 
 #include <condition_variable>
 #include <cstdint>
@@ -61,7 +88,8 @@ class PasswordCheckQueue {
   // *failDelay gets the microseconds the client's next check must wait.
   using Check = std::function<bool(const std::string& user, const std::string& password,
                                    const std::string& clientAddress, int64_t* failDelay)>;
-  // Called on the checking thread, with the queue locked, when an answer is ready.
+  // Called with the queue locked when an answer is ready: on the checking
+  // thread, or in submit() for a login that gives its place to another.
   using Wake = std::function<void()>;
 
   struct Timing {
@@ -69,6 +97,8 @@ class PasswordCheckQueue {
     int64_t recentFailures = 600LL * 1000000;   // how long failures put a client's and a network's checks behind
     int clientShare = 2;                        // checks of one client waiting or under way
     int networkShare = 8;                       // checks of a network that a client with recent failures may add to
+    int coarseFirstTries = 128;                 // checks of clients without recent failures of a coarse network
+    int coarseRetries = 32;                     // checks of clients with recent failures of a coarse network
     int64_t aging = 5LL * 1000000;              // logins waiting so long ...
     int oldestsTurn = 3;                        // ... have every third check go to the oldest of them
     int laneFailures = 3;                       // failures of a device cookie within `laneFailureWindow`
@@ -76,7 +106,8 @@ class PasswordCheckQueue {
     int64_t laneBarred = 600LL * 1000000;       // ... take its lane away for so long
   };
 
-  enum Answer { WAITING, ACCEPTED, REFUSED };
+  // BUSY: not checked, its place was given to another login (see Room).
+  enum Answer { WAITING, ACCEPTED, REFUSED, BUSY };
 
   explicit PasswordCheckQueue(Check check);
   PasswordCheckQueue(Check check, Timing timing);
@@ -86,7 +117,9 @@ class PasswordCheckQueue {
   PasswordCheckQueue& operator=(const PasswordCheckQueue&) = delete;
 
   // Queues a check and answers its ticket; 0 (nothing queued) when the
-  // client's share is full, or it has recent failures and its network's is.
+  // client's share is full, or it has recent failures and its network's or
+  // coarse network's is, or its coarse network has its first tries and none
+  // can give its place (see Room).
   // `device`, when not empty, names the valid device cookie the login
   // presented (its nonce): the check goes in the cookie lane unless the
   // cookie lost it, and 0 is answered when the cookie has a check in the lane
@@ -107,13 +140,14 @@ class PasswordCheckQueue {
 
  private:
   struct Job {
-    std::string user, password, client, clientKey, network;
+    std::string user, password, client, clientKey, network, coarse;
     std::string device;  // set for a check in the cookie lane
     int64_t submittedAt = 0;
     Wake wake;
     enum { QUEUED, RUNNING, DONE } state = QUEUED;
     bool cancelled = false;  // while it ran
     bool accepted = false;
+    bool busy = false;  // gave its place to another login, unchecked
     int64_t answerAt = 0;  // a failure is answered then
     std::exception_ptr failure;
   };
@@ -124,6 +158,10 @@ class PasswordCheckQueue {
   struct NetworkFailures {
     int count = 0;         // failures since it was last quiet for `recentFailures`
     int64_t latest = 0;
+  };
+  struct Turns {            // of a coarse network with checks waiting
+    int64_t lastTurn = 0;   // when one of its checks last went
+    int sinceOldestsTurn = 0;  // its checks since one went to its oldest that waited `aging`
   };
   struct DeviceFailures {
     int count = 0;          // failures since `firstAt`
@@ -138,8 +176,10 @@ class PasswordCheckQueue {
   std::map<uint64_t, Job>::iterator pick(int64_t now, int64_t* wakeAt);
   int recentFailuresOf(const std::string& network, int64_t now) const;
   bool failedLately(const std::string& clientKey, int64_t now) const;
-  // Whether the check may join the queue (`failed`: its client has recent failures).
-  bool roomFor(const Job& job, bool failed) const;
+  // Whether the check may join the queue (`failed`: its client has recent
+  // failures); *giveWay gets the waiting login that must give its place for
+  // it, or jobs_.end().
+  bool roomFor(const Job& job, bool failed, int64_t now, std::map<uint64_t, Job>::iterator* giveWay);
   bool inLane(const std::string& device, int64_t now) const;
   void recordFailure(Job& job, int64_t startedAt, int64_t now, int64_t delay);
   void recordLaneFailure(Job& job, int64_t startedAt, int64_t now, int64_t delay);
@@ -153,7 +193,7 @@ class PasswordCheckQueue {
   std::map<std::string, ClientDelay> delayed_;
   std::map<std::string, NetworkFailures> failures_;
   std::map<std::string, DeviceFailures> devices_;
-  int sinceOldestsTurn_ = 0;  // checks without a cookie since one went to the oldest that waited `aging`
+  std::map<std::string, Turns> turns_;  // by coarse network
   uint64_t nextTicket_ = 1;
   int64_t pauseUntil_ = 0;
   bool stop_ = false;

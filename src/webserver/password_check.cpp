@@ -61,6 +61,28 @@ std::string passwordNetworkKey(const char* clientAddress) {
   return ::inet_ntop(AF_INET, &a4, text, sizeof text) ? std::string(text) + "/24" : clientAddress;
 }
 
+std::string passwordCoarseNetworkKey(const char* clientAddress) {
+  if (clientAddress == nullptr || *clientAddress == '\0') return "";
+  in_addr a4;
+  in6_addr a6;
+  char text[INET6_ADDRSTRLEN];
+  if (::inet_pton(AF_INET6, clientAddress, &a6) == 1) {
+    if (IN6_IS_ADDR_LOOPBACK(&a6)) return "loopback";
+    if (IN6_IS_ADDR_V4MAPPED(&a6)) {
+      std::memcpy(&a4, &a6.s6_addr[12], 4);
+    } else {
+      std::memset(&a6.s6_addr[4], 0, 12);
+      return ::inet_ntop(AF_INET6, &a6, text, sizeof text) ? std::string(text) + "/32" : clientAddress;
+    }
+  } else if (::inet_pton(AF_INET, clientAddress, &a4) != 1) {
+    return clientAddress;
+  }
+  unsigned char* bytes = reinterpret_cast<unsigned char*>(&a4.s_addr);
+  if (bytes[0] == 127) return "loopback";
+  bytes[2] = bytes[3] = 0;
+  return ::inet_ntop(AF_INET, &a4, text, sizeof text) ? std::string(text) + "/16" : clientAddress;
+}
+
 std::string currentUserName() {
   const uid_t uid = ::getuid();
   std::vector<char> buf(16384);

@@ -29,6 +29,15 @@ std::string passwordClientKey(const char* clientAddress);
 // The network a client belongs to, for the order of the checks: an IPv4
 // address's /24, an IPv6 address's /48 ("" for no address).
 std::string passwordNetworkKey(const char* clientAddress);
+// The coarse network a client belongs to, the unit the web login's queue
+// takes turns between: an IPv4 address's /16, an IPv6 address's /32, and all
+// of loopback (127.0.0.0/8, ::1, also IPv4-mapped) as one ("loopback"); ""
+// for no address.  Someone who wants many of these needs addresses of as
+// many providers' allocations (a site gets a /48 of IPv6, a customer rarely
+// more than a few IPv4 addresses of one /16), whereas the /24s of one /16 and
+// the /48s of one /32 come cheaply together; loopback is the host itself:
+// any local account may use every one of its addresses.
+std::string passwordCoarseNetworkKey(const char* clientAddress);
 
 // One PAM transaction: started by the constructor, ended by end() or, when an
 // exception leaves the check, by the destructor.

@@ -7,6 +7,10 @@
 //   /post      the body's length and MD5; /post?trust=1 vouches for the client first
 //   /big?n=N   N bytes of a repeating pattern
 //   /never     never ends its answer; logs each CONNECTION_ERROR call on standard error
+//   /wait?id=N waits, as a login waits for its password check, and lets its
+//              connection be closed for room meanwhile (CLOSABLE_LATE, with
+//              &unproven=1 CLOSABLE_UNPROVEN); logs "waiting N" when it starts
+//              and "let go N" when it was closed
 //   *          with --catch-all, registered last: 404 for every other address
 // and two include-page functions: "true" (its condition holds) and "say" (writes its input text).
 // Prints "listening PORT" per listener, then polls until SIGTERM or SIGINT.
@@ -146,6 +150,32 @@ void never_page(embhttp_arg* arg) {
   }
 }
 
+void wait_page(embhttp_arg* arg) {
+  auto* id = static_cast<std::string*>(arg->state);
+  if (arg->flags & CONNECTION_ERROR) {
+    if (id != nullptr) std::fprintf(stderr, "let go %s\n", id->c_str());
+    std::fflush(stderr);
+    delete id;
+    arg->state = nullptr;
+    return;
+  }
+  if (id == nullptr) {
+    const char* q = embhttp_get_env(arg, "QUERY_STRING");
+    const int len = q ? static_cast<int>(std::strlen(q)) : 0;
+    char value[32] = "";
+    if (q) embhttp_get_var("id", q, len, value, sizeof value);
+    id = new std::string(value);
+    arg->state = id;
+    char unproven[4] = "";
+    if (q) embhttp_get_var("unproven", q, len, unproven, sizeof unproven);
+    embhttp_closable_while_suspended(arg, unproven[0] == '1' ? CLOSABLE_UNPROVEN : CLOSABLE_LATE);
+    std::fprintf(stderr, "waiting %s\n", id->c_str());
+    std::fflush(stderr);
+  }
+  embhttp_resume_after(arg, 3600 * 1000);
+  arg->flags |= SUSPEND;
+}
+
 void not_found_page(embhttp_arg* arg) {
   if (arg->flags & CONNECTION_ERROR) return;
   embhttp_printf(arg, "HTTP/1.1 404 Not Found\r\nContent-Type: text/plain\r\nContent-Length: 12\r\n\r\nError: 404\r\n");
@@ -214,6 +244,7 @@ int main(int argc, char** argv) {
   embhttp_register_uri(ctx, "/post", post_page, nullptr);
   embhttp_register_uri(ctx, "/big", big_page, nullptr);
   embhttp_register_uri(ctx, "/never", never_page, nullptr);
+  embhttp_register_uri(ctx, "/wait", wait_page, nullptr);
   if (catch_all) embhttp_register_uri(ctx, "*", not_found_page, nullptr);
   embhttp_add_ssi_function(ctx, "true", true_function, nullptr);
   embhttp_add_ssi_function(ctx, "say", say_function, nullptr);

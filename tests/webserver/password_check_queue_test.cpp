@@ -9,8 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -40,8 +43,10 @@ class FakeCheck {
       std::unique_lock<std::mutex> lock(mutex_);
       made_.push_back(Made{client, password, nowMicroseconds(), 0});
       const size_t index = made_.size() - 1;
+      ++heldNow_;
       changed_.notify_all();
       changed_.wait(lock, [this] { return !held_; });
+      --heldNow_;
       if (password == "throw") throw error(error::CLASS_SYSTEM, 1, 1, 3) << "unable to start PAM facility other";
       const auto d = delays.find(client);
       *delay = d != delays.end() ? d->second : 0;
@@ -63,6 +68,11 @@ class FakeCheck {
     std::unique_lock<std::mutex> lock(mutex_);
     changed_.wait(lock, [&] { return made_.size() >= n; });
   }
+  // Waits until a check is held (hold() was called and a check started).
+  void awaitHeld() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [&] { return held_ && heldNow_ > 0; });
+  }
   std::vector<Made> made() {
     std::lock_guard<std::mutex> lock(mutex_);
     return made_;
@@ -80,6 +90,7 @@ class FakeCheck {
   std::condition_variable changed_;
   std::vector<Made> made_;
   bool held_ = false;
+  int heldNow_ = 0;
 };
 
 PasswordCheckQueue::Timing timing(int64_t pause) {
@@ -93,11 +104,12 @@ PasswordCheckQueue::Timing timing(int64_t pause) {
 // Two addresses of a network have failed; while a third one's guess is being
 // checked, their next guesses, first guesses of the network's other
 // addresses, a guess from an IPv6 network and the administrator's login queue
-// up.  The networks with fewest failures go first: the administrator's (in
-// 10.9.9.0/24, never failed) and the IPv6 one; inside a network a client that
-// has not failed goes before those that have, the latest of such first (the
-// administrator came after those guesses), and those that failed go in the
-// order they came.
+// up.  Inside the coarse network 10.1.0.0/16, whose turn came before the IPv6
+// one's, the networks with fewest failures go first: the administrator's (in
+// 10.1.9.0/24, never failed); then the IPv6 coarse network has its turn;
+// inside a network a client that has not failed goes before those that have,
+// the latest of such first (the administrator came after those guesses), and
+// those that failed go in the order they came.
 TEST(PasswordCheckQueue, FewestRecentFailuresOfTheNetworkAndTheClientGoFirst) {
   FakeCheck check;
   PasswordCheckQueue queue(check.function(), timing(20000));
@@ -107,14 +119,14 @@ TEST(PasswordCheckQueue, FewestRecentFailuresOfTheNetworkAndTheClientGoFirst) {
   const Submitted first = submit(queue, "guess", "10.1.2.5");
   check.awaitStarted(3);
   const char* const queued[] = {"10.1.2.1", "10.1.2.2", "2001:db8:5:1::1", "10.1.2.3",
-                                "10.9.9.9", "10.1.2.4", "::ffff:10.1.2.1"};
+                                "10.1.9.9", "10.1.2.4", "::ffff:10.1.2.1"};
   std::vector<Submitted> tickets;
   for (const char* client : queued)
-    tickets.push_back(submit(queue, std::string(client) == "10.9.9.9" ? "right" : "guess", client));
+    tickets.push_back(submit(queue, std::string(client) == "10.1.9.9" ? "right" : "guess", client));
   check.release();
   for (const auto& t : tickets) (void)await(queue, t);
   EXPECT_EQ(await(queue, first).answer, PasswordCheckQueue::REFUSED);
-  const std::vector<std::string> expected{"10.1.2.1", "10.1.2.2", "10.1.2.5", "10.9.9.9",        "2001:db8:5:1::1",
+  const std::vector<std::string> expected{"10.1.2.1", "10.1.2.2", "10.1.2.5", "10.1.9.9",        "2001:db8:5:1::1",
                                           "10.1.2.4", "10.1.2.3", "10.1.2.1", "10.1.2.2", "::ffff:10.1.2.1"};
   EXPECT_EQ(check.clients(), expected);
   EXPECT_EQ(queue.pending(), 0u);
@@ -175,8 +187,8 @@ TEST(PasswordCheckQueue, PauseAfterAFailureAndTheClientsOwnDelay) {
   const Submitted failing = submit(queue, "guess", "10.3.3.3");
   check.awaitStarted(1);
   const Submitted again = submit(queue, "right", "10.3.3.3");
-  const Submitted other = submit(queue, "guess", "10.4.4.4");
-  const Submitted third = submit(queue, "guess", "10.5.5.5");
+  const Submitted other = submit(queue, "guess", "10.3.4.4");
+  const Submitted third = submit(queue, "guess", "10.3.5.5");
   check.release();
   const Answered failed = await(queue, failing), second = await(queue, again);
   const Answered otherFailed = await(queue, other), thirdFailed = await(queue, third);
@@ -192,7 +204,7 @@ TEST(PasswordCheckQueue, PauseAfterAFailureAndTheClientsOwnDelay) {
   EXPECT_GE(made[2].startedAt - made[1].startedAt, pause);
   EXPECT_GE(made[3].startedAt - made[0].endedAt, 1000000);
   // The two that have not failed go the latest first.
-  EXPECT_EQ(check.clients(), (std::vector<std::string>{"10.3.3.3", "10.5.5.5", "10.4.4.4", "10.3.3.3"}));
+  EXPECT_EQ(check.clients(), (std::vector<std::string>{"10.3.3.3", "10.3.5.5", "10.3.4.4", "10.3.3.3"}));
 
   // An IPv6 client is its /64: another address of it waits, one of another /64 does not.
   // Both are asked while the failing check runs, so neither finds the queue
@@ -270,7 +282,8 @@ Submitted submitWithCookie(PasswordCheckQueue& queue, const std::string& passwor
 // before those of networks and clients that never failed and those that
 // waited longest, and is taken when its address has its share full of
 // guesses; the pause after a failure holds it as everyone.  A cookie has one
-// check in the lane at a time; another cookie has its own.
+// check in the lane at a time; another cookie has its own.  The others then
+// go by the turns of their coarse networks: loopback's came longest ago.
 TEST(PasswordCheckQueue, TheCookieLaneGoesFirst) {
   FakeCheck check;
   const int64_t pause = 100000;
@@ -293,8 +306,8 @@ TEST(PasswordCheckQueue, TheCookieLaneGoesFirst) {
   for (const auto& s : ordinary) (void)await(queue, s);
   const std::vector<FakeCheck::Made> made = check.made();
   ASSERT_EQ(made.size(), 6u);
-  EXPECT_EQ(check.clients(), (std::vector<std::string>{"127.0.0.1", "127.0.0.1", "10.30.0.1", "2001:db8:20::1",
-                                                       "10.20.0.1", "127.0.0.1"}));
+  EXPECT_EQ(check.clients(), (std::vector<std::string>{"127.0.0.1", "127.0.0.1", "10.30.0.1", "127.0.0.1",
+                                                       "10.20.0.1", "2001:db8:20::1"}));
   EXPECT_GE(made[1].startedAt - made[0].startedAt, pause);
   // Answered: the cookie is free for its next login.
   const Submitted again = submitWithCookie(queue, "right", "127.0.0.1", "cookie-a");
@@ -332,19 +345,19 @@ TEST(PasswordCheckQueue, ACookieThatFailsRepeatedlyLosesItsLane) {
   EXPECT_EQ(lane[1].password, "right");
   EXPECT_GE(lane[2].startedAt - lane[0].endedAt, 200000);
 
-  // Lane lost: an ordinary login, which one that came later (from a client
-  // without failures, the latest first) goes before.
+  // Lane lost: an ordinary login, which one that came later from its coarse
+  // network (from a client without failures, the latest first) goes before.
   check.hold();
   const Submitted running = submit(queue, "guess", "10.50.0.1");
   check.awaitStarted(5);
-  const Submitted barred = submitWithCookie(queue, "right", "10.70.0.1", "stolen");
+  const Submitted barred = submitWithCookie(queue, "right", "10.50.70.1", "stolen");
   EXPECT_NE(barred.ticket, 0u);
-  const Submitted later = submit(queue, "right", "10.60.0.1");
+  const Submitted later = submit(queue, "right", "10.50.60.1");
   check.release();
   for (const Submitted& s : {running, later, barred}) (void)await(queue, s);
   std::vector<std::string> clients = check.clients();
   EXPECT_EQ(std::vector<std::string>(clients.begin() + 4, clients.end()),
-            (std::vector<std::string>{"10.50.0.1", "10.60.0.1", "10.70.0.1"}));
+            (std::vector<std::string>{"10.50.0.1", "10.50.60.1", "10.50.70.1"}));
 
   // Given back after the time: first again.
   std::this_thread::sleep_for(std::chrono::microseconds(t.laneBarred));
@@ -362,16 +375,28 @@ TEST(PasswordCheckQueue, ACookieThatFailsRepeatedlyLosesItsLane) {
 
 namespace {
 
-// Failed logins from a fresh /24 each (10.x.y.1), one every `every`
-// microseconds, each leaving when it has waited `hold` (0: never), until
-// stopped: a guesser with many networks.
+// The Nth /24 of loopback from 127.1.0.0 on (127.1.0.1, 127.1.1.1, ...).
+std::string loopbackNetwork(int n) {
+  return "127." + std::to_string(1 + n / 256) + "." + std::to_string(n % 256) + ".1";
+}
+// The Nth /48 of 2001:db8::/32 from 2001:db8:1:: on.
+std::string siteOfOneAllocation(int n) {
+  char text[40];
+  std::snprintf(text, sizeof text, "2001:db8:%x::1", 1 + n);
+  return text;
+}
+
+// Failed logins from a fresh /24 each (by default 127.x.y.1: of loopback,
+// one coarse network), one every `every` microseconds, each leaving when it
+// has waited `hold` (0: never), until stopped: a guesser with many networks.
 class FreshNetworks {
  public:
-  FreshNetworks(PasswordCheckQueue& queue, int64_t every, int64_t hold)
-      : thread_([this, &queue, every, hold] {
+  FreshNetworks(PasswordCheckQueue& queue, int64_t every, int64_t hold,
+                std::function<std::string(int)> address = loopbackNetwork, int from = 0)
+      : thread_([this, &queue, every, hold, address, from] {
           std::vector<std::pair<int64_t, uint64_t>> waiting;
           for (int n = 0; !stop_; ++n) {
-            const std::string client = "10." + std::to_string(1 + n / 250 % 250) + "." + std::to_string(n % 250) + ".1";
+            const std::string client = address(from + n);
             const uint64_t ticket = queue.submit("root", "guess", client, nullptr);
             const int64_t now = nowMicroseconds();
             waiting.emplace_back(now, ticket);
@@ -415,12 +440,14 @@ PasswordCheckQueue::Answer awaitFor(PasswordCheckQueue& queue, const Submitted& 
 
 }  // namespace
 
-// Logins from fresh networks, five times as many as the checks the pause
-// lets through, each the latest when its check is picked: a login that came
-// before them, from a network without failures or from one with failures
-// (which the order puts behind them), is checked once it waited long (every
-// third check goes to the oldest of those), never starved, whether the
-// stream's logins leave after a while or stay.
+// Logins from fresh networks of the login's own coarse network (loopback),
+// five times as many as the checks the pause lets through, each the latest
+// when its check is picked: a login that came before them, from a network
+// without failures or from one with failures (which the order puts behind
+// them), is checked once it waited long (every third check of the coarse
+// network goes to the oldest of those), never starved, whether the stream's
+// logins leave after a while or stay.  The cap of the coarse network's first
+// tries is lifted: the order is what is tested here.
 TEST(PasswordCheckQueue, NoLoginStarvesUnderAStreamOfFreshNetworks) {
   const struct {
     const char* name;
@@ -436,13 +463,181 @@ TEST(PasswordCheckQueue, NoLoginStarvesUnderAStreamOfFreshNetworks) {
     FakeCheck check;
     PasswordCheckQueue::Timing t = timing(20000);
     t.aging = 200000;
+    t.coarseFirstTries = 1 << 20;
     PasswordCheckQueue queue(check.function(), t);
     if (c.networkFailed) {
-      EXPECT_EQ(await(queue, submit(queue, "guess", "10.251.0.9")).answer, PasswordCheckQueue::REFUSED);
+      EXPECT_EQ(await(queue, submit(queue, "guess", "127.0.0.9")).answer, PasswordCheckQueue::REFUSED);
     }
     FreshNetworks stream(queue, 4000, c.hold);
     while (stream.submitted() < 50) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    const Submitted admin = submit(queue, "right", "10.251.0.1");
+    const Submitted admin = submit(queue, "right", "127.0.0.1");
     EXPECT_EQ(awaitFor(queue, admin, 20), PasswordCheckQueue::ACCEPTED);
   }
+}
+
+// N logins held from distinct /24s of loopback (or of loopback and of one
+// IPv6 /32: two coarse networks), more of them coming every millisecond and
+// staying: a first login from another coarse network, queued while a check
+// runs and just before a few more of theirs, is checked after at most one
+// check of each of those coarse networks, however many logins they hold, with
+// their first tries capped or not.  Counted in checks, not time.
+TEST(PasswordCheckQueue, AFirstLoginWaitsForTheTurnsOfOtherCoarseNetworksNotForTheirLogins) {
+  const struct {
+    const char* name;
+    int held;      // logins held before, of each coarse network
+    int networks;  // coarse networks holding them: loopback, then 2001:db8::/32
+    bool capped;   // their first tries capped (else as many wait as come)
+  } cases[] = {
+      {"50 held", 50, 1, true},
+      {"400 held", 400, 1, true},
+      {"1000 held", 1000, 1, true},
+      {"50 held, no cap", 50, 1, false},
+      {"1000 held, no cap", 1000, 1, false},
+      {"400 held in each of two coarse networks, no cap", 400, 2, false},
+  };
+  const std::function<std::string(int)> address[] = {loopbackNetwork, siteOfOneAllocation};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeCheck check;
+    PasswordCheckQueue::Timing t = timing(20000);
+    t.aging = 200000;
+    if (!c.capped) t.coarseFirstTries = 1 << 20;
+    PasswordCheckQueue queue(check.function(), t);
+    check.hold();
+    std::vector<Submitted> held;
+    for (int k = 0; k < c.networks; ++k)
+      for (int n = 0; n < c.held; ++n) held.push_back(submit(queue, "guess", address[k](n)));
+    size_t queued = 0;
+    for (const auto& s : held) queued += s.ticket != 0 ? 1 : 0;
+    EXPECT_EQ(queued, static_cast<size_t>(c.networks * (c.capped ? std::min(c.held, t.coarseFirstTries) : c.held)));
+    {
+      std::vector<std::unique_ptr<FreshNetworks>> streams;
+      for (int k = 0; k < c.networks; ++k)
+        streams.push_back(std::make_unique<FreshNetworks>(queue, 1000, 0, address[k], 10000));
+      check.release();
+      // Some of theirs checked, then one is under way when the login comes.
+      check.awaitStarted(10);
+      check.hold();
+      check.awaitHeld();
+      const size_t before = check.made().size();
+      const Submitted admin = submit(queue, "right", "192.0.2.1");
+      for (int k = 0; k < c.networks; ++k)
+        for (int n = 0; n < 3; ++n) (void)submit(queue, "guess", address[k](20000 + n));
+      check.release();
+      EXPECT_EQ(awaitFor(queue, admin, 20), PasswordCheckQueue::ACCEPTED);
+      const std::vector<FakeCheck::Made> made = check.made();
+      size_t at = before;
+      while (at < made.size() && made[at].client != "192.0.2.1") ++at;
+      ASSERT_LT(at, made.size());
+      EXPECT_LE(at - before, static_cast<size_t>(c.networks)) << "checks of others after it came";
+    }
+    for (const auto& s : held) queue.cancel(s.ticket);
+  }
+}
+
+// A coarse network has a share of first tries (logins of clients without
+// recent failures) waiting or under way, 32 here.  Beyond, a login of a client with
+// none waiting takes the place of the newest waiting one of the /24 that
+// holds the most, when that holds two more than its own would (in its own
+// /24, of a client that holds two); that one is answered busy at once, never
+// checked, and the oldest keep their places.  Where every /24 holds one, the
+// newcomer is answered busy; so is a client's second login.  Another coarse
+// network's login is queued whatever this one holds.  Each case: a fresh
+// /24's newcomer, then the administrator's login from 127.0.0.1.
+TEST(PasswordCheckQueue, ACoarseNetworksFirstTriesHaveACap) {
+  const auto addresses = [](const std::string& prefix, int from, int to) {
+    std::vector<std::string> out;
+    for (int a = from; a <= to; ++a) out.push_back(prefix + std::to_string(a));
+    return out;
+  };
+  const auto join = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  const struct {
+    const char* name;
+    std::vector<std::string> twice;  // clients that send two logins, in this order
+    int fresh;                       // then so many from a fresh /24 each (127.1.N.1), one each
+    std::vector<std::string> busy;   // whose newest login gives its place (sorted)
+  } cases[] = {
+      {"a /24 each", {}, 32, {}},
+      {"two /24s", join(addresses("127.0.11.", 1, 8), addresses("127.0.12.", 1, 8)), 0,
+       {"127.0.11.8", "127.0.12.8"}},
+      {"the administrator's own /24", addresses("127.0.0.", 11, 26), 0, {"127.0.0.25", "127.0.0.26"}},
+      {"a /24 among fresh ones", addresses("127.0.11.", 1, 8), 16, {"127.0.11.7", "127.0.11.8"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeCheck check;
+    PasswordCheckQueue::Timing t = timing(0);
+    t.coarseFirstTries = 32;
+    PasswordCheckQueue queue(check.function(), t);
+    check.hold();
+    const Submitted running = submit(queue, "guess", "10.99.0.1");
+    check.awaitHeld();
+    std::vector<std::pair<std::string, Submitted>> theirs;
+    for (const auto& client : c.twice)
+      for (int i = 0; i < 2; ++i) theirs.emplace_back(client, submit(queue, "guess", client));
+    for (int n = 0; n < c.fresh; ++n)
+      theirs.emplace_back(loopbackNetwork(n), submit(queue, "guess", loopbackNetwork(n)));
+    ASSERT_EQ(theirs.size(), 32u);
+    for (const auto& s : theirs) EXPECT_NE(s.second.ticket, 0u) << s.first;
+    const bool givesWay = !c.busy.empty();
+    const Submitted newcomer = submit(queue, "guess", "127.200.0.1");
+    EXPECT_EQ(newcomer.ticket != 0, givesWay);
+    const Submitted admin = submit(queue, "right", "127.0.0.1");
+    EXPECT_EQ(admin.ticket != 0, givesWay);
+    EXPECT_EQ(submit(queue, "right", "127.0.0.1").ticket, 0u) << "its client's second login";
+    const Submitted elsewhere = submit(queue, "right", "10.98.0.1");
+    EXPECT_NE(elsewhere.ticket, 0u);
+    check.release();
+    EXPECT_EQ(await(queue, running).answer, PasswordCheckQueue::REFUSED);
+    EXPECT_EQ(await(queue, elsewhere).answer, PasswordCheckQueue::ACCEPTED);
+    if (givesWay) {
+      EXPECT_EQ(await(queue, admin).answer, PasswordCheckQueue::ACCEPTED);
+      EXPECT_EQ(await(queue, newcomer).answer, PasswordCheckQueue::REFUSED);
+    }
+    std::vector<std::string> busy;
+    for (const auto& s : theirs) {
+      const Answered a = await(queue, s.second);
+      if (&s == &theirs.front()) {
+        EXPECT_EQ(a.answer, PasswordCheckQueue::REFUSED) << "the oldest keeps its place";
+      }
+      if (a.answer == PasswordCheckQueue::BUSY) {
+        busy.push_back(s.first);
+        EXPECT_NE(a.at, 0) << "answered busy without a wake-up";
+      } else {
+        EXPECT_EQ(a.answer, PasswordCheckQueue::REFUSED) << s.first;
+      }
+    }
+    std::sort(busy.begin(), busy.end());
+    EXPECT_EQ(busy, c.busy);
+    // Those that gave their places were never checked.
+    EXPECT_EQ(check.made().size(), 2 + theirs.size() - busy.size() + (givesWay ? 2 : 0));
+    EXPECT_EQ(queue.pending(), 0u);
+  }
+}
+
+// Clients with recent failures add to their coarse network's checks only
+// while fewer than 32 of theirs wait, wherever their /24s are; a first try
+// of the coarse network has its own room.
+TEST(PasswordCheckQueue, ACoarseNetworksRetriesHaveACap) {
+  FakeCheck check;
+  PasswordCheckQueue queue(check.function(), timing(0));
+  std::vector<Submitted> first;
+  for (int n = 0; n < 40; ++n) first.push_back(submit(queue, "guess", loopbackNetwork(n)));
+  for (const auto& s : first) EXPECT_EQ(await(queue, s).answer, PasswordCheckQueue::REFUSED);
+  check.hold();
+  const Submitted running = submit(queue, "guess", "10.99.0.1");
+  check.awaitHeld();
+  std::vector<Submitted> again;
+  for (int n = 0; n < 40; ++n) again.push_back(submit(queue, "guess", loopbackNetwork(n)));
+  for (int n = 0; n < 40; ++n) EXPECT_EQ(again[n].ticket != 0, n < 32) << n;
+  const Submitted admin = submit(queue, "right", "127.0.0.1");
+  EXPECT_NE(admin.ticket, 0u);
+  check.release();
+  EXPECT_EQ(await(queue, admin).answer, PasswordCheckQueue::ACCEPTED);
+  EXPECT_EQ(await(queue, running).answer, PasswordCheckQueue::REFUSED);
+  for (const auto& s : again)
+    if (s.ticket != 0) (void)await(queue, s);
 }

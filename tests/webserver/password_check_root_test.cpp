@@ -16,6 +16,7 @@
 #include <chrono>
 #include <iterator>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -151,7 +152,7 @@ TEST_F(RootPassword, FailDelayHoldsOnlyTheFailingClient) {
   } cases[] = {
       {"192.0.2.7", &failed},         {"::ffff:192.0.2.7", &failed},       {"2001:db8:1:2::6", &failed6},
       {"2001:db8:1:2:ffff:1:2:3", &failed6}, {"192.0.2.8", nullptr}, {"2001:db8:1:3::5", nullptr},
-      {"127.0.0.1", nullptr},
+      {"127.0.0.1", nullptr},         {"192.0.3.9", nullptr},
   };
   // While the second failed check is held, its client's share is taken:
   // the others come first, the clients of the second failure once the queue
@@ -190,8 +191,12 @@ TEST_F(RootPassword, FailDelayHoldsOnlyTheFailingClient) {
     // Every check waits the pause after the start of the latest failed one.
     EXPECT_GE(check->startedAt - latest.startedAt, 500000);
   }
-  // The client whose network never failed went first.
-  EXPECT_EQ(made[2].client, "127.0.0.1");
+  // Each coarse network (192.0.0.0/16, 2001:db8::/32, loopback) has one
+  // check in its turn, those whose turn came before loopback's login first;
+  // inside 192.0.0.0/16 the client whose /24 never failed goes first.
+  EXPECT_EQ((std::set<std::string>{made[2].client, made[3].client}),
+            (std::set<std::string>{"192.0.3.9", "2001:db8:1:3::5"}));
+  EXPECT_EQ(made[4].client, "127.0.0.1");
   EXPECT_EQ(log().find(kRootPassword), std::string::npos);
 }
 

@@ -107,31 +107,42 @@ TEST(PasswordCheck, CurrentUser) {
 }
 
 // The delays are kept per IPv4 address and per IPv6 /64; the order of the
-// checks looks at the failures of the network, an IPv4 /24 or an IPv6 /48.
+// checks looks at the failures of the network, an IPv4 /24 or an IPv6 /48,
+// and takes turns between coarse networks: an IPv4 /16, an IPv6 /32, all of
+// loopback as one.
 TEST(PasswordCheck, ClientKeys) {
   const struct {
     const char* address;
     const char* key;
     const char* network;
+    const char* coarse;
   } cases[] = {
-      {"192.0.2.7", "192.0.2.7", "192.0.2.0/24"},
-      {"::ffff:192.0.2.7", "192.0.2.7", "192.0.2.0/24"},
-      {"192.0.3.255", "192.0.3.255", "192.0.3.0/24"},
-      {"2001:db8:1:2::5", "2001:db8:1:2::/64", "2001:db8:1::/48"},
-      {"2001:db8:1:2:ffff:eeee:dddd:cccc", "2001:db8:1:2::/64", "2001:db8:1::/48"},
-      {"2001:db8:1:3::5", "2001:db8:1:3::/64", "2001:db8:1::/48"},
-      {"2001:db8:2:2::5", "2001:db8:2:2::/64", "2001:db8:2::/48"},
-      {"::1", "::/64", "::/48"},
-      {"fe80::1", "fe80::/64", "fe80::/48"},
-      {"", "", ""},
-      {"not an address", "not an address", "not an address"},
+      {"192.0.2.7", "192.0.2.7", "192.0.2.0/24", "192.0.0.0/16"},
+      {"::ffff:192.0.2.7", "192.0.2.7", "192.0.2.0/24", "192.0.0.0/16"},
+      {"192.0.3.255", "192.0.3.255", "192.0.3.0/24", "192.0.0.0/16"},
+      {"10.255.3.1", "10.255.3.1", "10.255.3.0/24", "10.255.0.0/16"},
+      {"2001:db8:1:2::5", "2001:db8:1:2::/64", "2001:db8:1::/48", "2001:db8::/32"},
+      {"2001:db8:1:2:ffff:eeee:dddd:cccc", "2001:db8:1:2::/64", "2001:db8:1::/48", "2001:db8::/32"},
+      {"2001:db8:1:3::5", "2001:db8:1:3::/64", "2001:db8:1::/48", "2001:db8::/32"},
+      {"2001:db8:2:2::5", "2001:db8:2:2::/64", "2001:db8:2::/48", "2001:db8::/32"},
+      {"2001:db9:2:2::5", "2001:db9:2:2::/64", "2001:db9:2::/48", "2001:db9::/32"},
+      {"127.0.0.1", "127.0.0.1", "127.0.0.0/24", "loopback"},
+      {"127.101.7.1", "127.101.7.1", "127.101.7.0/24", "loopback"},
+      {"::ffff:127.9.0.1", "127.9.0.1", "127.9.0.0/24", "loopback"},
+      {"::1", "::/64", "::/48", "loopback"},
+      {"::2", "::/64", "::/48", "::/32"},
+      {"fe80::1", "fe80::/64", "fe80::/48", "fe80::/32"},
+      {"", "", "", ""},
+      {"not an address", "not an address", "not an address", "not an address"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(passwordClientKey(c.address), c.key) << c.address;
     EXPECT_EQ(passwordNetworkKey(c.address), c.network) << c.address;
+    EXPECT_EQ(passwordCoarseNetworkKey(c.address), c.coarse) << c.address;
   }
   EXPECT_EQ(passwordClientKey(nullptr), "");
   EXPECT_EQ(passwordNetworkKey(nullptr), "");
+  EXPECT_EQ(passwordCoarseNetworkKey(nullptr), "");
 }
 
 TEST(PasswordCheck, UnderPamWrapper) {

@@ -15,15 +15,19 @@ With --stall, each connection sends only the start of a TLS handshake and then
 nothing, until the server closes it, and is opened again at once: a client
 that holds its connections without ever making a request.
 
-  login_flood.py --fresh RATE HOLD PORT SECONDS KIND
+  login_flood.py --fresh RATE HOLD PORT SECONDS KIND [AHEAD]
 
 RATE times a second a TLS connection from an address not used before sends
 one wrong-password login, reads its answer and closes after HOLD seconds
 (also when unanswered): a guesser with many networks.  KIND: "nets", an
 IPv4 /24 each (127.X.Y.1, X from 1); "sites", an IPv6 /48 each
 (2001:db8:N::1, which needs 2001:db8::/32 routed to lo as local); "own", the
-addresses 127.0.0.2-127.0.0.199 in turn (the administrator's /24).  Prints
-"ready" after the first HOLD seconds, and at the end the counts as above.
+addresses 127.0.0.2-127.0.0.199 in turn (the administrator's /24); "tens",
+addresses spread over 32 /16s of 10/8 (10.N.X.Y, N from 1 to 32, which needs
+10.0.0.0/8 routed to lo as local).  Prints "ready" after the first HOLD
+seconds, and at the end the counts as above.  With AHEAD, AHEAD such logins
+come first (200 a second at most), each held until the end; "ready" is printed
+once all of them have sent their login, and the stream starts then.
 """
 import asyncio
 import re
@@ -101,10 +105,12 @@ def fresh_address(kind, n):
         return "127.%d.%d.1" % (1 + n // 256 % 255, n % 256)
     if kind == "sites":
         return "2001:db8:%x::1" % (1 + n % 65535)
+    if kind == "tens":
+        return "10.%d.%d.%d" % (1 + n % 32, n // 32 % 256, 1 + n // 8192 % 254)
     return "127.0.0.%d" % (2 + n % 198)
 
 
-async def one_fresh_login(port, address, hold, counts, context):
+async def one_fresh_login(port, address, hold, counts, context, sent=None):
     family = socket.AF_INET6 if ":" in address else socket.AF_INET
     sock = socket.socket(family, socket.SOCK_STREAM)
     writer = None
@@ -119,6 +125,8 @@ async def one_fresh_login(port, address, hold, counts, context):
                                                 max(0.1, end - time.time()))
         counts["connections"] += 1
         writer.write(request(counts["connections"]))
+        if sent is not None:
+            sent.append(1)
         await read_into(reader, data, end)
     except (OSError, ssl.SSLError, asyncio.TimeoutError, asyncio.IncompleteReadError):
         pass
@@ -130,7 +138,7 @@ async def one_fresh_login(port, address, hold, counts, context):
         count_answers(data, counts)
 
 
-async def fresh(rate, hold, port, seconds, kind):
+async def fresh(rate, hold, port, seconds, kind, ahead=0):
     context = ssl.create_default_context()
     context.check_hostname = False
     context.verify_mode = ssl.CERT_NONE
@@ -141,6 +149,21 @@ async def fresh(rate, hold, port, seconds, kind):
     asyncio.get_running_loop().add_signal_handler(signal.SIGTERM, lambda: STOP.append(1))
     n = 0
     ready = False
+    held = []
+    if ahead > 0:
+        sent = []
+        begun = time.time()
+        for n in range(ahead):
+            held.append(asyncio.ensure_future(one_fresh_login(port, fresh_address(kind, n), seconds, counts, context,
+                                                              sent)))
+            await asyncio.sleep(max(0.0, begun + (n + 1) / 200.0 - time.time()))
+        n = ahead
+        # Every one sent its login (or gave up: it was refused or closed).
+        while not STOP and time.time() < end and len(sent) + sum(t.done() for t in held) < ahead:
+            await asyncio.sleep(0.1)
+        print("ready", flush=True)
+        ready = True
+        start = time.time() - n / rate
     while time.time() < end and not STOP:
         tasks.append(asyncio.ensure_future(one_fresh_login(port, fresh_address(kind, n), hold, counts, context)))
         n += 1
@@ -150,6 +173,7 @@ async def fresh(rate, hold, port, seconds, kind):
         tasks = [t for t in tasks if not t.done()]
         # On time over the whole run: a late start is made up, never bunched beyond it.
         await asyncio.sleep(max(0.0, start + n / rate - time.time()))
+    tasks += held
     for t in tasks:
         t.cancel()
     await asyncio.gather(*tasks, return_exceptions=True)
@@ -175,7 +199,8 @@ async def main(port, seconds, per_address, addresses, stall):
 if __name__ == "__main__":
     args = sys.argv[1:]
     if args[:1] == ["--fresh"]:
-        asyncio.run(fresh(float(args[1]), float(args[2]), int(args[3]), float(args[4]), args[5]))
+        asyncio.run(fresh(float(args[1]), float(args[2]), int(args[3]), float(args[4]), args[5],
+                          int(args[6]) if len(args) > 6 else 0))
         sys.exit(0)
     stall = args[:1] == ["--stall"]
     if stall:

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -479,3 +480,157 @@ INSTANTIATE_TEST_SUITE_P(
                       DeviceFlood{"OwnAddress", kOwnAddressAll, false},
                       DeviceFlood{"OwnAddressAfterRestart", kOwnAddressAll, true}),
     [](const ::testing::TestParamInfo<DeviceFlood>& info) { return std::string(info.param.name); });
+
+namespace {
+
+// Held first logins (no device cookie) and the scene of a first login under them.
+struct FirstLoginFlood {
+  const char* name;
+  const char* attack;  // bash that runs tests/webui/login_flood.py ($FLOOD) in place of the shell
+  bool tableFull;      // the attack fills the connection table
+};
+
+std::ostream& operator<<(std::ostream& os, const FirstLoginFlood& f) { return os << f.name; }
+
+// From another account: 1,030 wrong logins, each from an address not used
+// before, sent and held until the end, more than the connection table holds;
+// then ten more a second, also held: from fresh /24s of loopback (one coarse
+// network), or spread over 32 /16s of 10/8.  Or 400 held logins ahead (from
+// either), then a stream of ten a second held three seconds each.
+const char kTableFullOfLogins[] =
+    "exec setpriv --reuid=nobody --regid=nogroup --clear-groups python3 $FLOOD --fresh 10 600 8447 600 nets 1030";
+const char kTableFullOfLoginsFromTens[] =
+    "ip route add local 10.0.0.0/8 dev lo\n"
+    "exec setpriv --reuid=nobody --regid=nogroup --clear-groups python3 $FLOOD --fresh 10 600 8447 600 tens 1030";
+const char kLoginsHeldAhead[] =
+    "exec setpriv --reuid=nobody --regid=nogroup --clear-groups python3 $FLOOD --fresh 10 3 8447 600 nets 400";
+const char kLoginsHeldAheadFromTens[] =
+    "ip route add local 10.0.0.0/8 dev lo\n"
+    "exec setpriv --reuid=nobody --regid=nogroup --clear-groups python3 $FLOOD --fresh 10 3 8447 600 tens 400";
+
+// The web mode with root's password set and a browser logged in from
+// 127.0.0.1 (cookie jar "jar", the device cookie in it); then the attack, and
+// once its held logins are in, the administrator's first login from
+// 192.0.2.1 (a local route in the scene's own network namespace), tried once
+// (admin.out: status and seconds, then "in MS" when it got in), while the
+// browser, a second apart, fetches a page and logs in with its device cookie,
+// each on a new connection (rounds.out: "page N STATUS", "cookie N STATUS
+// in"), three rounds at least and until the administrator's login is answered.
+std::string firstLoginScene(const FirstLoginFlood& f) {
+  return "SRC=" + std::string(KW_SOURCE_DIR) + "\nATTACK() {\n" + f.attack + "\n}\n" + R"SH(
+ulimit -n 8192
+PW=kw-admin-$RANDOM$RANDOM
+echo "root:$PW" | chpasswd -c SHA512
+FLOOD=/tmp/login_flood.py
+install -m 0644 "$SRC/tests/webui/login_flood.py" $FLOOD
+ip route add local 192.0.2.0/24 dev lo
+"$KW" --web-interface --disable-browser --debug --source "$SAMPLE" >"$out/kw.out" 2>"$out/kw.err" &
+KWPID=$!
+for i in $(seq 300); do (exec 3<>/dev/tcp/127.0.0.1/8447) 2>/dev/null && break; sleep 0.1; done
+U=https://127.0.0.1:8447
+form="login=root&password=$PW&login_locale=en_US"
+curl -sk -c "$out/jar" -o "$out/first.html" --max-time 60 --data "$form" $U/
+DEVICE=$(awk '$6 == "kw_device" {print $7}' "$out/jar")
+ATTACK >"$out/flood.out" 2>"$out/flood.err" &
+A=$!
+for i in $(seq 1200); do grep -q ready "$out/flood.out" && break; sleep 0.1; done
+( r=0
+  while [ $r -lt 3 ] || [ ! -e "$out/admin.done" ]; do
+    r=$((r + 1))
+    [ $r -le 40 ] || break
+    code=$(curl -sk -b "$out/jar" -o /dev/null -w '%{http_code}' --max-time 30 $U/summary.html)
+    echo "page $r $code"
+    rm -f "$out/cookie.html"
+    code=$(curl -sk -H "Cookie: kw_device=$DEVICE" --max-time 30 -o "$out/cookie.html" -w '%{http_code}' \
+      --data "$form" $U/)
+    grep -q 'url=/summary.html' "$out/cookie.html" 2>/dev/null && code="$code in"
+    echo "cookie $r $code"
+    sleep 1
+  done ) >"$out/rounds.out" &
+R=$!
+ms() { echo $(($(date +%s%N) / 1000000)); }
+start=$(ms)
+curl -sk --interface 192.0.2.1 --max-time 60 -o "$out/admin.html" -w '%{http_code} %{time_total}\n' \
+  --data "$form" $U/ >"$out/admin.out"
+grep -q 'url=/summary.html' "$out/admin.html" 2>/dev/null && echo "in $(($(ms) - start))" >>"$out/admin.out"
+touch "$out/admin.done"
+wait $R
+kill $A
+wait $A
+kill -0 $KWPID && echo alive >"$out/alive"
+kill $KWPID
+wait $KWPID 2>/dev/null
+true
+)SH";
+}
+
+class WebFirstLogin : public ::testing::TestWithParam<FirstLoginFlood> {};
+
+}  // namespace
+
+// An attacker keeps its wrong logins waiting instead of closing them, each
+// from an address not used before, as many as fill the connection table and
+// ten more a second (or 400 ahead and a stream of ten a second): the
+// administrator's first login, from a network where nobody else waits, takes
+// its turn among the networks that have logins waiting, not behind every
+// login held before it, and gets in within 60 s on its first try; it is never
+// closed to make room for the attacker's newer ones.  The logged-in browser's
+// page and its login with the device cookie, each on a new connection, are
+// served in every round meanwhile (a connection just accepted is not what
+// makes room), and the web mode stays up.
+TEST_P(WebFirstLogin, AdministratorsFirstLoginGetsIn) {
+  if (!program_test::canRunScenes()) GTEST_SKIP() << "needs root for the throwaway root";
+  Scene scene(firstLoginScene(GetParam()));
+  ASSERT_EQ(0, scene.status) << scene.trace;
+  ASSERT_NE(scene.file("first.html").find("url=/summary.html"), std::string::npos) << scene.file("first.html");
+  const std::string flood = scene.out("flood"), kwErr = scene.err("kw");
+  const std::string evictions = kwErr.substr(kwErr.size() > 3000 ? kwErr.size() - 3000 : 0);
+  ASSERT_EQ(flood.rfind("ready\nconnections ", 0), 0u) << flood << scene.err("flood");
+  EXPECT_EQ(scene.file("alive"), "alive\n");
+
+  std::istringstream admin(scene.out("admin"));
+  int code = 0, ms = 0;
+  double seconds = 0;
+  std::string in;
+  admin >> code >> seconds >> in >> ms;
+  EXPECT_EQ(code, 200) << scene.out("admin") << flood << evictions;
+  EXPECT_EQ(in, "in") << scene.out("admin") << scene.file("admin.html").substr(0, 2000);
+  EXPECT_LT(ms, 60000) << scene.out("admin");
+  std::printf("administrator's first login: %s", scene.out("admin").c_str());
+  // Closed for room only once its answer was out (a closing connection goes first).
+  const auto count = [&](const std::string& text) {
+    size_t n = 0;
+    for (size_t p = 0; (p = kwErr.find(text, p)) != std::string::npos; ++p) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("closing a connection of 192.0.2.1 ("), count("closing a connection of 192.0.2.1 (closing)"))
+      << evictions;
+  EXPECT_EQ(kwErr.find("connection table full") != std::string::npos, GetParam().tableFull) << evictions;
+
+  std::istringstream rounds(scene.out("rounds"));
+  std::string line;
+  int pages = 0, cookies = 0;
+  while (std::getline(rounds, line)) {
+    std::istringstream fields(line);
+    std::string what, status, got;
+    int round = 0;
+    fields >> what >> round >> status >> got;
+    if (what == "page") {
+      ++pages;
+      EXPECT_EQ(status, "200") << line << "\n" << scene.out("rounds") << evictions;
+    } else if (what == "cookie") {
+      ++cookies;
+      EXPECT_EQ(status + " " + got, "200 in") << line << "\n" << scene.out("rounds") << evictions;
+    }
+  }
+  EXPECT_GE(pages, 3) << scene.out("rounds");
+  EXPECT_GE(cookies, 3) << scene.out("rounds");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Attacks, WebFirstLogin,
+    ::testing::Values(FirstLoginFlood{"TableFullOfLogins", kTableFullOfLogins, true},
+                      FirstLoginFlood{"TableFullOfLoginsFromTens", kTableFullOfLoginsFromTens, true},
+                      FirstLoginFlood{"LoginsHeldAhead", kLoginsHeldAhead, false},
+                      FirstLoginFlood{"LoginsHeldAheadFromTens", kLoginsHeldAheadFromTens, false}),
+    [](const ::testing::TestParamInfo<FirstLoginFlood>& info) { return std::string(info.param.name); });

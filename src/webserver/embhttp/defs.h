@@ -232,6 +232,8 @@ struct conn {
   int claim_untrusted;      // that claim counts among those of clients nobody vouched for
   int head_refused;         // refused for a head longer than MAX_HEAD, of which the client may still send more
   int closable;             // the page lets its suspended request be closed for room (CLOSABLE_*; 0: never)
+  int64_t closable_since_ms;  // when the page let it go (now_ms clock): the newest waiting request goes first
+  int64_t accepted_ms;      // when the connection was accepted (now_ms clock)
   int wake_pending;         // embhttp_wakeup came for the suspended request: what it waited for is there
   time_t trim_after;        // when a kept connection that still waits gives its buffers' memory back
 };

@@ -367,7 +367,11 @@ void embhttp_wakeup(const void* priv) {
 
 void embhttp_trust_connection(embhttp_arg* arg) { static_cast<conn*>(arg->priv)->trusted = 1; }
 
-void embhttp_closable_while_suspended(embhttp_arg* arg, int how) { static_cast<conn*>(arg->priv)->closable = how; }
+void embhttp_closable_while_suspended(embhttp_arg* arg, int how) {
+  conn* c = static_cast<conn*>(arg->priv);
+  if (c->closable == 0) c->closable_since_ms = now_ms();
+  c->closable = how;
+}
 
 void embhttp_resume_after(embhttp_arg* arg, int milliseconds) {
   conn* c = static_cast<conn*>(arg->priv);

@@ -79,7 +79,10 @@ enum : int {
 // client (a login waiting for its password check): when the connection table,
 // the client's share or its network's is full, this connection may be closed
 // for a new one until it is woken (embhttp_wakeup) or answers.  Its callback
-// then gets its final call (CONNECTION_ERROR).  Holds for the current request.
+// then gets its final call (CONNECTION_ERROR).  Of such requests, the newest
+// of the network that holds the most goes first, never the oldest for being
+// the oldest: a request that waits its turn gets nearer it as it waits.  Holds
+// for the current request.
 void embhttp_closable_while_suspended(embhttp_arg* arg, int how);
 
 // The password-file editor behind "-A FILE REALM USER PASSWORD".

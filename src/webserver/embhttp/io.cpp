@@ -426,6 +426,7 @@ bool end_answer(conn* c) {
   c->body_deadline = 0;
   c->resume_at_ms = 0;
   c->closable = 0;
+  c->closable_since_ms = 0;
   c->started = current_time;
   c->head_deadline = current_time + head_timeout;
   return true;

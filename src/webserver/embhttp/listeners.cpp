@@ -158,6 +158,9 @@ enum room_scope { SCOPE_CLIENT, SCOPE_NETWORK, SCOPE_TABLE };
 bool same_client(const usa* a, const usa* b, bool network = false);
 // A client's key, or with network set its network's (16 bytes).
 void peer_key(const usa* a, uint8_t key[16], bool network = false);
+// The key of the coarse network a peer belongs to (16 bytes): an IPv4 /16, an
+// IPv6 /32, all of loopback as one (an IPv4-mapped address as its IPv4 one).
+void coarse_key(const usa* a, uint8_t key[16]);
 
 // Whether the client has already left a connection that carries nothing of
 // it: no request has come on it, and the client hung up or reset it.  A
@@ -286,56 +289,97 @@ room_rank rank_among_own(conn* c, const char** what) {
 // an attacker's one stalled handshake per network.
 constexpr std::ptrdiff_t kFairAllowance = 8;
 
+// A connection accepted this recently goes, when room is made, only after the
+// other connections of its group (and of every group that holds as many).  A
+// browser's new connection spends its first moments in its TLS handshake and
+// then sends its request: a logged-in browser's page, a login with the device
+// cookie, an administrator's first login are all "in a handshake" or "sending
+// a head" there, states an attacker's stalled connections share.  Nothing tells
+// them apart but age, and an attacker's stalled connection is old by the time
+// the table is full, so a short grace keeps a newcomer from being what the
+// next newcomer closes, while connections held for longer are there to close.
+// It is a grace, not a shield: a burst of more new connections than the table
+// holds in that time closes the oldest of them as before.  (Sparing the
+// connections of a client that holds a trusted one would miss the browser that
+// is not logged in yet: its cookie login, the administrator's first login.)
+constexpr int64_t kGraceMs = 2000;
+
 // Closes a connection of the given client's network (scope SCOPE_NETWORK) or
 // of anyone (SCOPE_TABLE), the one that gives up its slot most fairly: a
 // closing one first; then, among those of clients nobody vouched for, one of
-// the client (of the network) or network (of the table) that holds the most
-// connections beyond kFairAllowance, by rank_among_others, then one that
-// never finished its TLS handshake (or sent nothing) before one that did,
-// then the longest waiting; a logged-in user's idle connection last.  So whoever fills
-// the table or a share makes the room for a newcomer, and a network (or
-// client) that holds few keeps them: among many that each hold a handful, the
-// connection that has shown least and waited longest goes, not a browser's
-// page load for holding six.  False when there is none to close.
+// the client (of the /24 network) or coarse network (of the table: an IPv4
+// /16, an IPv6 /32, all of loopback; the unit the logins take turns over, the
+// one an attacker cannot multiply cheaply) that holds the most connections
+// beyond kFairAllowance, and in the table, of those, the /24 (IPv6 /48) that
+// holds the most beyond it (so that a network's few keep their place beside
+// the many of another /24 of their coarse network); then one accepted more
+// than kGraceMs ago; then by rank_among_others; then one that never finished
+// its TLS handshake (or sent nothing) before one that did; then one that is not a waiting request
+// (closable_now) before one that is; then the longest waiting, except among
+// waiting requests, where the newest goes first: a login waiting for its
+// password check gets nearer its turn the longer it waits (the checks take the
+// oldest of each network in turn), and closing the oldest would close, for
+// ever, the very login that was about to be checked.  A logged-in user's idle
+// connection last.  So whoever fills the table or a share makes the room for a
+// newcomer, and a network (or client) that holds few keeps them: among many
+// that each hold a handful, the connection that has shown least and waited
+// longest goes, not a browser's page load for holding six.  False when there
+// is none to close.
 bool close_fairly(worker* w, const usa* client, room_scope scope, const char** why, usa* whose) {
   using key = std::array<uint8_t, 16>;
   struct candidate {
     conn* c;
     room_rank rank;
     const char* what;
-    key group;
-    bool shown;  // it has finished its TLS handshake (or sent bytes over plain TCP)
+    key group;     // of the client (SCOPE_NETWORK) or the coarse network (SCOPE_TABLE)
+    key subgroup;  // SCOPE_TABLE: of the /24 network in the coarse one
+    bool fresh;    // accepted less than kGraceMs ago
+    bool shown;    // it has finished its TLS handshake (or sent bytes over plain TCP)
+    bool waiting;  // a suspended request its page let go (closable_now)
   };
+  const int64_t now = now_ms();
   std::vector<candidate> found;
-  std::vector<key> held;  // the group of every connection looked at
+  std::vector<key> held, held_sub;  // the group and subgroup of every connection looked at
   llhead* lp;
   LL_FOREACH(&w->connections, lp) {
     conn* c = LL_ENTRY(lp, conn, link);
     if (scope == SCOPE_NETWORK && !same_client(client, &c->peer, true)) continue;
-    candidate k{c, RANK_KEEP, "", {}, c->heard_from && !handshaking(c)};
-    peer_key(&c->peer, k.group.data(), scope == SCOPE_TABLE);
+    candidate k{c, RANK_KEEP, "", {}, {}, now - c->accepted_ms < kGraceMs, c->heard_from && !handshaking(c),
+                closable_now(c)};
+    if (scope == SCOPE_TABLE) {
+      coarse_key(&c->peer, k.group.data());
+      peer_key(&c->peer, k.subgroup.data(), true);
+    } else {
+      peer_key(&c->peer, k.group.data());
+    }
     held.push_back(k.group);
+    held_sub.push_back(k.subgroup);
     k.rank = rank_among_others(c, &k.what);
     if (k.rank != RANK_KEEP) found.push_back(k);
   }
   if (found.empty()) return false;
   std::sort(held.begin(), held.end());
-  const auto count = [&](const key& g) {
-    const auto range = std::equal_range(held.begin(), held.end(), g);
+  std::sort(held_sub.begin(), held_sub.end());
+  const auto count = [](const std::vector<key>& all, const key& g) {
+    const auto range = std::equal_range(all.begin(), all.end(), g);
     const std::ptrdiff_t n = range.second - range.first;
     return n > kFairAllowance ? n - kFairAllowance : std::ptrdiff_t{0};
   };
   const auto tier = [](room_rank r) { return r == RANK_CLOSING ? 0 : r == RANK_TRUSTED_IDLE ? 2 : 1; };
   const candidate* best = nullptr;
-  std::ptrdiff_t best_count = 0;
+  std::ptrdiff_t best_count = 0, best_sub = 0;
   for (const candidate& k : found) {
-    const std::ptrdiff_t n = count(k.group);
+    const std::ptrdiff_t n = count(held, k.group), sub = count(held_sub, k.subgroup);
     if (best != nullptr) {
       // The list is in the order of acceptance: on a tie the first found is the older.
       if (tier(k.rank) != tier(best->rank)) {
         if (tier(k.rank) > tier(best->rank)) continue;
       } else if (n != best_count) {
         if (n < best_count) continue;
+      } else if (sub != best_sub) {
+        if (sub < best_sub) continue;
+      } else if (k.fresh != best->fresh) {
+        if (k.fresh) continue;
       } else if (k.rank != best->rank) {
         if (k.rank > best->rank) continue;
       } else if (k.shown != best->shown) {
@@ -344,12 +388,17 @@ bool close_fairly(worker* w, const usa* client, room_scope scope, const char** w
         // may send nothing on them for a while, and the oldest of those must
         // not go for connections that stalled in their handshakes since.
         if (k.shown) continue;
+      } else if (k.waiting != best->waiting) {
+        if (k.waiting) continue;
+      } else if (k.waiting) {
+        if (k.c->closable_since_ms < best->c->closable_since_ms) continue;  // on a tie the later found
       } else if (k.c->started >= best->c->started) {
         continue;
       }
     }
     best = &k;
     best_count = n;
+    best_sub = sub;
   }
   *why = best->what;
   *whose = best->c->peer;
@@ -485,6 +534,7 @@ void add_socket(worker* w, int sock, int is_ssl) {
   c->peer = sa;
   c->peer_counted = 1;
   c->started = current_time;
+  c->accepted_ms = now_ms();
   c->expires = current_time + idle_timeout;
   c->head_deadline = current_time + (quiet_timeout < head_timeout ? quiet_timeout : head_timeout);
   c->client_moved = current_time;
@@ -526,6 +576,28 @@ void peer_key(const usa* a, uint8_t key[16], bool network) {
   } else if (a->u.sa.sa_family == AF_INET6) {
     // An IPv6 host is given a whole /64 and may pick any address in it; a site a /48.
     std::memcpy(key, a->u.sin6.sin6_addr.s6_addr, network ? 6 : 8);
+  }
+}
+
+void coarse_key(const usa* a, uint8_t key[16]) {
+  std::memset(key, 0, 16);
+  uint32_t v4;
+  if (peer_ipv4(a, &v4)) {
+    if ((v4 >> 24) == 127) {  // the machine itself, whatever address of 127/8: ::1's key
+      key[15] = 1;
+      return;
+    }
+    key[10] = key[11] = 0xff;
+    key[12] = static_cast<uint8_t>(v4 >> 24);
+    key[13] = static_cast<uint8_t>(v4 >> 16);
+  } else if (a->u.sa.sa_family == AF_INET6) {
+    if (IN6_IS_ADDR_LOOPBACK(&a->u.sin6.sin6_addr)) {
+      key[15] = 1;
+      return;
+    }
+    // A provider's allocation: an IPv6 site gets a /48, and an attacker as
+    // many /48s as it likes within one.
+    std::memcpy(key, a->u.sin6.sin6_addr.s6_addr, 4);
   }
 }
 
