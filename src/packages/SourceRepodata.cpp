@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <sstream>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/GzipReader.h"
@@ -383,7 +384,18 @@ class SourceRepodata::FilelistsReader : public XmlStream::Handler {
     if (depth == 1) return checkRoot(name, "filelists");
     if (depth == 2) {
       package = nullptr;
-      if (std::strcmp(name, "package") == 0) package = find(attributes);
+      if (std::strcmp(name, "package") != 0) return;
+      package = find(attributes);
+      if (package == last) return;
+      // A package's lists keep no room to grow once its entries have ended.
+      // An entry may come again (a package listed twice), but each time it
+      // comes after another package's, its paths are looked through again:
+      // a few times for a package, not without end.
+      if (last) last->compactDependencyLists();
+      last = package;
+      if (++entries[package] > kMaxEntriesOfAPackage)
+        throw error(error::CLASS_REPOSITORY, 1, 1, 2)
+            << formatMessage("err_repodata_sync") % source.primaryPath % source.filelistsPath;
       return;
     }
     if (depth == 3 && package && std::strcmp(name, "file") == 0) {
@@ -397,8 +409,7 @@ class SourceRepodata::FilelistsReader : public XmlStream::Handler {
 
   void endElement(XmlStream& stream, const char* name) override {
     (void)name;
-    // A package's lists keep no room to grow once its entry has ended.
-    if (stream.depth() == 2 && package) package->compactDependencyLists();
+    if (stream.depth() == 1 && last) last->compactDependencyLists();
     if (stream.depth() != 3 || !inFile) return;
     inFile = false;
     const std::string& path = requiredText(stream, "file", place);
@@ -426,8 +437,13 @@ class SourceRepodata::FilelistsReader : public XmlStream::Handler {
     return package;
   }
 
+  // The places in the document where one package's entries may stand.
+  static constexpr unsigned kMaxEntriesOfAPackage = 8;
+
   SourceRepodata& source;
   Package* package = nullptr;
+  Package* last = nullptr;                       // of the latest entry
+  std::unordered_map<Package*, unsigned> entries;  // places of each package's entries
   bool inFile = false;
   int mode = 0;
   Place place;

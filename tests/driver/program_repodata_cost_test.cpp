@@ -102,7 +102,9 @@ repo requires-60k "printf '<rpm:requires>'; rep 60000 '<rpm:entry name=\"a\"/>';
 repo all-60k "for l in provides requires conflicts obsoletes; do
     printf '<rpm:%s>' \$l; rep 60000 '<rpm:entry name=\"a\" flags=\"EQ\" epoch=\"0\" ver=\"1\" rel=\"1\"/>'
     printf '</rpm:%s>' \$l; done" "rep 60000 '<file>/usr/bin/a</file>'"
-for n in files-75k files-9m requires-60k all-60k; do
+# The file list giving the package 200,000 times, a new path each time.
+repo files-split "" "seq 200000 | sed 's|.*|<file>/f&</file></package><package pkgid=\"00zz\" name=\"zz\" arch=\"x86_64\"><version epoch=\"0\" ver=\"1\" rel=\"1\"/>|' | tr -d '\\n'"
+for n in files-75k files-9m requires-60k all-60k files-split; do
   run $n $install $add,http://127.0.0.1:8095/$n/
 done
 cp $log "$out/log"
@@ -118,6 +120,7 @@ cp $log "$out/log"
       {"files-9m", 120, 400 << 10},
       {"requires-60k", 20, 4 << 10},
       {"all-60k", 20, 64 << 10},
+      {"files-split", 20, 1 << 20},
   };
   const std::string ok = Messages::getMessage("install_ok");
   for (const Row& row : rows) {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <fstream>
+#include <regex>
 #include <set>
 
 #include "SourceFixtures.h"
@@ -296,6 +299,55 @@ TEST_F(SourceRepodataTest, DependencyListsPastTheirBoundsAreRefused) {
       EXPECT_EQ(e.errorClass, 1);
       EXPECT_NE(e.text().find(c.text), std::string::npos) << e.text().substr(0, 1000);
       EXPECT_NE(*c.text, '\0') << e.text().substr(0, 1000);
+    }
+  }
+}
+
+// A package's entry in the file list may stand in a few places (a package
+// listed twice), not without end: each place after another package's looks
+// through the package's paths again.  Eight places of each of the two
+// packages, alternating, are read, the paths of every place kept once;
+// a ninth place of one is refused as lists that do not match.
+TEST_F(SourceRepodataTest, APackageEntersTheFileListInAFewPlacesAtMost) {
+  for (int places : {8, 9}) {
+    SCOPED_TRACE(places);
+    SetUp();
+    editMetadata("filelists", "");
+    const std::string plain = metadataFile("filelists");  // the unpacked one, listed first
+    ASSERT_EQ(plain.substr(plain.size() - 4), ".xml");
+    const std::string text = TempDir::read(plain);
+    const size_t first = text.find("<package "), end = text.rfind("</package>") + std::strlen("</package>");
+    const size_t second = text.find("<package ", first + 1);
+    ASSERT_NE(second, std::string::npos);
+    std::string alpha = text.substr(first, second - first), beta = text.substr(second, end - second);
+    std::string body;
+    for (int i = 0; i < places; ++i) {
+      const std::string more = "<file>/opt/kwrepo/more" + std::to_string(i) + "</file></package>";
+      body += std::regex_replace(alpha, std::regex("</package>"), more);
+      if (i < 8) body += beta;
+    }
+    const std::string sum = "$(sha256sum " + q(plain) + " | cut -d' ' -f1)";
+    ASSERT_EQ(sh("echo " + sum + " >" + q(plain + ".sum")), 0);
+    {
+      std::ofstream out(plain, std::ios::trunc);
+      out << text.substr(0, first) << body << text.substr(end);
+    }
+    ASSERT_EQ(sh("sed -i -e \"s|>$(cat " + q(plain + ".sum") + ")</checksum>|>" + sum + "</checksum>|\" " +
+                 q(repo + "/repodata/repomd.xml")),
+              0);
+    srcfix::HttpServer server(repo);
+    Repository repository;
+    SourceRepodata source(&repository, server.url(), "", "", dir / "local");
+    source.getBrief();
+    try {
+      source.getFull();
+      EXPECT_EQ(places, 8);
+      size_t files = 0;
+      for (const auto& d : byName(repository, "alpha")->getProvides()) files += d->isLogical() ? 0 : 1;
+      EXPECT_EQ(files, 1u + 8u);
+    } catch (const error& e) {
+      EXPECT_EQ(places, 9);
+      EXPECT_NE(e.text().find("contain lists of packages that do not match"), std::string::npos) << e.text();
     }
   }
 }
