@@ -289,17 +289,15 @@ room_rank rank_among_own(conn* c, const char** what) {
 // an attacker's one stalled handshake per network.
 constexpr std::ptrdiff_t kFairAllowance = 8;
 
-// A connection accepted this recently goes, when room is made, only after the
-// other connections of its group (and of every group that holds as many).  A
-// browser's new connection spends its first moments in its TLS handshake and
-// then sends its request: a logged-in browser's page, a login with the device
-// cookie, an administrator's first login are all "in a handshake" or "sending
-// a head" there, states an attacker's stalled connections share.  Nothing tells
-// them apart but age, and an attacker's stalled connection is old by the time
-// the table is full, so a short grace keeps a newcomer from being what the
-// next newcomer closes, while connections held for longer are there to close.
-// It is a grace, not a shield: a burst of more new connections than the table
-// holds in that time closes the oldest of them as before.  (Sparing the
+// A connection accepted this recently is, when room is made, ranked with the
+// waiting logins of its group and goes after them, not with the handshakes and
+// heads it is in.  A browser's new connection spends its first moments in its
+// TLS handshake and then sends its request: a logged-in browser's page, a
+// login with the device cookie, an administrator's first login are all "in a
+// handshake" or "sending a head" there, states an attacker's stalled
+// connections share, and would go before the attacker's waiting logins.  It
+// changes no more of the order than that: older handshakes and heads, and
+// idle connections, still go before it, the oldest first.  (Sparing the
 // connections of a client that holds a trusted one would miss the browser that
 // is not logged in yet: its cookie login, the administrator's first login.)
 constexpr int64_t kGraceMs = 2000;
@@ -312,10 +310,11 @@ constexpr int64_t kGraceMs = 2000;
 // one an attacker cannot multiply cheaply) that holds the most connections
 // beyond kFairAllowance, and in the table, of those, the /24 (IPv6 /48) that
 // holds the most beyond it (so that a network's few keep their place beside
-// the many of another /24 of their coarse network); then one accepted more
-// than kGraceMs ago; then by rank_among_others; then one that never finished
-// its TLS handshake (or sent nothing) before one that did; then one that is not a waiting request
-// (closable_now) before one that is; then the longest waiting, except among
+// the many of another /24 of their coarse network); then by
+// rank_among_others, one accepted less than kGraceMs ago ranked with the
+// waiting requests and after them; then one that never finished its TLS
+// handshake (or sent nothing) before one that did; then one that is not a
+// waiting request (closable_now) before one that is; then the longest waiting, except among
 // waiting requests, where the newest goes first: a login waiting for its
 // password check gets nearer its turn the longer it waits (the checks take the
 // oldest of each network in turn), and closing the oldest would close, for
@@ -365,6 +364,11 @@ bool close_fairly(worker* w, const usa* client, room_scope scope, const char** w
     const std::ptrdiff_t n = range.second - range.first;
     return n > kFairAllowance ? n - kFairAllowance : std::ptrdiff_t{0};
   };
+  // A connection just accepted goes with the waiting logins, after them: it
+  // is in the handshake or the head every new connection passes through.
+  const auto closing_rank = [](const candidate& k) {
+    return k.fresh && k.rank < RANK_LATE ? RANK_LATE : k.rank;
+  };
   const auto tier = [](room_rank r) { return r == RANK_CLOSING ? 0 : r == RANK_TRUSTED_IDLE ? 2 : 1; };
   const candidate* best = nullptr;
   std::ptrdiff_t best_count = 0, best_sub = 0;
@@ -378,10 +382,10 @@ bool close_fairly(worker* w, const usa* client, room_scope scope, const char** w
         if (n < best_count) continue;
       } else if (sub != best_sub) {
         if (sub < best_sub) continue;
+      } else if (closing_rank(k) != closing_rank(*best)) {
+        if (closing_rank(k) > closing_rank(*best)) continue;
       } else if (k.fresh != best->fresh) {
         if (k.fresh) continue;
-      } else if (k.rank != best->rank) {
-        if (k.rank > best->rank) continue;
       } else if (k.shown != best->shown) {
         // A handshake never finished goes before a connection that got
         // through one: a browser opens connections ahead of its requests and
