@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "foundation/Log.h"
@@ -31,57 +32,44 @@ std::string chooseService() {
 
 }  // namespace
 
-std::string passwordClientKey(const char* clientAddress) {
-  if (clientAddress == nullptr) return "";
-  in6_addr a6;
-  if (::inet_pton(AF_INET6, clientAddress, &a6) != 1) return clientAddress;
-  char text[INET6_ADDRSTRLEN];
-  if (IN6_IS_ADDR_V4MAPPED(&a6)) return ::inet_ntop(AF_INET, &a6.s6_addr[12], text, sizeof text) ? text : clientAddress;
-  // One network, one client: an IPv6 host is given a /64 and picks any address in it.
-  std::memset(&a6.s6_addr[8], 0, 8);
-  return ::inet_ntop(AF_INET6, &a6, text, sizeof text) ? std::string(text) + "/64" : clientAddress;
-}
+namespace {
 
-std::string passwordNetworkKey(const char* clientAddress) {
+// The key of the network of an address, the first `v4Bytes` (of an IPv4
+// address, also IPv4-mapped) or `v6Bytes` bytes kept: the network's address
+// and its prefix length ("192.0.2.0/24"), an IPv4 address itself when it is
+// kept whole; with `loopbackAsOne`, "loopback" for every address of the host
+// itself.  Text that is no address is its own key, no address "".
+std::string prefixKey(const char* clientAddress, int v4Bytes, int v6Bytes, bool loopbackAsOne) {
   if (clientAddress == nullptr || *clientAddress == '\0') return "";
   in_addr a4;
   in6_addr a6;
   char text[INET6_ADDRSTRLEN];
   if (::inet_pton(AF_INET6, clientAddress, &a6) == 1) {
-    if (IN6_IS_ADDR_V4MAPPED(&a6)) {
-      std::memcpy(&a4, &a6.s6_addr[12], 4);
-    } else {
-      std::memset(&a6.s6_addr[6], 0, 10);
-      return ::inet_ntop(AF_INET6, &a6, text, sizeof text) ? std::string(text) + "/48" : clientAddress;
+    if (loopbackAsOne && IN6_IS_ADDR_LOOPBACK(&a6)) return "loopback";
+    if (!IN6_IS_ADDR_V4MAPPED(&a6)) {
+      std::memset(&a6.s6_addr[v6Bytes], 0, 16 - v6Bytes);
+      if (!::inet_ntop(AF_INET6, &a6, text, sizeof text)) return clientAddress;
+      return std::string(text) + "/" + std::to_string(8 * v6Bytes);
     }
+    std::memcpy(&a4, &a6.s6_addr[12], 4);
   } else if (::inet_pton(AF_INET, clientAddress, &a4) != 1) {
     return clientAddress;
   }
-  reinterpret_cast<unsigned char*>(&a4.s_addr)[3] = 0;
-  return ::inet_ntop(AF_INET, &a4, text, sizeof text) ? std::string(text) + "/24" : clientAddress;
+  auto* bytes = reinterpret_cast<unsigned char*>(&a4.s_addr);
+  if (loopbackAsOne && bytes[0] == 127) return "loopback";
+  std::memset(bytes + v4Bytes, 0, 4 - v4Bytes);
+  if (!::inet_ntop(AF_INET, &a4, text, sizeof text)) return clientAddress;
+  return v4Bytes == 4 ? std::string(text) : std::string(text) + "/" + std::to_string(8 * v4Bytes);
 }
 
-std::string passwordCoarseNetworkKey(const char* clientAddress) {
-  if (clientAddress == nullptr || *clientAddress == '\0') return "";
-  in_addr a4;
-  in6_addr a6;
-  char text[INET6_ADDRSTRLEN];
-  if (::inet_pton(AF_INET6, clientAddress, &a6) == 1) {
-    if (IN6_IS_ADDR_LOOPBACK(&a6)) return "loopback";
-    if (IN6_IS_ADDR_V4MAPPED(&a6)) {
-      std::memcpy(&a4, &a6.s6_addr[12], 4);
-    } else {
-      std::memset(&a6.s6_addr[4], 0, 12);
-      return ::inet_ntop(AF_INET6, &a6, text, sizeof text) ? std::string(text) + "/32" : clientAddress;
-    }
-  } else if (::inet_pton(AF_INET, clientAddress, &a4) != 1) {
-    return clientAddress;
-  }
-  unsigned char* bytes = reinterpret_cast<unsigned char*>(&a4.s_addr);
-  if (bytes[0] == 127) return "loopback";
-  bytes[2] = bytes[3] = 0;
-  return ::inet_ntop(AF_INET, &a4, text, sizeof text) ? std::string(text) + "/16" : clientAddress;
-}
+}  // namespace
+
+// One network, one client: an IPv6 host is given a /64 and picks any address in it.
+std::string passwordClientKey(const char* clientAddress) { return prefixKey(clientAddress, 4, 8, false); }
+
+std::string passwordNetworkKey(const char* clientAddress) { return prefixKey(clientAddress, 3, 6, false); }
+
+std::string passwordCoarseNetworkKey(const char* clientAddress) { return prefixKey(clientAddress, 2, 4, true); }
 
 std::string currentUserName() {
   const uid_t uid = ::getuid();
