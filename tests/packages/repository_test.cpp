@@ -245,10 +245,10 @@ TEST(RepositoryRequires, UnresolvedLoggedOncePerNameAndPackage) {
   EXPECT_EQ(logged,
             "Warning: unresolved requires 'nothing' from u-1.0.x86_64\n"
             "Warning: unresolved requires 'else' from u-1.0.x86_64\n"
-            "Warning: 3 more unresolved requires from u-1.0.x86_64 of the names above, not listed\n"
+            "Warning: 3 more unresolved requires from u-1.0.x86_64, not listed\n"
             "Warning: unresolved requires 'nothing' from v-1.0.x86_64\n"
             "Warning: unresolved requires 'gone' from w-1.0.x86_64\n"
-            "Warning: 5000 more unresolved requires from w-1.0.x86_64 of the names above, not listed\n");
+            "Warning: 5000 more unresolved requires from w-1.0.x86_64, not listed\n");
   for (const char* name : {"u", "v", "w"}) {
     Package* p = pkg(r, name, "1.0");
     ASSERT_EQ(r.unresolvedRequires.count(p), 1u) << name;
