@@ -1,6 +1,7 @@
 #include "packages/Repository.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstring>
 #include <functional>
@@ -98,13 +99,13 @@ class UnresolvedLog {
     text.resize(cut);
     return text + "...";
   }
-  static size_t lines;  // of the run
+  static std::atomic<size_t> lines;  // of the run
   std::unordered_set<std::string> listed;
   size_t leftOut = 0;
   size_t passLeftOut = 0, passPackages = 0;
 };
 
-size_t UnresolvedLog::lines = 0;
+std::atomic<size_t> UnresolvedLog::lines{0};
 
 }  // namespace
 
