@@ -39,9 +39,11 @@ class SourceRepodata : public Source {
   // distribution-shaped metadata of bench/ has 680,000 entries for 40,000
   // packages).  The limits leave four times that room; a document past
   // either is refused with an error that names the limit, the package and
-  // the place.  An entry costs the model about 75 bytes (its dependency,
-  // shared count and place in the list) besides its name, so what one
-  // document may add is bounded too.
+  // the place.  An entry kept costs the model about 80 bytes (its
+  // dependency, shared count and place in the list) besides its name, so
+  // what one document may add is bounded too: about 700 MB at the bound of
+  // entries, and besides, its different names, each held once, at most
+  // their text.
   static constexpr size_t kMaxDocumentEntries = 8 << 20;
   static constexpr size_t kMaxDocumentEntryBytes = 256 << 20;
 
