@@ -24,6 +24,14 @@
 #                 requires (about 326 KB packed), over http
 #   requires-distinct  one package with 128 MiB of different requires (about
 #                 12.5 MB packed), over http
+#   cap-16        16 packages with each dependency list at the cap of a
+#                 package, 65,536 entries of one name (make_many_packages.py)
+#   cap-190       190 such packages (past the bound of a document)
+#   unmet-16      16 packages that each require the same 65,535 names that
+#                 nothing provides (the log grows by what the line says)
+#   distinct-31   31 packages of 65,536 different entries in each list, 8.1
+#                 million entries, under the bound of a document
+#   distinct-33   33 such packages, past it
 # Every run has an address space of 6 GiB and 300 s at most.  KW_BENCH_DISTRO
 # names a repository made by make_distro_repodata.py before, to use it again;
 # KW_BENCH_CASES picks cases (default: all).
@@ -81,7 +89,12 @@ yes '<rpm:entry name="a"/>' | head -n 6400000 | tr -d '\n' | package | wrap | gz
 repo "$work/requires-distinct" primary.xml.gz
 seq 10000001 $((10000000 + (128 << 20) / 29)) | sed 's|.*|<rpm:entry name="a&"/>|' | tr -d '\n' | package | wrap |
   gzip -9 >"$work/requires-distinct/repodata/primary.xml.gz"
-ls -l "$work"/{dense,long,requires}-*/repodata/primary.xml* >&2
+for c in cap-16:16:cap cap-190:190:cap unmet-16:16:unmet distinct-31:31:distinct distinct-33:33:distinct; do
+  IFS=: read -r n count kind <<<"$c"
+  repo "$work/$n" primary.xml.gz
+  python3 "$here/make_many_packages.py" "$work/$n/repodata/primary.xml.gz" "$count" "$kind"
+done
+ls -l "$work"/{dense,long,requires,cap,unmet,distinct}-*/repodata/primary.xml* >&2
 
 cat >"$work/scene.sh" <<'SH'
 set -u
@@ -92,13 +105,16 @@ os="--override-os-vendor CentOS --override-os-version 7.4 --override-os-arch x86
 install="--select-product-id korvu --select-release-id demo-1.0 --install-component base --source $SAMPLE $os"
 (cd $w && exec python3 -m http.server 8191 --bind 127.0.0.1 >/dev/null 2>&1) &
 for i in $(seq 100); do (echo >/dev/tcp/127.0.0.1/8191) 2>/dev/null && break; sleep 0.05; done
+touch /var/log/korvu/install/kitwright3.log
 measure() {  # measure LABEL PROGRAM COMMAND...
   local label=$1 program=$2; shift 2
+  local before; before=$(stat -c %s /var/log/korvu/install/kitwright3.log)
   ( ulimit -v $((6 << 20)); /usr/bin/time -f '%M %e' -o $w/time timeout -s KILL 300 "$@" >$w/run.out 2>&1 )
   local rc=$?
   read -r kib seconds <<<"$(tail -n 1 $w/time)"
-  printf '%-14s %-12s rc %-3s peak %6d MB %7.1f s  %s\n' "$program" "$label" "$rc" $((kib / 1024)) "$seconds" \
-    "$(grep -m1 -o 'cannot be read.*\|Unexpected.*' $w/run.out | cut -c1-100)"
+  local logged=$(( $(stat -c %s /var/log/korvu/install/kitwright3.log) - before ))
+  printf '%-14s %-12s rc %-3s peak %6d MB %7.1f s log +%d KB  %s\n' "$program" "$label" "$rc" $((kib / 1024)) \
+    "$seconds" $((logged / 1024)) "$(grep -m1 -o 'cannot be read.*\|Unexpected.*' $w/run.out | cut -c1-100)"
   rpm -e --nodeps $(rpm -qa) >/dev/null 2>&1 || true
 }
 for kw in $w/bin/kitwright-*; do
@@ -110,7 +126,7 @@ for kw in $w/bin/kitwright-*; do
   measure dense-plain $p $kw $install --add-source repodata,10,$w/dense-plain/
   measure dense-gz $p $kw $install --add-source repodata,10,http://127.0.0.1:8191/dense-gz/
   measure dense-66m $p $kw $install --add-source repodata,10,http://127.0.0.1:8191/dense-66m/
-  for c in long-names long-open requires-6m requires-distinct; do
+  for c in long-names long-open requires-6m requires-distinct cap-16 cap-190 unmet-16 distinct-31 distinct-33; do
     measure $c $p $kw $install --add-source repodata,10,http://127.0.0.1:8191/$c/
   done
 done

@@ -146,6 +146,12 @@ void Messages::messages_rep::load_en_US_3() {
   set("err_repodata_entry_bytes",
       "The repository metadata file %s cannot be read: the dependencies of the package '%s' take more than %s bytes, "
       "the most that is accepted for one package; the limit is passed in its list %s%s.");
+  set("err_repodata_document_entries",
+      "The repository metadata file %s cannot be read: up to the package '%s' it has more than %s dependency entries, "
+      "the most that is accepted for one document; the limit is passed in that package's list %s%s.");
+  set("err_repodata_document_bytes",
+      "The repository metadata file %s cannot be read: up to the package '%s' its dependencies take more than %s "
+      "bytes, the most that is accepted for one document; the limit is passed in that package's list %s%s.");
   set("err_syscache_open", "Failed to open the file %s.");
   set("err_syscache_read", "Failed to read a description of packages from the file %s.");
   set("err_no_cm", "Internal error in SourceSysStd, line 36: ComponentManager object is missing.");

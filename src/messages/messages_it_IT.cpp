@@ -1112,6 +1112,8 @@ static const MessageRow errors[] = {
             "Errore nell'archivio repodata '%s': condizione sconosciuta '%s' nella descrizione della dipendenza."),
     KW_TEXT("err_repodata_entries", "Impossibile leggere il file di metadati del repository %s: il pacchetto '%s' ha più di %s voci nel suo elenco %s%s, il massimo accettato per un elenco di un pacchetto."),
     KW_TEXT("err_repodata_entry_bytes", "Impossibile leggere il file di metadati del repository %s: le dipendenze del pacchetto '%s' occupano più di %s byte, il massimo accettato per un pacchetto; il limite è superato nel suo elenco %s%s."),
+    KW_TEXT("err_repodata_document_entries", "Impossibile leggere il file di metadati del repository %s: fino al pacchetto '%s' ha più di %s voci di dipendenze, il massimo accettato per un documento; il limite è superato nell'elenco %s di quel pacchetto%s."),
+    KW_TEXT("err_repodata_document_bytes", "Impossibile leggere il file di metadati del repository %s: fino al pacchetto '%s' le sue dipendenze occupano più di %s byte, il massimo accettato per un documento; il limite è superato nell'elenco %s di quel pacchetto%s."),
     KW_TEXT("err_syscache_open", "Non è stato possibile aprire il file %s."),
     KW_TEXT("err_syscache_read", "Non è stato possibile leggere una descrizione dei pacchetti dal file %s."),
     KW_TEXT("err_no_cm", "Errore interno in SourceSysStd, linea 36: l'oggetto ComponentManager non è presente."),

@@ -1,6 +1,7 @@
 #include "packages/Repository.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstring>
 #include <functional>
@@ -44,6 +45,67 @@ class Repeats {
   static constexpr size_t kShort = 64;
   std::vector<size_t> firsts;
 };
+
+// The log of unresolved requires: the first few different names of a
+// package have a line each, the rest one line with their count; past a
+// bound for the run, a pass writes one line with the count of what it left
+// out.  A name or package is quoted by its start.
+class UnresolvedLog {
+ public:
+  void startPackage() {
+    listed.clear();
+    leftOut = 0;
+  }
+  void add(const Dependency& require, const Package& package) {
+    if (listed.size() < kNamesOfAPackage && lines < kLinesOfARun) {
+      if (listed.insert(require.getName()).second) {
+        ++lines;
+        Log(Log::LEVEL_NOTABLE, true) << "Warning: unresolved requires '" << start(textof::of(require)) << "' from "
+                                      << start(textof::of(package));
+        return;
+      }
+    }
+    ++leftOut;
+  }
+  // A repeat of an unresolved require the package has already.
+  void addRepeat() { ++leftOut; }
+  void endPackage(const Package& package) {
+    if (!leftOut) return;
+    if (lines < kLinesOfARun) {
+      ++lines;
+      Log(Log::LEVEL_NOTABLE, true) << "Warning: " << leftOut << " more unresolved requires from "
+                                    << start(textof::of(package)) << ", not listed";
+    } else {
+      passLeftOut += leftOut;
+      ++passPackages;
+    }
+    leftOut = 0;
+  }
+  void endPass() {
+    if (passLeftOut)
+      Log(Log::LEVEL_NOTABLE, true) << "Warning: " << passLeftOut << " more unresolved requires from " << passPackages
+                                    << " packages, not listed";
+    passLeftOut = passPackages = 0;
+  }
+
+ private:
+  static constexpr size_t kNamesOfAPackage = 8;
+  static constexpr size_t kLinesOfARun = 2000;
+  static constexpr size_t kQuoted = 256;
+  static std::string start(std::string text) {
+    if (text.size() <= kQuoted) return text;
+    size_t cut = kQuoted;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // whole characters
+    text.resize(cut);
+    return text + "...";
+  }
+  static std::atomic<size_t> lines;  // of the run
+  std::unordered_set<std::string> listed;
+  size_t leftOut = 0;
+  size_t passLeftOut = 0, passPackages = 0;
+};
+
+std::atomic<size_t> UnresolvedLog::lines{0};
 
 }  // namespace
 
@@ -281,19 +343,14 @@ void Repository::resolveRequires() {
     }
   };
   TerminationPoll poll;
-  // The names of the package's unresolved requires logged so far, and how
-  // many more were left out of the log: a package that repeats a require
-  // would otherwise write a line for each copy.
-  std::unordered_set<std::string> unresolvedNames;
-  size_t unresolvedLeftOut = 0;
+  UnresolvedLog unresolvedLog;
   // The places of the requires that the package meets itself, or repeats.
   std::vector<size_t> selfMet;
   for (size_t i = 0; i < all.size(); ++i) {
     checkTerminationSignal();
     Package* package = all[i];
     recorded.clear();
-    unresolvedNames.clear();
-    unresolvedLeftOut = 0;
+    unresolvedLog.startPackage();
     selfMet.clear();
     const Repeats repeats(package->getRequires());
     // Whether each first copy of a repeated require was left unresolved.
@@ -305,7 +362,7 @@ void Repository::resolveRequires() {
       if (repeats.repeated(j)) {
         // A copy says nothing more: it goes, as one the package meets itself.
         const size_t first = repeats.firstOf(j);
-        if (first < unresolvedFirst.size() && unresolvedFirst[first]) ++unresolvedLeftOut;
+        if (first < unresolvedFirst.size() && unresolvedFirst[first]) unresolvedLog.addRepeat();
         selfMet.push_back(j++);
         continue;
       }
@@ -343,11 +400,7 @@ void Repository::resolveRequires() {
         if (!Dependency::isArtificial(requiredName.c_str())) {
           if (unresolvedFirst.size() <= j) unresolvedFirst.resize(j + 1, false);
           unresolvedFirst[j] = true;
-          if (unresolvedNames.insert(requiredName).second) {
-            Log(Log::LEVEL_NOTABLE, true) << "Warning: unresolved requires '" << *require << "' from " << *package;
-          } else {
-            ++unresolvedLeftOut;
-          }
+          unresolvedLog.add(*require, *package);
           if (package->getType() != Package::TYPE_SYSTEM) unresolvedRequires.emplace(package, require);
         }
       } else {
@@ -367,10 +420,9 @@ void Repository::resolveRequires() {
       ++j;
     }
     if (!selfMet.empty()) package->removeRequires(selfMet);
-    if (unresolvedLeftOut)
-      Log(Log::LEVEL_NOTABLE, true) << "Warning: " << unresolvedLeftOut << " more unresolved requires from " << *package
-                                    << " of the names above, not listed";
+    unresolvedLog.endPackage(*package);
   }
+  unresolvedLog.endPass();
   std::vector<Package*>().swap(recorded);
   deplist_t().swap(collected);
   if (!strangers) {

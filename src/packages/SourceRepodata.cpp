@@ -12,6 +12,7 @@
 #include <mutex>
 #include <sstream>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "foundation/GzipReader.h"
@@ -241,13 +242,22 @@ class SourceRepodata::PrimaryReader : public XmlStream::Handler {
       return;
     }
     if (depth == 5 && list >= 0 && std::strcmp(name, "rpm:entry") == 0) {
-      // What the package keeps of its dependencies follows their number
-      // and text: each kept is bounded.
-      std::vector<std::string>& entries = entry.dependencies[list];
-      if (entries.size() >= kMaxEntries) throw pastLimit(stream, "err_repodata_entries", kMaxEntries);
-      entries.push_back(dependencyText(attributes, source.url));
-      entry.dependencyBytes += entries.back().size();
+      // The entries read are bounded by their number and text, for the
+      // package and for the whole document; an entry that repeats one of
+      // its list word for word says nothing more and is not kept.
+      if (entry.read[list] >= kMaxEntries) throw pastLimit(stream, "err_repodata_entries", kMaxEntries);
+      if (documentEntries >= kMaxDocumentEntries)
+        throw pastLimit(stream, "err_repodata_document_entries", kMaxDocumentEntries);
+      ++entry.read[list];
+      ++documentEntries;
+      std::string text = dependencyText(attributes, source.url);
+      entry.dependencyBytes += text.size();
+      documentBytes += text.size();
       if (entry.dependencyBytes > kMaxEntryBytes) throw pastLimit(stream, "err_repodata_entry_bytes", kMaxEntryBytes);
+      if (documentBytes > kMaxDocumentEntryBytes)
+        throw pastLimit(stream, "err_repodata_document_bytes", kMaxDocumentEntryBytes);
+      const auto kept = entry.seen[list].insert(std::move(text));
+      if (kept.second) entry.dependencies[list].push_back(&*kept.first);
     }
   }
 
@@ -291,8 +301,11 @@ class SourceRepodata::PrimaryReader : public XmlStream::Handler {
     Field& format() { return fields[7]; }
     std::string epoch, ver, rel, checksumType, packageSize, build, file, href;
     bool listSeen[kLists] = {};
-    std::vector<std::string> dependencies[kLists];
-    size_t dependencyBytes = 0;  // of the texts of dependencies
+    size_t read[kLists] = {};  // the entries of each list read
+    // The different texts of each list, and the order they came in.
+    std::unordered_set<std::string> seen[kLists];
+    std::vector<const std::string*> dependencies[kLists];
+    size_t dependencyBytes = 0;  // of the texts of dependencies read
   };
 
   // The refusal of the package whose dependency list `list` passes a limit
@@ -353,7 +366,7 @@ class SourceRepodata::PrimaryReader : public XmlStream::Handler {
     void (Package::*adds[kLists])(const std::string&) = {&Package::addProvide, &Package::addConflict,
                                                          &Package::addObsolete, &Package::addRequire};
     for (int i = 0; i < kLists; ++i)
-      for (const std::string& dependency : entry.dependencies[i]) (package.get()->*adds[i])(dependency);
+      for (const std::string* dependency : entry.dependencies[i]) (package.get()->*adds[i])(*dependency);
     package->compactDependencyLists();
 
     Package* added = package.release();
@@ -366,6 +379,8 @@ class SourceRepodata::PrimaryReader : public XmlStream::Handler {
   SourceRepodata& source;
   bool inPackage = false;
   Entry entry;
+  size_t documentEntries = 0;  // the dependency entries of the document read
+  size_t documentBytes = 0;    // and their text
   Field* child = nullptr;  // the field being read
   int list = -1;           // the dependency list being read
 };

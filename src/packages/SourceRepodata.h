@@ -30,6 +30,22 @@ class SourceRepodata : public Source {
   // is refused with an error that names the limit.
   static constexpr size_t kMaxEntries = 65536;
   static constexpr size_t kMaxEntryBytes = 16 << 20;
+  // The most dependency entries of all packages of one package list
+  // together, and the most bytes of their text, counted as they are read.
+  // The largest real package lists are a whole distribution's: some 75,000
+  // packages with, on average, about 25 entries (a library's provides and
+  // requires; a language module's package has more, a font's fewer), about
+  // 2 million entries of 30 to 40 bytes each, 60 to 80 MB of text (the
+  // distribution-shaped metadata of bench/ has 680,000 entries for 40,000
+  // packages).  The limits leave four times that room; a document past
+  // either is refused with an error that names the limit, the package and
+  // the place.  An entry kept costs the model about 80 bytes (its
+  // dependency, shared count and place in the list) besides its name, so
+  // what one document may add is bounded too: about 700 MB at the bound of
+  // entries, and besides, its different names, each held once, at most
+  // their text.
+  static constexpr size_t kMaxDocumentEntries = 8 << 20;
+  static constexpr size_t kMaxDocumentEntryBytes = 256 << 20;
 
   void downloadPackage(Package* package) override;
   bool isDownloadable() const override { return true; }

@@ -4,8 +4,8 @@
 // One package that lists a path millions of times, or repeats a require
 // millions of times, is read and passed over by the relation passes in time
 // linear in what it holds: its file provides are kept once per path, the
-// file-conflict pass looks each path up once, and an unresolved require is
-// logged once per name and package with a count of the copies left out.
+// file-conflict pass looks each path up once, and a require's copies are
+// not kept (an unresolved one is logged once).
 // Each row asserts the run's result, its time, its peak memory and what its
 // log grew by.  A termination signal while the resolver works through a
 // large relation pass ends the run within seconds with the cancel error.
@@ -137,13 +137,14 @@ cp $log "$out/log"
     EXPECT_LT(s.peakKiB, 200L << 10) << "peak memory in KiB";
     EXPECT_LT(std::stol(scene.file(row.name + ".log")), 10L << 20) << "log growth in bytes";
   }
-  // The unresolved require: one line, and one with the count of the others.
+  // The unresolved require: one line; its copies were not kept as the
+  // package list was read, so no line counts them.
   const std::string log = scene.file("log");
   const std::string line = "Warning: unresolved requires 'a' from zz-1-1.x86_64\n";
   const size_t first = log.find(line);
   ASSERT_NE(first, std::string::npos);
   EXPECT_EQ(log.find(line, first + 1), std::string::npos) << "logged once";
-  EXPECT_NE(log.find("Warning: 59999 more unresolved requires from zz-1-1.x86_64"), std::string::npos);
+  EXPECT_EQ(log.find("more unresolved requires from zz-1-1.x86_64"), std::string::npos);
 }
 
 // A package list of 200 million empty elements (under 1 MB packed, many

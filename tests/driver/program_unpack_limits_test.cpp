@@ -24,8 +24,8 @@ namespace {
 using program_test::Scene;
 
 // run NAME RC-FILE-SETTINGS ARGS...: a program run with the settings file
-// given; keeps its exit code and output (kw), its peak memory in KiB, the
-// bytes its log grew by and what it left in /tmp.
+// given; keeps its exit code and output (kw), its peak memory in KiB, its
+// time in seconds, the bytes its log grew by and what it left in /tmp.
 const char* const kRuns = R"SH(
 rpm --initdb
 os="--override-os-vendor CentOS --override-os-version 7.4 --override-os-arch x86_64"
@@ -36,8 +36,8 @@ run() {
   local n=$1 rc=$2; shift 2
   printf '%s' "$rc" >/root/.kitwrightrc
   local before; before=$(stat -c %s /var/log/korvu/install/kitwright3.log 2>/dev/null || echo 0)
-  /usr/bin/time -f %M -o "$out/$n.rss" "$KW" "$@" >"$out/$n.out" 2>"$out/$n.err"; echo $? >"$out/$n.rc"
-  tail -n 1 "$out/$n.rss" >"$out/rss" && mv "$out/rss" "$out/$n.rss"
+  /usr/bin/time -f '%M %e' -o "$out/$n.time" "$KW" "$@" >"$out/$n.out" 2>"$out/$n.err"; echo $? >"$out/$n.rc"
+  tail -n 1 "$out/$n.time" | { read -r kib seconds; echo $kib >"$out/$n.rss"; echo $seconds >"$out/$n.seconds"; }
   echo $(( $(stat -c %s /var/log/korvu/install/kitwright3.log) - before )) >"$out/$n.log"
   # The program's own lock, log link and package cache may stay.
   { ls -A /tmp | sort | comm -13 "$out/tmp.before" - |
@@ -52,6 +52,8 @@ struct Row {
   bool succeeds;
   std::string expected;  // a text of the output or log (failures)
   long peakKiB = 200L * 1024;  // the most memory the run may take
+  double seconds = 300;        // the most time it may take
+  long logBytes = 64L * 1024;  // the most its log may grow by
 };
 
 void checkRows(const Scene& scene, const std::vector<Row>& rows) {
@@ -63,7 +65,8 @@ void checkRows(const Scene& scene, const std::vector<Row>& rows) {
       EXPECT_NE(out.find(row.expected), std::string::npos) << out;
     }
     EXPECT_LT(std::stol(scene.file(row.name + ".rss")), row.peakKiB) << "peak memory in KiB";
-    EXPECT_LT(std::stol(scene.file(row.name + ".log")), 64L * 1024) << "log growth in bytes";
+    EXPECT_LT(std::stod(scene.file(row.name + ".seconds")), row.seconds) << "time in seconds";
+    EXPECT_LT(std::stol(scene.file(row.name + ".log")), row.logBytes) << "log growth in bytes";
     EXPECT_LT(out.size(), 64u * 1024);
     EXPECT_EQ(scene.file(row.name + ".tmp"), "") << "left in /tmp";
   }
@@ -288,8 +291,15 @@ keep_log
 // element's name; 2.08 GB before).  A package's dependency list of 65,536
 // entries is read; one more, 6.4 million (982 MB before), 128 MiB of
 // different names (975 MB) and 40 MiB of long names are refused with the
-// limit.  Each refusal is asserted with its reason and the peak well under
-// the cap, since the cap turns a blow-up into a refusal for want of memory.
+// limit.  Across packages: 16 packages with every dependency list at that
+// cap, 65,536 entries of one name (219 KB packed), are read in seconds, the
+// repeats not kept (391 MB before); 190 of them are refused once the document
+// holds 8 Mi entries; 40 packages that each require 15 names of their own of
+// about 1 MiB, once its names pass 256 MiB; and 16 packages that each require
+// the same 65,535 names nothing provides log a few lines each (96 MB of log
+// before).  Each refusal is asserted with its reason, each row with its time,
+// its peak well under the cap (since the cap turns a blow-up into a refusal
+// for want of memory) and what its log grew by.
 TEST_F(UnpackLimits, LargeAndDenseMetadataWithTheDefaults) {
   Scene scene(std::string(kRuns) + kInstall + "gen=" + program_test::kBin + "/kw-make-repodata\n" + R"SH(
 $gen /srv/big-gz >"$out/big-gz.sizes" || exit 98
@@ -380,6 +390,51 @@ name1m=$(head -c $((1 << 20)) /dev/zero | tr '\0' r)
 for i in $(seq 40); do printf '<rpm:entry name="%s%d"/>' "$name1m" $i; done | deps requires-long requires
 for i in $(seq 40); do printf '<rpm:entry name="%s%d"/>' "$name1m" $i; done | deps obsoletes-long obsoletes
 unset name1m
+# docs NAME PACKAGES KIND: a packed package list of PACKAGES packages zz1,
+# zz2...: KIND "cap", each of the four dependency lists of each package at
+# the cap of a package, 65,536 entries of one name; "unmet", each package
+# requiring the same 65,535 names that nothing provides ("few-unmet": 100
+# names); "long", each
+# requiring 15 names of its own of about 1 MiB.  The part that repeats is
+# packed once: gzip members one after the other unpack as one text.
+docs() {
+  repo /srv/$1 primary.xml.gz
+  python3 - /srv/$1/repodata/primary.xml.gz $2 $3 <<'PY' || exit 97
+import gzip, sys
+path, count, kind = sys.argv[1], int(sys.argv[2]), sys.argv[3]
+z = lambda text: gzip.compress(text.encode(), 9)
+lists = ("provides", "conflicts", "obsoletes", "requires")
+if kind == "cap":
+    body = z("".join("<rpm:%s>%s</rpm:%s>" % (l, '<rpm:entry name="a"/>' * 65536, l) for l in lists))
+elif kind in ("unmet", "few-unmet"):
+    names = 65535 if kind == "unmet" else 100
+    body = z("<rpm:requires>%s</rpm:requires>" % "".join('<rpm:entry name="unmet-%d"/>' % i for i in range(names)))
+else:
+    name = z("r" * ((1 << 20) - 16))
+with open(path, "wb") as f:
+    f.write(z('<metadata xmlns="http://linux.duke.edu/metadata/common" packages="%d">' % count))
+    for i in range(1, count + 1):
+        f.write(z('<package type="rpm"><name>zz%d</name><arch>x86_64</arch><version epoch="0" ver="1" rel="1"/>'
+                  '<checksum type="sha256" pkgid="YES">%064d</checksum><summary>s</summary>'
+                  '<time file="1" build="1"/><size package="1" installed="1" archive="1"/>'
+                  '<location href="zz%d-1-1.x86_64.rpm"/><format>' % (i, i, i)))
+        if kind != "long":
+            f.write(body)
+        else:
+            f.write(z("<rpm:requires>"))
+            for k in range(15):
+                f.write(z('<rpm:entry name="') + name + z('-%03d-%02d"/>' % (i, k)))
+            f.write(z("</rpm:requires>"))
+        f.write(z("</format></package>"))
+    f.write(z("</metadata>"))
+PY
+  stat -c %s /srv/$1/repodata/primary.xml.gz >"$out/$1.size"
+}
+docs cap-16 16 cap
+docs cap-190 190 cap
+docs unmet-16 16 unmet
+docs unmet-400 400 few-unmet
+docs long-40 40 long
 serve 8094
 # The program under the address space, stopped after 120 s.
 printf '#!/bin/sh\nulimit -v %d\nexec timeout -s KILL 120 %s "$@"\n' $((640 << 10)) "$KW" >/usr/local/bin/kw-limited
@@ -392,7 +447,8 @@ run huge "" $install $add,http://127.0.0.1:8094/huge/
 run huge-local "" $install $add,/srv/huge/
 run elements "" $install $add,/srv/elements/
 for kind in elements-gz elements-66m attributes-gz names-gz tags-gz laughs-gz comment-gz wide-gz long-names-gz \
-    long-open-gz requires-at requires-over requires-6m requires-distinct requires-long obsoletes-long; do
+    long-open-gz requires-at requires-over requires-6m requires-distinct requires-long obsoletes-long cap-16 \
+    cap-190 unmet-16 unmet-400 long-40; do
   run $kind "" $install $add,http://127.0.0.1:8094/$kind/
 done
 keep_log
@@ -427,9 +483,10 @@ keep_log
   };
   // A package's dependencies past a bound (err_repodata_entries,
   // err_repodata_entry_bytes), up to their position.
-  auto tooMany = [](const std::string& kind, const char* key, const std::string& limit, const char* list) {
+  auto tooMany = [](const std::string& kind, const char* key, const std::string& limit, const char* list,
+                    const std::string& package = "zz") {
     const std::string text = (formatMessage(key) % ("http://127.0.0.1:8094/" + kind + "/repodata/primary.xml.gz") %
-                              "zz" % limit % list % "\x01")
+                              package % limit % list % "\x01")
                                  .str();
     return text.substr(0, text.find('\x01'));
   };
@@ -443,6 +500,25 @@ keep_log
       {"requires-distinct", false, tooMany("requires-distinct", "err_repodata_entries", "65536", "rpm:requires")},
       {"requires-long", false, tooMany("requires-long", "err_repodata_entry_bytes", "16777216", "rpm:requires")},
       {"obsoletes-long", false, tooMany("obsoletes-long", "err_repodata_entry_bytes", "16777216", "rpm:obsoletes")},
+      // Packages at that cap, every list of each 65,536 entries of one name:
+      // the repeats are not kept (16 packages: 391 MB before), and a document
+      // of 190 is refused once it holds 8 Mi entries (4.4 GB and more before).
+      {"cap-16", true, "", 200L << 10, 30},
+      {"cap-190", false,
+       tooMany("cap-190", "err_repodata_document_entries", std::to_string(8 << 20), "rpm:provides", "zz33"),
+       200L << 10, 30},
+      // 16 packages that each require the same 65,535 names nothing
+      // provides: a few lines of log for each (96 MB before).
+      {"unmet-16", true, "", 200L << 10, 30},
+      // 400 packages that each require the same 100 such names: the lines
+      // of a run are bounded, past them a count (2.4 MB of log before).
+      {"unmet-400", true, "", 200L << 10, 30, 512L << 10},
+      // Packages that each require 15 names of their own of about 1 MiB: the
+      // names of a document are held to 256 MiB together (40 packages, 600
+      // MiB of names, ran out of this address space before).
+      {"long-40", false,
+       tooMany("long-40", "err_repodata_document_bytes", std::to_string(256 << 20), "rpm:requires", "zz18"),
+       400L << 10, 30},
   });
   checkRows(scene, rows);
   // Dense documents of a few hundred kilobytes on the wire.
@@ -456,9 +532,27 @@ keep_log
   }
   EXPECT_LT(std::stol(scene.file("requires-6m.size")), 400L << 10);
   EXPECT_LT(std::stol(scene.file("requires-distinct.size")), 16L << 20);
+  // The packages at the cap in 219 KB and 2.6 MB, the unmet names in 2.7 MB,
+  // the long names in under 1 MB.
+  EXPECT_LT(std::stol(scene.file("cap-16.size")), 400L << 10);
+  EXPECT_LT(std::stol(scene.file("cap-190.size")), 4L << 20);
+  EXPECT_LT(std::stol(scene.file("unmet-16.size")), 4L << 20);
+  EXPECT_LT(std::stol(scene.file("long-40.size")), 1L << 20);
+  // Of the unresolved requires, each package lists its first few names and
+  // counts the rest.
+  const std::string log = scene.file("log");
+  EXPECT_NE(log.find("Warning: unresolved requires 'unmet-7' from zz16-1-1.x86_64\n"), std::string::npos);
+  EXPECT_EQ(log.find("Warning: unresolved requires 'unmet-8' from"), std::string::npos);
+  EXPECT_NE(log.find("Warning: 65527 more unresolved requires from zz16-1-1.x86_64, not listed\n"), std::string::npos);
+  EXPECT_NE(log.find("Warning: 92 more unresolved requires from zz1-1-1.x86_64, not listed\n"), std::string::npos);
+  EXPECT_EQ(log.find("Warning: unresolved requires 'unmet-0' from zz400-1-1.x86_64\n"), std::string::npos);
+  EXPECT_NE(log.find(" packages, not listed\n"), std::string::npos) << "the count of a pass past the bound";
   for (const char* row : {"big-gz", "big-plain", "big-local", "elements", "elements-66m", "long-names-gz",
-                          "long-open-gz", "requires-at", "requires-6m", "requires-distinct", "requires-long"})
-    std::cout << row << ": peak memory " << trimmed(scene.file(std::string(row) + ".rss")) << " KiB\n";
+                          "long-open-gz", "requires-at", "requires-6m", "requires-distinct", "requires-long",
+                          "cap-16", "cap-190", "unmet-16", "unmet-400", "long-40"})
+    std::cout << row << ": peak memory " << trimmed(scene.file(std::string(row) + ".rss")) << " KiB, "
+              << trimmed(scene.file(std::string(row) + ".seconds")) << " s, log +"
+              << trimmed(scene.file(std::string(row) + ".log")) << " bytes\n";
 }
 
 }  // namespace

@@ -652,6 +652,8 @@ inline const std::vector<Entry> chunk3 = {
     {"err_repodata_badcond", "%s %s"},
     {"err_repodata_entries", "%s %s %s %s %s"},
     {"err_repodata_entry_bytes", "%s %s %s %s %s"},
+    {"err_repodata_document_entries", "%s %s %s %s %s"},
+    {"err_repodata_document_bytes", "%s %s %s %s %s"},
     {"err_syscache_open", "%s"},
     {"err_syscache_read", "%s"},
     {"err_no_cm", ""},

@@ -258,8 +258,8 @@ TEST_F(SourceRepodataTest, BadDependencyFlagsAndNumbers) {
 
 // A package's dependencies are bounded in number per list and in bytes
 // together: beta's requires (one entry of its own) grown to the most
-// entries is read, one more or long names past the bytes are refused with
-// the limit and the place.  Made by doubling a mark on the list's line.
+// entries is read (the copies of one entry kept once), one more or long
+// names past the bytes are refused with the limit and the place.  Made by doubling a mark on the list's line.
 TEST_F(SourceRepodataTest, DependencyListsPastTheirBoundsAreRefused) {
   auto doubled = [](int times) {
     std::string script;
@@ -294,7 +294,9 @@ TEST_F(SourceRepodataTest, DependencyListsPastTheirBoundsAreRefused) {
       EXPECT_STREQ(c.text, "");
       Package* beta = byName(repository, "beta");
       ASSERT_TRUE(beta);
-      EXPECT_EQ(beta->getRequires().size(), SourceRepodata::kMaxEntries);
+      // "many" and its own require: the repeats of one are not kept.
+      ASSERT_EQ(beta->getRequires().size(), 2u);
+      EXPECT_EQ(beta->getRequire(0)->getName(), "many");
     } catch (const error& e) {
       EXPECT_EQ(e.errorClass, 1);
       EXPECT_NE(e.text().find(c.text), std::string::npos) << e.text().substr(0, 1000);

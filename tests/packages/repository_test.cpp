@@ -228,16 +228,21 @@ TEST(RepositoryRequires, FileNeedMetByFileOrByProvideOfThePathName) {
   EXPECT_EQ(r.unresolvedRequires.count(pkg(r, "lost", "1.0", "noarch")), 1u);  // "/bin" is no "/bin/s"
 }
 
-// An unresolved require is logged once per name and package, and a line
-// after the package's tells how many more were left out; a package with
-// few requires (no copies looked for) and one with many (the copies
-// dropped) alike.
+// An unresolved require is logged once per name and package, for the
+// first eight names of a package, and a line after the package's tells how
+// many more were left out; a package with few requires (no copies looked
+// for) and one with many (the copies dropped) alike.  A name is quoted by
+// its first 256 bytes.
 TEST(RepositoryRequires, UnresolvedLoggedOncePerNameAndPackage) {
   std::string copies;
   for (int i = 0; i < 5000; ++i) copies += "R:gone\n";
+  std::string many;
+  for (int i = 0; i < 10; ++i) many += "R:n" + std::to_string(i) + "\n";
+  const std::string longName(300, 'l');
   Repository r;
   load(r, rec("u", "1.0", "x86_64", "R:nothing\nR:else\nR:nothing\nR:nothing >= 2\nR:else\n") +
-              rec("v", "1.0", "x86_64", "R:nothing\n") + rec("w", "1.0", "x86_64", copies + "R:gone > 1\n"),
+              rec("v", "1.0", "x86_64", "R:nothing\n") + rec("w", "1.0", "x86_64", copies + "R:gone > 1\n") +
+              rec("x", "1.0", "x86_64", many + "R:n0 > 1\n") + rec("y", "1.0", "x86_64", "R:" + longName + "\n"),
        Package::TYPE_UPDATE);
   const std::string before = Log::summaryText();
   r.resolveRequires();
@@ -245,11 +250,21 @@ TEST(RepositoryRequires, UnresolvedLoggedOncePerNameAndPackage) {
   EXPECT_EQ(logged,
             "Warning: unresolved requires 'nothing' from u-1.0.x86_64\n"
             "Warning: unresolved requires 'else' from u-1.0.x86_64\n"
-            "Warning: 3 more unresolved requires from u-1.0.x86_64 of the names above, not listed\n"
+            "Warning: 3 more unresolved requires from u-1.0.x86_64, not listed\n"
             "Warning: unresolved requires 'nothing' from v-1.0.x86_64\n"
             "Warning: unresolved requires 'gone' from w-1.0.x86_64\n"
-            "Warning: 5000 more unresolved requires from w-1.0.x86_64 of the names above, not listed\n");
-  for (const char* name : {"u", "v", "w"}) {
+            "Warning: 5000 more unresolved requires from w-1.0.x86_64, not listed\n"
+            "Warning: unresolved requires 'n0' from x-1.0.x86_64\n"
+            "Warning: unresolved requires 'n1' from x-1.0.x86_64\n"
+            "Warning: unresolved requires 'n2' from x-1.0.x86_64\n"
+            "Warning: unresolved requires 'n3' from x-1.0.x86_64\n"
+            "Warning: unresolved requires 'n4' from x-1.0.x86_64\n"
+            "Warning: unresolved requires 'n5' from x-1.0.x86_64\n"
+            "Warning: unresolved requires 'n6' from x-1.0.x86_64\n"
+            "Warning: unresolved requires 'n7' from x-1.0.x86_64\n"
+            "Warning: 3 more unresolved requires from x-1.0.x86_64, not listed\n"
+            "Warning: unresolved requires '" + longName.substr(0, 256) + "...' from y-1.0.x86_64\n");
+  for (const char* name : {"u", "v", "w", "x", "y"}) {
     Package* p = pkg(r, name, "1.0");
     ASSERT_EQ(r.unresolvedRequires.count(p), 1u) << name;
   }
