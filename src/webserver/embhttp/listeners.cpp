@@ -327,11 +327,14 @@ uint64_t lot_seed() {
 // more than it does: an attacker who fills the table from many networks pays
 // with its own connections, wherever each holds only four, and a network
 // that holds one, an administrator's first login, keeps it until no other
-// holds more.  What a network holds is what could be closed now: its
-// connections whose answers are being made, a logged-in user's and a waiting
-// login with a valid device cookie are kept whatever happens, and counting
-// them would make a network pay with its other connections (a first login
-// beside a logged-in browser of the same network) for slots nobody could take.
+// holds more.  What a network holds is what may go at this step: its
+// connections of clients nobody vouched for that could be closed now (once
+// only a logged-in user's idle ones are left, those).  A request being
+// answered, a logged-in user's connections and a login with a valid device
+// cookie waiting for its check are not counted: the server keeps them, and
+// counting them would make a network pay with its other connections (a first
+// login beside a logged-in browser of the same network) for slots that are
+// not to be had.
 // On a tie, the newcomer's own network pays when it is one of those that hold
 // the most (it asks for a slot while holding as many as anyone); else the
 // network whose connection stands first by its rank alone (one that never
