@@ -289,12 +289,16 @@ room_rank rank_among_own(conn* c, const char** what) {
 // The connections a client (or network) may hold before it counts as holding
 // more than others when room is made: a browser opens six at once for a page
 // (its style sheet, scripts and images), and those are no more to blame than
-// an attacker's one stalled handshake per network.
+// an attacker's one stalled handshake per network.  Between the clients of a
+// /24 at its share, and between the /24s of the coarse network that pays in
+// a full table; the coarse networks themselves count every connection
+// (close_fairly).
 constexpr std::ptrdiff_t kFairAllowance = 8;
 
 // A connection accepted this recently is, when room is made, ranked with the
 // waiting logins of its group and goes after them, not with the handshakes and
-// heads it is in.  A browser's new connection spends its first moments in its
+// heads it is in (in a full table, inside the coarse network that pays: it
+// never decides which network that is).  A browser's new connection spends its first moments in its
 // TLS handshake and then sends its request: a logged-in browser's page, a
 // login with the device cookie, an administrator's first login are all "in a
 // handshake" or "sending a head" there, states an attacker's stalled
