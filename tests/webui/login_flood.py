@@ -15,7 +15,7 @@ With --stall, each connection sends only the start of a TLS handshake and then
 nothing, until the server closes it, and is opened again at once: a client
 that holds its connections without ever making a request.
 
-  login_flood.py --fresh RATE HOLD PORT SECONDS KIND [AHEAD]
+  login_flood.py --fresh RATE HOLD PORT SECONDS KIND [AHEAD [UNTIL]]
 
 RATE times a second a TLS connection from an address not used before sends
 one wrong-password login, reads its answer and closes after HOLD seconds
@@ -27,7 +27,11 @@ addresses spread over 32 /16s of 10/8 (10.N.X.Y, N from 1 to 32, which needs
 10.0.0.0/8 routed to lo as local).  Prints "ready" after the first HOLD
 seconds, and at the end the counts as above.  With AHEAD, AHEAD such logins
 come first (200 a second at most), each held until the end; "ready" is printed
-once all of them have sent their login, and the stream starts then.
+once all of them have sent their login, and the stream starts then.  With
+UNTIL, a file name, the held logins go on past AHEAD, at the same pace, until
+that file exists: the scene makes it once the server is in the state it waits
+for (a full table; on a loaded machine the first of them may be answered and
+closed before the last are sent).
 
   login_flood.py --full PORT SECONDS HELD HELD_NETS NEW_NETS TOTAL
 
@@ -46,6 +50,7 @@ At the end it prints the counts as above and "plain P": the plain
 connections opened.
 """
 import asyncio
+import os
 import re
 import signal
 import socket
@@ -154,7 +159,7 @@ async def one_fresh_login(port, address, hold, counts, context, sent=None):
         count_answers(data, counts)
 
 
-async def fresh(rate, hold, port, seconds, kind, ahead=0):
+async def fresh(rate, hold, port, seconds, kind, ahead=0, until=None):
     context = ssl.create_default_context()
     context.check_hostname = False
     context.verify_mode = ssl.CERT_NONE
@@ -169,13 +174,14 @@ async def fresh(rate, hold, port, seconds, kind, ahead=0):
     if ahead > 0:
         sent = []
         begun = time.time()
-        for n in range(ahead):
+        n = 0
+        while not STOP and time.time() < end and (n < ahead or (until is not None and not os.path.exists(until))):
             held.append(asyncio.ensure_future(one_fresh_login(port, fresh_address(kind, n), seconds, counts, context,
                                                               sent)))
-            await asyncio.sleep(max(0.0, begun + (n + 1) / 200.0 - time.time()))
-        n = ahead
+            n += 1
+            await asyncio.sleep(max(0.0, begun + n / 200.0 - time.time()))
         # Every one sent its login (or gave up: it was refused or closed).
-        while not STOP and time.time() < end and len(sent) + sum(t.done() for t in held) < ahead:
+        while not STOP and time.time() < end and len(sent) + sum(t.done() for t in held) < n:
             await asyncio.sleep(0.1)
         print("ready", flush=True)
         ready = True
@@ -291,7 +297,7 @@ if __name__ == "__main__":
     args = sys.argv[1:]
     if args[:1] == ["--fresh"]:
         asyncio.run(fresh(float(args[1]), float(args[2]), int(args[3]), float(args[4]), args[5],
-                          int(args[6]) if len(args) > 6 else 0))
+                          int(args[6]) if len(args) > 6 else 0, args[7] if len(args) > 7 else None))
         sys.exit(0)
     if args[:1] == ["--full"]:
         asyncio.run(full(int(args[1]), float(args[2]), int(args[3]), byte_range(args[4]), byte_range(args[5]),

@@ -498,8 +498,14 @@ std::ostream& operator<<(std::ostream& os, const FirstLoginFlood& f) { return os
 // then ten more a second, also held: from fresh /24s of loopback (one coarse
 // network), or spread over 32 /16s of 10/8.  Or 400 held logins ahead (from
 // either), then a stream of ten a second held three seconds each.
+// Loopback's logins beyond its 128 waiting are answered busy at once, and the
+// server closes such a connection when no next request comes: on a loaded
+// machine, where sending them takes long, the first are gone before the last
+// are sent, and the attacker sends more until the table is full (the scene
+// says so: /tmp/table_full).
 const char kTableFullOfLogins[] =
-    "exec setpriv --reuid=nobody --regid=nogroup --clear-groups python3 $FLOOD --fresh 10 600 8447 600 nets 1030";
+    "exec setpriv --reuid=nobody --regid=nogroup --clear-groups python3 $FLOOD --fresh 10 600 8447 600 nets 1030 "
+    "/tmp/table_full";
 const char kTableFullOfLoginsFromTens[] =
     "ip route add local 10.0.0.0/8 dev lo\n"
     "exec setpriv --reuid=nobody --regid=nogroup --clear-groups python3 $FLOOD --fresh 10 600 8447 600 tens 1030";
@@ -525,9 +531,10 @@ const char kTableFullFromOtherNetworks[] =
 
 // The web mode with root's password set and a browser logged in from
 // 127.0.0.1 (cookie jar "jar", the device cookie in it); then the attack, and
-// once its held logins are in (and where the attack fills the table, once
-// the server has said so and holds 1,024 connections: full.out has the
-// seconds that took, or "not full"), the administrator's first login from
+// where the attack fills the table, once the server has said so and holds
+// 1,024 connections (full.out has the milliseconds that took, or "not full";
+// the scene tells the attacker so by making /tmp/table_full), and once its
+// held logins are in, the administrator's first login from
 // 192.0.2.1 (a local route in the scene's own network namespace), tried once
 // (admin.out: status and seconds, then "in MS" when it got in), while the
 // browser, a second apart, fetches a page and logs in with its device cookie,
@@ -553,14 +560,13 @@ curl -sk -c "$out/jar" -o "$out/first.html" --max-time 60 --data "$form" $U/
 DEVICE=$(awk '$6 == "kw_device" {print $7}' "$out/jar")
 ATTACK >"$out/flood.out" 2>"$out/flood.err" &
 A=$!
-for i in $(seq 3000); do grep -q ready "$out/flood.out" && break; sleep 0.1; done
 ms() { echo $(($(date +%s%N) / 1000000)); }
 if [ $FULL = 1 ]; then
   # The table is full once the server made room in it and holds all it may
   # (its own connections to port 8447, those waiting to be accepted with them).
   start=$(ms)
   echo "not full" >"$out/full.out"
-  for i in $(seq 3000); do
+  while [ $(($(ms) - start)) -lt 300000 ]; do
     if grep -q 'connection table full' "$out/kw.err" &&
        [ "$(ss -Htn state established '( sport = :8447 )' | wc -l)" -ge 1024 ]; then
       echo "$(($(ms) - start))" >"$out/full.out"
@@ -568,7 +574,10 @@ if [ $FULL = 1 ]; then
     fi
     sleep 0.1
   done
+  touch /tmp/table_full
 fi
+start=$(ms)
+while [ $(($(ms) - start)) -lt 300000 ]; do grep -q ready "$out/flood.out" && break; sleep 0.1; done
 ( r=0
   while [ $r -lt 3 ] || [ ! -e "$out/admin.done" ]; do
     r=$((r + 1))
