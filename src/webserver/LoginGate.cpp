@@ -196,14 +196,14 @@ void awaitPasswordCheck(RequestArg* arg, WebSession* session, const std::string&
   pending->loginLocale = loginLocale;
   pending->sessionId = session ? sessionId(*session) : "";
   const void* request = arg->priv;
-  bool firstTry = false;
+  bool firstTry = false, inLane = false;
   // A browser that logged in before as this user presents its device cookie:
   // its check goes in the cookie lane.  Any other cookie (forged, altered,
   // expired, another user's) makes an ordinary login, without a word.
   const std::string device = webDeviceCookie().verify(DeviceCookie::fromHeader(getRequestHeader(arg, "Cookie")),
                                                       login, static_cast<int64_t>(std::time(nullptr)));
   pending->ticket = webPasswordChecks().submit(login, password, client ? client : "",
-                                               [request] { wakeRequest(request); }, &firstTry, device);
+                                               [request] { wakeRequest(request); }, &firstTry, device, &inLane);
   if (pending->ticket == 0) {
     sendLoginBusy(arg, session, login);
     return;
@@ -211,8 +211,11 @@ void awaitPasswordCheck(RequestArg* arg, WebSession* session, const std::string&
   arg->state = pending.release();
   // Nothing is known of the client until its check: its connection may be
   // closed for room while it waits, a client's that did not fail lately only
-  // after idle ones.
-  letWaitingRequestGo(arg, firstTry);
+  // after idle ones.  A login in the cookie lane is vouched for by its
+  // cookie, which nobody makes without the key (a browser that logged in
+  // before), and a cookie has one login in the lane at a time: it is kept
+  // while it waits, as a logged-in browser's request is.
+  if (!inLane) letWaitingRequestGo(arg, firstTry);
   suspendRequest(arg, kLoginLookAgainMs);
 }
 

@@ -52,7 +52,7 @@ PasswordCheckQueue::~PasswordCheckQueue() {
 
 uint64_t PasswordCheckQueue::submit(const std::string& user, const std::string& password,
                                     const std::string& clientAddress, Wake wake, bool* firstTry,
-                                    const std::string& device) {
+                                    const std::string& device, bool* laneTaken) {
   Job job;
   job.user = user;
   job.password = password;
@@ -69,6 +69,7 @@ uint64_t PasswordCheckQueue::submit(const std::string& user, const std::string& 
     if (!device.empty() && inLane(device, now)) job.device = device;
     const bool failed = job.device.empty() && failedLately(job.clientKey, now);
     if (firstTry != nullptr) *firstTry = !failed;
+    if (laneTaken != nullptr) *laneTaken = !job.device.empty();
     auto giveWay = jobs_.end();
     if (!roomFor(job, failed, now, &giveWay)) {
       wipe(job.password);

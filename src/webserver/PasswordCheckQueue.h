@@ -124,9 +124,10 @@ class PasswordCheckQueue {
   // presented (its nonce): the check goes in the cookie lane unless the
   // cookie lost it, and 0 is answered when the cookie has a check in the lane
   // already.  *firstTry, when given, tells whether the login goes in the lane
-  // or its client is without recent failures.
+  // or its client is without recent failures; *laneTaken, when given, whether it
+  // goes in the lane.
   uint64_t submit(const std::string& user, const std::string& password, const std::string& clientAddress, Wake wake,
-                  bool* firstTry = nullptr, const std::string& device = "");
+                  bool* firstTry = nullptr, const std::string& device = "", bool* laneTaken = nullptr);
   // WAITING until the check ran and, after a failure, until its client's
   // delay has passed (*waitMs, when given, gets the milliseconds left, 0 while
   // the check has not run); then its answer, once (the ticket is forgotten).

@@ -36,6 +36,8 @@ void trustConnection(RequestArg* arg);
 // when the server must close connections for room, it may close this one
 // while it waits, like one whose request is still coming; with `late`, only
 // after the idle connections of clients not logged in.  For the current request.
+// A suspended request not let go is kept until it answers, as a logged-in
+// browser's is (a login with a valid device cookie: its cookie vouches for it).
 void letWaitingRequestGo(RequestArg* arg, bool late);
 // A handler that cannot answer yet: it writes nothing, returns, and is called
 // again with the same request after `milliseconds`, or sooner when woken.

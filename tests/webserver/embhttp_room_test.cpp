@@ -1,8 +1,9 @@
 // Room made in a full connection table of requests that wait, the way logins
 // wait for their password checks (kw-embhttp's /wait page lets them go for
 // room): the oldest waiting request stays, the coarse network that holds the
-// most gives up its newest one, and a connection just accepted is not what the
-// next newcomer closes.  In a private network namespace, with local routes for
+// most gives up its newest one (also where each holds only a few, beside one
+// that holds one), and a connection just accepted is not what the next
+// newcomer closes.  In a private network namespace, with local routes for
 // 10.0.0.0/8 and 192.0.2.0/24 on its loopback: the clients' addresses are all
 // this machine's own.
 
@@ -229,4 +230,75 @@ TEST(EmbhttpRoom, ConnectionJustAcceptedIsNotWhatMakesRoom) {
   EXPECT_FALSE(closedByServer(table.fds[0]));
   ::close(browser);
   ::close(other);
+}
+
+// A full table of waiting requests from many coarse networks (IPv4 /16s of
+// 10/8) that each hold a few, below the allowance of a /24 or beyond it, sent
+// before the administrator's one from a coarse network of its own
+// (192.0.2.1), which is the newest waiting request: newcomers from the
+// attackers' networks take the slots of the networks that hold the most,
+// never the administrator's, also when the attacker keeps new connections
+// inside the grace (silent ones, opened just before the newcomers) to have the
+// waiting requests go first.
+TEST(EmbhttpRoom, NetworkHoldingFewKeepsItsWaitingRequest) {
+  if (!test_support::inPrivateNamespace()) GTEST_SKIP() << "needs root for a private network namespace";
+  raiseFileLimit();
+  // The i-th attacker address: 10.(i mod N).(i / N).1, a /24 of its own in one of N /16s.
+  const auto attackers = [](int count, int networks) {
+    std::vector<std::string> sources;
+    for (int i = 0; i < count; ++i)
+      sources.push_back("10." + std::to_string(i % networks) + "." + std::to_string(i / networks) + ".1");
+    return sources;
+  };
+  const struct {
+    const char* name;
+    int waiting;         // the attackers' waiting requests, before the administrator's
+    int networks;        // the /16s they come from
+    int silent;          // silent connections then opened in the first of those /16s, one each
+    int holdingTheMost;  // the first this many /16s hold the most once those are in
+  } cases[] = {
+      {"256 /16s holding four each", kTable - 1, 256, 0, 255},
+      {"256 /16s holding four each, new silent ones inside the grace", 1000, 256, kTable - 1001, 23},
+      {"64 /16s holding sixteen each", kTable - 1, 64, 0, 63},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    Server s({"--quiet-timeout", "600", "--head-timeout", "600"}, {"-ports", "0"}, dir.path());
+    ASSERT_GT(s.port(), 0) << s.err();
+    std::vector<std::string> sources = attackers(c.waiting, c.networks);
+    const size_t admin = sources.size();
+    sources.push_back("192.0.2.1");
+    Waiting table;
+    table.fill(s, sources, {admin});
+    pastTheGrace();
+    std::vector<int> held;
+    for (int i = 0; i < c.silent; ++i) {
+      const int fd = connectFrom(s.port(), "10." + std::to_string(i) + ".201.1");
+      ASSERT_GE(fd, 0);
+      held.push_back(fd);
+    }
+    // Newcomers from the attackers' /16s, right after (inside the grace of the silent ones).
+    const std::string closing = "connection table full, closing a connection of ";
+    for (int n = 0; n < 3; ++n) {
+      const int network = (c.networks - 1 + n * 7) % c.networks;
+      const int fd = connectFrom(s.port(), "10." + std::to_string(network) + ".250.1");
+      ASSERT_GE(fd, 0);
+      held.push_back(fd);
+      ASSERT_TRUE(sendAll(fd, "GET /never HTTP/1.1\r\nHost: x\r\n\r\n"));
+      const std::string err = awaitLog(s, closing, n + 1);
+      ASSERT_EQ(occurrences(err, closing), n + 1) << err.substr(err.size() > 3000 ? err.size() - 3000 : 0);
+    }
+    const std::string err = s.err();
+    const std::string tail = err.substr(err.size() > 3000 ? err.size() - 3000 : 0);
+    EXPECT_EQ(err.find(closing + "192.0.2.1"), std::string::npos) << tail;
+    EXPECT_EQ(err.find("let go " + std::to_string(admin) + "\n"), std::string::npos) << tail;
+    EXPECT_FALSE(closedByServer(table.fds[admin]));
+    // Each from a /16 that held the most.
+    for (size_t at = 0; (at = err.find(closing, at)) != std::string::npos; ++at) {
+      const std::string whose = err.substr(at + closing.size(), err.find(' ', at + closing.size()) - at - closing.size());
+      if (whose.rfind("10.", 0) == 0) EXPECT_LT(std::stoi(whose.substr(3)), c.holdingTheMost) << whose;
+    }
+    for (int fd : held) ::close(fd);
+  }
 }

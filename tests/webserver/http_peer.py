@@ -51,6 +51,10 @@
                                session COOKIE ("-": none) opens one TLS connection per PATH at once
                                and fetches each PATH on its own; print one status line (or
                                "closed") per PATH
+  idle PORT COOKIE N            a logged-in browser's N idle TLS connections (32 from each of
+                               127.4.0.1, 127.4.1.1, ...), one after another: each fetches the
+                               style sheet with the session COOKIE and stays open; print "served S
+                               closed C" once all were tried, then close them
   headfirst PORT COOKIE PATH LENGTH  post a head announcing LENGTH body bytes, with the session
                                COOKIE ("-": none), and send no body: print the answer's status line
                                within 3 s, or "waiting"
@@ -722,6 +726,21 @@ def spare(port, cookie, n, room, path):
             s.close()
 
 
+def idle(port, cookie, n):
+    raise_file_limit()
+    held, served = [], 0
+    for i in range(n):
+        try:
+            s = dial(port, "127.4.%d.1" % (i // 32))
+            held.append(s)
+            served += fetch_on(s, "/css/style.css", cookie).startswith("HTTP/1.1 200")
+        except (OSError, ssl.SSLError):
+            pass  # closed for room before its handshake ended
+    print("served", served, "closed", n - served, flush=True)
+    for s in held:
+        s.close()
+
+
 if __name__ == "__main__":
     cmd = sys.argv[1]
     if cmd == "h11check":
@@ -746,6 +765,8 @@ if __name__ == "__main__":
         crowd(int(sys.argv[2]), sys.argv[3], sys.argv[4], sys.argv[5:])
     elif cmd == "bodies":
         bodies(int(sys.argv[2]), sys.argv[3], sys.argv[4], int(sys.argv[5]), int(sys.argv[6]), int(sys.argv[7]))
+    elif cmd == "idle":
+        idle(int(sys.argv[2]), sys.argv[3], int(sys.argv[4]))
     elif cmd == "headfirst":
         headfirst(int(sys.argv[2]), sys.argv[3], sys.argv[4], int(sys.argv[5]))
     elif cmd == "pipeline":

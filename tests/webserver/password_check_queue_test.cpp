@@ -267,12 +267,13 @@ TEST(PasswordCheckQueue, CancelledChecksAndErrors) {
 
 namespace {
 
+// *inLane, when given, gets whether the queue put the login in the cookie lane.
 Submitted submitWithCookie(PasswordCheckQueue& queue, const std::string& password, const std::string& client,
-                           const std::string& device) {
+                           const std::string& device, bool* inLane = nullptr) {
   Submitted s;
   s.wokeAt = std::make_shared<std::atomic<int64_t>>(0);
   auto at = s.wokeAt;
-  s.ticket = queue.submit("root", password, client, [at] { *at = nowMicroseconds(); }, nullptr, device);
+  s.ticket = queue.submit("root", password, client, [at] { *at = nowMicroseconds(); }, nullptr, device, inLane);
   return s;
 }
 
@@ -325,7 +326,9 @@ TEST(PasswordCheckQueue, ACookieThatFailsRepeatedlyLosesItsLane) {
   PasswordCheckQueue::Timing t = timing(0);
   t.laneBarred = 1500000;
   PasswordCheckQueue queue(check.function(), t);
-  const Submitted first = submitWithCookie(queue, "guess", "10.40.0.1", "stolen");
+  bool inLane = false;
+  const Submitted first = submitWithCookie(queue, "guess", "10.40.0.1", "stolen", &inLane);
+  EXPECT_TRUE(inLane);
   int waitMs = 0;
   for (int i = 0; i < 5000 && waitMs == 0; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -350,8 +353,9 @@ TEST(PasswordCheckQueue, ACookieThatFailsRepeatedlyLosesItsLane) {
   check.hold();
   const Submitted running = submit(queue, "guess", "10.50.0.1");
   check.awaitStarted(5);
-  const Submitted barred = submitWithCookie(queue, "right", "10.50.70.1", "stolen");
+  const Submitted barred = submitWithCookie(queue, "right", "10.50.70.1", "stolen", &inLane);
   EXPECT_NE(barred.ticket, 0u);
+  EXPECT_FALSE(inLane);  // nothing vouches for it: its connection may be closed for room
   const Submitted later = submit(queue, "right", "10.50.60.1");
   check.release();
   for (const Submitted& s : {running, later, barred}) (void)await(queue, s);
@@ -364,7 +368,8 @@ TEST(PasswordCheckQueue, ACookieThatFailsRepeatedlyLosesItsLane) {
   check.hold();
   const Submitted running2 = submit(queue, "guess", "10.50.0.2");
   check.awaitStarted(8);
-  const Submitted back = submitWithCookie(queue, "right", "10.70.0.2", "stolen");
+  const Submitted back = submitWithCookie(queue, "right", "10.70.0.2", "stolen", &inLane);
+  EXPECT_TRUE(inLane);
   const Submitted later2 = submit(queue, "right", "10.60.0.2");
   check.release();
   for (const Submitted& s : {running2, later2, back}) (void)await(queue, s);

@@ -518,9 +518,10 @@ ServedIn fetchTimed(const Server& s, const std::string& extra, const std::string
 
 // PAM for the web server started next: pam_wrapper with a password database
 // of the test (USER's PASSWORD) and PAM's delay after a failure (2 s unless
-// given).  False when libpam-wrapper is not installed.
+// given); with a GATE file, each check first waits while it exists (a minute
+// at most).  False when libpam-wrapper is not installed.
 bool wrapPam(const test_support::TempDir& pam, const std::string& user, const std::string& password,
-             int64_t failDelayMicroseconds = 2000000) {
+             int64_t failDelayMicroseconds = 2000000, const std::string& gate = "") {
   glob_t g;
   std::string matrix;
   if (::glob("/usr/lib/*/pam_wrapper/pam_matrix.so", 0, nullptr, &g) == 0 && g.gl_pathc > 0) matrix = g.gl_pathv[0];
@@ -530,9 +531,16 @@ bool wrapPam(const test_support::TempDir& pam, const std::string& user, const st
   for (const char* service : {"system-auth", "common-auth", "other"}) passdb += user + ":" + password + ":" + service + "\n";
   test_support::writeFile(pam.file("passdb"), passdb);
   ::mkdir(pam.file("services").c_str(), 0700);
+  std::string first;
+  if (!gate.empty()) {
+    test_support::writeFile(pam.file("gate.sh"), "#!/bin/sh\ni=0\nwhile [ -e '" + gate +
+                                                     "' ] && [ $i -lt 600 ]; do /bin/sleep 0.1; i=$((i + 1)); done\n");
+    ::chmod(pam.file("gate.sh").c_str(), 0755);
+    first = "auth required pam_exec.so quiet " + pam.file("gate.sh") + "\n";
+  }
   for (const char* service : {"system-auth", "common-auth", "other"})
     test_support::writeFile(pam.file("services/") + service,
-                            "auth required pam_faildelay.so delay=" + std::to_string(failDelayMicroseconds) +
+                            first + "auth required pam_faildelay.so delay=" + std::to_string(failDelayMicroseconds) +
                                 "\nauth required " + matrix + " passdb=" + pam.file("passdb") +
                                 "\naccount required pam_permit.so\n");
   ::setenv("LD_PRELOAD", "libpam_wrapper.so", 1);
@@ -551,8 +559,9 @@ void unwrapPam() {
 // A server whose PAM knows the user with that password only (pam_wrapper, a
 // password database of the test); none when the wrapper is not installed.
 std::unique_ptr<Server> serverWithPam(const test_support::TempDir& pam, const std::string& user,
-                                      const std::string& password, int64_t failDelayMicroseconds = 2000000) {
-  if (!wrapPam(pam, user, password, failDelayMicroseconds)) return nullptr;
+                                      const std::string& password, int64_t failDelayMicroseconds = 2000000,
+                                      const std::string& gate = "") {
+  if (!wrapPam(pam, user, password, failDelayMicroseconds, gate)) return nullptr;
   auto s = std::make_unique<Server>();
   unwrapPam();
   return s;
@@ -761,6 +770,62 @@ TEST(WebPages, BrowsersSixConnectionsUnderManyStalledNetworks) {
   // spare one: the table of 1,024 makes room 77 times.)
   const auto r = test_support::runTool("timeout 120 " + peer + " spare 8447 " + id + " 1100 77 /summary.html");
   EXPECT_EQ(r.out, "HTTP/1.1 200 OK\n") << test_support::readFile(s.dir().file("server.err")).substr(0, 3000);
+}
+
+// A browser that logged in before logs in again with its device cookie, and
+// its check is under way (PAM holds it) while a logged-in browser's idle
+// connections fill the table and more come: the cookie vouches for the login
+// as the session does for the idle ones, so room is made of those, never of
+// the waiting login, and it is answered once its check ends.
+TEST(WebPages, CookieLoginWaitingForItsCheckIsNotClosedForRoom) {
+  NEED_NAMESPACE();
+  raiseOpenFileLimit();
+  test_support::TempDir pam;
+  const std::string user = currentUserName(), password = "Guess-me-n0t";
+  const std::string gate = pam.file("held");
+  const auto server = serverWithPam(pam, user, password, 2000000, gate);
+  if (!server) GTEST_SKIP() << "libpam-wrapper is not installed";
+  Server& s = *server;
+  const std::string form = "--data 'login=" + user + "&password=" + password + "&login_locale=en_US'";
+  const std::string jar = s.dir().file("jar");
+  ASSERT_NE(s.fetch("/", form + " -c " + jar).body.find("url=/summary.html"), std::string::npos);
+  std::string device, session;
+  {
+    std::istringstream lines(test_support::readFile(jar));
+    for (std::string line; std::getline(lines, line);) {
+      std::istringstream fields(line);
+      std::string f[7];
+      for (auto& field : f) fields >> field;
+      if (f[5] == "kw_device") device = f[6];
+      if (f[5] == "sessionID") session = f[6];
+    }
+  }
+  ASSERT_FALSE(device.empty()) << test_support::readFile(jar);
+  ASSERT_FALSE(session.empty()) << test_support::readFile(jar);
+
+  test_support::writeFile(gate, "");
+  const size_t before = pamChecks(s);
+  auto cookieLogin = std::async(std::launch::async, [&] {
+    return test_support::runShell("curl -sk --max-time 120 -o " + s.dir().file("cookie.html") +
+                                      " -w '%{http_code}' -H 'Cookie: kw_device=" + device + "' " + form + " '" +
+                                      s.url("/") + "'",
+                                  false).out;
+  });
+  for (int i = 0; i < 600 && pamChecks(s) == before; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  ASSERT_EQ(pamChecks(s), before + 1) << "the login's check did not start";
+
+  // 1,100 idle connections of the logged-in browser: the table is full, and
+  // room is made some 77 times while the login waits.
+  const std::string peer = "/usr/bin/python3 " + std::string(KW_SOURCE_DIR) + "/tests/webserver/http_peer.py";
+  const auto r = test_support::runTool("timeout 300 " + peer + " idle 8447 " + session + " 1100");
+  const std::string err = test_support::readFile(s.dir().file("server.err"));
+  EXPECT_EQ(cookieLogin.wait_for(std::chrono::seconds(0)), std::future_status::timeout) << "ended before its check did";
+  ::unlink(gate.c_str());
+  EXPECT_EQ(cookieLogin.get(), "200");
+  EXPECT_NE(test_support::readFile(s.dir().file("cookie.html")).find("url=/summary.html"), std::string::npos);
+  EXPECT_NE(err.find("connection table full, closing a connection of"), std::string::npos) << r.out;
+  EXPECT_EQ(err.find("closing a connection of 127.0.0.1 (its request waits)"), std::string::npos)
+      << err.substr(0, 3000);
 }
 
 // Wrong passwords from 64 addresses at once, under pam_wrapper (a password

@@ -15,7 +15,7 @@ With --stall, each connection sends only the start of a TLS handshake and then
 nothing, until the server closes it, and is opened again at once: a client
 that holds its connections without ever making a request.
 
-  login_flood.py --fresh RATE HOLD PORT SECONDS KIND [AHEAD]
+  login_flood.py --fresh RATE HOLD PORT SECONDS KIND [AHEAD [UNTIL]]
 
 RATE times a second a TLS connection from an address not used before sends
 one wrong-password login, reads its answer and closes after HOLD seconds
@@ -27,9 +27,30 @@ addresses spread over 32 /16s of 10/8 (10.N.X.Y, N from 1 to 32, which needs
 10.0.0.0/8 routed to lo as local).  Prints "ready" after the first HOLD
 seconds, and at the end the counts as above.  With AHEAD, AHEAD such logins
 come first (200 a second at most), each held until the end; "ready" is printed
-once all of them have sent their login, and the stream starts then.
+once all of them have sent their login, and the stream starts then.  With
+UNTIL, a file name, the held logins go on past AHEAD, at the same pace, until
+that file exists: the scene makes it once the server is in the state it waits
+for (a full table; on a loaded machine the first of them may be answered and
+closed before the last are sent).
+
+  login_flood.py --full PORT SECONDS HELD HELD_NETS NEW_NETS TOTAL
+
+A table kept full from many coarse networks of 10/8 (which needs 10.0.0.0/8
+routed to lo as local).  First HELD wrong-password logins (200 a second at
+most), the n-th from 10.A.B.1 with A the (n % count)-th /16 of HELD_NETS and B
+= n // count: about HELD / count from each /16, each from a /24 of its own;
+each is held until the end, or until the server closes it.  Once all of them
+have sent their login it prints "ready", and sends no login after: from then
+on plain TCP connections that send nothing, each from an address not used
+before in the /16s of NEW_NETS (10.A.100.1 and on, the /16s in turn), are
+opened as soon as the held logins and these together are fewer than TOTAL,
+each closed by the attacker after 1.5 s (or at once when the server closes
+it).  HELD_NETS and NEW_NETS are ranges of the second byte, "FIRST-LAST".
+At the end it prints the counts as above and "plain P": the plain
+connections opened.
 """
 import asyncio
+import os
 import re
 import signal
 import socket
@@ -138,7 +159,7 @@ async def one_fresh_login(port, address, hold, counts, context, sent=None):
         count_answers(data, counts)
 
 
-async def fresh(rate, hold, port, seconds, kind, ahead=0):
+async def fresh(rate, hold, port, seconds, kind, ahead=0, until=None):
     context = ssl.create_default_context()
     context.check_hostname = False
     context.verify_mode = ssl.CERT_NONE
@@ -153,13 +174,14 @@ async def fresh(rate, hold, port, seconds, kind, ahead=0):
     if ahead > 0:
         sent = []
         begun = time.time()
-        for n in range(ahead):
+        n = 0
+        while not STOP and time.time() < end and (n < ahead or (until is not None and not os.path.exists(until))):
             held.append(asyncio.ensure_future(one_fresh_login(port, fresh_address(kind, n), seconds, counts, context,
                                                               sent)))
-            await asyncio.sleep(max(0.0, begun + (n + 1) / 200.0 - time.time()))
-        n = ahead
+            n += 1
+            await asyncio.sleep(max(0.0, begun + n / 200.0 - time.time()))
         # Every one sent its login (or gave up: it was refused or closed).
-        while not STOP and time.time() < end and len(sent) + sum(t.done() for t in held) < ahead:
+        while not STOP and time.time() < end and len(sent) + sum(t.done() for t in held) < n:
             await asyncio.sleep(0.1)
         print("ready", flush=True)
         ready = True
@@ -178,6 +200,81 @@ async def fresh(rate, hold, port, seconds, kind, ahead=0):
         t.cancel()
     await asyncio.gather(*tasks, return_exceptions=True)
     print("connections %(connections)d failed %(failed)d busy %(busy)d other %(other)d" % counts, flush=True)
+
+
+PLAIN_HOLD = 1.5
+
+
+def byte_range(text):
+    first, last = (int(x) for x in text.split("-"))
+    return list(range(first, last + 1))
+
+
+async def one_plain(port, address, end, done):
+    """A TCP connection from ADDRESS that sends nothing, closed after PLAIN_HOLD s or when the server closes it."""
+    loop = asyncio.get_running_loop()
+    sock = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    try:
+        sock.setsockopt(socket.SOL_IP, 15, 1)  # IP_FREEBIND
+        sock.setblocking(False)
+        sock.bind((address, 0))
+        until = min(end, time.time() + PLAIN_HOLD)
+        await asyncio.wait_for(loop.sock_connect(sock, ("127.0.0.1", port)), max(0.1, until - time.time()))
+        done["plain"] += 1
+        await asyncio.wait_for(loop.sock_recv(sock, 1), max(0.01, until - time.time()))
+    except asyncio.TimeoutError:
+        pass
+    except OSError:
+        await asyncio.sleep(0.01)  # refused or reset: a new one soon, without spinning
+    finally:
+        sock.close()
+
+
+async def full(port, seconds, held, held_nets, new_nets, total):
+    context = ssl.create_default_context()
+    context.check_hostname = False
+    context.verify_mode = ssl.CERT_NONE
+    counts = {"connections": 0, "failed": 0, "busy": 0, "other": 0, "plain": 0}
+    end = time.time() + seconds
+    asyncio.get_running_loop().add_signal_handler(signal.SIGTERM, lambda: STOP.append(1))
+    opened = asyncio.Event()
+    live = set()
+
+    def start(coroutine):
+        task = asyncio.ensure_future(coroutine)
+        live.add(task)
+        task.add_done_callback(lambda t: (live.discard(t), opened.set()))
+
+    sent = []
+    begun = time.time()
+    for n in range(held):
+        if STOP:
+            break
+        net = held_nets[n % len(held_nets)]
+        start(one_fresh_login(port, "10.%d.%d.1" % (net, n // len(held_nets)), end - time.time(), counts, context,
+                              sent))
+        await asyncio.sleep(max(0.0, begun + (n + 1) / 200.0 - time.time()))
+    held_tasks = set(live)
+    while not STOP and time.time() < end and len(sent) + sum(t.done() for t in held_tasks) < held:
+        await asyncio.sleep(0.1)
+    print("ready", flush=True)
+    m = 0
+    while not STOP and time.time() < end:
+        while len(live) < total and not STOP:
+            q = m // len(new_nets)
+            address = "10.%d.%d.%d" % (new_nets[m % len(new_nets)], 100 + q // 254 % 156, 1 + q % 254)
+            start(one_plain(port, address, end, counts))
+            m += 1
+        opened.clear()
+        try:
+            await asyncio.wait_for(opened.wait(), 0.1)
+        except asyncio.TimeoutError:
+            pass
+    for t in list(live):
+        t.cancel()
+    await asyncio.gather(*live, return_exceptions=True)
+    print("connections %(connections)d failed %(failed)d busy %(busy)d other %(other)d plain %(plain)d" % counts,
+          flush=True)
 
 
 async def main(port, seconds, per_address, addresses, stall):
@@ -200,7 +297,11 @@ if __name__ == "__main__":
     args = sys.argv[1:]
     if args[:1] == ["--fresh"]:
         asyncio.run(fresh(float(args[1]), float(args[2]), int(args[3]), float(args[4]), args[5],
-                          int(args[6]) if len(args) > 6 else 0))
+                          int(args[6]) if len(args) > 6 else 0, args[7] if len(args) > 7 else None))
+        sys.exit(0)
+    if args[:1] == ["--full"]:
+        asyncio.run(full(int(args[1]), float(args[2]), int(args[3]), byte_range(args[4]), byte_range(args[5]),
+                         int(args[6])))
         sys.exit(0)
     stall = args[:1] == ["--stall"]
     if stall:

@@ -487,7 +487,8 @@ namespace {
 struct FirstLoginFlood {
   const char* name;
   const char* attack;  // bash that runs tests/webui/login_flood.py ($FLOOD) in place of the shell
-  bool tableFull;      // the attack fills the connection table
+  bool tableFull;      // the attack fills the connection table: the scene waits for that before the login
+  int limit = 60;      // seconds within which the administrator's login is answered
 };
 
 std::ostream& operator<<(std::ostream& os, const FirstLoginFlood& f) { return os << f.name; }
@@ -497,8 +498,14 @@ std::ostream& operator<<(std::ostream& os, const FirstLoginFlood& f) { return os
 // then ten more a second, also held: from fresh /24s of loopback (one coarse
 // network), or spread over 32 /16s of 10/8.  Or 400 held logins ahead (from
 // either), then a stream of ten a second held three seconds each.
+// Loopback's logins beyond its 128 waiting are answered busy at once, and the
+// server closes such a connection when no next request comes: on a loaded
+// machine, where sending them takes long, the first are gone before the last
+// are sent, and the attacker sends more until the table is full (the scene
+// says so: /tmp/table_full).
 const char kTableFullOfLogins[] =
-    "exec setpriv --reuid=nobody --regid=nogroup --clear-groups python3 $FLOOD --fresh 10 600 8447 600 nets 1030";
+    "exec setpriv --reuid=nobody --regid=nogroup --clear-groups python3 $FLOOD --fresh 10 600 8447 600 nets 1030 "
+    "/tmp/table_full";
 const char kTableFullOfLoginsFromTens[] =
     "ip route add local 10.0.0.0/8 dev lo\n"
     "exec setpriv --reuid=nobody --regid=nogroup --clear-groups python3 $FLOOD --fresh 10 600 8447 600 tens 1030";
@@ -507,17 +514,37 @@ const char kLoginsHeldAhead[] =
 const char kLoginsHeldAheadFromTens[] =
     "ip route add local 10.0.0.0/8 dev lo\n"
     "exec setpriv --reuid=nobody --regid=nogroup --clear-groups python3 $FLOOD --fresh 10 3 8447 600 tens 400";
+// From another account: 1,030 wrong logins held from many /16s of 10/8 (each
+// from a /24 of its own), all sent before the administrator's and none
+// after; then plain TCP connections that send nothing, from fresh addresses,
+// each closed by the attacker after 1.5 s, as many as keep the attacker's
+// connections at 1,024 (the table full): from the same 256 /16s (about four
+// held logins from each), or from 120 other /16s than the 130 of the held
+// logins (about eight from each of those).
+const char kTableFullFromManyNetworks[] =
+    "ip route add local 10.0.0.0/8 dev lo\n"
+    "exec setpriv --reuid=nobody --regid=nogroup --clear-groups python3 $FLOOD --full 8447 900 1030 0-255 0-255 1024";
+const char kTableFullFromOtherNetworks[] =
+    "ip route add local 10.0.0.0/8 dev lo\n"
+    "exec setpriv --reuid=nobody --regid=nogroup --clear-groups python3 $FLOOD --full 8447 900 1030 0-129 130-249 "
+    "1024";
 
 // The web mode with root's password set and a browser logged in from
 // 127.0.0.1 (cookie jar "jar", the device cookie in it); then the attack, and
-// once its held logins are in, the administrator's first login from
+// where the attack fills the table, once the server has said so and holds
+// 1,024 connections (full.out has the milliseconds that took, or "not full";
+// the scene tells the attacker so by making /tmp/table_full), and once its
+// held logins are in, the administrator's first login from
 // 192.0.2.1 (a local route in the scene's own network namespace), tried once
 // (admin.out: status and seconds, then "in MS" when it got in), while the
 // browser, a second apart, fetches a page and logs in with its device cookie,
 // each on a new connection (rounds.out: "page N STATUS", "cookie N STATUS
 // in"), three rounds at least and until the administrator's login is answered.
+// The time-outs hold on a machine loaded with twice its cores in busy
+// processes.
 std::string firstLoginScene(const FirstLoginFlood& f) {
-  return "SRC=" + std::string(KW_SOURCE_DIR) + "\nATTACK() {\n" + f.attack + "\n}\n" + R"SH(
+  return "SRC=" + std::string(KW_SOURCE_DIR) + "\nATTACK() {\n" + f.attack + "\n}\nFULL=" +
+         (f.tableFull ? "1" : "0") + "\nLIMIT=" + std::to_string(f.limit) + R"SH(
 ulimit -n 8192
 PW=kw-admin-$RANDOM$RANDOM
 echo "root:$PW" | chpasswd -c SHA512
@@ -533,11 +560,28 @@ curl -sk -c "$out/jar" -o "$out/first.html" --max-time 60 --data "$form" $U/
 DEVICE=$(awk '$6 == "kw_device" {print $7}' "$out/jar")
 ATTACK >"$out/flood.out" 2>"$out/flood.err" &
 A=$!
-for i in $(seq 1200); do grep -q ready "$out/flood.out" && break; sleep 0.1; done
+ms() { echo $(($(date +%s%N) / 1000000)); }
+if [ $FULL = 1 ]; then
+  # The table is full once the server made room in it and holds all it may
+  # (its own connections to port 8447, those waiting to be accepted with them).
+  start=$(ms)
+  echo "not full" >"$out/full.out"
+  while [ $(($(ms) - start)) -lt 300000 ]; do
+    if grep -q 'connection table full' "$out/kw.err" &&
+       [ "$(ss -Htn state established '( sport = :8447 )' | wc -l)" -ge 1024 ]; then
+      echo "$(($(ms) - start))" >"$out/full.out"
+      break
+    fi
+    sleep 0.1
+  done
+  touch /tmp/table_full
+fi
+start=$(ms)
+while [ $(($(ms) - start)) -lt 300000 ]; do grep -q ready "$out/flood.out" && break; sleep 0.1; done
 ( r=0
   while [ $r -lt 3 ] || [ ! -e "$out/admin.done" ]; do
     r=$((r + 1))
-    [ $r -le 40 ] || break
+    [ $r -le 1000 ] || break
     code=$(curl -sk -b "$out/jar" -o /dev/null -w '%{http_code}' --max-time 30 $U/summary.html)
     echo "page $r $code"
     rm -f "$out/cookie.html"
@@ -548,9 +592,8 @@ for i in $(seq 1200); do grep -q ready "$out/flood.out" && break; sleep 0.1; don
     sleep 1
   done ) >"$out/rounds.out" &
 R=$!
-ms() { echo $(($(date +%s%N) / 1000000)); }
 start=$(ms)
-curl -sk --interface 192.0.2.1 --max-time 60 -o "$out/admin.html" -w '%{http_code} %{time_total}\n' \
+curl -sk --interface 192.0.2.1 --max-time $LIMIT -o "$out/admin.html" -w '%{http_code} %{time_total}\n' \
   --data "$form" $U/ >"$out/admin.out"
 grep -q 'url=/summary.html' "$out/admin.html" 2>/dev/null && echo "in $(($(ms) - start))" >>"$out/admin.out"
 touch "$out/admin.done"
@@ -577,7 +620,14 @@ class WebFirstLogin : public ::testing::TestWithParam<FirstLoginFlood> {};
 // closed to make room for the attacker's newer ones.  The logged-in browser's
 // page and its login with the device cookie, each on a new connection, are
 // served in every round meanwhile (a connection just accepted is not what
-// makes room), and the web mode stays up.
+// makes room), and the web mode stays up.  So too where the attacker holds
+// its logins from 256 /16s (or 130), a handful from each, and keeps the table
+// full with connections that send nothing and that it closes inside their
+// first 2 s, from the same /16s (or 120 others): no /16 holds more than the
+// administrator's by much, and yet its login is never the one closed, and is
+// in after about one check of each /16 with logins waiting (half a second
+// apart: allowed twice that and more, for a loaded machine); the browser's
+// page and its cookie login are never closed for room either.
 TEST_P(WebFirstLogin, AdministratorsFirstLoginGetsIn) {
   if (!program_test::canRunScenes()) GTEST_SKIP() << "needs root for the throwaway root";
   Scene scene(firstLoginScene(GetParam()));
@@ -587,6 +637,11 @@ TEST_P(WebFirstLogin, AdministratorsFirstLoginGetsIn) {
   const std::string evictions = kwErr.substr(kwErr.size() > 3000 ? kwErr.size() - 3000 : 0);
   ASSERT_EQ(flood.rfind("ready\nconnections ", 0), 0u) << flood << scene.err("flood");
   EXPECT_EQ(scene.file("alive"), "alive\n");
+  if (GetParam().tableFull) {
+    // The attack had filled the table when the administrator came.
+    ASSERT_NE(scene.out("full"), "not full\n") << flood << evictions;
+    std::printf("table full after %d ms\n", std::stoi(scene.out("full")));
+  }
 
   std::istringstream admin(scene.out("admin"));
   int code = 0, ms = 0;
@@ -595,7 +650,7 @@ TEST_P(WebFirstLogin, AdministratorsFirstLoginGetsIn) {
   admin >> code >> seconds >> in >> ms;
   EXPECT_EQ(code, 200) << scene.out("admin") << flood << evictions;
   EXPECT_EQ(in, "in") << scene.out("admin") << scene.file("admin.html").substr(0, 2000);
-  EXPECT_LT(ms, 60000) << scene.out("admin");
+  EXPECT_LT(ms, GetParam().limit * 1000) << scene.out("admin");
   std::printf("administrator's first login: %s", scene.out("admin").c_str());
   // Closed for room only once its answer was out (a closing connection goes first).
   const auto count = [&](const std::string& text) {
@@ -632,5 +687,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FirstLoginFlood{"TableFullOfLogins", kTableFullOfLogins, true},
                       FirstLoginFlood{"TableFullOfLoginsFromTens", kTableFullOfLoginsFromTens, true},
                       FirstLoginFlood{"LoginsHeldAhead", kLoginsHeldAhead, false},
-                      FirstLoginFlood{"LoginsHeldAheadFromTens", kLoginsHeldAheadFromTens, false}),
+                      FirstLoginFlood{"LoginsHeldAheadFromTens", kLoginsHeldAheadFromTens, false},
+                      FirstLoginFlood{"TableFullFromManyNetworks", kTableFullFromManyNetworks, true, 300},
+                      FirstLoginFlood{"TableFullFromOtherNetworks", kTableFullFromOtherNetworks, true, 180}),
     [](const ::testing::TestParamInfo<FirstLoginFlood>& info) { return std::string(info.param.name); });

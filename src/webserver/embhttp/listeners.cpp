@@ -10,6 +10,7 @@
 #include <pthread.h>
 #include <sys/ioctl.h>
 #include <sys/mman.h>
+#include <sys/random.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -18,6 +19,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -286,12 +289,16 @@ room_rank rank_among_own(conn* c, const char** what) {
 // The connections a client (or network) may hold before it counts as holding
 // more than others when room is made: a browser opens six at once for a page
 // (its style sheet, scripts and images), and those are no more to blame than
-// an attacker's one stalled handshake per network.
+// an attacker's one stalled handshake per network.  Between the clients of a
+// /24 at its share, and between the /24s of the coarse network that pays in
+// a full table; the coarse networks themselves count every connection
+// (close_fairly).
 constexpr std::ptrdiff_t kFairAllowance = 8;
 
 // A connection accepted this recently is, when room is made, ranked with the
 // waiting logins of its group and goes after them, not with the handshakes and
-// heads it is in.  A browser's new connection spends its first moments in its
+// heads it is in (in a full table, inside the coarse network that pays: it
+// never decides which network that is).  A browser's new connection spends its first moments in its
 // TLS handshake and then sends its request: a logged-in browser's page, a
 // login with the device cookie, an administrator's first login are all "in a
 // handshake" or "sending a head" there, states an attacker's stalled
@@ -302,28 +309,64 @@ constexpr std::ptrdiff_t kFairAllowance = 8;
 // is not logged in yet: its cookie login, the administrator's first login.)
 constexpr int64_t kGraceMs = 2000;
 
+// A seed nobody outside can guess, for the lots drawn between networks.
+uint64_t lot_seed() {
+  uint64_t seed = 0;
+  if (::getrandom(&seed, sizeof seed, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof seed))
+    seed = static_cast<uint64_t>(now_ms()) ^ (static_cast<uint64_t>(::getpid()) << 32) ^
+           reinterpret_cast<uintptr_t>(&seed);
+  return seed;
+}
+
 // Closes a connection of the given client's network (scope SCOPE_NETWORK) or
-// of anyone (SCOPE_TABLE), the one that gives up its slot most fairly: a
-// closing one first; then, among those of clients nobody vouched for, one of
-// the client (of the /24 network) or coarse network (of the table: an IPv4
-// /16, an IPv6 /32, all of loopback; the unit the logins take turns over, the
-// one an attacker cannot multiply cheaply) that holds the most connections
-// beyond kFairAllowance, and in the table, of those, the /24 (IPv6 /48) that
-// holds the most beyond it (so that a network's few keep their place beside
-// the many of another /24 of their coarse network); then by
-// rank_among_others, one accepted less than kGraceMs ago ranked with the
-// waiting requests and after them; then one that never finished its TLS
-// handshake (or sent nothing) before one that did; then one that is not a
-// waiting request (closable_now) before one that is; then the longest waiting, except among
+// of anyone (SCOPE_TABLE), the one that gives up its slot most fairly.  A
+// closing one goes first, a logged-in user's idle one last; between them
+// those of clients nobody vouched for.
+//
+// In the full table (SCOPE_TABLE) the coarse network pays first (an IPv4 /16,
+// an IPv6 /32, all of loopback: coarse_key, the unit the logins take turns
+// over and the one an attacker cannot multiply cheaply): the one that holds
+// the most connections of that kind, counted one by one, a few as well as
+// many.  So no connection of a coarse network is closed while another holds
+// more than it does: an attacker who fills the table from many networks pays
+// with its own connections, wherever each holds only four, and a network
+// that holds one, an administrator's first login, keeps it until no other
+// holds more.  What a network holds is what may go at this step: its
+// connections of clients nobody vouched for that could be closed now (once
+// only a logged-in user's idle ones are left, those).  A request being
+// answered, a logged-in user's connections and a login with a valid device
+// cookie waiting for its check are not counted: the server keeps them, and
+// counting them would make a network pay with its other connections (a first
+// login beside a logged-in browser of the same network) for slots that are
+// not to be had.
+// On a tie, the newcomer's own network pays when it is one of those that hold
+// the most (it asks for a slot while holding as many as anyone); else the
+// network whose connection stands first by its rank alone (one that never
+// brought a request, or an idle one, before a waiting login); still tied, one
+// drawn by lot.  Which network pays never depends on the grace, on which one
+// finished its handshake, nor on ages: a client sets those by its own timing
+// (sending nothing, closing each connection inside the grace, sending its
+// logins before another's), and they would pick the one network that holds
+// least.  Those order the connections inside the network chosen, where a
+// browser's six for a page are no more to blame than anyone's one: first the
+// /24 (IPv6 /48) that holds the most beyond kFairAllowance, so that a
+// network's few keep their place beside the many of another /24 of their
+// coarse network.
+//
+// Inside the network (and for a /24 at its share, SCOPE_NETWORK, the client
+// that holds the most beyond kFairAllowance first): by rank_among_others,
+// one accepted less than kGraceMs ago ranked with the waiting requests and
+// after them; then one that never finished its TLS handshake (or sent
+// nothing) before one that did; then one that is not a waiting request
+// (closable_now) before one that is; then the longest waiting, except among
 // waiting requests, where the newest goes first: a login waiting for its
 // password check gets nearer its turn the longer it waits (the checks take the
 // oldest of each network in turn), and closing the oldest would close, for
-// ever, the very login that was about to be checked.  A logged-in user's idle
-// connection last.  So whoever fills the table or a share makes the room for a
-// newcomer, and a network (or client) that holds few keeps them: among many
-// that each hold a handful, the connection that has shown least and waited
-// longest goes, not a browser's page load for holding six.  False when there
-// is none to close.
+// ever, the very login that was about to be checked.  So whoever fills the
+// table or a share makes the room for a newcomer, and among many that each
+// hold a handful, the connection that has shown least and waited longest
+// goes, not a browser's page load for holding six.  False when there is none
+// to close.
 bool close_fairly(worker* w, const usa* client, room_scope scope, const char** why, usa* whose) {
   using key = std::array<uint8_t, 16>;
   struct candidate {
@@ -370,15 +413,60 @@ bool close_fairly(worker* w, const usa* client, room_scope scope, const char** w
     return k.fresh && k.rank < RANK_LATE ? RANK_LATE : k.rank;
   };
   const auto tier = [](room_rank r) { return r == RANK_CLOSING ? 0 : r == RANK_TRUSTED_IDLE ? 2 : 1; };
+  int first_tier = 2;
+  for (const candidate& k : found) first_tier = std::min(first_tier, tier(k.rank));
+
+  // The full table: the coarse network that pays, of those with connections
+  // of the first tier.
+  bool one_network = false;
+  key paying{};
+  if (scope == SCOPE_TABLE) {
+    struct network {
+      std::ptrdiff_t holds = 0;
+      room_rank first = RANK_KEEP;  // its connection that stands first, by rank alone
+      uint64_t lot = 0;
+    };
+    std::map<key, network> networks;
+    for (const candidate& k : found) {
+      if (tier(k.rank) != first_tier) continue;
+      network& n = networks[k.group];
+      ++n.holds;
+      n.first = std::min(n.first, k.rank);
+    }
+    key own;
+    coarse_key(client, own.data());
+    static thread_local std::mt19937_64 draw{lot_seed()};
+    const network* best = nullptr;
+    for (auto& entry : networks) {
+      network& n = entry.second;
+      n.lot = draw();
+      if (best != nullptr) {
+        const bool mine = entry.first == own, best_mine = paying == own;
+        if (n.holds != best->holds) {
+          if (n.holds < best->holds) continue;
+        } else if (mine != best_mine) {
+          if (!mine) continue;
+        } else if (n.first != best->first) {
+          if (n.first > best->first) continue;
+        } else if (n.lot < best->lot) {
+          continue;
+        }
+      }
+      best = &n;
+      paying = entry.first;
+    }
+    one_network = true;
+  }
+
   const candidate* best = nullptr;
   std::ptrdiff_t best_count = 0, best_sub = 0;
   for (const candidate& k : found) {
-    const std::ptrdiff_t n = count(held, k.group), sub = count(held_sub, k.subgroup);
+    if (tier(k.rank) != first_tier || (one_network && k.group != paying)) continue;
+    // In the table the network is chosen: the clients' count is that of a /24 network.
+    const std::ptrdiff_t n = one_network ? 0 : count(held, k.group), sub = count(held_sub, k.subgroup);
     if (best != nullptr) {
       // The list is in the order of acceptance: on a tie the first found is the older.
-      if (tier(k.rank) != tier(best->rank)) {
-        if (tier(k.rank) > tier(best->rank)) continue;
-      } else if (n != best_count) {
+      if (n != best_count) {
         if (n < best_count) continue;
       } else if (sub != best_sub) {
         if (sub < best_sub) continue;
