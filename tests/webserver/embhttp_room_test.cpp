@@ -1,8 +1,9 @@
 // Room made in a full connection table of requests that wait, the way logins
 // wait for their password checks (kw-embhttp's /wait page lets them go for
 // room): the oldest waiting request stays, the coarse network that holds the
-// most gives up its newest one, and a connection just accepted is not what the
-// next newcomer closes.  In a private network namespace, with local routes for
+// most gives up its newest one (also where each holds only a few, beside one
+// that holds one), and a connection just accepted is not what the next
+// newcomer closes.  In a private network namespace, with local routes for
 // 10.0.0.0/8 and 192.0.2.0/24 on its loopback: the clients' addresses are all
 // this machine's own.
 

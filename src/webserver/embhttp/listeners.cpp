@@ -289,12 +289,16 @@ room_rank rank_among_own(conn* c, const char** what) {
 // The connections a client (or network) may hold before it counts as holding
 // more than others when room is made: a browser opens six at once for a page
 // (its style sheet, scripts and images), and those are no more to blame than
-// an attacker's one stalled handshake per network.
+// an attacker's one stalled handshake per network.  Between the clients of a
+// /24 at its share, and between the /24s of the coarse network that pays in
+// a full table; the coarse networks themselves count every connection
+// (close_fairly).
 constexpr std::ptrdiff_t kFairAllowance = 8;
 
 // A connection accepted this recently is, when room is made, ranked with the
 // waiting logins of its group and goes after them, not with the handshakes and
-// heads it is in.  A browser's new connection spends its first moments in its
+// heads it is in (in a full table, inside the coarse network that pays: it
+// never decides which network that is).  A browser's new connection spends its first moments in its
 // TLS handshake and then sends its request: a logged-in browser's page, a
 // login with the device cookie, an administrator's first login are all "in a
 // handshake" or "sending a head" there, states an attacker's stalled
@@ -327,11 +331,14 @@ uint64_t lot_seed() {
 // more than it does: an attacker who fills the table from many networks pays
 // with its own connections, wherever each holds only four, and a network
 // that holds one, an administrator's first login, keeps it until no other
-// holds more.  What a network holds is what could be closed now: its
-// connections whose answers are being made, a logged-in user's and a waiting
-// login with a valid device cookie are kept whatever happens, and counting
-// them would make a network pay with its other connections (a first login
-// beside a logged-in browser of the same network) for slots nobody could take.
+// holds more.  What a network holds is what may go at this step: its
+// connections of clients nobody vouched for that could be closed now (once
+// only a logged-in user's idle ones are left, those).  A request being
+// answered, a logged-in user's connections and a login with a valid device
+// cookie waiting for its check are not counted: the server keeps them, and
+// counting them would make a network pay with its other connections (a first
+// login beside a logged-in browser of the same network) for slots that are
+// not to be had.
 // On a tie, the newcomer's own network pays when it is one of those that hold
 // the most (it asks for a slot while holding as many as anyone); else the
 // network whose connection stands first by its rank alone (one that never
