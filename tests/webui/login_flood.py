@@ -244,18 +244,20 @@ async def full(port, seconds, held, held_nets, new_nets, total):
         task = asyncio.ensure_future(coroutine)
         live.add(task)
         task.add_done_callback(lambda t: (live.discard(t), opened.set()))
+        return task
 
     sent = []
+    held_tasks = []
     begun = time.time()
     for n in range(held):
         if STOP:
             break
         net = held_nets[n % len(held_nets)]
-        start(one_fresh_login(port, "10.%d.%d.1" % (net, n // len(held_nets)), end - time.time(), counts, context,
-                              sent))
+        held_tasks.append(start(one_fresh_login(port, "10.%d.%d.1" % (net, n // len(held_nets)), end - time.time(),
+                                                counts, context, sent)))
         await asyncio.sleep(max(0.0, begun + (n + 1) / 200.0 - time.time()))
-    held_tasks = set(live)
-    while not STOP and time.time() < end and len(sent) + sum(t.done() for t in held_tasks) < held:
+    # Every one sent its login (or gave up: it was refused or closed).
+    while not STOP and time.time() < end and len(sent) + sum(t.done() for t in held_tasks) < len(held_tasks):
         await asyncio.sleep(0.1)
     print("ready", flush=True)
     m = 0

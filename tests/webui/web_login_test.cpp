@@ -582,11 +582,14 @@ while [ $(($(ms) - start)) -lt 300000 ]; do grep -q ready "$out/flood.out" && br
   while [ $r -lt 3 ] || [ ! -e "$out/admin.done" ]; do
     r=$((r + 1))
     [ $r -le 1000 ] || break
-    code=$(curl -sk -b "$out/jar" -o /dev/null -w '%{http_code}' --max-time 30 $U/summary.html)
-    echo "page $r $code"
+    set -- $(curl -sk -b "$out/jar" -o /dev/null -w '%{http_code} %{time_total}' --max-time 30 $U/summary.html)
+    echo "page $r $1"
+    echo "page $r $* $(date +%T.%N)" >>"$out/times.out"
     rm -f "$out/cookie.html"
-    code=$(curl -sk -H "Cookie: kw_device=$DEVICE" --max-time 30 -o "$out/cookie.html" -w '%{http_code}' \
-      --data "$form" $U/)
+    set -- $(curl -sk -H "Cookie: kw_device=$DEVICE" --max-time 30 -o "$out/cookie.html" \
+      -w '%{http_code} %{time_total}' --data "$form" $U/)
+    echo "cookie $r $* $(date +%T.%N)" >>"$out/times.out"
+    code=$1
     grep -q 'url=/summary.html' "$out/cookie.html" 2>/dev/null && code="$code in"
     echo "cookie $r $code"
     sleep 1
@@ -634,7 +637,15 @@ TEST_P(WebFirstLogin, AdministratorsFirstLoginGetsIn) {
   ASSERT_EQ(0, scene.status) << scene.trace;
   ASSERT_NE(scene.file("first.html").find("url=/summary.html"), std::string::npos) << scene.file("first.html");
   const std::string flood = scene.out("flood"), kwErr = scene.err("kw");
-  const std::string evictions = kwErr.substr(kwErr.size() > 3000 ? kwErr.size() - 3000 : 0);
+  // The last lines of the server's, and those that name the administrator or the browser (on loopback).
+  std::string evictions = kwErr.substr(kwErr.size() > 3000 ? kwErr.size() - 3000 : 0) + "\n";
+  {
+    std::istringstream lines(kwErr);
+    for (std::string line; std::getline(lines, line);)
+      if (line.find("192.0.2.1") != std::string::npos || line.find(" 127.0.0.1") != std::string::npos)
+        evictions += line + "\n";
+  }
+  evictions += scene.out("times");
   ASSERT_EQ(flood.rfind("ready\nconnections ", 0), 0u) << flood << scene.err("flood");
   EXPECT_EQ(scene.file("alive"), "alive\n");
   if (GetParam().tableFull) {
@@ -672,14 +683,15 @@ TEST_P(WebFirstLogin, AdministratorsFirstLoginGetsIn) {
     fields >> what >> round >> status >> got;
     if (what == "page") {
       ++pages;
-      EXPECT_EQ(status, "200") << line << "\n" << scene.out("rounds") << evictions;
+      EXPECT_EQ(status, "200") << line;
     } else if (what == "cookie") {
       ++cookies;
-      EXPECT_EQ(status + " " + got, "200 in") << line << "\n" << scene.out("rounds") << evictions;
+      EXPECT_EQ(status + " " + got, "200 in") << line;
     }
   }
   EXPECT_GE(pages, 3) << scene.out("rounds");
   EXPECT_GE(cookies, 3) << scene.out("rounds");
+  if (::testing::Test::HasFailure()) std::printf("rounds:\n%s%s", scene.out("rounds").c_str(), evictions.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(
