@@ -64,6 +64,10 @@ class PackageSet {
   bool contains(const void* p) const {
     return hashed.empty() ? std::find(few.begin(), few.end(), p) != few.end() : hashed.count(p) != 0;
   }
+  void clear() {
+    few.clear();
+    if (!hashed.empty()) hashed.clear();
+  }
 
  private:
   std::vector<const void*> few;
@@ -258,33 +262,35 @@ void Repository::forEachMatch(const Dependency* dependency, TerminationPoll& pol
   for (const uint32_t place : found->second) f(every[place]);
 }
 
-void Repository::EntryIndex::build(const pkglist_t& all, const Package::deps_t& (Package::*list)() const) {
+void Repository::EntryIndex::build(const CopyOnWrite<pkglist_t>& all, const std::function<void(const Hand&)>& forEach) {
   size_t total = 0;
-  for (Package* p : all) total += (p->*list)().size();
-  entries.build(total, [&](const auto& f) {
-    for (Package* p : all)
-      for (const auto& entry : (p->*list)()) f(entry);
-  });
-  std::vector<std::pair<uint64_t, uint32_t>> order;
-  order.reserve(all.size());
-  for (size_t i = 0; i < all.size(); ++i) order.emplace_back(all[i]->getSeq(), static_cast<uint32_t>(i));
-  std::sort(order.begin(), order.end());
-  byCreation.reserve(order.size());
-  places.reserve(order.size());
-  for (const auto& o : order) {
-    // A package listed twice keeps its first place.
-    if (!byCreation.empty() && byCreation.back() == all[o.second]) continue;
-    byCreation.push_back(all[o.second]);
-    places.push_back(o.second);
-  }
+  forEach([&](const std::shared_ptr<Dependency>&) { ++total; });
+  entries.build(total, [&](const auto& f) { forEach([&](const std::shared_ptr<Dependency>& d) { f(d); }); });
+  list = all;
 }
 
 bool Repository::EntryIndex::placeOf(const Package* p, uint32_t& place) const {
-  const auto at = std::lower_bound(byCreation.begin(), byCreation.end(), p,
-                                   [](const Package* a, const Package* b) { return a->getSeq() < b->getSeq(); });
-  if (at == byCreation.end() || *at != p) return false;
-  place = places[static_cast<size_t>(at - byCreation.begin())];
+  const pkglist_t& all = list.get();
+  if (order.size() != all.size()) {
+    // Made when first asked for: the places of the list by creation number.
+    order.resize(all.size());
+    for (size_t i = 0; i < all.size(); ++i) order[i] = static_cast<uint32_t>(i);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](uint32_t a, uint32_t b) { return all[a]->getSeq() < all[b]->getSeq(); });
+  }
+  const uint64_t seq = p->getSeq();
+  const auto at = std::lower_bound(order.begin(), order.end(), seq,
+                                   [&](uint32_t a, uint64_t s) { return all[a]->getSeq() < s; });
+  // A package listed twice keeps its first place.
+  if (at == order.end() || all[*at] != p) return false;
+  place = *at;
   return true;
+}
+
+uint32_t Repository::EntryIndex::placeOf(const Package* p) const {
+  uint32_t place = UINT32_MAX;
+  placeOf(p, place);
+  return place;
 }
 
 std::vector<Package*> Repository::ownersMeeting(const EntryIndex& index, Package* package, bool namedFiles,
@@ -393,6 +399,8 @@ Repository::relrange_t Repository::rangeOf(const relcache_t& cache, Package* key
 
 void Repository::resolveRequires() {
   Log(Log::LEVEL_DEBUG, true) << "Resolve requires dependencies in repository.";
+  relcache_t& requirers = requirersCache.edit();
+  requirers.clear();
   requiresIndex.reset();
   requiresStale = false;
   // Rebuilt whole each time: an entry of an earlier resolution would keep
@@ -400,7 +408,27 @@ void Repository::resolveRequires() {
   unresolvedRequires.clear();
   const pkglist_t& all = pkgList.get();
   if (providesStale) regenProvidesCache();
+  // The requirer pairs are counted per owner, by the owner's rank in
+  // creation order, while the requires are resolved; a second walk over the
+  // recorded resolvers then puts each requirer in its place, which gives the
+  // table's order without sorting the pairs or keeping them meanwhile.  An
+  // owner outside the list (a provide that stale caches still hold) makes
+  // the table the slow way.  The requires of a key that many provides share
+  // make no pairs: their requirers are found from an index of them.
+  std::vector<Package*> byCreation(all.begin(), all.end());
+  std::sort(byCreation.begin(), byCreation.end(), PackageSeqLess());
+  for (size_t r = 0; r < byCreation.size(); ++r) byCreation[r]->storeRank = static_cast<uint32_t>(r);
+  auto ranked = [&](const Package* owner) {
+    const uint32_t r = owner->storeRank;
+    return r < byCreation.size() && byCreation[r] == owner;
+  };
+  std::vector<uint32_t> counts(byCreation.size(), 0);
+  bool strangers = false;
   deplist_t collected;
+  // The owners already recorded as required by the package at hand: a pair
+  // (owner, package) can only be made again while that package is examined.
+  PackageSet recorded;
+  deplist_t shared;  // the requires of the shared keys that have resolvers
   // What is known of a key that many provides share, for this pass: who
   // owns the provides that meet it, and the one require of each kind that
   // holds its resolvers for the others (null when they are none): requires
@@ -412,6 +440,18 @@ void Repository::resolveRequires() {
     std::unordered_map<const char*, Dependency*> holders;  // by the name left out (null: none)
   };
   std::unordered_map<CapabilityKey, Shared, CapabilityHash> sharedKeys;
+  // Calls f(owner) for each distinct owner of the package's recorded
+  // resolvers, in the order they were recorded, save those of shared keys.
+  auto forEachOwner = [&](Package* package, const auto& f) {
+    recorded.clear();
+    for (const auto& require : package->getRequires()) {
+      if (!sharedKeys.empty() && sharedKeys.count(keyOf(require.get()))) continue;
+      for (size_t k = 0; k < require->resolverCount(); ++k) {
+        Package* owner = require->getResolver(k)->getOwner();
+        if (recorded.insert(owner)) f(owner);
+      }
+    }
+  };
   TerminationPoll poll;
   // The names of the package's unresolved requires logged so far, and how
   // many more were left out of the log: a package that repeats a require
@@ -423,6 +463,7 @@ void Repository::resolveRequires() {
   for (size_t i = 0; i < all.size(); ++i) {
     checkTerminationSignal();
     Package* package = all[i];
+    recorded.clear();
     unresolvedNames.clear();
     unresolvedLeftOut = 0;
     selfMet.clear();
@@ -500,6 +541,7 @@ void Repository::resolveRequires() {
       }
       if (holder) {
         require->shareResolvers(*holder);
+        shared.push_back(require);
       } else if (collected.empty()) {
         const std::string requiredName = require->getName();
         if (!Dependency::isArtificial(requiredName.c_str())) {
@@ -515,7 +557,20 @@ void Repository::resolveRequires() {
       } else {
         require->reserveResolvers(collected.size());
         for (const auto& provide : collected) require->addResolver(provide);
-        if (holderSlot) *holderSlot = require.get();
+        if (holderSlot) {
+          *holderSlot = require.get();
+          shared.push_back(require);
+        } else {
+          for (const auto& provide : collected) {
+            Package* owner = provide->getOwner();
+            if (!recorded.insert(owner)) continue;
+            if (ranked(owner)) {
+              ++counts[owner->storeRank];
+            } else {
+              strangers = true;
+            }
+          }
+        }
       }
       ++j;
     }
@@ -525,21 +580,46 @@ void Repository::resolveRequires() {
                                     << " of the names above, not listed";
   }
   deplist_t().swap(collected);
-  sharedKeys.clear();
-  // The requirers of a package are found from the requires left, by the
-  // names of its provides (getRequirers).
+  // The requirers through the shared keys are found from their requires.
   auto index = std::make_shared<EntryIndex>();
-  index->build(all, &Package::getRequires);
+  if (!shared.empty()) index->build(pkgList, [&](const auto& f) {
+    for (const auto& require : shared) f(require);
+  });
+  deplist_t().swap(shared);
   requiresIndex = std::move(index);
+  if (!strangers) {
+    requirers.startGrouped(std::move(byCreation), counts);
+    std::vector<uint32_t>().swap(counts);
+    for (Package* package : all)
+      forEachOwner(package, [&](Package* owner) { requirers.addGrouped(owner->storeRank, package->storeRank); });
+    requirers.endGrouped();
+    return;
+  }
+  for (Package* package : all) forEachOwner(package, [&](Package* owner) { requirers.emplace(owner, package); });
 }
 
 Repository::relrange_t Repository::getRequirers(Package* package) {
   if (requiresStale || !requiresIndex) resolveRequires();
-  // Each require left names what resolved it: the requirers of a package
-  // are the owners of the requires that its provides meet, save those of
-  // its own name (they never take it as a resolver).
   const std::shared_ptr<const EntryIndex> index = requiresIndex;
-  return Related(package, ownersMeeting(*index, package, true, true));
+  // Those of the shared keys: the owners of the requires that its provides
+  // meet, save those of its own name (they never take it as a resolver).
+  std::vector<Package*> found;
+  if (!index->entries.all().empty()) found = ownersMeeting(*index, package, true, true);
+  if (found.empty()) return rangeOf(requirersCache.get(), package);
+  const relrange_t pairs = rangeOf(requirersCache.get(), package);
+  if (pairs.empty()) return Related(package, std::move(found));
+  // Both in the order of the list, each requirer once.
+  std::vector<std::pair<uint32_t, Package*>> placed;
+  for (Package* p : found) placed.emplace_back(index->placeOf(p), p);
+  for (const auto& entry : pairs) placed.emplace_back(index->placeOf(entry.second), entry.second);
+  std::stable_sort(placed.begin(), placed.end(),
+                   [](const std::pair<uint32_t, Package*>& a, const std::pair<uint32_t, Package*>& b) {
+                     return a.first < b.first;
+                   });
+  found.clear();
+  for (size_t i = 0; i < placed.size(); ++i)
+    if (!i || placed[i - 1].second != placed[i].second) found.push_back(placed[i].second);
+  return Related(package, std::move(found));
 }
 
 void Repository::addObsoletesOf(Package* package, TerminationPoll& poll) {
@@ -583,8 +663,13 @@ Repository::relrange_t Repository::getObsoletedPackages(Package* package) {
 
 std::vector<Package*> Repository::conflictsByCapability(Package* package) {
   std::vector<Package*> found;
-  uint32_t place;
-  if (!conflictsIndex || !conflictsIndex->placeOf(package, place)) return found;
+  // Only a package listed when the index was made has conflicts in it.
+  if (!conflictsIndex || package->getConflicts().empty()) return found;
+  {
+    const auto& first = package->getConflicts()[0];
+    const auto group = conflictsIndex->entries.find(first.get());
+    if (std::find(group.first, group.second, first) == group.second) return found;
+  }
   PackageSet seen;
   TerminationPoll poll;
   const auto& conflicts = package->getConflicts();
@@ -673,7 +758,10 @@ void Repository::regenConflictsCache() {
   // index of every conflict: a capability that many packages provide and
   // conflict with holds no record for each pair.  Those by files are recorded.
   auto index = std::make_shared<EntryIndex>();
-  index->build(all, &Package::getConflicts);
+  index->build(pkgList, [&](const auto& f) {
+    for (Package* p : all)
+      for (const auto& conflict : p->getConflicts()) f(conflict);
+  });
   conflictsIndex = std::move(index);
   // What is known of each group of providers of a path, by the place where
   // the group begins among all provides.

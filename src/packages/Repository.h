@@ -227,13 +227,16 @@ class Repository {
   // cost what they hold, not the product.
   struct EntryIndex {
     GroupedIndex<std::shared_ptr<Dependency>, ProvideTraits> entries;
-    std::vector<Package*> byCreation;  // ascending creation number
-    std::vector<uint32_t> places;      // the place of each in the list
+    CopyOnWrite<pkglist_t> list;  // the package list then (shared until the repository's changes)
+    mutable std::vector<uint32_t> order;  // its places by creation number, made when first needed
     // The owners (with their places) of the entries that a provide of a
     // shared key meets, found once per key.
     mutable std::unordered_map<CapabilityKey, std::vector<std::pair<uint32_t, Package*>>, CapabilityHash> metBy;
-    void build(const pkglist_t& all, const Package::deps_t& (Package::*list)() const);
+    // The entries are those forEach hands to its argument (twice: the same each time).
+    using Hand = std::function<void(const std::shared_ptr<Dependency>&)>;
+    void build(const CopyOnWrite<pkglist_t>& all, const std::function<void(const Hand&)>& forEach);
     bool placeOf(const Package* p, uint32_t& place) const;
+    uint32_t placeOf(const Package* p) const;  // UINT32_MAX when not listed
   };
   // The packages whose entries in the index a provide of the package meets,
   // in the order of the list, the package itself and those that sameName
@@ -272,8 +275,10 @@ class Repository {
   // of the repository (a trial resolution's) shares them until it changes one.
   CopyOnWrite<GroupedIndex<Package*, NameTraits>> namesCache;
   CopyOnWrite<GroupedIndex<std::shared_ptr<Dependency>, ProvideTraits>> providesCache;
-  // The file conflicts; those of the conflicts lists are found from conflictsIndex.
-  CopyOnWrite<relcache_t> obsoletedCache, obsoletersCache, conflictsCache, backConflictsCache;
+  // The requirers through keys that few provides share (those of the others
+  // are found from requiresIndex); the file conflicts (those of the
+  // conflicts lists are found from conflictsIndex).
+  CopyOnWrite<relcache_t> requirersCache, obsoletedCache, obsoletersCache, conflictsCache, backConflictsCache;
   std::shared_ptr<const EntryIndex> requiresIndex, conflictsIndex;
   std::shared_ptr<MatchMemo> matchMemo;
 };
