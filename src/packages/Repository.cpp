@@ -435,6 +435,7 @@ void Repository::resolveRequires() {
   // of one key that leave out no owner, or the owners of one name, all have
   // the same resolvers.
   struct Shared {
+    bool noted = false;  // owners and names are known (from the second require of the key on)
     PackageSet owners;
     std::unordered_set<const char*> names;
     std::unordered_map<const char*, Dependency*> holders;  // by the name left out (null: none)
@@ -484,6 +485,7 @@ void Repository::resolveRequires() {
       require->clearResolvers();
       collected.clear();
       bool selfResolved = false;
+      bool leftOut = false;  // a provider of the package's own name was passed over
       std::unique_ptr<DependencyLogical> named;
       // rpm lets a plain provide named by the path meet a file need: on
       // CentOS 7 bash provides "/bin/sh" while its file is /usr/bin/sh.
@@ -496,7 +498,10 @@ void Repository::resolveRequires() {
             selfResolved = true;
             return;
           }
-          if (owner->getName() == package->getName()) return;
+          if (owner->getName() == package->getName()) {
+            leftOut = true;
+            return;
+          }
           collected.push_back(provide);
         });
       };
@@ -507,15 +512,24 @@ void Repository::resolveRequires() {
         auto made = sharedKeys.emplace(keyOf(require.get()), Shared());
         Shared& shared = made.first->second;
         if (made.second) {
+          // The first require of the key is resolved as any other, and
+          // kept to hold its list for the others that leave out the same.
+          consider(require.get());
+          if (!selfResolved && named) consider(named.get());
+          if (!selfResolved) holderSlot = &shared.holders[leftOut ? package->getName() : nullptr];
+        } else if (!shared.noted) {
+          // Who the providers are is noted once a key comes back: keys that
+          // do not (each package naming a version of its own) cost no more.
           auto note = [&](const std::shared_ptr<Dependency>& provide) {
             shared.owners.insert(provide->getOwner());
             shared.names.insert(provide->getOwner()->getName());
           };
           forEachMatch(require.get(), poll, note);
           if (named) forEachMatch(named.get(), poll, note);
+          shared.noted = true;
         }
-        selfResolved = shared.owners.contains(package);
-        if (!selfResolved) {
+        if (!made.second) selfResolved = shared.owners.contains(package);
+        if (!made.second && !selfResolved) {
           const char* left = shared.names.count(package->getName()) ? package->getName() : nullptr;
           const auto known = shared.holders.find(left);
           if (known != shared.holders.end()) {
@@ -526,10 +540,10 @@ void Repository::resolveRequires() {
           }
         }
       }
-      if (!selfResolved && !holder && !holderSlot && !none) {
+      if (sharedKeys.empty() || !sharedKeys.count(keyOf(require.get()))) {
         consider(require.get());
         if (!selfResolved && named) consider(named.get());
-      } else if (holderSlot) {
+      } else if (holderSlot && collected.empty() && !selfResolved) {
         consider(require.get());
         if (named) consider(named.get());
       }
