@@ -1,5 +1,6 @@
 #include "packages/Dependency.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -40,10 +41,48 @@ void giveBlock(void* block, size_t capacity) {
 
 Dependency::Dependency(Package* owner) : owner(owner ? owner : dummyMasterPackage()) {}
 
-Dependency::~Dependency() {
+Dependency::~Dependency() { dropResolvers(); }
+
+namespace {
+
+uint64_t& holdersOf(void* block) { return *(static_cast<uint64_t*>(block) - 1); }
+
+}  // namespace
+
+void Dependency::dropResolvers() {
   if (!resolvers) return;
-  clearResolvers();
-  giveBlock(resolvers, resolvers->capacity);
+  ResolverBlock* block = resolvers;
+  resolvers = nullptr;
+  if (block->shared() && --holdersOf(block) != 0) return;
+  for (uint32_t i = 0; i < block->size; ++i) block->items()[i].~weak_t();
+  if (block->shared()) {
+    ::operator delete(&holdersOf(block));
+  } else {
+    giveBlock(block, block->room());
+  }
+}
+
+void Dependency::shareResolvers(Dependency& other) {
+  if (&other == this || (resolvers && resolvers == other.resolvers)) return;
+  dropResolvers();
+  if (!other.resolvers || other.resolvers->size == 0) return;
+  if (!other.resolvers->shared()) {
+    // The other's own block becomes a shared one of the exact size.
+    ResolverBlock* own = other.resolvers;
+    void* raw = ::operator new(8 + sizeof(ResolverBlock) + own->size * sizeof(weak_t));
+    *static_cast<uint64_t*>(raw) = 1;
+    auto* block = reinterpret_cast<ResolverBlock*>(static_cast<char*>(raw) + 8);
+    block->size = own->size;
+    block->capacity = own->size | ResolverBlock::kShared;
+    for (uint32_t i = 0; i < own->size; ++i) {
+      new (block->items() + i) weak_t(std::move(own->items()[i]));
+      own->items()[i].~weak_t();
+    }
+    giveBlock(own, own->room());
+    other.resolvers = block;
+  }
+  resolvers = other.resolvers;
+  ++holdersOf(resolvers);
 }
 
 bool Dependency::isResolvedBy(const Package& package) const {
@@ -65,32 +104,40 @@ void Dependency::growResolvers(size_t capacity) {
   auto* block = static_cast<ResolverBlock*>(takeBlock(capacity));
   block->size = 0;
   block->capacity = static_cast<uint32_t>(capacity);
-  if (resolvers) {
+  if (resolvers && resolvers->shared()) {
+    // A private copy: the other holders keep the shared list.
+    for (uint32_t i = 0; i < resolvers->size; ++i) new (block->items() + i) weak_t(resolvers->items()[i]);
+    block->size = resolvers->size;
+    dropResolvers();
+  } else if (resolvers) {
     weak_t* from = resolvers->items();
     for (uint32_t i = 0; i < resolvers->size; ++i) {
       new (block->items() + i) weak_t(std::move(from[i]));
       from[i].~weak_t();
     }
     block->size = resolvers->size;
-    giveBlock(resolvers, resolvers->capacity);
+    giveBlock(resolvers, resolvers->room());
   }
   resolvers = block;
 }
 
 void Dependency::addResolver(const std::shared_ptr<Dependency>& provide) {
-  if (!resolvers || resolvers->size == resolvers->capacity) growResolvers(resolvers ? 2 * resolvers->capacity : 2);
+  if (resolvers && resolvers->shared()) growResolvers(resolvers->size + 1);
+  if (!resolvers || resolvers->size == resolvers->room()) growResolvers(resolvers ? 2 * resolvers->room() : 2);
   new (resolvers->items() + resolvers->size) std::weak_ptr<Dependency>(provide);
   ++resolvers->size;
 }
 
 void Dependency::clearResolvers() {
   if (!resolvers) return;
+  if (resolvers->shared()) return dropResolvers();
   for (uint32_t i = 0; i < resolvers->size; ++i) resolvers->items()[i].~weak_t();
   resolvers->size = 0;
 }
 
 void Dependency::reserveResolvers(size_t count) {
-  if (count > (resolvers ? resolvers->capacity : 0)) growResolvers(count);
+  if (resolvers && resolvers->shared()) return growResolvers(std::max<size_t>(count, resolvers->size));
+  if (count > (resolvers ? resolvers->room() : 0)) growResolvers(count);
 }
 
 bool Dependency::isArtificial(const char* text) { return text && std::strncmp(text, "rpmlib(", 7) == 0; }

@@ -44,6 +44,11 @@ class Dependency {
   void clearResolvers();
   // Room for that many resolvers, so that adding them allocates once.
   void reserveResolvers(size_t count);
+  // Makes this dependency's resolvers those of the other one, held once for
+  // both: many requires of one capability share the one list of its
+  // providers.  Adding or clearing on either side later leaves the other's
+  // list as it was.
+  void shareResolvers(Dependency& other);
 
   Package* getOwner() const { return owner; }
   // True for a named dependency (DependencyLogical).
@@ -57,14 +62,21 @@ class Dependency {
  protected:
   // The recorded resolvers: a count, a capacity and that many weak pointers
   // in one heap block.  A dependency without any (every provide) holds a
-  // null pointer only.
+  // null pointer only.  A block shared by several dependencies has the top
+  // bit of its capacity set and a count of its holders in the eight bytes
+  // before it.
   struct ResolverBlock {
+    static constexpr uint32_t kShared = uint32_t(1) << 31;
     uint32_t size;
     uint32_t capacity;
+    uint32_t room() const { return capacity & ~kShared; }
+    bool shared() const { return (capacity & kShared) != 0; }
     std::weak_ptr<Dependency>* items() { return reinterpret_cast<std::weak_ptr<Dependency>*>(this + 1); }
   };
   static_assert(sizeof(ResolverBlock) % alignof(std::weak_ptr<Dependency>) == 0, "resolver block alignment");
   void growResolvers(size_t capacity);
+  // Lets go of the block: its last holder frees it.
+  void dropResolvers();
 
   ResolverBlock* resolvers = nullptr;
   Package* owner;

@@ -107,6 +107,35 @@ class UnresolvedLog {
 
 std::atomic<size_t> UnresolvedLog::lines{0};
 
+// A key shared by more provides than this is looked up once per key and
+// kept; fewer are walked each time (the lists of a real repository).
+constexpr size_t kWalked = 32;
+
+// Package sets with a hash once they grow past a few members.
+class PackageSet {
+ public:
+  bool insert(const void* p) {
+    if (hashed.empty()) {
+      if (std::find(few.begin(), few.end(), p) != few.end()) return false;
+      few.push_back(p);
+      if (few.size() > 16) hashed.insert(few.begin(), few.end());
+      return true;
+    }
+    return hashed.insert(p).second;
+  }
+  bool contains(const void* p) const {
+    return hashed.empty() ? std::find(few.begin(), few.end(), p) != few.end() : hashed.count(p) != 0;
+  }
+  void clear() {
+    few.clear();
+    if (!hashed.empty()) hashed.clear();
+  }
+
+ private:
+  std::vector<const void*> few;
+  std::unordered_set<const void*> hashed;
+};
+
 }  // namespace
 
 Repository::Repository() { setAllStale(); }
@@ -258,7 +287,132 @@ void Repository::regenProvidesCache() {
       for (const auto& provide : p->getProvides()) f(provide);
     }
   });
+  matchMemo = std::make_shared<MatchMemo>();
   providesStale = false;
+}
+
+Repository::CapabilityKey Repository::keyOf(const Dependency* d) {
+  if (const DependencyLogical* named = DependencyLogical::asLogical(d)) {
+    const DependencyLogical::Parsed p = named->parsed();
+    return {p.name, p.versionAndRelation};
+  }
+  const auto* file = static_cast<const DependencyFile*>(d);
+  // Pooled texts start at multiples of four: the low bit tells a path.
+  return {file->getDirectory(), reinterpret_cast<uintptr_t>(file->getBaseName()) | 1};
+}
+
+template <class F>
+void Repository::forEachMatch(const Dependency* dependency, TerminationPoll& poll, const F& f) {
+  const providesrange_t providers = findProviders(dependency);
+  if (providers.size() <= kWalked) {
+    for (const auto& provide : providers)
+      if (dependency->isResolvedBy(provide)) f(provide);
+    return;
+  }
+  const deplist_t& every = providesCache.get().all();
+  auto& lists = matchMemo->lists;
+  auto found = lists.find(keyOf(dependency));
+  if (found == lists.end()) {
+    std::vector<uint32_t> met;
+    for (auto it = providers.begin(); it != providers.end(); ++it) {
+      poll();
+      if (dependency->isResolvedBy(*it)) met.push_back(static_cast<uint32_t>(it - every.begin()));
+    }
+    met.shrink_to_fit();
+    found = lists.emplace(keyOf(dependency), std::move(met)).first;
+  }
+  for (const uint32_t place : found->second) f(every[place]);
+}
+
+void Repository::EntryIndex::build(const CopyOnWrite<pkglist_t>& all, const std::function<void(const Hand&)>& forEach) {
+  size_t total = 0;
+  forEach([&](const std::shared_ptr<Dependency>&) { ++total; });
+  entries.build(total, [&](const auto& f) { forEach([&](const std::shared_ptr<Dependency>& d) { f(d); }); });
+  list = all;
+}
+
+bool Repository::EntryIndex::placeOf(const Package* p, uint32_t& place) const {
+  const pkglist_t& all = list.get();
+  if (order.size() != all.size()) {
+    // Made when first asked for: the places of the list by creation number.
+    order.resize(all.size());
+    for (size_t i = 0; i < all.size(); ++i) order[i] = static_cast<uint32_t>(i);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](uint32_t a, uint32_t b) { return all[a]->getSeq() < all[b]->getSeq(); });
+  }
+  const uint64_t seq = p->getSeq();
+  const auto at = std::lower_bound(order.begin(), order.end(), seq,
+                                   [&](uint32_t a, uint64_t s) { return all[a]->getSeq() < s; });
+  // A package listed twice keeps its first place.
+  if (at == order.end() || all[*at] != p) return false;
+  place = *at;
+  return true;
+}
+
+uint32_t Repository::EntryIndex::placeOf(const Package* p) const {
+  uint32_t place = UINT32_MAX;
+  placeOf(p, place);
+  return place;
+}
+
+std::vector<Package*> Repository::ownersMeeting(const EntryIndex& index, Package* package, bool namedFiles,
+                                                bool skipSameName) {
+  std::vector<std::pair<uint32_t, Package*>> found;
+  TerminationPoll poll;
+  // The owners of the entries of the group that the provide meets.
+  auto meet = [&](const Dependency* provide, const Dependency* probe, auto&& take) {
+    const auto group = index.entries.find(probe);
+    for (auto it = group.first; it != group.second; ++it) {
+      poll();
+      if (!(*it)->isResolvedBy(provide)) continue;
+      uint32_t place;
+      Package* owner = (*it)->getOwner();
+      if (index.placeOf(owner, place)) take(place, owner);
+    }
+  };
+  const auto& provides = package->getProvides();
+  // A key given again finds nothing more (a real package's list is short).
+  std::unordered_set<CapabilityKey, CapabilityHash> keys;
+  for (size_t k = 0; k < provides.size(); ++k) {
+    const Dependency* provide = provides[k].get();
+    if (provides.size() > 64 && !keys.insert(keyOf(provide)).second) continue;
+    // rpm lets a plain provide named by a path meet a file require.
+    std::unique_ptr<DependencyFile> path;
+    const DependencyLogical* named = DependencyLogical::asLogical(provide);
+    if (namedFiles && named && named->getPooledName()[0] == '/')
+      path.reset(new DependencyFile(named->getPooledName(), 0, std::string(), nullptr));
+    const auto group = index.entries.find(provide);
+    const size_t size = static_cast<size_t>(group.second - group.first);
+    if (size <= kWalked) {
+      auto take = [&](uint32_t place, Package* owner) { found.emplace_back(place, owner); };
+      meet(provide, provide, take);
+      if (path) meet(provide, path.get(), take);
+      continue;
+    }
+    auto& known = index.metBy[keyOf(provide)];
+    if (known.empty()) {
+      auto take = [&](uint32_t place, Package* owner) { known.emplace_back(place, owner); };
+      meet(provide, provide, take);
+      if (path) meet(provide, path.get(), take);
+      std::sort(known.begin(), known.end());
+      known.erase(std::unique(known.begin(), known.end()), known.end());
+      // An empty list stands for one not made yet: a marker after the places.
+      if (known.empty()) known.emplace_back(UINT32_MAX, nullptr);
+      known.shrink_to_fit();
+    }
+    for (const auto& k2 : known)
+      if (k2.second) found.push_back(k2);
+  }
+  std::sort(found.begin(), found.end());
+  std::vector<Package*> owners;
+  for (size_t i = 0; i < found.size(); ++i) {
+    Package* owner = found[i].second;
+    if (i && found[i - 1].second == owner) continue;
+    if (owner == package) continue;
+    if (skipSameName && owner->getName() == package->getName()) continue;
+    owners.push_back(owner);
+  }
+  return owners;
 }
 
 Repository::providesrange_t Repository::findProviders(const Dependency* dependency) {
@@ -285,8 +439,9 @@ std::string Repository::getPkgVersionFromSystemDirectly(const std::string& name)
 }
 
 bool Repository::hasPair(const relcache_t& cache, Package* key, Package* value) {
-  for (const auto& entry : rangeOf(cache, key))
-    if (entry.second == value) return true;
+  const auto range = cache.equal_range(key);
+  for (auto it = range.first; it != range.second; ++it)
+    if ((*it).second == value) return true;
   return false;
 }
 
@@ -297,24 +452,31 @@ bool Repository::recordOnce(relcache_t& cache, Package* key, Package* value) {
 
 Repository::relrange_t Repository::rangeOf(const relcache_t& cache, Package* key) {
   const auto range = cache.equal_range(key);
-  return relrange_t(range.first, range.second);
+  if (range.first == range.second) return Related();
+  std::vector<Package*> related;
+  related.reserve(static_cast<size_t>(range.second - range.first));
+  for (auto it = range.first; it != range.second; ++it) related.push_back((*it).second);
+  return Related(key, std::move(related));
 }
 
 void Repository::resolveRequires() {
   Log(Log::LEVEL_DEBUG, true) << "Resolve requires dependencies in repository.";
   relcache_t& requirers = requirersCache.edit();
   requirers.clear();
+  requiresIndex.reset();
   requiresStale = false;
   // Rebuilt whole each time: an entry of an earlier resolution would keep
   // black-listing a package whose require has since become resolvable.
   unresolvedRequires.clear();
   const pkglist_t& all = pkgList.get();
+  if (providesStale) regenProvidesCache();
   // The requirer pairs are counted per owner, by the owner's rank in
   // creation order, while the requires are resolved; a second walk over the
   // recorded resolvers then puts each requirer in its place, which gives the
   // table's order without sorting the pairs or keeping them meanwhile.  An
   // owner outside the list (a provide that stale caches still hold) makes
-  // the table the slow way.
+  // the table the slow way.  The requires of a key that many provides share
+  // make no pairs: their requirers are found from an index of them.
   std::vector<Package*> byCreation(all.begin(), all.end());
   std::sort(byCreation.begin(), byCreation.end(), PackageSeqLess());
   for (size_t r = 0; r < byCreation.size(); ++r) byCreation[r]->storeRank = static_cast<uint32_t>(r);
@@ -326,19 +488,30 @@ void Repository::resolveRequires() {
   bool strangers = false;
   deplist_t collected;
   // The owners already recorded as required by the package at hand: a pair
-  // (owner, package) can only be made again while that package is examined,
-  // so this short list replaces a scan of the owner's (possibly huge) range.
-  std::vector<Package*> recorded;
+  // (owner, package) can only be made again while that package is examined.
+  PackageSet recorded;
+  deplist_t shared;  // the requires of the shared keys that have resolvers
+  // What is known of a key that many provides share, for this pass: who
+  // owns the provides that meet it, and the one require of each kind that
+  // holds its resolvers for the others (null when they are none): requires
+  // of one key that leave out no owner, or the owners of one name, all have
+  // the same resolvers.
+  struct Shared {
+    bool noted = false;  // owners and names are known (from the second require of the key on)
+    PackageSet owners;
+    std::unordered_set<const char*> names;
+    std::unordered_map<const char*, Dependency*> holders;  // by the name left out (null: none)
+  };
+  std::unordered_map<CapabilityKey, Shared, CapabilityHash> sharedKeys;
   // Calls f(owner) for each distinct owner of the package's recorded
-  // resolvers, in the order they were recorded.
+  // resolvers, in the order they were recorded, save those of shared keys.
   auto forEachOwner = [&](Package* package, const auto& f) {
     recorded.clear();
     for (const auto& require : package->getRequires()) {
+      if (!sharedKeys.empty() && sharedKeys.count(keyOf(require.get()))) continue;
       for (size_t k = 0; k < require->resolverCount(); ++k) {
         Package* owner = require->getResolver(k)->getOwner();
-        if (std::find(recorded.begin(), recorded.end(), owner) != recorded.end()) continue;
-        recorded.push_back(owner);
-        f(owner);
+        if (recorded.insert(owner)) f(owner);
       }
     }
   };
@@ -369,25 +542,67 @@ void Repository::resolveRequires() {
       require->clearResolvers();
       collected.clear();
       bool selfResolved = false;
-      auto consider = [&](const providesrange_t& providers) {
-        for (const auto& provide : providers) {
-          poll();
-          if (!require->isResolvedBy(provide)) continue;
+      bool leftOut = false;  // a provider of the package's own name was passed over
+      std::unique_ptr<DependencyLogical> named;
+      // rpm lets a plain provide named by the path meet a file need: on
+      // CentOS 7 bash provides "/bin/sh" while its file is /usr/bin/sh.
+      if (!require->isLogical()) named.reset(new DependencyLogical(require->getName(), nullptr));
+      auto consider = [&](const Dependency* wanted) {
+        forEachMatch(wanted, poll, [&](const std::shared_ptr<Dependency>& provide) {
+          if (selfResolved) return;
           Package* owner = provide->getOwner();
           if (owner == package) {
             selfResolved = true;
             return;
           }
-          if (owner->getName() == package->getName()) continue;
+          if (owner->getName() == package->getName()) {
+            leftOut = true;
+            return;
+          }
           collected.push_back(provide);
-        }
+        });
       };
-      consider(findProviders(require));
-      // rpm lets a plain provide named by the path meet a file need: on
-      // CentOS 7 bash provides "/bin/sh" while its file is /usr/bin/sh.
-      if (!selfResolved && !require->isLogical()) {
-        const DependencyLogical named(require->getName(), nullptr);
-        consider(findProviders(&named));
+      Dependency* holder = nullptr;
+      Dependency** holderSlot = nullptr;
+      bool none = false;  // known to have no resolvers
+      if (findProviders(require).size() + (named ? findProviders(named.get()).size() : 0) > kWalked) {
+        auto made = sharedKeys.emplace(keyOf(require.get()), Shared());
+        Shared& shared = made.first->second;
+        if (made.second) {
+          // The first require of the key is resolved as any other, and
+          // kept to hold its list for the others that leave out the same.
+          consider(require.get());
+          if (!selfResolved && named) consider(named.get());
+          if (!selfResolved) holderSlot = &shared.holders[leftOut ? package->getName() : nullptr];
+        } else if (!shared.noted) {
+          // Who the providers are is noted once a key comes back: keys that
+          // do not (each package naming a version of its own) cost no more.
+          auto note = [&](const std::shared_ptr<Dependency>& provide) {
+            shared.owners.insert(provide->getOwner());
+            shared.names.insert(provide->getOwner()->getName());
+          };
+          forEachMatch(require.get(), poll, note);
+          if (named) forEachMatch(named.get(), poll, note);
+          shared.noted = true;
+        }
+        if (!made.second) selfResolved = shared.owners.contains(package);
+        if (!made.second && !selfResolved) {
+          const char* left = shared.names.count(package->getName()) ? package->getName() : nullptr;
+          const auto known = shared.holders.find(left);
+          if (known != shared.holders.end()) {
+            holder = known->second;
+            none = !holder;
+          } else {
+            holderSlot = &shared.holders[left];
+          }
+        }
+      }
+      if (sharedKeys.empty() || !sharedKeys.count(keyOf(require.get()))) {
+        consider(require.get());
+        if (!selfResolved && named) consider(named.get());
+      } else if (holderSlot && collected.empty() && !selfResolved) {
+        consider(require.get());
+        if (named) consider(named.get());
       }
       if (selfResolved) {
         // Removed after the walk, all at once: one at a time, a package
@@ -395,7 +610,10 @@ void Repository::resolveRequires() {
         selfMet.push_back(j++);
         continue;
       }
-      if (collected.empty()) {
+      if (holder) {
+        require->shareResolvers(*holder);
+        shared.push_back(require);
+      } else if (collected.empty()) {
         const std::string requiredName = require->getName();
         if (!Dependency::isArtificial(requiredName.c_str())) {
           if (unresolvedFirst.size() <= j) unresolvedFirst.resize(j + 1, false);
@@ -405,15 +623,19 @@ void Repository::resolveRequires() {
         }
       } else {
         require->reserveResolvers(collected.size());
-        for (const auto& provide : collected) {
-          require->addResolver(provide);
-          Package* owner = provide->getOwner();
-          if (std::find(recorded.begin(), recorded.end(), owner) != recorded.end()) continue;
-          recorded.push_back(owner);
-          if (ranked(owner)) {
-            ++counts[owner->storeRank];
-          } else {
-            strangers = true;
+        for (const auto& provide : collected) require->addResolver(provide);
+        if (holderSlot) {
+          *holderSlot = require.get();
+          shared.push_back(require);
+        } else {
+          for (const auto& provide : collected) {
+            Package* owner = provide->getOwner();
+            if (!recorded.insert(owner)) continue;
+            if (ranked(owner)) {
+              ++counts[owner->storeRank];
+            } else {
+              strangers = true;
+            }
           }
         }
       }
@@ -423,8 +645,14 @@ void Repository::resolveRequires() {
     unresolvedLog.endPackage(*package);
   }
   unresolvedLog.endPass();
-  std::vector<Package*>().swap(recorded);
   deplist_t().swap(collected);
+  // The requirers through the shared keys are found from their requires.
+  auto index = std::make_shared<EntryIndex>();
+  if (!shared.empty()) index->build(pkgList, [&](const auto& f) {
+    for (const auto& require : shared) f(require);
+  });
+  deplist_t().swap(shared);
+  requiresIndex = std::move(index);
   if (!strangers) {
     requirers.startGrouped(std::move(byCreation), counts);
     std::vector<uint32_t>().swap(counts);
@@ -437,8 +665,27 @@ void Repository::resolveRequires() {
 }
 
 Repository::relrange_t Repository::getRequirers(Package* package) {
-  if (requiresStale) resolveRequires();
-  return rangeOf(requirersCache.get(), package);
+  if (requiresStale || !requiresIndex) resolveRequires();
+  const std::shared_ptr<const EntryIndex> index = requiresIndex;
+  // Those of the shared keys: the owners of the requires that its provides
+  // meet, save those of its own name (they never take it as a resolver).
+  std::vector<Package*> found;
+  if (!index->entries.all().empty()) found = ownersMeeting(*index, package, true, true);
+  if (found.empty()) return rangeOf(requirersCache.get(), package);
+  const relrange_t pairs = rangeOf(requirersCache.get(), package);
+  if (pairs.empty()) return Related(package, std::move(found));
+  // Both in the order of the list, each requirer once.
+  std::vector<std::pair<uint32_t, Package*>> placed;
+  for (Package* p : found) placed.emplace_back(index->placeOf(p), p);
+  for (const auto& entry : pairs) placed.emplace_back(index->placeOf(entry.second), entry.second);
+  std::stable_sort(placed.begin(), placed.end(),
+                   [](const std::pair<uint32_t, Package*>& a, const std::pair<uint32_t, Package*>& b) {
+                     return a.first < b.first;
+                   });
+  found.clear();
+  for (size_t i = 0; i < placed.size(); ++i)
+    if (!i || placed[i - 1].second != placed[i].second) found.push_back(placed[i].second);
+  return Related(package, std::move(found));
 }
 
 void Repository::addObsoletesOf(Package* package, TerminationPoll& poll) {
@@ -447,13 +694,12 @@ void Repository::addObsoletesOf(Package* package, TerminationPoll& poll) {
     const std::shared_ptr<Dependency> obsolete = package->getObsolete(k);
     if (!obsolete) break;
     if (repeats.repeated(k)) continue;
-    for (const auto& provide : findProviders(obsolete)) {
+    forEachMatch(obsolete.get(), poll, [&](const std::shared_ptr<Dependency>& provide) {
       poll();
       Package* owner = provide->getOwner();
-      if (owner->getName() == package->getName()) continue;
-      if (!obsolete->isResolvedBy(provide)) continue;
+      if (owner->getName() == package->getName()) return;
       if (recordOnce(obsoletedCache.edit(), package, owner)) obsoletersCache.edit().emplace(owner, package);
-    }
+    });
   }
 }
 
@@ -462,6 +708,7 @@ void Repository::regenObsoletesCache() {
   obsoletedCache.edit().clear();
   obsoletersCache.edit().clear();
   obsoletesStale = false;
+  if (providesStale) regenProvidesCache();
   TerminationPoll poll;
   const pkglist_t& all = pkgList.get();
   for (size_t i = 0; i < all.size(); ++i) {
@@ -480,26 +727,37 @@ Repository::relrange_t Repository::getObsoletedPackages(Package* package) {
   return rangeOf(obsoletedCache.get(), package);
 }
 
-void Repository::addConflictsOf(Package* package, TerminationPoll& poll) {
-  const Repeats repeats(package->getConflicts());
-  for (size_t k = 0;; ++k) {
-    const std::shared_ptr<Dependency> conflict = package->getConflict(k);
-    if (!conflict) break;
-    if (repeats.repeated(k)) continue;
-    for (const auto& provide : findProviders(conflict)) {
-      poll();
+std::vector<Package*> Repository::conflictsByCapability(Package* package) {
+  std::vector<Package*> found;
+  // Only a package listed when the index was made has conflicts in it.
+  if (!conflictsIndex || package->getConflicts().empty()) return found;
+  {
+    const auto& first = package->getConflicts()[0];
+    const auto group = conflictsIndex->entries.find(first.get());
+    if (std::find(group.first, group.second, first) == group.second) return found;
+  }
+  PackageSet seen;
+  TerminationPoll poll;
+  const auto& conflicts = package->getConflicts();
+  std::unordered_set<CapabilityKey, CapabilityHash> keys;
+  for (size_t k = 0; k < conflicts.size(); ++k) {
+    const std::shared_ptr<Dependency>& conflict = conflicts[k];
+    if (conflicts.size() > 64 && !keys.insert(keyOf(conflict.get())).second) continue;
+    forEachMatch(conflict.get(), poll, [&](const std::shared_ptr<Dependency>& provide) {
       Package* owner = provide->getOwner();
       // "Conflicts: mta" beside "Provides: mta" keeps other providers out;
       // a package never conflicts with itself.
-      if (owner == package) continue;
-      if (!conflict->isResolvedBy(provide)) continue;
-      if (recordOnce(conflictsCache.edit(), package, owner)) backConflictsCache.edit().emplace(owner, package);
-    }
+      if (owner == package) return;
+      if (seen.insert(owner)) found.push_back(owner);
+    });
   }
+  return found;
 }
 
 void Repository::addFileConflictsOf(Package* package, FileGroups& groups, TerminationPoll& poll) {
   const deplist_t& everyProvide = providesCache.get().all();
+  // The packages this one conflicts with already, found when first needed.
+  std::unique_ptr<PackageSet> partners;
   for (const auto& provide : package->getProvides()) {
     poll();
     if (provide->isLogical()) continue;
@@ -531,6 +789,10 @@ void Repository::addFileConflictsOf(Package* package, FileGroups& groups, Termin
     Package*& walker = groups.walkedBy[group];
     if (walker == package) continue;
     walker = package;
+    if (!partners) {
+      partners.reset(new PackageSet());
+      for (Package* p : conflictsByCapability(package)) partners->insert(p);
+    }
     for (const auto& other : providers) {
       poll();
       const auto* otherFile = static_cast<const DependencyFile*>(other.get());
@@ -541,7 +803,7 @@ void Repository::addFileConflictsOf(Package* package, FileGroups& groups, Termin
         if (*owner->getVersion() == *package->getVersion()) continue;
       }
       if (DependencyFile::sameContent(*otherFile, *file)) continue;
-      if (conflictsCache.get().endsWith(package, owner)) continue;
+      if (!partners->insert(owner)) continue;
       Log(Log::LEVEL_DEBUG, true) << "Warning: packages conflict by files detected: package " << *package
                    << "\n  conflict with package " << *owner << "\n  both have file " << *provide
                    << " with different md5 sum.";
@@ -557,31 +819,67 @@ void Repository::regenConflictsCache() {
   backConflictsCache.edit().clear();
   conflictsStale = false;
   if (providesStale) regenProvidesCache();
+  const pkglist_t& all = pkgList.get();
+  // The conflicts that the lists name are found when asked for, from the
+  // index of every conflict: a capability that many packages provide and
+  // conflict with holds no record for each pair.  Those by files are recorded.
+  auto index = std::make_shared<EntryIndex>();
+  index->build(pkgList, [&](const auto& f) {
+    for (Package* p : all)
+      for (const auto& conflict : p->getConflicts()) f(conflict);
+  });
+  conflictsIndex = std::move(index);
   // What is known of each group of providers of a path, by the place where
   // the group begins among all provides.
   FileGroups groups;
   groups.kinds.assign(providesCache.get().all().size(), kGroupUnknown);
   TerminationPoll poll;
-  const pkglist_t& all = pkgList.get();
   for (size_t i = 0; i < all.size(); ++i) {
     checkTerminationSignal();
-    addConflictsOf(all[i], poll);
     addFileConflictsOf(all[i], groups, poll);
   }
 }
 
 Repository::relrange_t Repository::getConflicts(Package* package) {
   if (conflictsStale) regenConflictsCache();
-  return rangeOf(conflictsCache.get(), package);
+  // Those the conflicts list names, then those by files.
+  std::vector<Package*> found = conflictsByCapability(package);
+  for (const auto& entry : rangeOf(conflictsCache.get(), package)) found.push_back(entry.second);
+  return Related(package, std::move(found));
 }
 
 Repository::relrange_t Repository::getBackConflicts(Package* package) {
   if (conflictsStale) regenConflictsCache();
-  return rangeOf(backConflictsCache.get(), package);
+  const std::shared_ptr<const EntryIndex> index = conflictsIndex;
+  std::vector<Package*> found = ownersMeeting(*index, package, false, false);
+  const relrange_t byFiles = rangeOf(backConflictsCache.get(), package);
+  if (byFiles.empty()) return Related(package, std::move(found));
+  // Both in the order of the list: each package that conflicts with this
+  // one does so once, by its list or by its files.
+  std::vector<std::pair<uint32_t, Package*>> placed;
+  for (Package* p : found) {
+    uint32_t place = 0;
+    index->placeOf(p, place);
+    placed.emplace_back(place, p);
+  }
+  for (const auto& entry : byFiles) {
+    uint32_t place = UINT32_MAX;
+    index->placeOf(entry.second, place);
+    placed.emplace_back(place, entry.second);
+  }
+  std::stable_sort(placed.begin(), placed.end(),
+                   [](const std::pair<uint32_t, Package*>& a, const std::pair<uint32_t, Package*>& b) {
+                     return a.first < b.first;
+                   });
+  found.clear();
+  for (const auto& p : placed) found.push_back(p.second);
+  return Related(package, std::move(found));
 }
 
 bool Repository::isConflicting(Package* a, Package* b) {
   if (conflictsStale) regenConflictsCache();
+  for (Package* p : conflictsByCapability(a))
+    if (p == b) return true;
   return hasPair(conflictsCache.get(), a, b);
 }
 

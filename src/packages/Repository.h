@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -47,7 +48,51 @@ class Repository {
 
   using pkglist_t = std::vector<Package*>;
   using relcache_t = RelationTable;
-  using relrange_t = Range<relcache_t::const_iterator>;
+
+  // What a relation lookup gives: the related packages of one package, each
+  // step a (package, related) pair.  The list is the lookup's own: changes
+  // to the repository afterwards leave it as it was.
+  class Related {
+   public:
+    using value_type = std::pair<Package*, Package*>;
+    class const_iterator {
+     public:
+      using iterator_category = std::random_access_iterator_tag;
+      using value_type = Related::value_type;
+      using difference_type = std::ptrdiff_t;
+      using reference = value_type;
+      struct pointer {
+        value_type pair;
+        const value_type* operator->() const { return &pair; }
+      };
+      const_iterator() = default;
+      const_iterator(Package* key, Package* const* at) : key(key), at(at) {}
+      value_type operator*() const { return {key, *at}; }
+      pointer operator->() const { return {**this}; }
+      const_iterator& operator++() { ++at; return *this; }
+      const_iterator operator++(int) { const_iterator old = *this; ++at; return old; }
+      difference_type operator-(const const_iterator& o) const { return at - o.at; }
+      bool operator==(const const_iterator& o) const { return at == o.at; }
+      bool operator!=(const const_iterator& o) const { return at != o.at; }
+
+     private:
+      Package* key = nullptr;
+      Package* const* at = nullptr;
+    };
+    Related() = default;
+    Related(Package* key, std::vector<Package*> related) : key(key) {
+      if (!related.empty()) values = std::make_shared<const std::vector<Package*>>(std::move(related));
+    }
+    const_iterator begin() const { return values ? const_iterator(key, values->data()) : const_iterator(); }
+    const_iterator end() const { return values ? const_iterator(key, values->data() + values->size()) : const_iterator(); }
+    bool empty() const { return !values; }
+    size_t size() const { return values ? values->size() : 0; }
+
+   private:
+    Package* key = nullptr;
+    std::shared_ptr<const std::vector<Package*>> values;
+  };
+  using relrange_t = Related;
   using namesrange_t = Range<pkglist_t::const_iterator>;
   using deplist_t = std::vector<std::shared_ptr<Dependency>>;
   using providesrange_t = Range<deplist_t::const_iterator>;
@@ -149,6 +194,57 @@ class Repository {
     static bool same(const Dependency* a, const Dependency* b) { return a->sameKey(b); }
   };
 
+  // A dependency's exact key: the pooled name with the pooled version and
+  // relation, or the pooled path.  Two dependencies of one key are met by
+  // the same provides.
+  struct CapabilityKey {
+    const void* a;
+    uintptr_t b;
+    bool operator==(const CapabilityKey& o) const { return a == o.a && b == o.b; }
+  };
+  struct CapabilityHash {
+    size_t operator()(const CapabilityKey& k) const {
+      const uint64_t x = reinterpret_cast<uintptr_t>(k.a) * 0x9E3779B97F4A7C15ull;
+      return static_cast<size_t>(x ^ (x >> 29) ^ (static_cast<uint64_t>(k.b) * 0xC2B2AE3D27D4EB4Full));
+    }
+  };
+  static CapabilityKey keyOf(const Dependency* d);
+  // The places among all provides of those that meet a dependency, for the
+  // dependencies whose key many provides share: found once per key for the
+  // provides cache they were found in, not once per dependency.
+  struct MatchMemo {
+    std::unordered_map<CapabilityKey, std::vector<uint32_t>, CapabilityHash> lists;
+  };
+  // Calls f(provide) for each provide that meets the dependency, in the
+  // order of the provides cache.
+  template <class F>
+  void forEachMatch(const Dependency* dependency, TerminationPoll& poll, const F& f);
+
+  // A relation list (requires or conflicts) of every package as it was when
+  // its pass ran: the entries grouped by key, and each package's place in the
+  // package list then.  What an entry names is found from it, and each
+  // related pair when it is asked for: many packages related to many others
+  // cost what they hold, not the product.
+  struct EntryIndex {
+    GroupedIndex<std::shared_ptr<Dependency>, ProvideTraits> entries;
+    CopyOnWrite<pkglist_t> list;  // the package list then (shared until the repository's changes)
+    mutable std::vector<uint32_t> order;  // its places by creation number, made when first needed
+    // The owners (with their places) of the entries that a provide of a
+    // shared key meets, found once per key.
+    mutable std::unordered_map<CapabilityKey, std::vector<std::pair<uint32_t, Package*>>, CapabilityHash> metBy;
+    // The entries are those forEach hands to its argument (twice: the same each time).
+    using Hand = std::function<void(const std::shared_ptr<Dependency>&)>;
+    void build(const CopyOnWrite<pkglist_t>& all, const std::function<void(const Hand&)>& forEach);
+    bool placeOf(const Package* p, uint32_t& place) const;
+    uint32_t placeOf(const Package* p) const;  // UINT32_MAX when not listed
+  };
+  // The packages whose entries in the index a provide of the package meets,
+  // in the order of the list, the package itself and those that sameName
+  // rules out left out.
+  std::vector<Package*> ownersMeeting(const EntryIndex& index, Package* package, bool namedFiles, bool skipSameName);
+  // The packages that the package's conflicts name, in the order found.
+  std::vector<Package*> conflictsByCapability(Package* package);
+
   void setAllStale();
   void updatePackageNamesCache();
   void regenProvidesCache();
@@ -179,5 +275,10 @@ class Repository {
   // of the repository (a trial resolution's) shares them until it changes one.
   CopyOnWrite<GroupedIndex<Package*, NameTraits>> namesCache;
   CopyOnWrite<GroupedIndex<std::shared_ptr<Dependency>, ProvideTraits>> providesCache;
+  // The requirers through keys that few provides share (those of the others
+  // are found from requiresIndex); the file conflicts (those of the
+  // conflicts lists are found from conflictsIndex).
   CopyOnWrite<relcache_t> requirersCache, obsoletedCache, obsoletersCache, conflictsCache, backConflictsCache;
+  std::shared_ptr<const EntryIndex> requiresIndex, conflictsIndex;
+  std::shared_ptr<MatchMemo> matchMemo;
 };

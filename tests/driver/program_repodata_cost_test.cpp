@@ -147,6 +147,87 @@ cp $log "$out/log"
   EXPECT_EQ(log.find("more unresolved requires from zz-1-1.x86_64"), std::string::npos);
 }
 
+// Rows: relations across many small packages.  5,000 packages that each
+// provide "c" and conflict with it (1.17 GB and 51 s before: a record for each
+// of the 25 million pairs); 10,000 packages requiring "c" beside 10,000
+// providing it (over 300 s and 2 GB before: each require kept its 10,000
+// resolvers, the owners were de-duplicated by a linear search and every
+// requirer pair was recorded); 100,000 packages that each provide "c = 1" and
+// conflict with "c < 0" (195 s before: each conflict was tried against every
+// provider).  Each installs the product beside them within 30 s of CPU under
+// 200 MB (the 100,000 within 60 s under 400 MB), never killed.
+TEST_F(RepodataCost, RelationsAcrossManyPackages) {
+  Scene scene(std::string(kScene) + R"SH(
+python3 - "$out" <<'PY'
+import gzip, os, sys
+out = sys.argv[1]
+head = ('<package type="rpm"><name>%s</name><arch>x86_64</arch><version epoch="0" ver="1" rel="1"/>'
+        '<checksum type="sha256" pkgid="YES">%s</checksum><size package="1"/><time build="1" file="1"/>'
+        '<location href="%s-1-1.x86_64.rpm"/><format>')
+def repo(name, packages):
+    d = "/srv/%s/repodata" % name
+    os.makedirs(d)
+    with open(d + "/repomd.xml", "w") as f:
+        f.write('<repomd xmlns="http://linux.duke.edu/metadata/repo">'
+                '<data type="primary"><location href="repodata/primary.xml.gz"/></data>'
+                '<data type="filelists"><location href="repodata/filelists.xml.gz"/></data></repomd>\n')
+    with gzip.open(d + "/primary.xml.gz", "wt", compresslevel=9) as f:
+        f.write('<metadata xmlns="http://linux.duke.edu/metadata/common" xmlns:rpm="http://linux.duke.edu/metadata/rpm">')
+        for n, fmt in packages:
+            f.write(head % (n, "id" + n, n) + fmt + '</format></package>')
+        f.write('</metadata>')
+    with gzip.open(d + "/filelists.xml.gz", "wt", compresslevel=9) as f:
+        f.write('<filelists xmlns="http://linux.duke.edu/metadata/filelists">')
+        for n, fmt in packages:
+            f.write('<package pkgid="id%s" name="%s" arch="x86_64"><version epoch="0" ver="1" rel="1"/></package>' % (n, n))
+        f.write('</filelists>')
+    with open("%s/%s.size" % (out, name), "w") as f:
+        f.write("%d\n" % sum(os.path.getsize(d + "/" + x) for x in ("primary.xml.gz", "filelists.xml.gz")))
+def entries(kind, text):
+    return '<rpm:%s>%s</rpm:%s>' % (kind, text, kind)
+plain = '<rpm:entry name="c"/>'
+repo("conflicts-5k", [("k%d" % i, entries("provides", plain) + entries("conflicts", plain)) for i in range(5000)])
+repo("requires-10k", [("p%d" % i, entries("provides", plain)) for i in range(10000)] +
+                     [("r%d" % i, entries("requires", plain)) for i in range(10000)])
+repo("versioned-100k", [("v%d" % i,
+                         entries("provides", '<rpm:entry name="c" flags="EQ" epoch="0" ver="1" rel="1"/>') +
+                         entries("conflicts", '<rpm:entry name="c" flags="LT" epoch="0" ver="0" rel="0"/>'))
+                        for i in range(100000)])
+PY
+for n in conflicts-5k requires-10k versioned-100k; do
+  run $n $install $add,http://127.0.0.1:8095/$n/
+done
+true
+)SH");
+  ASSERT_EQ(scene.status, 0) << scene.trace;
+  struct Row {
+    std::string name;
+    double cpuSeconds;  // the most CPU time the run may take
+    long peakMiB;       // the most memory it may hold
+    long packedBytes;   // the most the repository may take on the wire
+  };
+  const Row rows[] = {
+      {"conflicts-5k", 30, 200, 128 << 10},
+      {"requires-10k", 30, 200, 512 << 10},
+      {"versioned-100k", 60, 400, 2 << 20},
+  };
+  const std::string ok = Messages::getMessage("install_ok");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string out = scene.out(row.name) + scene.err(row.name);
+    const Stats s = statsOf(scene, row.name);
+    std::cout << row.name << ": " << s.cpuSeconds << " s of CPU, " << s.wallSeconds << " s, peak " << s.peakKiB
+              << " KiB, log +" << scene.file(row.name + ".log");
+    EXPECT_LT(std::stol(scene.file(row.name + ".size")), row.packedBytes);
+    EXPECT_EQ(scene.rc(row.name), 0) << out;
+    EXPECT_NE(out.find(ok), std::string::npos) << out;
+    EXPECT_LT(s.cpuSeconds, row.cpuSeconds);
+    EXPECT_LT(s.wallSeconds, 150);
+    EXPECT_LT(s.peakKiB, row.peakMiB << 10) << "peak memory in KiB";
+    EXPECT_LT(std::stol(scene.file(row.name + ".log")), 10L << 20) << "log growth in bytes";
+  }
+}
+
 // A package list of 200 million empty elements (under 1 MB packed, many
 // seconds of reading): SIGTERM half a second into its reading ends the run
 // within seconds (before, the reading went on to its end).  A package list of

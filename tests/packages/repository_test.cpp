@@ -351,6 +351,71 @@ TEST(RepositoryRelations, DeclaredAndFileConflicts) {
   EXPECT_FALSE(r.conflictsStale);
 }
 
+// Many packages of one capability (more than the lookups walk each time):
+// the relations are those of a few, one list of resolvers serves the
+// requires that have the same, and changing one require's list leaves the
+// others alone.
+TEST(RepositoryRelations, ManyPackagesOfOneCapability) {
+  const int n = 40;
+  std::string text;
+  auto range = [&](const std::string& prefix, const std::string& lists) {
+    for (int i = 0; i < n; ++i) text += rec(prefix + std::to_string(i), "1.0", "x86_64", lists);
+  };
+  range("p", "P:cap\n");
+  range("r", "R:cap\n");
+  range("k", "P:cap\nC:cap\n");
+  range("v", "P:vc = 1\nC:vc < 0\n");
+  text += rec("p5", "2.0", "x86_64", "R:cap\n") + rec("w", "1.0", "x86_64", "C:vc >= 1\n");
+  Repository r;
+  load(r, text, Package::TYPE_BUILD);
+  auto list = [&](const std::string& prefix, int skip = -1) {
+    std::string out;
+    for (int i = 0; i < n; ++i)
+      if (i != skip) out += prefix + std::to_string(i) + "-1.0.x86_64 ";
+    return out;
+  };
+  r.resolveRequires();
+  Package* r0 = pkg(r, "r0", "1.0");
+  Package* r1 = pkg(r, "r1", "1.0");
+  Package* p5 = pkg(r, "p5", "2.0");
+  auto owners = [](const Package* p) {
+    std::string out;
+    const auto require = p->getRequire(0);
+    std::vector<Package*> found;
+    for (size_t i = 0; i < require->resolverCount(); ++i) found.push_back(require->getResolver(i)->getOwner());
+    return names(found);
+  };
+  EXPECT_EQ(owners(r0), list("p") + list("k"));
+  EXPECT_EQ(owners(r1), owners(r0));
+  EXPECT_EQ(owners(p5), list("p", 5) + list("k"));  // not a package of its own name
+  EXPECT_EQ(names(r.getRequirers(pkg(r, "p0", "1.0"))), list("r") + "p5-2.0.x86_64 ");
+  EXPECT_EQ(names(r.getRequirers(pkg(r, "p5", "1.0"))), list("r"));
+  EXPECT_EQ(names(r.getRequirers(pkg(r, "k7", "1.0"))), list("r") + "p5-2.0.x86_64 ");
+  // A resolver added to one require is that require's only.
+  r0->getRequire(0)->addResolver(pkg(r, "w", "1.0")->getSelfProvide());
+  EXPECT_EQ(owners(r0), list("p") + list("k") + "w-1.0.x86_64 ");
+  EXPECT_EQ(owners(r1), list("p") + list("k"));
+  r1->getRequire(0)->clearResolvers();
+  EXPECT_EQ(owners(r1), "");
+  EXPECT_EQ(owners(pkg(r, "r2", "1.0")), list("p") + list("k"));
+
+  Package* k0 = pkg(r, "k0", "1.0");
+  Package* k3 = pkg(r, "k3", "1.0");
+  Package* p0 = pkg(r, "p0", "1.0");
+  EXPECT_EQ(names(r.getConflicts(k0)), list("p") + list("k", 0));
+  EXPECT_EQ(names(r.getBackConflicts(p0)), list("k"));
+  EXPECT_EQ(names(r.getBackConflicts(k3)), list("k", 3));
+  EXPECT_TRUE(r.isConflicting(k0, p0));
+  EXPECT_FALSE(r.isConflicting(p0, k0));
+  EXPECT_TRUE(r.isConflicting(k0, k3));
+  EXPECT_FALSE(r.isConflicting(k0, k0));
+  // "vc < 0" meets none of the "vc = 1"; "vc >= 1" meets them all.
+  Package* v0 = pkg(r, "v0", "1.0");
+  EXPECT_EQ(names(r.getConflicts(v0)), "");
+  EXPECT_EQ(names(r.getBackConflicts(v0)), "w-1.0.x86_64 ");
+  EXPECT_EQ(names(r.getConflicts(pkg(r, "w", "1.0"))), list("v"));
+}
+
 // One package repeating its entries: each relation as with one copy, each
 // pass in time linear in the copies (a pass over pairs took minutes here).
 TEST(RepositoryRelations, EntriesAndPathsRepeatedInOnePackage) {
