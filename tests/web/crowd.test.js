@@ -4,13 +4,16 @@
 // (tests/webserver/http_peer.py stall).  Chromium opens its handful of
 // connections for a page at once from 127.0.0.1, more than each attacker
 // holds: the login page and the logged-in administrator's page still load
-// whole, style sheet and images, in every try.
+// whole, style sheet and images, in every try, and no connection of
+// 127.0.0.1 is closed for room (the administrator's logged-in browser holds
+// its idle ones beside the new profile's six: those are no reason for the
+// newcomer's to go first).
 'use strict';
 const assert = require('node:assert/strict');
 const path = require('node:path');
 const { spawn } = require('node:child_process');
 const { test, before, after } = require('node:test');
-const { Stack, origin } = require('./harness');
+const { Stack, origin, waitFor } = require('./harness');
 
 const peer = path.join(__dirname, '..', 'webserver', 'http_peer.py');
 let stack;
@@ -72,10 +75,20 @@ async function loadWhole(page, url) {
   return missing;
 }
 
+// What the web server closed of the browsers' own connections to make room
+// (a connection whose client already left it, "closing", is none of theirs).
+function browsersClosed() {
+  return stack.serverSaid(/connection table full, closing a connection of 127\.0\.0\.1 \((?!closing\))/);
+}
+
 test('the login page and the logged-in pages load whole while 1,100 networks hold stalled handshakes', async () => {
   const admin = await stack.page('crowd-admin');
   await admin.login();
   await stall(1100, 600);
+  // The peer has dialled them all; the server, on a loaded machine, may
+  // still be taking them from its backlog: the scene measures once the
+  // table is full.
+  await waitFor(() => stack.serverSaid(/connection table full/).length > 0, 'a full connection table', 120000);
   for (let i = 1; i <= 4; ++i) {
     // A profile of its own for each try: its connections are new, as a
     // browser's on its first visit are.
@@ -84,6 +97,7 @@ test('the login page and the logged-in pages load whole while 1,100 networks hol
     await fresh.shot('login');
     await fresh.done();
     assert.deepEqual(await loadWhole(admin.page, origin + '/summary.html'), [], 'the summary page, try ' + i);
+    assert.deepEqual(browsersClosed(), [], 'connections of the browsers closed for room, try ' + i);
   }
   await admin.shot('summary');
   await admin.done();

@@ -16,7 +16,9 @@ const binDir = process.env.KW_BIN_DIR;
 const artifacts = process.env.KW_WEB_ARTIFACTS || fs.mkdtempSync(path.join(os.tmpdir(), 'kw-web-'));
 const origin = 'https://127.0.0.1:8447';
 
-function waitFor(check, what, ms = 20000) {
+// Polls `check` until it holds; the default time-out holds for a server or
+// browser starting on a machine with two busy processes on every core.
+function waitFor(check, what, ms = 60000) {
   const until = Date.now() + ms;
   return new Promise((resolve, reject) => {
     const poll = async () => {
@@ -104,7 +106,14 @@ class Stack {
     fs.writeFileSync(pem, Buffer.concat([fs.readFileSync(pem + '.crt'), fs.readFileSync(pem + '.key')]));
     const env = { ...process.env, KW_WEB_UI_SOCKET: this.socket };
     if (secret) env.WEB_SECRET = secret; else delete env.WEB_SECRET;
-    this.server = spawn(path.join(binDir, 'kw-webpages'), ['--cert', pem], { env, stdio: 'inherit' });
+    // Its standard error (where it says which connection it closed for room)
+    // passes through and is kept for the scenes that read it (serverSaid).
+    this.server = spawn(path.join(binDir, 'kw-webpages'), ['--cert', pem], { env, stdio: ['ignore', 'inherit', 'pipe'] });
+    this.said = '';
+    this.server.stderr.on('data', (d) => {
+      this.said += d;
+      process.stderr.write(d);
+    });
     await waitFor(() => portOpen(8447), 'kw-webpages on 8447');
     this.browser = await launchChromium();
     return this;
@@ -120,6 +129,11 @@ class Stack {
       }
     }
     fs.rmSync(this.dir, { recursive: true, force: true });
+  }
+
+  // The lines the web server process wrote to its standard error so far that match `pattern`.
+  serverSaid(pattern) {
+    return this.said.split('\n').filter((l) => pattern.test(l));
   }
 
   // The fake back end's answer to a command from now on.

@@ -87,8 +87,9 @@ test('a guesser elsewhere is slowed, the administrator is not', async () => {
   assert.doesNotMatch(right.text, /Unable to log you in/);
   assert.match(right.text, /summary\.html/);
   assert.equal(pamChecks(), checks + 1);
-  // ... while the browser on another address logs in at once.
-  await Promise.all([page.waitForURL(origin + '/summary.html', { timeout: 5000 }), page.click('#submitter')]);
+  // ... while the browser on another address logs in at once (its bound
+  // holds on a loaded machine, and is far below the two minutes a page may take).
+  await Promise.all([page.waitForURL(origin + '/summary.html', { timeout: 15000 }), page.click('#submitter')]);
   await shot('summary');
   await done();
 });
@@ -107,9 +108,11 @@ test('the administrator logs in while 64 addresses guess', async () => {
   const ended = new Promise((resolve) => guessers.once('exit', resolve));
   try {
     await waitFor(() => failures() >= before + 3, 'the guesses reaching PAM', 60000);
+    // Behind the 64 guesses' checks, half a second apart at least, it would
+    // wait over 30 s; 15 s holds for a login on a loaded machine.
     const start = Date.now();
-    await Promise.all([page.waitForURL(origin + '/summary.html', { timeout: 5000 }), page.click('#submitter')]);
-    assert.ok(Date.now() - start < 5000);
+    await Promise.all([page.waitForURL(origin + '/summary.html', { timeout: 15000 }), page.click('#submitter')]);
+    assert.ok(Date.now() - start < 15000);
     await shot('summary');
   } finally {
     guessers.kill('SIGTERM');
@@ -127,7 +130,7 @@ test('the right password right after a wrong one logs in', async () => {
   await shot('failed');
   // Typed at once, within PAM's delay: the browser waits and then reaches the summary.
   await page.fill('input[name=password]', rootPassword);
-  await Promise.all([page.waitForURL(origin + '/summary.html', { timeout: 10000 }), page.click('#submitter')]);
+  await Promise.all([page.waitForURL(origin + '/summary.html', { timeout: 15000 }), page.click('#submitter')]);
   await shot('summary');
   await done();
 });
@@ -143,7 +146,7 @@ test('choosing a language is no failed login: the right password then logs in at
   assert.equal(await page.$('.msg-error'), null);
   assert.equal(pamChecks(), checks, 'the language changes asked PAM');
   await page.fill('input[name=password]', rootPassword);
-  await Promise.all([page.waitForURL(origin + '/summary.html', { timeout: 10000 }), page.click('#submitter')]);
+  await Promise.all([page.waitForURL(origin + '/summary.html', { timeout: 15000 }), page.click('#submitter')]);
   await shot('summary');
   assert.equal(pamChecks(), checks + 1);
   await done();
@@ -239,15 +242,19 @@ test('the one-time secret logs in once', async () => {
 // ones: 32 of them, one client's whole share) give way to the page's own
 // connections: no request of the page meets a reset connection.
 test('idle connections of the same address give way to a page', async () => {
+  // Idle only once the server has read the end of its handshake (bytes it has
+  // not read keep a connection): it then sends its session tickets.
   const idle = [];
+  let tickets = 0;
   for (let i = 0; i < 32; ++i) {
     idle.push(await new Promise((resolve, reject) => {
       const s = tls.connect({ host: '127.0.0.1', port: 8447, rejectUnauthorized: false }, () => resolve(s));
+      s.once('session', () => ++tickets);
       s.on('error', reject);
     }));
   }
   const closed = idle.map((s) => new Promise((resolve) => s.on('close', resolve)));
-  await new Promise((resolve) => setTimeout(resolve, 1500));
+  await waitFor(() => tickets === idle.length, 'the session tickets of the idle connections');
   for (const s of idle) s.on('error', () => {});
   const { page, shot, done } = await stack.page('login-beside-idle');
   await page.goto(origin + '/');

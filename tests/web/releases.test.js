@@ -72,7 +72,9 @@ test('hostile installation-type descriptions stay text', async () => {
       '</products></kitwright>');
     await page.goto(origin + '/installation_types.html');
     await page.waitForFunction(() => document.getElementById('k_itypes_desc').textContent !== 'Install the most used components');
-    await page.waitForTimeout(300);
+    // Markup that ran would be loading what it names (an image, a frame)
+    // and its handlers would follow: the page's requests are over first.
+    await page.waitForLoadState('networkidle');
     await shot('row-' + i);
     assert.equal(await page.textContent('#k_itypes_desc'), text);
     assert.equal(await page.$$eval('#k_itypes_desc *', (es) => es.length), 0, text);

@@ -55,7 +55,9 @@ class Slow(http.server.SimpleHTTPRequestHandler):
         if self.path.endswith(\".rpm\"): time.sleep(1.5)
         super().do_GET()
 http.server.ThreadingHTTPServer((\"127.0.0.1\", 8089), Slow).serve_forever()" >/dev/null 2>&1) &
-  for i in $(seq 100); do (exec 3<>/dev/tcp/127.0.0.1/8089) 2>/dev/null && break; sleep 0.1; done
+  # Waited for, up to two minutes: python starts slowly on a loaded machine.
+  for i in $(seq 1200); do (exec 3<>/dev/tcp/127.0.0.1/8089) 2>/dev/null && break; sleep 0.1; done
+  (exec 3<>/dev/tcp/127.0.0.1/8089) 2>/dev/null || { echo "the package server did not start on 8089" >&2; exit 1; }
   KW_SAMPLE_SOURCE=http://127.0.0.1:8089/
   args+=(--override-os-vendor CentOS --override-os-version 7)
   tests=e2e/web_install_rpm.test.js
@@ -83,11 +85,15 @@ fi
 "$build/bin/kitwright" "${args[@]}" --source "$KW_SAMPLE_SOURCE" \
   >"$artifacts/kitwright.out" 2>"$artifacts/kitwright.err" &
 kw=$!
-for i in $(seq 300); do
+# The web mode listens once it has read the catalogue and made its
+# certificate: waited for, up to two minutes on a loaded machine, or until it ends.
+for i in $(seq 1200); do
   (exec 3<>/dev/tcp/127.0.0.1/8447) 2>/dev/null && break
   kill -0 $kw 2>/dev/null || break
   sleep 0.1
 done
+(exec 3<>/dev/tcp/127.0.0.1/8447) 2>/dev/null ||
+  { echo "the web mode does not listen on 8447" >&2; cat "$artifacts/kitwright.err" >&2; kill -9 $kw 2>/dev/null; exit 1; }
 cd "$here"
 node --test --test-concurrency=1 $tests
 rc=$?

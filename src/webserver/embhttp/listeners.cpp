@@ -381,7 +381,7 @@ bool close_fairly(worker* w, const usa* client, room_scope scope, const char** w
   };
   const int64_t now = now_ms();
   std::vector<candidate> found;
-  std::vector<key> held, held_sub;  // the group and subgroup of every connection looked at
+  std::vector<key> held, held_sub;  // the group and subgroup of every connection looked at, but a logged-in one
   llhead* lp;
   LL_FOREACH(&w->connections, lp) {
     conn* c = LL_ENTRY(lp, conn, link);
@@ -394,8 +394,14 @@ bool close_fairly(worker* w, const usa* client, room_scope scope, const char** w
     } else {
       peer_key(&c->peer, k.group.data());
     }
-    held.push_back(k.group);
-    held_sub.push_back(k.subgroup);
+    // A logged-in browser's connections are not what a client or /24 holds
+    // against others: counted, its six idle ones and the new ones of its next
+    // page would put its /24 past the allowance among attackers holding one
+    // each, and the page's new connections would go first.
+    if (!c->trusted) {
+      held.push_back(k.group);
+      held_sub.push_back(k.subgroup);
+    }
     k.rank = rank_among_others(c, &k.what);
     if (k.rank != RANK_KEEP) found.push_back(k);
   }

@@ -27,6 +27,14 @@ async function openSession(prefix) {
   return { browser, context, page, errors, shot };
 }
 
+// The time-out of one whole road through the installer (a node test): its
+// steps wait for conditions, each within the page's own time-out, and the
+// back end's work in the throwaway root (apt-get update, dpkg) is what takes
+// the time.  On a machine with two busy loops per core (load 26 on eight) the
+// Debian road took 216 s, 50 s of them in one apt-get update; ctest's limit
+// of 600 s for the whole script stays the guard against a hang.
+const roadTimeout = 540000;
+
 // Logs in as root and lands on the summary page.
 async function login(page) {
   await page.goto(origin + '/');
@@ -77,4 +85,4 @@ async function watchProgress(page, prodId, timeout = 180000) {
   }
 }
 
-module.exports = { origin, openSession, login, goOnToProgress, watchProgress };
+module.exports = { origin, openSession, login, goOnToProgress, watchProgress, roadTimeout };

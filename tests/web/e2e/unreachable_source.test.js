@@ -8,10 +8,11 @@ const assert = require('node:assert/strict');
 const { spawn } = require('node:child_process');
 const { test } = require('node:test');
 const { origin, launchChromium, watchedPage, waitFor, portOpen } = require('../harness');
+const { roadTimeout } = require('./session');
 
 const port = Number(process.env.KW_CATALOGUE_PORT);
 
-test('the summary warns of an unreachable server until it answers', { timeout: 120000 }, async () => {
+test('the summary warns of an unreachable server until it answers', { timeout: roadTimeout }, async () => {
   const browser = await launchChromium();
   let server;
   try {

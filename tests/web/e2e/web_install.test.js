@@ -10,7 +10,7 @@
 const assert = require('node:assert/strict');
 const { execFileSync } = require('node:child_process');
 const { test } = require('node:test');
-const { origin, openSession, login, watchProgress } = require('./session');
+const { origin, openSession, login, watchProgress, roadTimeout } = require('./session');
 
 function installed(pkg) {
   try {
@@ -20,7 +20,7 @@ function installed(pkg) {
   }
 }
 
-test('install korvu through the web interface', { timeout: 240000 }, async () => {
+test('install korvu through the web interface', { timeout: roadTimeout }, async () => {
   const { browser, context, page, errors, shot } = await openSession('install');
   try {
     const pathOf = () => new URL(page.url()).pathname;

@@ -10,9 +10,9 @@ const assert = require('node:assert/strict');
 const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const { test } = require('node:test');
-const { origin, openSession, login, goOnToProgress, watchProgress } = require('./session');
+const { origin, openSession, login, goOnToProgress, watchProgress, roadTimeout } = require('./session');
 
-test('the progress page follows an rpm installation', { timeout: 240000 }, async () => {
+test('the progress page follows an rpm installation', { timeout: roadTimeout }, async () => {
   const { browser, context, page, errors, shot } = await openSession('rpm');
   let shown;
   let markers = '';
@@ -51,7 +51,7 @@ test('the progress page follows an rpm installation', { timeout: 240000 }, async
     assert.ok(packages.includes(pkg), pkg + ' is installed: ' + packages.join(' '));
 });
 
-test('a component whose package fails reads failed, never completed', { timeout: 240000 }, async () => {
+test('a component whose package fails reads failed, never completed', { timeout: roadTimeout }, async () => {
   const { browser, context, page, errors, shot } = await openSession('rpm-broken');
   let shown;
   try {

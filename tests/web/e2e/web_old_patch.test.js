@@ -8,11 +8,11 @@ const assert = require('node:assert/strict');
 const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const { test } = require('node:test');
-const { origin, openSession, login, goOnToProgress, watchProgress } = require('./session');
+const { origin, openSession, login, goOnToProgress, watchProgress, roadTimeout } = require('./session');
 
 const markers = () => fs.readFileSync('/var/lib/korvu-demo/markers', 'utf8');
 
-test('the old patch question is asked and its answer applies the patch again', { timeout: 240000 }, async () => {
+test('the old patch question is asked and its answer applies the patch again', { timeout: roadTimeout }, async () => {
   assert.equal(markers().match(/^patch 1$/gm).length, 1, markers());
   const { browser, context, page, errors, shot } = await openSession('oldpatch');
   let shown;

@@ -10,7 +10,7 @@ const assert = require('node:assert/strict');
 const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const { test } = require('node:test');
-const { origin, openSession, login, goOnToProgress, watchProgress } = require('./session');
+const { origin, openSession, login, goOnToProgress, watchProgress, roadTimeout } = require('./session');
 
 const record = '/root/.kitwright/microupdates.xml';
 const notAll = 'Not all packages were installed.';
@@ -21,7 +21,7 @@ function korvuPackages() {
     .split('\n').filter((l) => l !== '').sort();
 }
 
-test('a patch record that cannot be saved is no claim that packages are missing', { timeout: 240000 }, async () => {
+test('a patch record that cannot be saved is no claim that packages are missing', { timeout: roadTimeout }, async () => {
   const { browser, context, page, errors, shot } = await openSession('patchrecord');
   let shown, consoleText, errorLog;
   try {
