@@ -85,6 +85,29 @@ Stats statsOf(const Scene& scene, const std::string& name) {
   return s;
 }
 
+// A run of the scene that must install within its bounds.
+struct CostRow {
+  std::string name;
+  double cpuSeconds;  // the most CPU time the run may take
+  long peakMiB;       // the most memory it may hold
+  long packedBytes;   // the most the repository may take on the wire
+};
+
+void expectInstalledWithin(const Scene& scene, const CostRow& row) {
+  SCOPED_TRACE(row.name);
+  const std::string out = scene.out(row.name) + scene.err(row.name);
+  const Stats s = statsOf(scene, row.name);
+  std::cout << row.name << ": " << s.cpuSeconds << " s of CPU, " << s.wallSeconds << " s, peak " << s.peakKiB
+            << " KiB, log +" << scene.file(row.name + ".log");
+  EXPECT_LT(std::stol(scene.file(row.name + ".size")), row.packedBytes);
+  EXPECT_EQ(scene.rc(row.name), 0) << out;
+  EXPECT_NE(out.find(Messages::getMessage("install_ok")), std::string::npos) << out;
+  EXPECT_LT(s.cpuSeconds, row.cpuSeconds);
+  EXPECT_LT(s.wallSeconds, 150);
+  EXPECT_LT(s.peakKiB, row.peakMiB << 10) << "peak memory in KiB";
+  EXPECT_LT(std::stol(scene.file(row.name + ".log")), 10L << 20) << "log growth in bytes";
+}
+
 class RepodataCost : public program_test::SceneTest {};
 
 // Rows: the repeated path, 75,000 times (2 KB packed; 37 s of a pass over
@@ -110,33 +133,14 @@ done
 cp $log "$out/log"
 )SH");
   ASSERT_EQ(scene.status, 0) << scene.trace;
-  struct Row {
-    std::string name;
-    double cpuSeconds;  // the most CPU time the run may take
-    long packedBytes;   // the most the repository may take on the wire
+  const CostRow rows[] = {
+      {"files-75k", 10, 200, 4 << 10},
+      {"files-9m", 120, 200, 400 << 10},
+      {"requires-60k", 20, 200, 4 << 10},
+      {"all-60k", 20, 200, 64 << 10},
+      {"files-split", 20, 200, 1 << 20},
   };
-  const Row rows[] = {
-      {"files-75k", 10, 4 << 10},
-      {"files-9m", 120, 400 << 10},
-      {"requires-60k", 20, 4 << 10},
-      {"all-60k", 20, 64 << 10},
-      {"files-split", 20, 1 << 20},
-  };
-  const std::string ok = Messages::getMessage("install_ok");
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    const std::string out = scene.out(row.name) + scene.err(row.name);
-    const Stats s = statsOf(scene, row.name);
-    std::cout << row.name << ": " << s.cpuSeconds << " s of CPU, " << s.wallSeconds << " s, peak " << s.peakKiB
-              << " KiB, log +" << scene.file(row.name + ".log");
-    EXPECT_LT(std::stol(scene.file(row.name + ".size")), row.packedBytes);
-    EXPECT_EQ(scene.rc(row.name), 0) << out;
-    EXPECT_NE(out.find(ok), std::string::npos) << out;
-    EXPECT_LT(s.cpuSeconds, row.cpuSeconds);
-    EXPECT_LT(s.wallSeconds, 150);
-    EXPECT_LT(s.peakKiB, 200L << 10) << "peak memory in KiB";
-    EXPECT_LT(std::stol(scene.file(row.name + ".log")), 10L << 20) << "log growth in bytes";
-  }
+  for (const CostRow& row : rows) expectInstalledWithin(scene, row);
   // The unresolved require: one line; its copies were not kept as the
   // package list was read, so no line counts them.
   const std::string log = scene.file("log");
@@ -200,32 +204,12 @@ done
 true
 )SH");
   ASSERT_EQ(scene.status, 0) << scene.trace;
-  struct Row {
-    std::string name;
-    double cpuSeconds;  // the most CPU time the run may take
-    long peakMiB;       // the most memory it may hold
-    long packedBytes;   // the most the repository may take on the wire
-  };
-  const Row rows[] = {
+  const CostRow rows[] = {
       {"conflicts-5k", 30, 200, 128 << 10},
       {"requires-10k", 30, 200, 512 << 10},
       {"versioned-100k", 60, 400, 2 << 20},
   };
-  const std::string ok = Messages::getMessage("install_ok");
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    const std::string out = scene.out(row.name) + scene.err(row.name);
-    const Stats s = statsOf(scene, row.name);
-    std::cout << row.name << ": " << s.cpuSeconds << " s of CPU, " << s.wallSeconds << " s, peak " << s.peakKiB
-              << " KiB, log +" << scene.file(row.name + ".log");
-    EXPECT_LT(std::stol(scene.file(row.name + ".size")), row.packedBytes);
-    EXPECT_EQ(scene.rc(row.name), 0) << out;
-    EXPECT_NE(out.find(ok), std::string::npos) << out;
-    EXPECT_LT(s.cpuSeconds, row.cpuSeconds);
-    EXPECT_LT(s.wallSeconds, 150);
-    EXPECT_LT(s.peakKiB, row.peakMiB << 10) << "peak memory in KiB";
-    EXPECT_LT(std::stol(scene.file(row.name + ".log")), 10L << 20) << "log growth in bytes";
-  }
+  for (const CostRow& row : rows) expectInstalledWithin(scene, row);
 }
 
 // A package list of 200 million empty elements (under 1 MB packed, many
