@@ -158,8 +158,14 @@ cp $log "$out/log"
 // resolvers, the owners were de-duplicated by a linear search and every
 // requirer pair was recorded); 100,000 packages that each provide "c = 1" and
 // conflict with "c < 0" (195 s before: each conflict was tried against every
-// provider).  Each installs the product beside them within 30 s of CPU under
-// 200 MB (the 100,000 within 60 s under 400 MB), never killed.
+// provider).  Versions of their own: 10,000 and 20,000 packages providing
+// "c = i" beside as many requiring "c >= i" (1.03 GB and 51 s, 3.99 GB and
+// 212 s before: each require kept the list of the providers it met); 5,000
+// and 20,000 packages that each provide and obsolete "c", or provide "c = i"
+// and obsolete "c < i" (1.17 GB and 93 s, 633 MB, and over 300 s before: a
+// record for each obsoleted pair).  Each installs the product beside them
+// within 30 s of CPU under 200 MB (the 100,000 within 60 s under 400 MB),
+// never killed.
 TEST_F(RepodataCost, RelationsAcrossManyPackages) {
   Scene scene(std::string(kScene) + R"SH(
 python3 - "$out" <<'PY'
@@ -197,8 +203,20 @@ repo("versioned-100k", [("v%d" % i,
                          entries("provides", '<rpm:entry name="c" flags="EQ" epoch="0" ver="1" rel="1"/>') +
                          entries("conflicts", '<rpm:entry name="c" flags="LT" epoch="0" ver="0" rel="0"/>'))
                         for i in range(100000)])
+def version(flags, i):
+    return '<rpm:entry name="c" flags="%s" epoch="0" ver="%d" rel="1"/>' % (flags, i)
+for n in (10000, 20000):
+    k = n // 1000
+    repo("versioned-requires-%dk" % k, [("p%d" % i, entries("provides", version("EQ", i))) for i in range(n)] +
+                                       [("r%d" % i, entries("requires", version("GE", i))) for i in range(n)])
+for n in (5000, 20000):
+    k = n // 1000
+    repo("obsoletes-%dk" % k, [("o%d" % i, entries("provides", plain) + entries("obsoletes", plain)) for i in range(n)])
+    repo("versioned-obsoletes-%dk" % k, [("o%d" % i, entries("provides", version("EQ", i)) +
+                                                  entries("obsoletes", version("LT", i))) for i in range(n)])
 PY
-for n in conflicts-5k requires-10k versioned-100k; do
+for n in conflicts-5k requires-10k versioned-100k versioned-requires-10k versioned-requires-20k obsoletes-5k \
+         obsoletes-20k versioned-obsoletes-5k versioned-obsoletes-20k; do
   run $n $install $add,http://127.0.0.1:8095/$n/
 done
 true
@@ -208,6 +226,12 @@ true
       {"conflicts-5k", 30, 200, 128 << 10},
       {"requires-10k", 30, 200, 512 << 10},
       {"versioned-100k", 60, 400, 2 << 20},
+      {"versioned-requires-10k", 30, 200, 512 << 10},
+      {"versioned-requires-20k", 30, 200, 1 << 20},
+      {"obsoletes-5k", 30, 200, 128 << 10},
+      {"obsoletes-20k", 30, 200, 512 << 10},
+      {"versioned-obsoletes-5k", 30, 200, 128 << 10},
+      {"versioned-obsoletes-20k", 30, 200, 512 << 10},
   };
   for (const CostRow& row : rows) expectInstalledWithin(scene, row);
 }
