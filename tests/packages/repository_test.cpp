@@ -276,6 +276,30 @@ TEST(RepositoryRequires, UnresolvedLoggedOncePerNameAndPackage) {
   EXPECT_EQ(pkg(r, "w", "1.0")->getRequires().size(), 2u);  // "gone" once, and "gone > 1"
 }
 
+// A run names at most 2,000 unresolved requires, then counts them a pass at
+// a time; the next run (the web mode starts one for each job) names them again.
+TEST(RepositoryRequires, UnresolvedLogBoundedPerRun) {
+  std::string text;
+  for (int i = 0; i < 2100; ++i) text += rec("p" + std::to_string(i), "1.0", "x86_64", "R:gone" + std::to_string(i) + "\n");
+  Repository r;
+  load(r, text, Package::TYPE_UPDATE);
+  Repository::startRunLog();
+  auto pass = [&] {
+    const std::string before = Log::summaryText();
+    r.resolveRequires();
+    return Log::summaryText().substr(before.size());
+  };
+  auto lines = [](const std::string& log) { return std::count(log.begin(), log.end(), '\n'); };
+  const std::string first = pass();
+  EXPECT_EQ(lines(first), 2001);
+  EXPECT_NE(first.find("Warning: unresolved requires 'gone1999' from p1999-1.0.x86_64\n"), std::string::npos);
+  EXPECT_NE(first.find("Warning: 100 more unresolved requires from 100 packages, not listed\n"), std::string::npos);
+  // The same run: counted only.
+  EXPECT_EQ(pass(), "Warning: 2100 more unresolved requires from 2100 packages, not listed\n");
+  Repository::startRunLog();
+  EXPECT_EQ(pass(), first);
+}
+
 TEST(RepositoryRequires, RequirersFollowLoadOrder) {
   Repository r;
   std::string text = rec("base", "1.0", "x86_64", "P:base-cap\n");
