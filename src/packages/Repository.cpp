@@ -377,7 +377,10 @@ void Repository::forEachMatch(const Dependency* dependency, TerminationPoll& pol
 
 void Repository::EntryIndex::build(const CopyOnWrite<pkglist_t>& all, const std::function<void(const Hand&)>& forEach) {
   size_t total = 0;
-  forEach([&](const std::shared_ptr<Dependency>&) { ++total; });
+  forEach([&](const std::shared_ptr<Dependency>& d) {
+    ++total;
+    if (!d->isLogical()) files = true;
+  });
   entries.build(total, [&](const auto& f) { forEach([&](const std::shared_ptr<Dependency>& d) { f(d); }); });
   list = all;
 }
@@ -438,10 +441,12 @@ std::vector<Package*> Repository::ownersMeeting(const EntryIndex& index, Package
   std::unordered_set<CapabilityKey, CapabilityHash> keys;
   for (size_t k = 0; k < provides.size(); ++k) {
     const Dependency* provide = provides[k].get();
+    const DependencyLogical* named = DependencyLogical::asLogical(provide);
+    // A packaged file meets only the entries that name its path.
+    if (!named && !index.files) continue;
     if (provides.size() > 64 && !keys.insert(keyOf(provide)).second) continue;
     // rpm lets a plain provide named by a path meet a file require.
     std::unique_ptr<DependencyFile> path;
-    const DependencyLogical* named = DependencyLogical::asLogical(provide);
     if (namedFiles && named && named->getPooledName()[0] == '/')
       path.reset(new DependencyFile(named->getPooledName(), 0, std::string(), nullptr));
     const auto group = index.entries.find(provide);
@@ -850,6 +855,7 @@ void Repository::regenObsoletesCache() {
   obsoletersAnswers.reset();
   obsoletedAnswers.reset();
   laterObsoleters.clear();
+  laterObsoleted.clear();
   if (providesStale) regenProvidesCache();
   const pkglist_t& all = pkgList.get();
   // The obsoletes are found when asked for, from the index of every
@@ -867,23 +873,17 @@ void Repository::regenObsoletesCache() {
 
 Repository::relrange_t Repository::getObsoleters(Package* package) {
   if (obsoletesStale || !obsoletesIndex) regenObsoletesCache();
-  return answer(obsoletersAnswers, package, [&] {
-    std::vector<Package*> found = ownersMeeting(*obsoletesIndex, package, false, true);
-    // Then the removers made since the index, in the order they were made.
-    for (Package* remover : laterObsoleters) {
-      if (remover == package || remover->getName() == package->getName()) continue;
-      bool meets = false;
-      for (const auto& obsolete : remover->getObsoletes()) {
-        for (const auto& provide : package->getProvides()) {
-          meets = obsolete->isResolvedBy(provide);
-          if (meets) break;
-        }
-        if (meets) break;
-      }
-      if (meets) found.push_back(remover);
-    }
-    return Related(package, std::move(found));
+  const Related listed = answer(obsoletersAnswers, package, [&] {
+    return Related(package, ownersMeeting(*obsoletesIndex, package, false, true));
   });
+  // Then the removers made since the index, in the order they were made.
+  const auto later = laterObsoleted.find(package);
+  if (later == laterObsoleted.end()) return listed;
+  std::vector<Package*> found;
+  found.reserve(listed.size() + later->second.size());
+  for (const auto& entry : listed) found.push_back(entry.second);
+  found.insert(found.end(), later->second.begin(), later->second.end());
+  return Related(package, std::move(found));
 }
 
 Repository::relrange_t Repository::getObsoletedPackages(Package* package) {
@@ -1066,7 +1066,7 @@ Package* Repository::addRemoverFor(const std::string& name) {
   // made since (a later index holds them).
   if (!obsoletesStale && obsoletesIndex) {
     laterObsoleters.push_back(remover);
-    obsoletersAnswers.reset();
+    for (Package* obsoleted : obsoletedBy(remover)) laterObsoleted[obsoleted].push_back(remover);
   }
   Log(Log::LEVEL_DEBUG, true) << "addRemoverFor: add package for obsolete " << name;
   removers.emplace(name, remover);

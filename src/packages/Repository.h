@@ -255,6 +255,7 @@ class Repository {
   struct EntryIndex {
     GroupedIndex<std::shared_ptr<Dependency>, ProvideTraits> entries;
     CopyOnWrite<pkglist_t> list;  // the package list then (shared until the repository's changes)
+    bool files = false;           // whether any entry is a file (a provide that is one meets none else)
     mutable std::vector<uint32_t> order;  // its places by creation number, made when first needed
     // The owners (with their places) of the entries that a provide of a
     // shared key meets, found once per key.
@@ -322,6 +323,7 @@ class Repository {
   CopyOnWrite<relcache_t> requirersCache, conflictsCache, backConflictsCache;
   std::shared_ptr<const EntryIndex> requiresIndex, conflictsIndex, obsoletesIndex;
   std::vector<Package*> laterObsoleters;
+  std::unordered_map<const Package*, std::vector<Package*>> laterObsoleted;  // what they obsolete -> they
   std::shared_ptr<MatchMemo> matchMemo;
   std::shared_ptr<Answers> requirersAnswers, obsoletersAnswers, obsoletedAnswers, conflictsAnswers,
       backConflictsAnswers;
