@@ -888,6 +888,10 @@ Repository::relrange_t Repository::getObsoleters(Package* package) {
 
 Repository::relrange_t Repository::getObsoletedPackages(Package* package) {
   if (obsoletesStale || !obsoletesIndex) regenObsoletesCache();
+  // A remover made since the index is this repository's own: its answer is
+  // not kept where the repository's copies would find it.
+  if (std::find(laterObsoleters.begin(), laterObsoleters.end(), package) != laterObsoleters.end())
+    return Related(package, obsoletedBy(package));
   return answer(obsoletedAnswers, package, [&] { return Related(package, obsoletedBy(package)); });
 }
 

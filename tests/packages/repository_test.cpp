@@ -334,8 +334,19 @@ TEST(RepositoryRelations, ObsoletesAndRemovers) {
   EXPECT_EQ(remover->getSource(), nullptr);
   EXPECT_EQ(r.getPackages().back(), remover);
   EXPECT_EQ(names(r.getObsoleters(old2)), "new-1.0.x86_64 dummy_obsoleter_old-0.0 ");
+  // Asked before the remover was made, and again since.
+  EXPECT_EQ(names(r.getObsoleters(old1)), "new-1.0.x86_64 dummy_obsoleter_old-0.0 ");
   EXPECT_EQ(names(r.getObsoletedPackages(remover)), "old-1.0.x86_64 old-2.0.x86_64 ");
   EXPECT_FALSE(r.obsoletesStale);
+
+  // A copy's remover is the copy's alone.
+  Repository copy(r);
+  Package* copyRemover = copy.addRemoverFor("new");
+  EXPECT_EQ(names(copy.getObsoleters(nw)), "dummy_obsoleter_new-0.0 ");
+  EXPECT_EQ(names(copy.getObsoletedPackages(copyRemover)), "new-1.0.x86_64 ");
+  EXPECT_EQ(names(r.getObsoleters(nw)), "");
+  EXPECT_EQ(names(r.getObsoletedPackages(copyRemover)), "");
+  EXPECT_EQ(names(copy.getObsoleters(old1)), "new-1.0.x86_64 dummy_obsoleter_old-0.0 ");
 }
 
 TEST(RepositoryRelations, DeclaredAndFileConflicts) {
