@@ -13,8 +13,9 @@
 #   --runs N       runs of each program per request (default 3)
 #   --inputs DIR   keep the prepared inputs in DIR and use them again in later
 #                  runs (default: a temporary directory, removed at the end)
-#   --full         also the long requests: removal chains of 2,000 to 2,700
-#                  trials, a minute or more each per run
+#   --full         also the long requests: four more of the CentOS 6 to 7
+#                  upgrades, and removal chains of 1,800 and 2,700 trials that
+#                  take a minute or more each per run (some 20 minutes more)
 #   --only REGEX   only the requests whose names match (extended regex)
 #   --list         print the requests and exit
 #   --cpus LIST    run every program under taskset -c LIST
@@ -43,7 +44,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 src=$(cd "$here/.." && pwd)
 python=/usr/bin/python3
 
-usage() { sed -n '9,24p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
+usage() { sed -n '9,25p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
 runs=3 inputs= full=0 only= list=0 cpus= timeout=900 smoke=0
 while (($#)); do
   case $1 in
@@ -62,15 +63,17 @@ while (($#)); do
 done
 [[ $runs =~ ^[1-9][0-9]*$ && $timeout =~ ^[1-9][0-9]*$ ]] || { echo "--runs and --timeout take a positive number" >&2; exit 2; }
 
-# The requests: NAME|INSTALLED|AVAILABLE|OPTIONS|NAMES|GROUP.  INSTALLED and
-# AVAILABLE are input names (prepared below), GROUP is "default" or "full".
+# The requests: NAME|INSTALLED|AVAILABLE|OPTIONS|NAMES|GROUP.  INSTALLED (empty:
+# nothing installed) and AVAILABLE are input names (prepared below), NAMES the
+# requested names (comma-separated), GROUP "default" or "full".
 #   centos6-7: the rpm database of a CentOS 6 image installed, a CentOS 7 image's
 #   packages offered as updates, removals allowed: each of these upgrades makes
 #   590 to 620 trial resolutions, which are nearly all of its time.
-#   centos5-6: CentOS 5 to CentOS 6 with removals allowed, 1,780 to 2,660
+#   centos5-6: CentOS 5 to CentOS 6 with removals allowed, 1,768 and 2,660
 #   trials, each several times as long.
-#   debian: the machine's installed set, every apt list offered as updates;
-#   loading dominates, the resolution makes 2 to 814 trials.
+#   debian: the machine's installed set (none in the last row), every apt
+#   list offered as updates; loading dominates, the resolutions make 2 to
+#   1,341 trials.
 requests_table() {
   cat <<'TABLE'
 centos6-7/kmod|centos6-plain|centos7-plain|--force-remove-tree|kmod|default
@@ -80,12 +83,12 @@ centos6-7/dbus|centos6-plain|centos7-plain|--force-remove-tree|dbus|default
 debian/task-xfce-desktop|deb-installed|deb-all||task-xfce-desktop|default
 debian/gnome|deb-installed|deb-all||gnome|default
 debian/texlive-full|deb-installed|deb-all||texlive-full|default
+debian/task-xfce-desktop-on-nothing||deb-all||task-xfce-desktop|default
 centos6-7/elfutils-default-yama-scope|centos6-plain|centos7-plain|--force-remove-tree|elfutils-default-yama-scope|full
 centos6-7/dracut|centos6-plain|centos7-plain|--force-remove-tree|dracut|full
 centos6-7/procps-ng|centos6-plain|centos7-plain|--force-remove-tree|procps-ng|full
 centos6-7/device-mapper|centos6-plain|centos7-plain|--force-remove-tree|device-mapper|full
 centos5-6/GConf2|centos5-plain|centos6-many|--force-remove-tree|GConf2|full
-centos5-6/fontconfig|centos5-plain|centos6-many|--force-remove-tree|fontconfig|full
 centos5-6/java-1.7.0-openjdk|centos5-plain|centos6-many|--force-remove-tree|java-1.7.0-openjdk|full
 TABLE
 }
@@ -104,7 +107,7 @@ else
 fi
 [ -z "$only" ] || table=$(grep -E -- "^[^|]*(${only})" <<<"$table" || true)
 if ((list)); then
-  awk -F'|' '{printf "%-42s %s -> %s %s\n", $1, $2, $3, $4}' <<<"$table"
+  awk -F'|' '{printf "%-42s %s -> %s %s\n", $1, ($2 == "" ? "nothing" : $2), $3, $4}' <<<"$table"
   exit 0
 fi
 (($# == 2)) || usage
@@ -202,10 +205,10 @@ prepare() {
 plan=$inputs/plan.tsv
 : >"$plan"
 while IFS='|' read -r name installed available options names group; do
-  if prepare "$installed" && prepare "$available"; then
-    printf '%s\t%s\t%s\t%s\t%s\n' "$name" "$inputs/$installed.cache" "$inputs/$available.cache" "$options" "$names" >>"$plan"
+  if { [ -z "$installed" ] || prepare "$installed"; } && prepare "$available"; then
+    printf '%s\t%s\t%s\t%s\t%s\n' "$name" "${installed:+$inputs/$installed.cache}" "$inputs/$available.cache" "$options" "$names" >>"$plan"
   else
-    echo "left out $name: ${missing[$installed]:-${missing[$available]:-}}" >&2
+    echo "left out $name: ${missing[${installed:-none}]:-${missing[$available]:-}}" >&2
   fi
 done <<<"$table"
 [ -s "$plan" ] || { echo "no request has its inputs on this machine" >&2; ((smoke)) && exit 0; exit 1; }
@@ -273,7 +276,8 @@ print("-" * len(head))
 with tempfile.TemporaryDirectory() as scratch:
     for line in open(plan):
         name, installed, available, options, names = line.rstrip("\n").split("\t")
-        tail = ["--installed", installed, "--available", available + ":u", "--stats"] + options.split()
+        tail = (["--installed", installed] if installed else []) + ["--available", available + ":u", "--stats"]
+        tail += options.split()
         for n in names.split(","):
             tail += ["--install", n]
         taken = {0: [], 1: []}
