@@ -2,8 +2,9 @@
 # Two builds of the resolver side by side: kw-resolve of build A (the reference,
 # e.g. a build of an earlier revision) and of build B, on requests whose
 # resolutions make many trial resolutions (real CentOS upgrades with removals
-# allowed: every trial asks the package store for requirers, conflicts and
-# obsoleters again) and on large Debian requests over the machine's apt lists.
+# allowed, where the resolver asks the package store for requirers, conflicts
+# and obsoleters in trial after trial) and on large Debian requests over the
+# machine's apt lists.
 # Run by hand from a built tree; CTest runs it only as a smoke run (--smoke).
 #
 #   bench/relations_side_by_side.sh [options] A B
@@ -44,7 +45,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 src=$(cd "$here/.." && pwd)
 python=/usr/bin/python3
 
-usage() { sed -n '9,25p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
+usage() { sed -n '10,26p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
 runs=3 inputs= full=0 only= list=0 cpus= timeout=900 smoke=0
 while (($#)); do
   case $1 in
