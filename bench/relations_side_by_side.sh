@@ -46,7 +46,7 @@ src=$(cd "$here/.." && pwd)
 python=/usr/bin/python3
 
 usage() { sed -n '10,26p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
-runs=3 inputs= full=0 only= list=0 cpus= timeout=900 smoke=0
+runs=3 inputs='' full=0 only='' list=0 cpus='' timeout=900 smoke=0
 while (($#)); do
   case $1 in
     --runs) runs=${2:?}; shift 2 ;;
@@ -205,7 +205,7 @@ prepare() {
 
 plan=$inputs/plan.tsv
 : >"$plan"
-while IFS='|' read -r name installed available options names group; do
+while IFS='|' read -r name installed available options names _; do
   if { [ -z "$installed" ] || prepare "$installed"; } && prepare "$available"; then
     printf '%s\t%s\t%s\t%s\t%s\n' "$name" "${installed:+$inputs/$installed.cache}" "$inputs/$available.cache" "$options" "$names" >>"$plan"
   else
