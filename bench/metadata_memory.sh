@@ -29,9 +29,9 @@
 #   cap-190       190 such packages (past the bound of a document)
 #   unmet-16      16 packages that each require the same 65,535 names that
 #                 nothing provides (the log grows by what the line says)
-#   distinct-31   31 packages of 65,536 different entries in each list, 8.1
-#                 million entries, under the bound of a document
-#   distinct-33   33 such packages, past it
+#   distinct-16   16 packages of 65,536 different entries in each list, 4 Mi
+#                 entries, the most a document may have
+#   distinct-17   17 such packages, past it
 # Every run has an address space of 6 GiB and 300 s at most.  KW_BENCH_DISTRO
 # names a repository made by make_distro_repodata.py before, to use it again;
 # KW_BENCH_CASES picks cases (default: all).
@@ -89,7 +89,7 @@ yes '<rpm:entry name="a"/>' | head -n 6400000 | tr -d '\n' | package | wrap | gz
 repo "$work/requires-distinct" primary.xml.gz
 seq 10000001 $((10000000 + (128 << 20) / 29)) | sed 's|.*|<rpm:entry name="a&"/>|' | tr -d '\n' | package | wrap |
   gzip -9 >"$work/requires-distinct/repodata/primary.xml.gz"
-for c in cap-16:16:cap cap-190:190:cap unmet-16:16:unmet distinct-31:31:distinct distinct-33:33:distinct; do
+for c in cap-16:16:cap cap-190:190:cap unmet-16:16:unmet distinct-16:16:distinct distinct-17:17:distinct; do
   IFS=: read -r n count kind <<<"$c"
   repo "$work/$n" primary.xml.gz
   python3 "$here/make_many_packages.py" "$work/$n/repodata/primary.xml.gz" "$count" "$kind"
@@ -126,7 +126,7 @@ for kw in $w/bin/kitwright-*; do
   measure dense-plain $p $kw $install --add-source repodata,10,$w/dense-plain/
   measure dense-gz $p $kw $install --add-source repodata,10,http://127.0.0.1:8191/dense-gz/
   measure dense-66m $p $kw $install --add-source repodata,10,http://127.0.0.1:8191/dense-66m/
-  for c in long-names long-open requires-6m requires-distinct cap-16 cap-190 unmet-16 distinct-31 distinct-33; do
+  for c in long-names long-open requires-6m requires-distinct cap-16 cap-190 unmet-16 distinct-16 distinct-17; do
     measure $c $p $kw $install --add-source repodata,10,http://127.0.0.1:8191/$c/
   done
 done

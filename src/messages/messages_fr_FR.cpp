@@ -1127,6 +1127,7 @@ static const MessageRow errors[] = {
     KW_TEXT("err_repodata_entry_bytes", "Le fichier de métadonnées de dépôt %s ne peut pas être lu : les dépendances du paquet '%s' occupent plus de %s octets, le maximum accepté pour un paquet ; la limite est dépassée dans sa liste %s%s."),
     KW_TEXT("err_repodata_document_entries", "Le fichier de métadonnées de dépôt %s ne peut pas être lu : jusqu'au paquet '%s' il a plus de %s entrées de dépendances, le maximum accepté pour un document ; la limite est dépassée dans la liste %s de ce paquet%s."),
     KW_TEXT("err_repodata_document_bytes", "Le fichier de métadonnées de dépôt %s ne peut pas être lu : jusqu'au paquet '%s' ses dépendances occupent plus de %s octets, le maximum accepté pour un document ; la limite est dépassée dans la liste %s de ce paquet%s."),
+    KW_TEXT("err_repodata_document_files", "Le fichier de métadonnées de dépôt %s ne peut pas être lu : jusqu'au paquet '%s' il énumère plus de %s fichiers%s, le maximum accepté pour un document."),
     KW_TEXT("err_syscache_open", "Echec de l'ouverture du fichier %s."),
     KW_TEXT("err_syscache_read", "Echec de la lecture d'une description de packs dans le fichier %s."),
     KW_TEXT("err_no_cm", "Erreur interne dans SourceSysStd, ligne 36 : l'objet ComponentManager est absent."),

@@ -1121,6 +1121,7 @@ static const MessageRow errors[] = {
     KW_TEXT("err_repodata_entry_bytes", "Não é possível ler o arquivo de metadados do repositório %s: as dependências do pacote '%s' ocupam mais de %s bytes, o máximo aceito para um pacote; o limite é ultrapassado na sua lista %s%s."),
     KW_TEXT("err_repodata_document_entries", "Não é possível ler o arquivo de metadados do repositório %s: até o pacote '%s' ele tem mais de %s entradas de dependências, o máximo aceito para um documento; o limite é ultrapassado na lista %s desse pacote%s."),
     KW_TEXT("err_repodata_document_bytes", "Não é possível ler o arquivo de metadados do repositório %s: até o pacote '%s' as suas dependências ocupam mais de %s bytes, o máximo aceito para um documento; o limite é ultrapassado na lista %s desse pacote%s."),
+    KW_TEXT("err_repodata_document_files", "Não é possível ler o arquivo de metadados do repositório %s: até o pacote '%s' ele lista mais de %s arquivos%s, o máximo aceito para um documento."),
     KW_TEXT("err_syscache_open", "Falha em abrir o arquivo %s:"),
     KW_TEXT("err_syscache_read", "Falha em ler uma descrição de pacotes do arquivo %s."),
     KW_TEXT("err_no_cm", "Erro interno em SourceSysStd, linha 36: o objeto ComponentManager está ausente."),

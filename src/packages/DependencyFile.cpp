@@ -110,11 +110,17 @@ DependencyFile::DependencyFile(const std::string& path, int mode, const std::str
       directory(StringPool::intern("")),
       baseName(directory),
       mode(mode),
-      md5(nullptr),
-      linkTarget(directory) {
+      content(isRegularFile() ? nullptr : directory) {
   setPath(path);
   setMd5OrLink(md5OrLink);
 }
+
+DependencyFile::DependencyFile(const PooledPath& path, int mode, Package* owner)
+    : Dependency(owner),
+      directory(path.directory),
+      baseName(path.baseName),
+      mode(mode),
+      content(isRegularFile() ? nullptr : StringPool::intern("")) {}
 
 DependencyFile::~DependencyFile() = default;
 
@@ -133,9 +139,13 @@ uint64_t DependencyFile::hashOf(const PooledPath& key) {
 
 bool DependencyFile::sameContent(const DependencyFile& a, const DependencyFile& b) {
   // As getMd5OrLink() of both compared, without making the texts.
-  if (a.linkTarget != b.linkTarget && std::strcmp(a.linkTarget, b.linkTarget) != 0) return false;
-  if (a.md5 && b.md5) return *a.md5 == *b.md5;
-  if (!a.md5 && !b.md5) return true;
+  const char* aLink = a.getLinkTarget();
+  const char* bLink = b.getLinkTarget();
+  if (aLink != bLink && std::strcmp(aLink, bLink) != 0) return false;
+  const md5rep_t* aMd5 = a.getMd5();
+  const md5rep_t* bMd5 = b.getMd5();
+  if (aMd5 && bMd5) return *aMd5 == *bMd5;
+  if (!aMd5 && !bMd5) return true;
   return a.getMd5OrLink() == b.getMd5OrLink();
 }
 
@@ -148,9 +158,9 @@ void DependencyFile::setPath(const std::string& path) {
 void DependencyFile::setMd5OrLink(const std::string& text) {
   if (text.empty()) return;
   if (isRegularFile()) {
-    md5 = md5rep_t::pooled(text);
+    content = md5rep_t::pooled(text);
   } else {
-    linkTarget = StringPool::intern(text.c_str(), text.size());
+    content = StringPool::intern(text.c_str(), text.size());
   }
 }
 
@@ -158,7 +168,15 @@ bool DependencyFile::isRegularFile() const { return rpmfiWhatis(static_cast<rpm_
 
 bool DependencyFile::isDirectory() const { return rpmfiWhatis(static_cast<rpm_mode_t>(mode)) == XDIR; }
 
-std::string DependencyFile::getMd5OrLink() const { return md5 ? md5->hex() : std::string(linkTarget); }
+const char* DependencyFile::getLinkTarget() const {
+  static const char* const none = StringPool::intern("");
+  return isRegularFile() ? none : static_cast<const char*>(content);
+}
+
+std::string DependencyFile::getMd5OrLink() const {
+  const md5rep_t* md5 = getMd5();
+  return md5 ? md5->hex() : std::string(getLinkTarget());
+}
 
 std::string DependencyFile::getName() const { return std::string(directory) + baseName; }
 

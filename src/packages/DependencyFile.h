@@ -42,6 +42,8 @@ class DependencyFile : public Dependency {
     const char* baseName;
   };
   static PooledPath pooledPath(const std::string& path);
+  // A file of a path pooled before, without digest or link.
+  DependencyFile(const PooledPath& path, int mode, Package* owner);
   static uint64_t hashOf(const PooledPath& key);
   bool hasPath(const PooledPath& key) const { return directory == key.directory && baseName == key.baseName; }
   // Whether two files have the same content as far as the file-conflict
@@ -68,13 +70,17 @@ class DependencyFile : public Dependency {
   const char* getDirectory() const { return directory; }
   const char* getBaseName() const { return baseName; }
   int getMode() const { return mode; }
-  const md5rep_t* getMd5() const { return md5; }
-  const char* getLinkTarget() const { return linkTarget; }
+  // A regular file's digest (null when none); null for any other file.
+  const md5rep_t* getMd5() const { return isRegularFile() ? static_cast<const md5rep_t*>(content) : nullptr; }
+  // Any other file's link text ("" when none); "" for a regular file.
+  const char* getLinkTarget() const;
 
  private:
   const char* directory;
   const char* baseName;
   int mode;
-  md5rep_t* md5;
-  const char* linkTarget;
+  // The one a file of its kind may have: a regular file's digest (null
+  // when it has none), any other file's pooled link text ("" when none).
+  // A full installed-system list holds one of these objects per file.
+  const void* content;
 };

@@ -2,6 +2,7 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <new>
@@ -244,6 +245,82 @@ bool Package::addFileProvide(const std::string& path, const std::function<std::s
     index.listed = providesList.size();
   }
   return true;
+}
+
+namespace {
+
+// The start of a block of file provides (addFileProvides): the files
+// follow it.
+struct FileBlock {
+  uint64_t objects;  // files made so far
+  DependencyFile* first() { return reinterpret_cast<DependencyFile*>(this + 1); }
+};
+static_assert(sizeof(FileBlock) % alignof(DependencyFile) == 0, "file block alignment");
+
+struct FileBlockDeleter {
+  void operator()(void* memory) const {
+    auto* block = static_cast<FileBlock*>(memory);
+    for (uint64_t i = 0; i < block->objects; ++i) block->first()[i].~DependencyFile();
+    std::free(memory);
+  }
+};
+
+}  // namespace
+
+size_t Package::addFileProvides(const std::vector<FileProvide>& files) {
+  FileProvideIndex& index = fileProvideIndex;
+  if (index.ownerSeq != seq || index.listed != providesList.size()) {
+    index.ownerSeq = seq;
+    indexFiles(index, providesList, providesList.size() + 1);
+  }
+  // Which paths are new: neither provided yet nor named before among these
+  // (a table of their places, plus one, over the paths given).
+  std::vector<bool> fresh(files.size(), false);
+  size_t count = 0;
+  {
+    size_t size = 64;
+    while (size < 2 * files.size()) size *= 2;
+    std::vector<uint32_t> seen(size, 0);
+    const size_t mask = size - 1;
+    for (size_t i = 0; i < files.size(); ++i) {
+      const DependencyFile::PooledPath& key = files[i].path;
+      if (index.slots[probeFile(index, providesList, key)]) continue;
+      size_t at = (DependencyFile::hashOf(key) * 0x9E3779B97F4A7C15ull >> 20) & mask;
+      for (; seen[at]; at = (at + 1) & mask) {
+        const DependencyFile::PooledPath& other = files[seen[at] - 1].path;
+        if (other.directory == key.directory && other.baseName == key.baseName) break;
+      }
+      if (seen[at]) continue;
+      seen[at] = static_cast<uint32_t>(i + 1);
+      fresh[i] = true;
+      ++count;
+    }
+  }
+  if (!count) return 0;
+  auto* block = static_cast<FileBlock*>(std::malloc(sizeof(FileBlock) + count * sizeof(DependencyFile)));
+  if (!block) throw std::bad_alloc();
+  block->objects = 0;
+  // The control block comes from a slab; should that fail, the deleter frees the block.
+  std::shared_ptr<void> holder(block, FileBlockDeleter(), PoolAllocator<char>());
+  // Room for them all at once; a package whose paths come in several calls
+  // grows by half at least, so that its list is not copied again for each.
+  const size_t room = providesList.size() + count;
+  if (room > providesList.capacity()) providesList.reserve(std::max(room, providesList.capacity() * 3 / 2));
+  if (2 * room > index.slots.size()) indexFiles(index, providesList, room);
+  for (size_t i = 0; i < files.size(); ++i) {
+    if (!fresh[i]) continue;
+    DependencyFile* made = ::new (block->first() + block->objects) DependencyFile(files[i].path, files[i].mode, this);
+    ++block->objects;
+    providesList.push_back(std::shared_ptr<Dependency>(holder, made));
+    if (2 * (index.used + 1) > index.slots.size()) {
+      indexFiles(index, providesList, 2 * providesList.size());
+    } else {
+      index.slots[probeFile(index, providesList, files[i].path)] = static_cast<uint32_t>(providesList.size());
+      ++index.used;
+      index.listed = providesList.size();
+    }
+  }
+  return count;
 }
 
 void Package::addConflict(const char* text) { addTo(conflictsList, text); }

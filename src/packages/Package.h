@@ -126,6 +126,17 @@ class Package {
   // Lists read one package at a time cost one look-up a file; the index
   // behind it is given back by compactDependencyLists.
   bool addFileProvide(const std::string& path, const std::function<std::shared_ptr<Dependency>()>& make);
+  // One path of a package's file list: pooled, with its mode.
+  struct FileProvide {
+    DependencyFile::PooledPath path;
+    int mode;
+  };
+  // As addFileProvide for each path, in order, with a file provide of the
+  // mode given and no digest or link.  The new ones are made in one
+  // allocation, as setDependencies makes named ones: each costs its object
+  // and its list entry, no allocation or shared count of its own.  Gives
+  // the number added.
+  size_t addFileProvides(const std::vector<FileProvide>& files);
   void addConflict(const char* text);
   void addObsolete(const char* text);
   void addRequire(const std::string& text) { addRequire(text.c_str()); }

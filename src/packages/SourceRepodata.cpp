@@ -27,6 +27,7 @@
 #include "foundation/error.h"
 #include "foundation/fileops.h"
 #include "packages/DependencyFile.h"
+#include "packages/DependencyLogical.h"
 #include "packages/RPMPackage.h"
 #include "packages/RepomdIndex.h"
 #include "packages/Repository.h"
@@ -93,45 +94,6 @@ std::string attributeText(const char** attributes, const char* name) {
   const char* value = XmlStream::attribute(attributes, name);
   return value ? value : "";
 }
-
-// Storage for the file provides of the file lists, with their shared
-// count: carved from blocks that are never given back, as the pool of file
-// dependencies is.  A distribution's file lists hold about thirty files per
-// package; one block for both parts saves the allocator's overhead and the
-// count's own block, a sixth of what each file costs.
-void* fileProvideStorage(size_t bytes, size_t align) {
-  static std::mutex mutex;
-  static char* at = nullptr;
-  static size_t left = 0;
-  const std::lock_guard<std::mutex> lock(mutex);
-  size_t skip = (align - reinterpret_cast<uintptr_t>(at) % align) % align;
-  if (!at || skip + bytes > left) {
-    const size_t block = std::max<size_t>(bytes + align, 1 << 20);
-    at = static_cast<char*>(::operator new(block));
-    left = block;
-    skip = 0;  // new storage is aligned for anything
-  }
-  at += skip;
-  left -= skip;
-  void* taken = at;
-  at += bytes;
-  left -= bytes;
-  return taken;
-}
-
-template <class T>
-struct FileProvideAllocator {
-  using value_type = T;
-  FileProvideAllocator() = default;
-  template <class U>
-  explicit FileProvideAllocator(const FileProvideAllocator<U>&) {}
-  T* allocate(size_t n) { return static_cast<T*>(fileProvideStorage(n * sizeof(T), alignof(T))); }
-  void deallocate(T*, size_t) {}
-  template <class U>
-  bool operator==(const FileProvideAllocator<U>&) const { return true; }
-  template <class U>
-  bool operator!=(const FileProvideAllocator<U>&) const { return false; }
-};
 
 // Where an element started, as the XML binding's lookups name it.
 struct Place {
@@ -363,10 +325,23 @@ class SourceRepodata::PrimaryReader : public XmlStream::Handler {
     required(entry.location());
     package->setFileName(entry.href);
     required(entry.format());
-    void (Package::*adds[kLists])(const std::string&) = {&Package::addProvide, &Package::addConflict,
-                                                         &Package::addObsolete, &Package::addRequire};
+    // The dependencies and their list entries in one allocation: a named
+    // one costs its object and its entry, no allocation or shared count of
+    // its own.  A file dependency is made as createDependency makes it, and
+    // rpm's own feature requires are left out, as addRequire does.
+    static constexpr char kListTags[kLists] = {'P', 'C', 'O', 'R'};
+    std::vector<Package::DependencyEntry> made;
     for (int i = 0; i < kLists; ++i)
-      for (const std::string* dependency : entry.dependencies[i]) (package.get()->*adds[i])(*dependency);
+      for (const std::string* dependency : entry.dependencies[i]) {
+        if (kListTags[i] == 'R' && Dependency::isArtificial(dependency->c_str())) continue;
+        if ((*dependency)[0] == '/') {
+          made.push_back({kListTags[i], nullptr, 0, package->createDependency(*dependency)});
+          continue;
+        }
+        const DependencyLogical::Parsed parts = DependencyLogical(*dependency, package.get()).parsed();
+        made.push_back({kListTags[i], parts.name, parts.versionAndRelation, nullptr});
+      }
+    package->setDependencies(made);
     package->compactDependencyLists();
 
     Package* added = package.release();
@@ -387,12 +362,58 @@ class SourceRepodata::PrimaryReader : public XmlStream::Handler {
 
 constexpr const char* SourceRepodata::PrimaryReader::kListNames[];
 
+// The paths of the file lists, counted as they are read against the bound of
+// a document: the refusal names the document, the package whose entry passes
+// it, the limit and the place.
+class SourceRepodata::FileCount {
+ public:
+  explicit FileCount(const SourceRepodata& source) : source(source) {}
+  void take(const XmlStream& stream, const std::string& package) {
+    if (files >= kMaxDocumentFiles)
+      throw error(error::CLASS_REPOSITORY, 1, 1, 2)
+          << formatMessage("err_repodata_document_files") % source.shownPath(source.filelistsPath) % package %
+                 std::to_string(kMaxDocumentFiles) % stream.position();
+    ++files;
+  }
+
+ private:
+  const SourceRepodata& source;
+  size_t files = 0;
+};
+
+// The first reading of the file lists: their paths counted, nothing kept,
+// so that a document past the bound is refused before it costs the model
+// anything.
+class SourceRepodata::FilelistsCounter : public XmlStream::Handler {
+ public:
+  explicit FilelistsCounter(const SourceRepodata& source) : count(source) {}
+
+  void startElement(XmlStream& stream, const char* name, const char** attributes) override {
+    const int depth = stream.depth();
+    if (depth == 1) return checkRoot(name, "filelists");
+    if (depth == 2) {
+      inPackage = std::strcmp(name, "package") == 0;
+      if (inPackage) package = attributeText(attributes, "name");
+      return;
+    }
+    if (depth == 3 && inPackage && std::strcmp(name, "file") == 0) count.take(stream, package);
+  }
+  void endElement(XmlStream&, const char*) override {}
+
+ private:
+  FileCount count;
+  bool inPackage = false;
+  std::string package;  // the name its entry gives
+};
+
 // The file lists: each <package> element of the root names a package of the
 // package list by its checksum and name; each of its <file> elements adds a
-// file to that package's provides.
+// file to that package's provides.  The paths of an entry are added together
+// at its end (or every kPending of them), each a file provide without an
+// allocation of its own.
 class SourceRepodata::FilelistsReader : public XmlStream::Handler {
  public:
-  explicit FilelistsReader(SourceRepodata& source) : source(source) {}
+  explicit FilelistsReader(SourceRepodata& source) : source(source), count(source) {}
 
   void startElement(XmlStream& stream, const char* name, const char** attributes) override {
     const int depth = stream.depth();
@@ -414,6 +435,7 @@ class SourceRepodata::FilelistsReader : public XmlStream::Handler {
       return;
     }
     if (depth == 3 && package && std::strcmp(name, "file") == 0) {
+      count.take(stream, package->getName());
       inFile = true;
       place.take(stream);
       const std::string type = attributeText(attributes, "type");
@@ -424,17 +446,22 @@ class SourceRepodata::FilelistsReader : public XmlStream::Handler {
 
   void endElement(XmlStream& stream, const char* name) override {
     (void)name;
-    if (stream.depth() == 1 && last) last->compactDependencyLists();
-    if (stream.depth() != 3 || !inFile) return;
+    const int depth = stream.depth();
+    if (depth == 2 && package) addPending();
+    if (depth == 1 && last) last->compactDependencyLists();
+    if (depth != 3 || !inFile) return;
     inFile = false;
-    const std::string& path = requiredText(stream, "file", place);
-    // A path the package already has costs nothing more.
-    package->addFileProvide(path, [&] {
-      return std::allocate_shared<DependencyFile>(FileProvideAllocator<DependencyFile>(), path, mode, "", package);
-    });
+    pending.push_back({DependencyFile::pooledPath(requiredText(stream, "file", place)), mode});
+    if (pending.size() >= kPending) addPending();
   }
 
  private:
+  // A path the package already has costs nothing more.
+  void addPending() {
+    package->addFileProvides(pending);
+    pending.clear();
+  }
+
   Package* find(const char** attributes) {
     const std::string pkgid = attributeText(attributes, "pkgid");
     const auto found = source.packagesById.find(pkgid);
@@ -454,18 +481,26 @@ class SourceRepodata::FilelistsReader : public XmlStream::Handler {
 
   // The places in the document where one package's entries may stand.
   static constexpr unsigned kMaxEntriesOfAPackage = 8;
+  // The most paths waiting to be added.
+  static constexpr size_t kPending = 65536;
 
   SourceRepodata& source;
+  FileCount count;
   Package* package = nullptr;
   Package* last = nullptr;                       // of the latest entry
   std::unordered_map<Package*, unsigned> entries;  // places of each package's entries
   bool inFile = false;
   int mode = 0;
   Place place;
+  std::vector<Package::FileProvide> pending;  // the paths of the entry read since the last were added
 };
 
 void SourceRepodata::readDocument(const RepomdIndex::Entry& entry, const char* unpackKey,
                                   XmlStream::Handler& handler) {
+  parseDocument(fetchDocument(entry), entry.href, unpackKey, handler);
+}
+
+std::string SourceRepodata::fetchDocument(const RepomdIndex::Entry& entry) {
   const std::string& remotePath = entry.href;
   sourcefiles::checkRemotePath(remotePath, name());
   // Every form of the document keeps to the metadata limit: a download is
@@ -494,7 +529,16 @@ void SourceRepodata::readDocument(const RepomdIndex::Entry& entry, const char* u
     if (local.compare(0, fetcher.targetDir.size(), fetcher.targetDir) == 0) fileops::remove(local);
     throw error(error::CLASS_REPOSITORY, 1, 1, 2) << formatMessage("err_repodata_checksum") % remotePath % name();
   }
+  return local;
+}
 
+void SourceRepodata::parseDocument(const std::string& local, const std::string& remotePath, const char* unpackKey,
+                                   XmlStream::Handler& handler) {
+  const uint64_t limit = FileFetcher::metadataLimit();
+  const std::string shown = shownPath(remotePath);
+  auto refusal = [&](const char* key, uint64_t most) {
+    return error(error::CLASS_REPOSITORY, 1, 1, 2) << formatMessage(key) % shown % std::to_string(most);
+  };
   // The text, unpacked here when its name says it is packed, goes to the
   // parser piece by piece as it is read; nothing of it is written to a file
   // or held past its piece.
@@ -563,8 +607,12 @@ void SourceRepodata::doGetBrief() {
 }
 
 void SourceRepodata::doGetFull() {
+  // Counted first, read after: the document is fetched once.
+  const std::string local = fetchDocument(filelistsEntry);
+  FilelistsCounter counter(*this);
+  parseDocument(local, filelistsEntry.href, "err_ungzip_repodata_filelist", counter);
   FilelistsReader reader(*this);
-  readDocument(filelistsEntry, "err_ungzip_repodata_filelist", reader);
+  parseDocument(local, filelistsEntry.href, "err_ungzip_repodata_filelist", reader);
 }
 
 void SourceRepodata::downloadPackage(Package* package) {

@@ -37,15 +37,26 @@ class SourceRepodata : public Source {
   // requires; a language module's package has more, a font's fewer), about
   // 2 million entries of 30 to 40 bytes each, 60 to 80 MB of text (the
   // distribution-shaped metadata of bench/ has 680,000 entries for 40,000
-  // packages).  The limits leave four times that room; a document past
-  // either is refused with an error that names the limit, the package and
-  // the place.  An entry kept costs the model about 80 bytes (its
-  // dependency, shared count and place in the list) besides its name, so
-  // what one document may add is bounded too: about 700 MB at the bound of
-  // entries, and besides, its different names, each held once, at most
-  // their text.
-  static constexpr size_t kMaxDocumentEntries = 8 << 20;
+  // packages).  The entries leave twice that room, the text three times; a
+  // document past either is refused with an error that names the limit,
+  // the package and the place.  An entry kept costs the run about 70 bytes
+  // (its dependency and its place in the list, made in one block per
+  // package, and what the repository indexes of it) besides its name and
+  // version, each held once: about 310 MB at the bound of entries of names
+  // the packages share, about 420 MB when every entry has a name of its own.
+  static constexpr size_t kMaxDocumentEntries = 4 << 20;
   static constexpr size_t kMaxDocumentEntryBytes = 256 << 20;
+  // The most paths of the file lists of one document, counted in a first
+  // reading that keeps nothing, so that a document past it is refused before
+  // it costs the model anything.  A whole distribution's file lists hold
+  // about 10 million paths (the installed packages of this kind of system
+  // list 175 paths each on average, 27 per MiB of their installed size;
+  // Debian's 63,000 packages of a release would list 9 to 11 million); the
+  // distribution-shaped metadata of bench/ has 1.2 million.  A path kept
+  // costs the run about 115 bytes (its file provide and list entry, made in
+  // one block per package entry, and the repository's index of provides),
+  // so a document at the bound takes the run to about 2.1 GB.
+  static constexpr size_t kMaxDocumentFiles = 16 << 20;
 
   void downloadPackage(Package* package) override;
   bool isDownloadable() const override { return true; }
@@ -69,9 +80,17 @@ class SourceRepodata : public Source {
   // the file, the limit and the setting.  Neither the text nor a tree of it
   // is held: what the read keeps is what the handler builds.
   void readDocument(const RepomdIndex::Entry& entry, const char* unpackKey, XmlStream::Handler& handler);
-  // The readers of the two documents.
+  // Fetches a metadata document and checks it (the first part of
+  // readDocument): the local file to read.
+  std::string fetchDocument(const RepomdIndex::Entry& entry);
+  // Reads the fetched document into the handler (the second part).
+  void parseDocument(const std::string& local, const std::string& remotePath, const char* unpackKey,
+                     XmlStream::Handler& handler);
+  // The readers of the two documents, and the count of the file lists' paths.
   class PrimaryReader;
   class FilelistsReader;
+  class FilelistsCounter;
+  class FileCount;
   // The source as messages name it: its URL in quotes, credentials masked.
   std::string name() const;
   // A document of the repository as messages name it: its URL, credentials

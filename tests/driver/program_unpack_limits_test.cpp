@@ -294,7 +294,7 @@ keep_log
 // limit.  Across packages: 16 packages with every dependency list at that
 // cap, 65,536 entries of one name (219 KB packed), are read in seconds, the
 // repeats not kept (391 MB before); 190 of them are refused once the document
-// holds 8 Mi entries; 40 packages that each require 15 names of their own of
+// holds 4 Mi entries; 40 packages that each require 15 names of their own of
 // about 1 MiB, once its names pass 256 MiB; and 16 packages that each require
 // the same 65,535 names nothing provides log a few lines each (96 MB of log
 // before).  Each refusal is asserted with its reason, each row with its time,
@@ -501,11 +501,12 @@ keep_log
       {"requires-long", false, tooMany("requires-long", "err_repodata_entry_bytes", "16777216", "rpm:requires")},
       {"obsoletes-long", false, tooMany("obsoletes-long", "err_repodata_entry_bytes", "16777216", "rpm:obsoletes")},
       // Packages at that cap, every list of each 65,536 entries of one name:
-      // the repeats are not kept (16 packages: 391 MB before), and a document
-      // of 190 is refused once it holds 8 Mi entries (4.4 GB and more before).
+      // the repeats are not kept (16 packages, 4 Mi entries read: 391 MB
+      // before), and a document of 190 is refused once it holds 4 Mi entries
+      // (4.4 GB and more before).
       {"cap-16", true, "", 200L << 10, 30},
       {"cap-190", false,
-       tooMany("cap-190", "err_repodata_document_entries", std::to_string(8 << 20), "rpm:provides", "zz33"),
+       tooMany("cap-190", "err_repodata_document_entries", std::to_string(4 << 20), "rpm:provides", "zz17"),
        200L << 10, 30},
       // 16 packages that each require the same 65,535 names nothing
       // provides: a few lines of log for each (96 MB before).
@@ -550,6 +551,123 @@ keep_log
   for (const char* row : {"big-gz", "big-plain", "big-local", "elements", "elements-66m", "long-names-gz",
                           "long-open-gz", "requires-at", "requires-6m", "requires-distinct", "requires-long",
                           "cap-16", "cap-190", "unmet-16", "unmet-400", "long-40"})
+    std::cout << row << ": peak memory " << trimmed(scene.file(std::string(row) + ".rss")) << " KiB, "
+              << trimmed(scene.file(std::string(row) + ".seconds")) << " s, log +"
+              << trimmed(scene.file(std::string(row) + ".log")) << " bytes\n";
+}
+
+// The bounds of a document and what a document just under them costs, the
+// install run under an address space of its own.  The file lists of 16
+// packages of 1,048,576 paths each, 16 Mi paths, the most a document may
+// list, are read: 2.2 GB before (each path a file provide with an allocation
+// and a shared count of its own, and its digest and link apart), about 1.9 GB
+// now, some 115 bytes a path, a third of them the repository's index of
+// provides.  One path more is refused before the paths cost anything (read
+// before), and so are 48 million paths (1 million in each of 48 packages,
+// 130 MB packed), which took 3.95 GB before the limit of unpacked bytes
+// stopped them.  Package lists of 4 Mi dependency entries, the most a
+// document may have: 16 packages of 65,536 different names in each list (the
+// same in each package) are read at about 330 MB (395 MB before), and with
+// every entry a name of its own at about 435 MB (496 MB before): the
+// dependencies of a package and their list entries are one allocation.
+TEST_F(UnpackLimits, DocumentsAtTheBoundsOfPathsAndEntries) {
+  Scene scene(std::string(kRuns) + kInstall + R"SH(
+python3 - /srv <<'GEN' || exit 97
+import gzip, os, sys
+root = sys.argv[1]
+z = lambda text: gzip.compress(text.encode(), 1)
+def index(name):
+    os.makedirs(os.path.join(root, name, "repodata"))
+    with open(os.path.join(root, name, "repodata/repomd.xml"), "w") as f:
+        f.write('<repomd xmlns="http://linux.duke.edu/metadata/repo">'
+                '<data type="primary"><location href="repodata/primary.xml.gz"/></data>'
+                '<data type="filelists"><location href="repodata/filelists.xml.gz"/></data></repomd>')
+    return os.path.join(root, name, "repodata")
+def head(i):
+    return ('<package type="rpm"><name>fl%d</name><arch>x86_64</arch><version epoch="0" ver="1" rel="1"/>'
+            '<checksum type="sha256" pkgid="YES">%064d</checksum><summary>s</summary><time file="1" build="1"/>'
+            '<size package="1" installed="1" archive="1"/><location href="fl%d-1-1.x86_64.rpm"/><format>' % (i, i, i))
+# files(NAME, PACKAGES, PATHS, MORE): each package lists the same PATHS
+# different paths (packed once: gzip members one after the other unpack as
+# one text); MORE adds a package of one path.
+def files(name, count, paths, more=False):
+    d = index(name)
+    total = count + (1 if more else 0)
+    with open(os.path.join(d, "primary.xml.gz"), "wb") as f:
+        f.write(z('<metadata xmlns="http://linux.duke.edu/metadata/common" packages="%d">' % total))
+        for i in range(1, total + 1):
+            f.write(z(head(i) + "</format></package>"))
+        f.write(z("</metadata>"))
+    body = z("".join("<file>/d%d/f%d</file>" % (k // 1000, k) for k in range(paths)))
+    with open(os.path.join(d, "filelists.xml.gz"), "wb") as f:
+        f.write(z('<filelists xmlns="http://linux.duke.edu/metadata/filelists" packages="%d">' % total))
+        for i in range(1, total + 1):
+            f.write(z('<package pkgid="%064d" name="fl%d" arch="x86_64"><version epoch="0" ver="1" rel="1"/>' % (i, i)))
+            f.write(body if i <= count else z("<file>/one/more</file>"))
+            f.write(z("</package>"))
+        f.write(z("</filelists>"))
+# entries(NAME, SHARED): 16 packages of 65,536 entries in each of their four
+# lists, 4 Mi entries; SHARED: the same names in each package, else every
+# entry a name of its own.
+def entries(name, shared):
+    d = index(name)
+    with gzip.open(os.path.join(d, "filelists.xml.gz"), "wt") as f:
+        f.write('<filelists xmlns="http://linux.duke.edu/metadata/filelists" packages="0"></filelists>')
+    lists = ("provides", "conflicts", "obsoletes", "requires")
+    def body(first):
+        return z("".join("<rpm:%s>%s</rpm:%s>" % (l, "".join('<rpm:entry name="n%x"/>' % (first + k * 65536 + i)
+                                                             for i in range(65536)), l) for k, l in enumerate(lists)))
+    same = body(0) if shared else None
+    with open(os.path.join(d, "primary.xml.gz"), "wb") as f:
+        f.write(z('<metadata xmlns="http://linux.duke.edu/metadata/common" packages="16">'))
+        for i in range(1, 17):
+            f.write(z(head(i)))
+            f.write(same if shared else body(i << 20))
+            f.write(z("</format></package>"))
+        f.write(z("</metadata>"))
+files("files-at", 16, 1 << 20)
+files("files-over", 16, 1 << 20, True)
+files("files-48m", 48, 1000000)
+entries("entries-at", True)
+entries("names-at", False)
+GEN
+stat -c %s /srv/files-48m/repodata/filelists.xml.gz >"$out/files-48m.size"
+serve 8095
+# limited MIB SECONDS: the program under an address space of MIB, stopped
+# after SECONDS.
+limited() {
+  printf '#!/bin/sh\nulimit -v %d\nexec timeout -s KILL %d %s "$@"\n' $(($1 << 10)) $2 "$KW" >/usr/local/bin/kw-$1
+  chmod +x /usr/local/bin/kw-$1
+}
+limited 640 120
+limited 3072 600
+KW=/usr/local/bin/kw-3072
+run files-at "" $install $add,http://127.0.0.1:8095/files-at/
+KW=/usr/local/bin/kw-640
+for kind in files-over files-48m entries-at names-at; do
+  run $kind "" $install $add,http://127.0.0.1:8095/$kind/
+done
+keep_log
+)SH");
+  ASSERT_EQ(scene.status, 0) << scene.trace;
+  // The refusal of file lists past the bound of a document
+  // (err_repodata_document_files), up to the position.
+  auto tooManyFiles = [](const std::string& kind, const std::string& package) {
+    const std::string text = (formatMessage("err_repodata_document_files") %
+                              ("http://127.0.0.1:8095/" + kind + "/repodata/filelists.xml.gz") % package %
+                              std::to_string(16 << 20) % "\x01")
+                                 .str();
+    return text.substr(0, text.find('\x01'));
+  };
+  checkRows(scene, {
+                       {"files-at", true, "", 2080L << 10, 300},
+                       {"files-over", false, tooManyFiles("files-over", "fl17"), 100L << 10, 60},
+                       {"files-48m", false, tooManyFiles("files-48m", "fl17"), 100L << 10, 60},
+                       {"entries-at", true, "", 360L << 10, 120},
+                       {"names-at", true, "", 470L << 10, 120},
+                   });
+  EXPECT_LT(std::stol(scene.file("files-48m.size")), 140L << 20);
+  for (const char* row : {"files-at", "files-over", "files-48m", "entries-at", "names-at"})
     std::cout << row << ": peak memory " << trimmed(scene.file(std::string(row) + ".rss")) << " KiB, "
               << trimmed(scene.file(std::string(row) + ".seconds")) << " s, log +"
               << trimmed(scene.file(std::string(row) + ".log")) << " bytes\n";

@@ -136,6 +136,52 @@ TEST(Package, AFileProvideIsKeptOncePerPath) {
   EXPECT_EQ(q.getProvides().size(), 1u);
 }
 
+// The paths of a file-list entry added together: each path once, whether
+// the package had it already or it comes twice among them, in their order,
+// with its mode; made in one block that lives as long as the package's list
+// holds one of them (a resolver of another package sees it go with the
+// package).
+TEST(Package, FileProvidesAddedTogetherAreKeptOncePerPath) {
+  auto p = std::make_unique<Package>("p", "1.0");
+  p->addProvide("/usr/bin/named");
+  p->addProvide("cap");
+  auto file = [](const std::string& path, int mode) {
+    return Package::FileProvide{DependencyFile::pooledPath(path), mode};
+  };
+  EXPECT_EQ(p->addFileProvides({file("/a/x", 0x4000), file("/a/x", 0), file("/usr/bin/named", 0),
+                                file("/a/y", 0xA000), file("/a/z", 0)}),
+            3u);
+  ASSERT_EQ(p->getProvides().size(), 5u);
+  const char* expected[] = {"/usr/bin/named", "cap", "/a/x", "/a/y", "/a/z"};
+  for (size_t i = 0; i < 5; ++i) EXPECT_EQ(p->getProvide(i)->getName(), expected[i]) << i;
+  const auto* x = static_cast<const DependencyFile*>(p->getProvide(2).get());
+  EXPECT_EQ(x->getMode(), 0x4000);
+  EXPECT_TRUE(x->isDirectory());
+  EXPECT_EQ(x->getOwner(), p.get());
+  EXPECT_EQ(x->getMd5(), nullptr);
+  EXPECT_STREQ(x->getLinkTarget(), "");
+  EXPECT_EQ(static_cast<const DependencyFile*>(p->getProvide(3).get())->getMode(), 0xA000);
+  // Many more, every second one named twice, then one by one: none again.
+  std::vector<Package::FileProvide> many;
+  for (int i = 0; i < 70000; ++i) {
+    many.push_back(file("/d" + std::to_string(i / 2 % 7) + "/f" + std::to_string(i / 2), 0));
+    if (i % 2) many.push_back(file("/a/x", 0));
+  }
+  EXPECT_EQ(p->addFileProvides(many), 35000u);
+  EXPECT_EQ(p->addFileProvides(many), 0u);
+  p->compactDependencyLists();
+  EXPECT_FALSE(p->addFileProvide("/d6/f34999", [] { return std::shared_ptr<Dependency>(); }));
+  EXPECT_EQ(p->getProvides().size(), 5u + 35000);
+  // A require of another package resolved by one of them.
+  Package q("q", "1.0");
+  q.addRequire("/a/z");
+  q.getRequire(0)->addResolver(p->getProvide(4));
+  ASSERT_NE(q.getRequire(0)->getResolver(0), nullptr);
+  EXPECT_EQ(q.getRequire(0)->getResolver(0)->getOwner(), p.get());
+  p.reset();
+  EXPECT_EQ(q.getRequire(0)->getResolver(0), nullptr);
+}
+
 TEST(Package, ResolvingThroughProvidesAndSelfProvide) {
   Package plain("foo", "1.5-2");  // no provides at all
   auto req = std::make_shared<DependencyLogical>("foo", nullptr);
