@@ -732,6 +732,129 @@ keep_log
   EXPECT_EQ("0\n", scene.file("kw.rc"));
 }
 
+// The log of unresolved requires is bounded per run, and in the web mode a
+// run is each choice of releases and each installation job: one process
+// that installs twice names unresolved requires each time.  An added
+// yum-style repository of 2,100 packages g1 .. g2100, each requiring a name
+// that nothing provides (gone1 .. gone2100), spends the bound of 2,000 lines
+// in any resolution of requires.  On the rpm road the mode installs the
+// sample's Typical set (the job resolves); the release list asked for then
+// chooses the installed release anew, and its docs component selected (the
+// selection is resolved) starts a second job (which resolves again).  The
+// runs begin where the log says the builds of the chosen releases are
+// loaded and where a job begins.  Each run that resolved names 2,000
+// unresolved requires and counts the rest in one line; before, the bound
+// was the process's, and once the first job had spent it the runs after it
+// named none.
+TEST(WebMode, UnresolvedRequiresNamedAgainInEachRun) {
+  if (!program_test::canRunScenes()) GTEST_SKIP() << "needs root for the throwaway root";
+  Scene scene(std::string(program_test::kRpmDb) + R"SH(
+python3 - <<'PY'
+import gzip, os
+d = "/srv/gone/repodata"
+os.makedirs(d)
+with open(d + "/repomd.xml", "w") as f:
+    f.write('<repomd xmlns="http://linux.duke.edu/metadata/repo">'
+            '<data type="primary"><location href="repodata/primary.xml.gz"/></data>'
+            '<data type="filelists"><location href="repodata/filelists.xml.gz"/></data></repomd>\n')
+head = ('<package type="rpm"><name>g%d</name><arch>x86_64</arch><version epoch="0" ver="1" rel="1"/>'
+        '<checksum type="sha256" pkgid="YES">id%d</checksum><size package="1"/><time build="1" file="1"/>'
+        '<location href="g%d-1-1.x86_64.rpm"/><format>')
+with gzip.open(d + "/primary.xml.gz", "wt") as f:
+    f.write('<metadata xmlns="http://linux.duke.edu/metadata/common" xmlns:rpm="http://linux.duke.edu/metadata/rpm">')
+    for i in range(1, 2101):
+        f.write(head % (i, i, i) + '<rpm:requires><rpm:entry name="gone%d"/></rpm:requires></format></package>' % i)
+    f.write('</metadata>')
+with gzip.open(d + "/filelists.xml.gz", "wt") as f:
+    f.write('<filelists xmlns="http://linux.duke.edu/metadata/filelists">')
+    for i in range(1, 2101):
+        f.write('<package pkgid="id%d" name="g%d" arch="x86_64">' % (i, i) +
+                '<version epoch="0" ver="1" rel="1"/></package>')
+    f.write('</filelists>')
+PY
+(cd /srv && exec python3 -m http.server --bind 127.0.0.1 8096 >/dev/null 2>&1) &
+)SH" + program_test::awaitPort("8096") +
+              prelude("", "--disable-browser --override-os-vendor CentOS --override-os-version 7 "
+                          "--add-source repodata,10,http://127.0.0.1:8096/gone/") + R"SH(
+cat >"$out/prod.xml" <<'X'
+<products><product id="korvu" release_id="demo-1.1" /></products>
+X
+cat >"$out/type.xml" <<'X'
+<products><product id="korvu" release_id="demo-1.1" installation_type="Typical" /></products>
+X
+cat >"$out/params.xml" <<'X'
+<products><product id="korvu"><settings><setting id="demo_greeting" value="Hello rpm" /></settings></product></products>
+X
+cat >"$out/again.xml" <<'X'
+<products><product id="korvu" release_id="demo-1.1" customize="true" /></products>
+X
+cat >"$out/docs.xml" <<'X'
+<products><product id="korvu"><components><component id="docs" state="install" /></components></product></products>
+X
+# finish NAME: asks for the progress until the job has ended and the page
+# has seen it, keeping the last answer as NAME.out.
+finish() {
+  for i in $(seq 3000); do
+    "$C" get_progress >"$out/$1.out" 2>/dev/null
+    grep -q 'status="\(completed\|failed\)"' "$out/$1.out" && return
+    sleep 0.2
+  done
+}
+ask ping ping --wait 60
+ask list1 get_releases_list
+ask products1 product_selection --body "$out/prod.xml"
+ask types1 installation_type_selection --body "$out/type.xml"
+ask start1 set_component_params --body "$out/params.xml"
+finish progress1
+ask list2 get_releases_list
+ask products2 product_selection --body "$out/again.xml"
+ask docs component_selection --body "$out/docs.xml"
+finish progress2
+ask exit exit
+wait $KWPID; echo $? >"$out/kw.rc"
+rpm -qa --qf '%{NAME}-%{VERSION}\n' 2>/dev/null | sort >"$out/rpm.qa"
+keep_log
+)SH");
+  ASSERT_EQ(0, scene.status) << scene.trace;
+  for (const char* name : {"start1", "docs"}) EXPECT_EQ("ok", status(scene.out(name))) << name << scene.out(name);
+  for (const char* name : {"progress1", "progress2"})
+    EXPECT_EQ("completed", xpath(scene.out(name), "string(//product[@id=\"korvu\"]/progress/@status)"))
+        << name << scene.out(name) << scene.file("kw.err");
+  EXPECT_EQ("currently installed", xpath(scene.out("list2"), "string(//release[@id=\"demo-1.1\"]/@display_tag)"))
+      << scene.out("list2");
+  EXPECT_EQ("korvu-demo-base-1.1.0\nkorvu-demo-docs-1.1.0\nkorvu-demo-extras-1.1.0\nkorvu-demo-lib-1.1.0\n",
+            scene.file("rpm.qa"));
+  EXPECT_EQ("0\n", scene.file("kw.rc"));
+
+  // The log cut into runs: each begins at a choice's builds or at a job
+  // (the mode's start resolves nothing).
+  struct Run {
+    std::string begin;
+    size_t named = 0;          // "Warning: unresolved requires 'gone..." lines
+    bool restCounted = false;  // the line of a pass past the bound
+  };
+  std::vector<Run> runs = {{"start"}};
+  std::istringstream log(scene.file("log"));
+  for (std::string line; std::getline(log, line);) {
+    if (line.find("DEBUG: web_ui: load builds from selected releases:") != std::string::npos)
+      runs.push_back({"choice"});
+    else if (line.find("DEBUG: InstallationThread: do_job() entry.") != std::string::npos)
+      runs.push_back({"job"});
+    if (line.find("Warning: unresolved requires 'gone") != std::string::npos) ++runs.back().named;
+    if (line.find("Warning: 100 more unresolved requires from 100 packages, not listed") != std::string::npos)
+      runs.back().restCounted = true;
+  }
+  std::string seen;
+  for (const Run& run : runs)
+    seen += run.begin + ": " + std::to_string(run.named) + (run.restCounted ? ", the rest counted\n" : "\n");
+  // The first choice resolves nothing; the first job, the second choice
+  // (its selection of components) and the second job each name as many as
+  // the bound lets them, no more.
+  EXPECT_EQ(
+      "start: 0\nchoice: 0\njob: 2000, the rest counted\nchoice: 2000, the rest counted\njob: 2000, the rest counted\n",
+      seen);
+}
+
 // The source field of the preferences takes a file URL of this server as the
 // local directory, and refuses one of another host at its field, keeping the
 // source it had.  The mode starts on the default source (a locked source
