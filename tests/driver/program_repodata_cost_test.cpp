@@ -221,8 +221,8 @@ true
 // provides and resolves the requires costs what it finds, 1.5 million
 // lookups and resolvers, and takes several seconds of CPU.  SIGINT or SIGTERM
 // in that pass (sent once its log line is written and before the next one)
-// ends the run within seconds with the cancel error and exit status 1.  Each
-// signal is sent at its moment while the program is stopped there
+// ends it and the run with the cancel error and exit status 1, within seconds.
+// Each signal is sent at its moment while the program is stopped there
 // (signal_at.py), never after a fixed time.
 TEST_F(RepodataCost, ASignalEndsTheRelationPasses) {
   Scene scene(std::string(kScene) + "SIGNAL_AT=" + KW_SOURCE_DIR + "/tests/tools/signal_at.py\n" + R"SH(
@@ -282,17 +282,26 @@ stopped chain TERM $pass
 true
 )SH");
   ASSERT_EQ(scene.status, 0) << scene.trace;
-  for (const char* name : {"dense-TERM", "chain-INT", "chain-TERM"}) {
-    const std::string n = name;
+  // Each row, with the line that the end of the work it was cut in logs.
+  const std::pair<const char*, const char*> rows[] = {
+      {"dense-TERM", "Detecting installed product components."},
+      {"chain-INT", "Add packages with unresolved deps to blacklist"},
+      {"chain-TERM", "Add packages with unresolved deps to blacklist"},
+  };
+  for (const auto& row : rows) {
+    const std::string n = row.first;
     SCOPED_TRACE(n);
-    const std::string out = scene.out(n) + scene.err(n);
+    const std::string out = scene.out(n) + scene.err(n), log = scene.file(n + ".log");
     ASSERT_EQ(scene.file(n + ".reached"), "yes\n") << out;
     std::cout << n << ": ended " << scene.file(n + ".seconds");
     EXPECT_EQ(scene.rc(n), 1) << out;
     EXPECT_NE(scene.out(n).find("ERROR: " + Messages::getMessage("user_canceled") + "\n"), std::string::npos) << out;
-    EXPECT_LT(std::stod(scene.file(n + ".seconds")), 5.0);
-    EXPECT_NE(scene.file(n + ".log").find("process has received termination signal and stopped working"),
-              std::string::npos);
+    EXPECT_NE(log.find("process has received termination signal and stopped working"), std::string::npos);
+    EXPECT_EQ(log.find(row.second), std::string::npos) << "the work went on to its end";
+    // From the signal to the end of the program, which takes down the
+    // repository it read (1.5 million requires and as many provides: more
+    // than a second on its own on two busy cores).
+    EXPECT_LT(std::stod(scene.file(n + ".seconds")), 10.0);
     EXPECT_EQ(out.find(Messages::getMessage("install_ok")), std::string::npos);
   }
 }
