@@ -135,12 +135,13 @@ void serviceMode() {
   ServiceReporter(getEnv("WEB_SECRET")).put(std::cout);
 }
 
-// A cancellation that one of the last steps of the work took but could not
-// raise (a destructor's check of a build description for a newer copy) ends
-// the run here, instead of its success.
-void raisePendingCancellation() {
-  if (terminationPending()) checkTerminationSignal();
-}
+// The end of the work, before its result: a signal that came after the
+// last safe point (while the run's objects were taken down, after the
+// packages went in), one that a step took but could not raise, or a
+// cancellation that one of the last steps cut short (a destructor's check of
+// a build description for a newer copy) ends the run here as interrupted,
+// instead of its success.
+void raisePendingCancellation() { checkTerminationAtEnd(); }
 
 // The work modes that change the system, under the installer lock.
 void dispatchWorkMode(const Options& options) {
@@ -166,6 +167,7 @@ void dispatchWorkMode(const Options& options) {
     case Options::WM_MIRROR:
       Log(Log::LEVEL_CONSOLE, true) << Messages::getMessage("mirroring_mode_is_deprecated");
       work_mirror();
+      raisePendingCancellation();
       break;
     case Options::WM_WEB:
       run_web_ui();

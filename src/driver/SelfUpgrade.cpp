@@ -27,6 +27,7 @@
 #include "foundation/SysUtils.h"
 #include "driver/Options.h"
 #include "foundation/Log.h"
+#include "foundation/TerminationRequest.h"
 #include "foundation/Opsys.h"
 #include "foundation/error.h"
 #include "messages/Messages.h"
@@ -385,6 +386,9 @@ void get_new_version(const std::string& source) {
 }
 
 void restart(char** argv) {
+  // The new program starts with no request: a signal this one has not acted
+  // on yet ends the run here, not in silence.
+  checkTerminationAtEnd();
   Log(Log::LEVEL_CONSOLE, true) << "Doing restart of Korvu Installer...";
   const std::string program = cache_directory() + candidateName();
   std::vector<char*> args;

@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "foundation/Log.h"
+#include "foundation/MessageFormat.h"
 #include "foundation/error.h"
 #include "messages/Messages.h"
 
@@ -33,6 +34,22 @@ bool raisesAgain(int word) {
 
 void recordSignal(int signalNumber) { setTerminationSignal(signalNumber); }
 
+// The log's line of a request acted upon.
+void logTermination(int signalNumber) {
+  Log line(Log::LEVEL_INFO, true);
+  line << "\n" << Messages::getMessage("Kitwright");
+  if (signalNumber != 0)
+    line << " process has received termination signal and stopped working (signal number " << signalNumber << ").";
+  else
+    line << " process has received termination signal and stopped working.";
+}
+
+// A signal's request that no safe point has raised yet.
+bool unraisedSignal(int word) {
+  const int state = stateOf(word);
+  return (state == TERM_RECORDED || state == TERM_TAKEN) && signalOf(word) != 0;
+}
+
 }  // namespace
 
 int setTerminationSignal(int signalNumber) {
@@ -47,6 +64,7 @@ int setTerminationSignal(int signalNumber) {
 }
 
 bool takeTerminationRequest() {
+  if (cleanupDepth > 0) return false;
   int word = request.load();
   while (stateOf(word) == TERM_RECORDED) {
     if (request.compare_exchange_weak(word, wordOf(TERM_TAKEN, signalOf(word)))) return true;
@@ -67,17 +85,25 @@ void checkTerminationSignal() {
     if (state != TERM_RECORDED && state != TERM_TAKEN) return;
     if (request.compare_exchange_weak(word, wordOf(TERM_REPORTED, signalOf(word)))) break;
   }
-  int signalNumber = signalOf(word);
-  {
-    Log line(Log::LEVEL_INFO, true);
-    line << "\n" << Messages::getMessage("Kitwright");
-    if (signalNumber != 0)
-      line << " process has received termination signal and stopped working (signal number " << signalNumber
-           << ").";
-    else
-      line << " process has received termination signal and stopped working.";
-  }
+  logTermination(signalOf(word));
   throw cancellationError();
+}
+
+void checkTerminationAtEnd() {
+  const int word = request.load();
+  if (unraisedSignal(word) || raisesAgain(word)) checkTerminationSignal();
+}
+
+bool noteTerminationAfterEnd() {
+  int word = request.load();
+  for (;;) {
+    if (!unraisedSignal(word)) return false;
+    if (request.compare_exchange_weak(word, wordOf(TERM_REPORTED, signalOf(word)) | kSettled)) break;
+  }
+  const int signalNumber = signalOf(word);
+  logTermination(signalNumber);
+  Log(Log::LEVEL_CONSOLE, true) << (formatMessage("warn_signal_after_result") % signalNumber).str();
+  return true;
 }
 
 error cancellationError() {

@@ -23,7 +23,9 @@ enum TerminationState { TERM_NONE = 0, TERM_RECORDED = 1, TERM_TAKEN = 2, TERM_R
 // pending (none, or one already reported); otherwise changes nothing.  Returns
 // the state before the call.
 int setTerminationSignal(int signalNumber);
-// Recorded -> taken; true at most once per request.
+// Recorded -> taken; true at most once per request.  Never inside a
+// TerminationCleanup scope: the clean-up's commands run whole, and the
+// request waits for the next safe point after it.
 bool takeTerminationRequest();
 // Recorded or taken: logs the request and raises the user-cancel error
 // (flagged kCancellationFlag: no catch may turn it into an ordinary error).
@@ -72,6 +74,16 @@ class TerminationPoll {
   static constexpr unsigned kEvery = 4096;
   unsigned calls = 0;
 };
+// Where the run ends its work or leaves its process (the end of a work mode,
+// a restart into another copy of the program): a signal's request that no
+// safe point raised (it came after the last one, or an operation took it and
+// could not raise it) is raised here, and so is a cancellation still on its
+// way.  A web cancel (number 0) that nothing took stays the web mode's.
+void checkTerminationAtEnd();
+// After the run's result has been given (its document, its mail): a signal's
+// request that nothing raised is logged with the line of the check, said on
+// the console and settled.  Returns whether there was one.
+bool noteTerminationAfterEnd();
 // The user-cancel error of a signal (not of the web interface's cancel).
 bool endedBySignal(const error& e);
 // True once a signal's request has been raised as the user-cancel error.

@@ -634,6 +634,7 @@ const MessageRow chunk1[] = {
     KW_TEXT("err_get_free_space", "Achtung: Der freie Speicherplatz kann nicht ermittelt werden: "),
     KW_TEXT("err_send_mail", "Achtung: Senden des Installationsberichts per E-Mail fehlgeschlagen."),
     KW_TEXT("user_canceled", "Vom Benutzer unterbrochen"),
+    KW_TEXT("warn_signal_after_result", "Warnung: Ein Beendigungssignal (Nummer %s) traf ein, nachdem das Ergebnis des Laufs ausgegeben war; dieses Ergebnis gilt."),
     KW_TEXT("not_canceled_yet", "Der Prozess im Hintergrund kann nicht angehalten werden. Die Aufgabe wird ausgeführt."),
     KW_TEXT("goto_webinterface_url",
             "\n"

@@ -587,6 +587,8 @@ void Messages::messages_rep::load_en_US_1() {
   set("err_get_free_space", "Warning: Unable to determine the amount of free disk space: ");
   set("err_send_mail", "Warning: Failed to send the installation report by email.");
   set("user_canceled", "Interrupted by user");
+  set("warn_signal_after_result",
+      "Warning: a termination signal (number %s) came after the run's result was given; that result stands.");
   set("not_canceled_yet", "Unable to stop the process in the background. The task is in progress.");
   set("goto_webinterface_url",
       "\n"

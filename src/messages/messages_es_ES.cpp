@@ -598,6 +598,7 @@ static const MessageRow general[] = {
     KW_TEXT("err_get_free_space", "Advertencia: No se puede determinar el espacio libre en disco: "),
     KW_TEXT("err_send_mail", "Advertencia: Error al enviar el informe de instalación por email."),
     KW_TEXT("user_canceled", "Interrumpido por el usuario"),
+    KW_TEXT("warn_signal_after_result", "Advertencia: llegó una señal de terminación (número %s) después de darse el resultado de la ejecución; ese resultado se mantiene."),
     KW_TEXT("not_canceled_yet", "No se puede detener el proceso en segundo plano. La tarea está en curso."),
     KW_TEXT("goto_webinterface_url",
             "\n"

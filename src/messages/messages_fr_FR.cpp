@@ -601,6 +601,7 @@ static const MessageRow general[] = {
     KW_TEXT("err_get_free_space", "Attention ! Impossible de déterminer l'espace disque libre : "),
     KW_TEXT("err_send_mail", "Avertissement\u00A0: échec de l'envoi du rapport d'installation par mail."),
     KW_TEXT("user_canceled", "Interrompu par l'utilisateur"),
+    KW_TEXT("warn_signal_after_result", "Avertissement\u00A0: un signal d'arrêt (numéro %s) est arrivé après que le résultat de l'exécution a été donné\u00A0; ce résultat reste valable."),
     KW_TEXT("not_canceled_yet", "Impossible d'arrêter le processus en arrière-plan. La tâche est en cours."),
     KW_TEXT("goto_webinterface_url",
             "\n"

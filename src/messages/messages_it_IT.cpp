@@ -596,6 +596,7 @@ static const MessageRow general[] = {
     KW_TEXT("err_get_free_space", "Avviso: impossibile determinare lo spazio libero su disco: "),
     KW_TEXT("err_send_mail", "Avviso: impossibile inviare il report di installazione tramite e-mail."),
     KW_TEXT("user_canceled", "Interrotto dall'utente"),
+    KW_TEXT("warn_signal_after_result", "Avviso: è arrivato un segnale di terminazione (numero %s) dopo che il risultato dell'esecuzione era stato dato; tale risultato resta valido."),
     KW_TEXT("not_canceled_yet", "Impossibile arrestare il processo in background. L'attività è in corso."),
     KW_TEXT("goto_webinterface_url",
             "\n"

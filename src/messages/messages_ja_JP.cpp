@@ -640,6 +640,7 @@ const MessageRow chunk1[] = {
     KW_TEXT("err_get_free_space", "警告：ディスクの空き容量を確認できません： "),
     KW_TEXT("err_send_mail", "警告：インストールレポートをメールで送信できませんでした。"),
     KW_TEXT("user_canceled", "ユーザによって中断されました"),
+    KW_TEXT("warn_signal_after_result", "警告：実行結果の出力後に終了シグナル（番号 %s）を受け取りました。その結果は有効です。"),
     KW_TEXT("not_canceled_yet", "バックグラウンドのプロセスを停止できません。タスクは実行中です。"),
     KW_TEXT("goto_webinterface_url",
             "\n"

@@ -639,6 +639,7 @@ const MessageRow chunk1[] = {
     KW_TEXT("err_get_free_space", "경고: 디스크 여유 공간을 확인할 수 없음: "),
     KW_TEXT("err_send_mail", "경고: 설치 보고서를 전자 메일로 보내지 못했습니다."),
     KW_TEXT("user_canceled", "사용자에 의해 중단됨"),
+    KW_TEXT("warn_signal_after_result", "경고: 실행 결과가 출력된 후 종료 신호(번호 %s)를 받았습니다. 해당 결과는 그대로 유효합니다."),
     KW_TEXT("not_canceled_yet", "백그라운드 프로세스를 중지할 수 없습니다. 작업이 진행 중입니다."),
     KW_TEXT("goto_webinterface_url",
             " \n"

@@ -610,6 +610,7 @@ static const MessageRow general[] = {
     KW_TEXT("err_get_free_space", "Waarschuwing: kan de hoeveelheid vrije schijfruimte niet bepalen: "),
     KW_TEXT("err_send_mail", "Waarschuwing: het installatierapport kon niet per e-mail worden verzonden."),
     KW_TEXT("user_canceled", "Onderbroken door de gebruiker"),
+    KW_TEXT("warn_signal_after_result", "Waarschuwing: er kwam een beëindigingssignaal (nummer %s) nadat het resultaat van de uitvoering was gegeven; dat resultaat blijft geldig."),
     KW_TEXT("not_canceled_yet", "Kan het proces op de achtergrond niet stoppen. De taak is nog bezig."),
     KW_TEXT("goto_webinterface_url",
             "\n"

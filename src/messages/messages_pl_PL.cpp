@@ -630,6 +630,7 @@ const MessageRow chunk1[] = {
     KW_TEXT("err_get_free_space", "Uwaga: Nie udało się określić ilości wolnej przestrzeni dyskowej: "),
     KW_TEXT("err_send_mail", "Uwaga: Nie udało się wysłać raportu z instalacji pocztą e-mail."),
     KW_TEXT("user_canceled", "Przerwane przez użytkownika"),
+    KW_TEXT("warn_signal_after_result", "Ostrzeżenie: sygnał zakończenia (numer %s) nadszedł po podaniu wyniku uruchomienia; ten wynik pozostaje ważny."),
     KW_TEXT("not_canceled_yet", "Nie można zatrzymać procesu działającego w tle. Zadanie jest w toku."),
     KW_TEXT("goto_webinterface_url",
             "\n"

@@ -612,6 +612,7 @@ static const MessageRow general[] = {
             "Advertência: Não foi possível determinar a quantidade de espaço de disco livre: "),
     KW_TEXT("err_send_mail", "Aviso: Falha ao enviar o relatório de instalação por e-mail."),
     KW_TEXT("user_canceled", "Interrompido pelo usuário"),
+    KW_TEXT("warn_signal_after_result", "Aviso: um sinal de término (número %s) chegou depois que o resultado da execução foi informado; esse resultado permanece válido."),
     KW_TEXT("not_canceled_yet", "Não foi possível interromper o processo em segundo plano. A tarefa está em andamento."),
     KW_TEXT("goto_webinterface_url",
             "\n"

@@ -527,6 +527,7 @@ static const MessageRow general[] = {
     KW_TEXT("err_get_free_space", "警告：无法确定可用磁盘空间："),
     KW_TEXT("err_send_mail", "警告：无法通过电子邮件发送安装报告。"),
     KW_TEXT("user_canceled", "已被用户中断"),
+    KW_TEXT("warn_signal_after_result", "警告：在给出运行结果之后收到终止信号（编号 %s）；该结果仍然有效。"),
     KW_TEXT("not_canceled_yet", "无法停止后台进程。任务正在进行中。"),
     KW_TEXT("goto_webinterface_url",
             "\n"

@@ -527,6 +527,7 @@ static const MessageRow general[] = {
     KW_TEXT("err_get_free_space", "警告：無法確定可用磁碟空間："),
     KW_TEXT("err_send_mail", "警告：無法透過電子郵件傳送安裝報告。"),
     KW_TEXT("user_canceled", "已被使用者中斷"),
+    KW_TEXT("warn_signal_after_result", "警告：在給出執行結果之後收到終止訊號（編號 %s）；該結果仍然有效。"),
     KW_TEXT("not_canceled_yet", "無法停止背景處理程序。任務正在進行中。"),
     KW_TEXT("goto_webinterface_url",
             "\n"

@@ -237,95 +237,95 @@ true
 }
 
 // A package list of 200 million empty elements (under 1 MB packed, many
-// seconds of reading): SIGTERM half a second into its reading ends the run
-// within seconds (before, the reading went on to its end).  A package list of
-// 50,000 packages that each provide "c = 1" and conflict with "c < 0": the
-// conflict pass tries each conflict against each provider (2.5 billion pairs,
-// none a conflict).  SIGINT or SIGTERM half a second after the pass began ends
-// the run within seconds with the cancel error and exit status 1 (before, the
-// pass ran to its end, deaf to both).
+// seconds of reading): SIGTERM while the program has it open for reading ends
+// the run within seconds (before, the reading went on to its end).  A package
+// list of 24,000 packages that each provide 64 names of their own and require
+// the 64 names of the next one: 1.5 million distinct provides and as many
+// distinct requires, each met by one provide.  The pass that indexes the
+// provides and resolves the requires costs what it finds, 1.5 million
+// lookups and resolvers, and takes several seconds of CPU.  SIGINT or SIGTERM
+// in that pass (sent once its log line is written and before the next one)
+// ends it and the run with the cancel error and exit status 1, within seconds.
+// Each signal is sent at its moment while the program is stopped there
+// (signal_at.py), never after a fixed time.
 TEST_F(RepodataCost, ASignalEndsTheRelationPasses) {
-  Scene scene(std::string(kScene) + R"SH(
-wide() {
-  printf '<rpm:provides><rpm:entry name="c" flags="EQ" epoch="0" ver="1" rel="1"/></rpm:provides>'
-  printf '<rpm:conflicts><rpm:entry name="c" flags="LT" epoch="0" ver="0" rel="0"/></rpm:conflicts>'
-}
-repo wide "wide" ""
-# 50,000 packages w1 .. w50000 of that format (the one package is the model).
-for d in primary filelists; do
-  gzip -dc /srv/wide/repodata/$d.xml.gz >/srv/$d.one
-done
-python3 - /srv/wide/repodata <<'PY'
-import gzip, re, sys
-d = sys.argv[1]
-for doc in ("primary", "filelists"):
-    text = open("/srv/%s.one" % doc).read()
-    m = re.search(r"<package .*</package>", text, re.S)
-    one = m.group(0)
-    with gzip.open("%s/%s.xml.gz" % (d, doc), "wt") as f:
-        f.write(text[:m.start()])
-        for i in range(1, 50001):
-            f.write(one.replace("00zz", "%05dw" % i).replace(">zz<", ">w%d<" % i).replace('"zz"', '"w%d"' % i)
-                       .replace("zz-1-1", "w%d-1-1" % i))
-        f.write(text[m.end():])
+  Scene scene(std::string(kScene) + "SIGNAL_AT=" + KW_SOURCE_DIR + "/tests/tools/signal_at.py\n" + R"SH(
+python3 - <<'PY'
+import gzip, os
+head = ('<package type="rpm"><name>%s</name><arch>x86_64</arch><version epoch="0" ver="1" rel="1"/>'
+        '<checksum type="sha256" pkgid="YES">%s</checksum><size package="1"/><time build="1" file="1"/>'
+        '<location href="%s-1-1.x86_64.rpm"/><format>')
+d = "/srv/chain/repodata"
+os.makedirs(d)
+with open(d + "/repomd.xml", "w") as f:
+    f.write('<repomd xmlns="http://linux.duke.edu/metadata/repo">'
+            '<data type="primary"><location href="repodata/primary.xml.gz"/></data>'
+            '<data type="filelists"><location href="repodata/filelists.xml.gz"/></data></repomd>\n')
+N, K = 24000, 64
+def entries(kind, i):
+    return '<rpm:%s>%s</rpm:%s>' % (kind, "".join('<rpm:entry name="n%d_%d"/>' % (i % N, k) for k in range(K)), kind)
+with gzip.open(d + "/primary.xml.gz", "wt", compresslevel=1) as f:
+    f.write('<metadata xmlns="http://linux.duke.edu/metadata/common" xmlns:rpm="http://linux.duke.edu/metadata/rpm">')
+    for i in range(N):
+        f.write(head % ("c%d" % i, "idc%d" % i, "c%d" % i) + entries("provides", i) + entries("requires", i + 1) +
+                '</format></package>')
+    f.write('</metadata>')
+with gzip.open(d + "/filelists.xml.gz", "wt", compresslevel=1) as f:
+    f.write('<filelists xmlns="http://linux.duke.edu/metadata/filelists">')
+    for i in range(N):
+        f.write('<package pkgid="idc%d" name="c%d" arch="x86_64"><version epoch="0" ver="1" rel="1"/></package>' % (i, i))
+    f.write('</filelists>')
 PY
 # 200 million empty elements in the package list (800 MB of text, under 1 MB
 # packed): its reading alone takes many seconds.
 mkdir -p /srv/dense/repodata
-cp /srv/wide/repodata/repomd.xml /srv/dense/repodata/
+cp /srv/chain/repodata/repomd.xml /srv/dense/repodata/
 { printf '<metadata xmlns="http://linux.duke.edu/metadata/common">'
   yes '<a/>' | tr -d '\n' | head -c 800000000; printf '</metadata>'; } | gzip -1 >/srv/dense/repodata/primary.xml.gz
-cp /srv/wide/repodata/filelists.xml.gz /srv/dense/repodata/
-# reading PID NAME: whether the process has a file NAME open for reading.
-reading() {
-  local f
-  for f in /proc/$1/fd/*; do
-    case $(readlink $f 2>/dev/null) in
-      *"$2") grep -qE '^flags:\s+[0-7]*[04]$' /proc/$1/fdinfo/${f##*/} 2>/dev/null && return 0 ;;
-    esac
-  done
-  return 1
-}
-dense_reached() {
-  local kw
-  kw=$(pgrep -x -P $1 kitwright) && reading $kw primary.xml.gz
-}
-wide_reached() { grep -q 'regen conflicts cache' $log; }
-# stopped NAME SIG: a run on the repository NAME, sent SIG half a second after
-# NAME_reached PID holds; keeps NAME-SIG.reached, .rc, .out, .err, .seconds
-# (from the signal to the end) and .log.
+cp /srv/chain/repodata/filelists.xml.gz /srv/dense/repodata/
+# The program itself under the scene's address-space limit (signal_at.py
+# stops and signals the process it started, and kills it after 150 s).
+printf '#!/bin/sh\nulimit -v %d\nexec "%s" "$@"\n' $((640 << 10)) "$KW" >/usr/local/bin/kw-capped
+chmod +x /usr/local/bin/kw-capped
+# stopped NAME SIG WHEN...: a run on the repository NAME, sent SIG at the
+# moment WHEN (the conditions of signal_at.py); keeps NAME-SIG.reached, .rc,
+# .out, .err, .seconds (from the signal to the end) and .log.
 stopped() {
-  local n=$1-$2 pid
+  local n=$1-$2 repo=$1 sig=$2
+  shift 2
   : >$log
-  /usr/local/bin/kw-limited $install $add,http://127.0.0.1:8095/$1/ >"$out/$n.out" 2>"$out/$n.err" &
-  pid=$!
-  for i in $(seq 1200); do $1_reached $pid && break; sleep 0.1; done
-  $1_reached $pid && echo yes >"$out/$n.reached"
-  sleep 0.5
-  start=$(date +%s.%N)
-  kill -$2 $pid
-  wait $pid; echo $? >"$out/$n.rc"
-  python3 -c "import sys; print(float(sys.argv[2]) - float(sys.argv[1]))" $start $(date +%s.%N) >"$out/$n.seconds"
+  python3 "$SIGNAL_AT" --out "$out" --name $n --signal $sig --log $log "$@" -- \
+    /usr/local/bin/kw-capped $install $add,http://127.0.0.1:8095/$repo/
   cp $log "$out/$n.log"
   rpm -e --nodeps $(rpm -qa) >/dev/null 2>&1
 }
-stopped dense TERM
-stopped wide INT
-stopped wide TERM
+stopped dense TERM --open primary.xml.gz
+pass="--line Regenerate.packages.provides.cache --before unresolved.deps.to.blacklist"
+stopped chain INT $pass
+stopped chain TERM $pass
 true
 )SH");
   ASSERT_EQ(scene.status, 0) << scene.trace;
-  for (const char* name : {"dense-TERM", "wide-INT", "wide-TERM"}) {
-    const std::string n = name;
+  // Each row, with the line that the end of the work it was cut in logs.
+  const std::pair<const char*, const char*> rows[] = {
+      {"dense-TERM", "Detecting installed product components."},
+      {"chain-INT", "Add packages with unresolved deps to blacklist"},
+      {"chain-TERM", "Add packages with unresolved deps to blacklist"},
+  };
+  for (const auto& row : rows) {
+    const std::string n = row.first;
     SCOPED_TRACE(n);
-    const std::string out = scene.out(n) + scene.err(n);
+    const std::string out = scene.out(n) + scene.err(n), log = scene.file(n + ".log");
     ASSERT_EQ(scene.file(n + ".reached"), "yes\n") << out;
     std::cout << n << ": ended " << scene.file(n + ".seconds");
     EXPECT_EQ(scene.rc(n), 1) << out;
     EXPECT_NE(scene.out(n).find("ERROR: " + Messages::getMessage("user_canceled") + "\n"), std::string::npos) << out;
-    EXPECT_LT(std::stod(scene.file(n + ".seconds")), 5.0);
-    EXPECT_NE(scene.file(n + ".log").find("process has received termination signal and stopped working"),
-              std::string::npos);
+    EXPECT_NE(log.find("process has received termination signal and stopped working"), std::string::npos);
+    EXPECT_EQ(log.find(row.second), std::string::npos) << "the work went on to its end";
+    // From the signal to the end of the program, which takes down the
+    // repository it read (1.5 million requires and as many provides: more
+    // than a second on its own on two busy cores).
+    EXPECT_LT(std::stod(scene.file(n + ".seconds")), 10.0);
     EXPECT_EQ(out.find(Messages::getMessage("install_ok")), std::string::npos);
   }
 }

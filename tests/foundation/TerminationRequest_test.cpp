@@ -4,6 +4,7 @@
 #include <signal.h>
 
 #include "LogCapture.h"
+#include "foundation/MessageFormat.h"
 #include "foundation/error.h"
 #include "messages/Messages.h"
 
@@ -205,6 +206,102 @@ TEST_F(Termination, CatchesPassOnlyTheCancellation) {
   EXPECT_EQ(e.text(), Messages::getMessage("user_canceled") + "\n");
   EXPECT_EQ(e.report(), Messages::getMessage("user_canceled") + "\n");
   EXPECT_EQ(e.errorClass, error::CLASS_USER);
+}
+
+// Clean-up runs whole: no command or download of a TerminationCleanup scope
+// takes a request (and is cut short by it); the request stays for the next
+// safe point after the scope.
+TEST_F(Termination, CleanUpTakesNoRequest) {
+  setTerminationSignal(SIGTERM);
+  {
+    TerminationCleanup cleanup;
+    EXPECT_FALSE(takeTerminationRequest());
+    EXPECT_FALSE(checkRaises());
+  }
+  EXPECT_EQ(terminationState(), TERM_RECORDED);
+  EXPECT_TRUE(takeTerminationRequest());
+  EXPECT_TRUE(checkRaises());
+}
+
+// The end of the work raises what no safe point raised: a signal that came
+// after the last one, one that a step took and could not raise, and a
+// cancellation still on its way.  A web cancel that nothing took is the web
+// mode's own, and a settled cancellation is done with.
+TEST_F(Termination, TheEndRaisesWhatNoSafePointRaised) {
+  auto endRaises = [] {
+    try {
+      checkTerminationAtEnd();
+    } catch (const error& e) {
+      EXPECT_TRUE(isCancellation(e));
+      return true;
+    }
+    return false;
+  };
+  struct Row {
+    const char* what;
+    int signal;
+    int state;
+    bool settled;
+    bool raises;
+  } rows[] = {
+      {"nothing", 0, TERM_NONE, false, false},
+      {"a signal recorded", SIGTERM, TERM_RECORDED, false, true},
+      {"a signal taken", SIGINT, TERM_TAKEN, false, true},
+      {"a web cancel recorded", 0, TERM_RECORDED, false, false},
+      {"a web cancel taken", 0, TERM_TAKEN, false, false},
+      {"a cancellation on its way", SIGHUP, TERM_REPORTED, false, true},
+      {"a web cancellation on its way", 0, TERM_REPORTED, false, true},
+      {"a settled cancellation", SIGTERM, TERM_REPORTED, true, false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    resetTermination();
+    if (r.state >= TERM_RECORDED) setTerminationSignal(r.signal);
+    if (r.state >= TERM_TAKEN) takeTerminationRequest();
+    if (r.state >= TERM_REPORTED) checkRaises();
+    if (r.settled) settleTermination();
+    LogCapture log;
+    EXPECT_EQ(endRaises(), r.raises);
+    if (r.raises && r.state != TERM_REPORTED) {
+      EXPECT_NE(log.text().find("(signal number " + std::to_string(r.signal) + ")."), std::string::npos);
+    }
+    settleTermination();  // the driver's handler has taken it
+    EXPECT_FALSE(endRaises());
+  }
+}
+
+// After the run's result: a signal that nothing raised gets its log line and
+// the console's word, once, and is settled (no later check raises it); the
+// web cancel, and a signal already raised, are not said again.
+TEST_F(Termination, ASignalAfterTheResultIsLoggedAndSaid) {
+  const std::string note = (formatMessage("warn_signal_after_result") % SIGHUP).str();
+  for (int state : {TERM_RECORDED, TERM_TAKEN}) {
+    SCOPED_TRACE(state);
+    resetTermination();
+    setTerminationSignal(SIGHUP);
+    if (state == TERM_TAKEN) takeTerminationRequest();
+    LogCapture log;
+    EXPECT_TRUE(noteTerminationAfterEnd());
+    EXPECT_NE(log.text().find(Messages::getMessage("Kitwright") +
+                              " process has received termination signal and stopped working (signal number 1)."),
+              std::string::npos)
+        << log.text();
+    EXPECT_NE(log.text().find(note), std::string::npos) << log.text();
+    EXPECT_TRUE(wasTerminated());
+    EXPECT_FALSE(checkRaises());
+    EXPECT_FALSE(noteTerminationAfterEnd());
+  }
+  resetTermination();
+  EXPECT_FALSE(noteTerminationAfterEnd());
+  setTerminationSignal(0);
+  EXPECT_FALSE(noteTerminationAfterEnd());
+  EXPECT_EQ(terminationState(), TERM_RECORDED) << "the web cancel stays the web mode's";
+  resetTermination();
+  setTerminationSignal(SIGTERM);
+  EXPECT_TRUE(checkRaises());
+  LogCapture log;
+  EXPECT_FALSE(noteTerminationAfterEnd());
+  EXPECT_EQ(log.text(), "");
 }
 
 TEST_F(Termination, CheckLogsTheSignalNumberOrNone) {

@@ -330,6 +330,7 @@ inline const std::vector<Entry> chunk1 = {
     {"err_get_free_space", ""},
     {"err_send_mail", ""},
     {"user_canceled", ""},
+    {"warn_signal_after_result", "%s"},
     {"not_canceled_yet", ""},
     {"goto_webinterface_url", "%s"},
     {"webinterface_exit_by_timeout", ""},
