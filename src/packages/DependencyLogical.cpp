@@ -100,6 +100,18 @@ void DependencyLogical::parse(const std::string& text) {
 
 Version* DependencyLogical::createVersion(const std::string& text) const { return new Version(text); }
 
+namespace {
+
+std::mutex versionsMutex;
+size_t versionsUsed = 0;
+
+}  // namespace
+
+size_t DependencyLogical::pooledVersions() {
+  std::lock_guard<std::mutex> guard(versionsMutex);
+  return versionsUsed;
+}
+
 const Version* DependencyLogical::pooledVersion(const std::string& text, const DependencyLogical& maker) {
   // Keyed by the pooled text (equal texts are one pointer), in a flat table
   // with open addressing.
@@ -107,9 +119,9 @@ const Version* DependencyLogical::pooledVersion(const std::string& text, const D
     const char* key = nullptr;
     const Version* version = nullptr;
   };
-  static std::mutex mutex;
+  std::mutex& mutex = versionsMutex;
   static auto* slots = new std::vector<Slot>(size_t(1) << 15);
-  static size_t used = 0;
+  size_t& used = versionsUsed;
   const char* key = StringPool::intern(text);
   std::lock_guard<std::mutex> guard(mutex);
   auto find = [](std::vector<Slot>& table, const char* k) -> Slot& {

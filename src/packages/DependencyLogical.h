@@ -52,6 +52,10 @@ class DependencyLogical : public Dependency {
   Relation getRelation() const { return static_cast<Relation>(versionAndRelation & kRelationBits); }
   const Version* getVersion() const { return reinterpret_cast<const Version*>(versionAndRelation & ~kRelationBits); }
 
+  // How many different version texts dependencies have been given in this
+  // process (each is kept once, for the process).
+  static size_t pooledVersions();
+
   // The dependency as a named one, or null for a file dependency (cheaper
   // than dynamic_cast on the lookup paths).
   static const DependencyLogical* asLogical(const Dependency* d) {

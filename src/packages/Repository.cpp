@@ -377,11 +377,11 @@ void Repository::forEachMatch(const Dependency* dependency, TerminationPoll& pol
 
 void Repository::EntryIndex::build(const CopyOnWrite<pkglist_t>& all, const std::function<void(const Hand&)>& forEach) {
   size_t total = 0;
-  forEach([&](const std::shared_ptr<Dependency>& d) {
+  forEach([&](const Dependency* d) {
     ++total;
     if (!d->isLogical()) files = true;
   });
-  entries.build(total, [&](const auto& f) { forEach([&](const std::shared_ptr<Dependency>& d) { f(d); }); });
+  entries.build(total, [&](const auto& f) { forEach([&](const Dependency* d) { f(d); }); });
   list = all;
 }
 
@@ -409,13 +409,13 @@ uint32_t Repository::EntryIndex::placeOf(const Package* p) const {
   return place;
 }
 
-const VersionRanges& Repository::EntryIndex::rangesOf(deplist_t::const_iterator begin,
-                                                      deplist_t::const_iterator end) const {
+const VersionRanges& Repository::EntryIndex::rangesOf(entrylist_t::const_iterator begin,
+                                                      entrylist_t::const_iterator end) const {
   auto& made = byVersion[static_cast<size_t>(begin - entries.all().begin())];
   if (!made) {
     std::vector<const DependencyLogical*> members;
     members.reserve(static_cast<size_t>(end - begin));
-    for (auto it = begin; it != end; ++it) members.push_back(static_cast<const DependencyLogical*>(it->get()));
+    for (auto it = begin; it != end; ++it) members.push_back(static_cast<const DependencyLogical*>(*it));
     made.reset(new VersionRanges(VersionRanges::DEPENDENCIES, std::move(members)));
   }
   return *made;
@@ -766,7 +766,7 @@ void Repository::resolveRequires() {
   // The requirers through the shared keys are found from their requires.
   auto index = std::make_shared<EntryIndex>();
   if (!shared.empty()) index->build(pkgList, [&](const auto& f) {
-    for (const auto& require : shared) f(require);
+    for (const auto& require : shared) f(require.get());
   });
   deplist_t().swap(shared);
   requiresIndex = std::move(index);
@@ -865,7 +865,7 @@ void Repository::regenObsoletesCache() {
   index->build(pkgList, [&](const auto& f) {
     for (Package* p : all) {
       checkTerminationSignal();
-      for (const auto& obsolete : p->getObsoletes()) f(obsolete);
+      for (const auto& obsolete : p->getObsoletes()) f(obsolete.get());
     }
   });
   obsoletesIndex = std::move(index);
@@ -902,7 +902,7 @@ std::vector<Package*> Repository::conflictsByCapability(Package* package) {
   {
     const auto& first = package->getConflicts()[0];
     const auto group = conflictsIndex->entries.find(first.get());
-    if (std::find(group.first, group.second, first) == group.second) return found;
+    if (std::find(group.first, group.second, first.get()) == group.second) return found;
   }
   PackageSet seen;
   TerminationPoll poll;
@@ -996,7 +996,7 @@ void Repository::regenConflictsCache() {
   auto index = std::make_shared<EntryIndex>();
   index->build(pkgList, [&](const auto& f) {
     for (Package* p : all)
-      for (const auto& conflict : p->getConflicts()) f(conflict);
+      for (const auto& conflict : p->getConflicts()) f(conflict.get());
   });
   conflictsIndex = std::move(index);
   // What is known of each group of providers of a path, by the place where

@@ -199,6 +199,13 @@ class Repository {
     static uint64_t hash(const Dependency* d) { return d->hash(); }
     static bool same(const Dependency* a, const Dependency* b) { return a->sameKey(b); }
   };
+  // The entries of an index are held by their packages, which outlive it (a
+  // require leaves its package only in the first pass that resolves it,
+  // before it can enter an index).
+  struct EntryTraits : ProvideTraits {
+    static const Dependency* keyOf(const Dependency* d) { return d; }
+  };
+  using entrylist_t = std::vector<const Dependency*>;
 
   // A dependency's exact key: the pooled name with the pooled version and
   // relation, or the pooled path.  Two dependencies of one key are met by
@@ -253,7 +260,7 @@ class Repository {
   // and each related pair when it is asked for: many packages related to many
   // others cost what they hold, not the product.
   struct EntryIndex {
-    GroupedIndex<std::shared_ptr<Dependency>, ProvideTraits> entries;
+    GroupedIndex<const Dependency*, EntryTraits> entries;
     CopyOnWrite<pkglist_t> list;  // the package list then (shared until the repository's changes)
     bool files = false;           // whether any entry is a file (a provide that is one meets none else)
     mutable std::vector<uint32_t> order;  // its places by creation number, made when first needed
@@ -263,9 +270,9 @@ class Repository {
     // The entries of a large group by version, made when first needed (by
     // the group's place): what a versioned provide meets.
     mutable std::unordered_map<size_t, std::unique_ptr<VersionRanges>> byVersion;
-    const VersionRanges& rangesOf(deplist_t::const_iterator begin, deplist_t::const_iterator end) const;
+    const VersionRanges& rangesOf(entrylist_t::const_iterator begin, entrylist_t::const_iterator end) const;
     // The entries are those forEach hands to its argument (twice: the same each time).
-    using Hand = std::function<void(const std::shared_ptr<Dependency>&)>;
+    using Hand = std::function<void(const Dependency*)>;
     void build(const CopyOnWrite<pkglist_t>& all, const std::function<void(const Hand&)>& forEach);
     bool placeOf(const Package* p, uint32_t& place) const;
     uint32_t placeOf(const Package* p) const;  // UINT32_MAX when not listed
