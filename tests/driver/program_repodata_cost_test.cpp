@@ -30,7 +30,7 @@ using program_test::Scene;
 // run NAME ARGS...: the program, limited as above and killed after 150 s;
 // keeps NAME.rc, .out, .err, .stats (peak KiB, CPU seconds, wall seconds) and
 // NAME.log (the bytes its log grew by).
-const char* const kScene = R"SH(
+const std::string kScene = "export PYTHONPATH=" KW_SOURCE_DIR "/tests/tools\n" R"SH(
 rpm --initdb
 os="--override-os-vendor CentOS --override-os-version 7.4 --override-os-arch x86_64"
 install="--select-product-id korvu --select-release-id demo-1.0 --install-component base --source $SAMPLE $os"
@@ -169,32 +169,12 @@ cp $log "$out/log"
 TEST_F(RepodataCost, RelationsAcrossManyPackages) {
   Scene scene(std::string(kScene) + R"SH(
 python3 - "$out" <<'PY'
-import gzip, os, sys
+import sys
+from yum_repo import entries, write
 out = sys.argv[1]
-head = ('<package type="rpm"><name>%s</name><arch>x86_64</arch><version epoch="0" ver="1" rel="1"/>'
-        '<checksum type="sha256" pkgid="YES">%s</checksum><size package="1"/><time build="1" file="1"/>'
-        '<location href="%s-1-1.x86_64.rpm"/><format>')
 def repo(name, packages):
-    d = "/srv/%s/repodata" % name
-    os.makedirs(d)
-    with open(d + "/repomd.xml", "w") as f:
-        f.write('<repomd xmlns="http://linux.duke.edu/metadata/repo">'
-                '<data type="primary"><location href="repodata/primary.xml.gz"/></data>'
-                '<data type="filelists"><location href="repodata/filelists.xml.gz"/></data></repomd>\n')
-    with gzip.open(d + "/primary.xml.gz", "wt", compresslevel=9) as f:
-        f.write('<metadata xmlns="http://linux.duke.edu/metadata/common" xmlns:rpm="http://linux.duke.edu/metadata/rpm">')
-        for n, fmt in packages:
-            f.write(head % (n, "id" + n, n) + fmt + '</format></package>')
-        f.write('</metadata>')
-    with gzip.open(d + "/filelists.xml.gz", "wt", compresslevel=9) as f:
-        f.write('<filelists xmlns="http://linux.duke.edu/metadata/filelists">')
-        for n, fmt in packages:
-            f.write('<package pkgid="id%s" name="%s" arch="x86_64"><version epoch="0" ver="1" rel="1"/></package>' % (n, n))
-        f.write('</filelists>')
     with open("%s/%s.size" % (out, name), "w") as f:
-        f.write("%d\n" % sum(os.path.getsize(d + "/" + x) for x in ("primary.xml.gz", "filelists.xml.gz")))
-def entries(kind, text):
-    return '<rpm:%s>%s</rpm:%s>' % (kind, text, kind)
+        f.write("%d\n" % write("/srv/" + name, packages))
 plain = '<rpm:entry name="c"/>'
 repo("conflicts-5k", [("k%d" % i, entries("provides", plain) + entries("conflicts", plain)) for i in range(5000)])
 repo("requires-10k", [("p%d" % i, entries("provides", plain)) for i in range(10000)] +
@@ -251,30 +231,12 @@ true
 TEST_F(RepodataCost, ASignalEndsTheRelationPasses) {
   Scene scene(std::string(kScene) + "SIGNAL_AT=" + KW_SOURCE_DIR + "/tests/tools/signal_at.py\n" + R"SH(
 python3 - <<'PY'
-import gzip, os
-head = ('<package type="rpm"><name>%s</name><arch>x86_64</arch><version epoch="0" ver="1" rel="1"/>'
-        '<checksum type="sha256" pkgid="YES">%s</checksum><size package="1"/><time build="1" file="1"/>'
-        '<location href="%s-1-1.x86_64.rpm"/><format>')
-d = "/srv/chain/repodata"
-os.makedirs(d)
-with open(d + "/repomd.xml", "w") as f:
-    f.write('<repomd xmlns="http://linux.duke.edu/metadata/repo">'
-            '<data type="primary"><location href="repodata/primary.xml.gz"/></data>'
-            '<data type="filelists"><location href="repodata/filelists.xml.gz"/></data></repomd>\n')
+from yum_repo import entries, write
 N, K = 24000, 64
-def entries(kind, i):
-    return '<rpm:%s>%s</rpm:%s>' % (kind, "".join('<rpm:entry name="n%d_%d"/>' % (i % N, k) for k in range(K)), kind)
-with gzip.open(d + "/primary.xml.gz", "wt", compresslevel=1) as f:
-    f.write('<metadata xmlns="http://linux.duke.edu/metadata/common" xmlns:rpm="http://linux.duke.edu/metadata/rpm">')
-    for i in range(N):
-        f.write(head % ("c%d" % i, "idc%d" % i, "c%d" % i) + entries("provides", i) + entries("requires", i + 1) +
-                '</format></package>')
-    f.write('</metadata>')
-with gzip.open(d + "/filelists.xml.gz", "wt", compresslevel=1) as f:
-    f.write('<filelists xmlns="http://linux.duke.edu/metadata/filelists">')
-    for i in range(N):
-        f.write('<package pkgid="idc%d" name="c%d" arch="x86_64"><version epoch="0" ver="1" rel="1"/></package>' % (i, i))
-    f.write('</filelists>')
+def names(i):
+    return "".join('<rpm:entry name="n%d_%d"/>' % (i % N, k) for k in range(K))
+write("/srv/chain", [("c%d" % i, entries("provides", names(i)) + entries("requires", names(i + 1))) for i in range(N)],
+      level=1)
 PY
 # 200 million empty elements in the package list (800 MB of text, under 1 MB
 # packed): its reading alone takes many seconds.

@@ -748,29 +748,10 @@ keep_log
 // named none.
 TEST(WebMode, UnresolvedRequiresNamedAgainInEachRun) {
   if (!program_test::canRunScenes()) GTEST_SKIP() << "needs root for the throwaway root";
-  Scene scene(std::string(program_test::kRpmDb) + R"SH(
-python3 - <<'PY'
-import gzip, os
-d = "/srv/gone/repodata"
-os.makedirs(d)
-with open(d + "/repomd.xml", "w") as f:
-    f.write('<repomd xmlns="http://linux.duke.edu/metadata/repo">'
-            '<data type="primary"><location href="repodata/primary.xml.gz"/></data>'
-            '<data type="filelists"><location href="repodata/filelists.xml.gz"/></data></repomd>\n')
-head = ('<package type="rpm"><name>g%d</name><arch>x86_64</arch><version epoch="0" ver="1" rel="1"/>'
-        '<checksum type="sha256" pkgid="YES">id%d</checksum><size package="1"/><time build="1" file="1"/>'
-        '<location href="g%d-1-1.x86_64.rpm"/><format>')
-with gzip.open(d + "/primary.xml.gz", "wt") as f:
-    f.write('<metadata xmlns="http://linux.duke.edu/metadata/common" xmlns:rpm="http://linux.duke.edu/metadata/rpm">')
-    for i in range(1, 2101):
-        f.write(head % (i, i, i) + '<rpm:requires><rpm:entry name="gone%d"/></rpm:requires></format></package>' % i)
-    f.write('</metadata>')
-with gzip.open(d + "/filelists.xml.gz", "wt") as f:
-    f.write('<filelists xmlns="http://linux.duke.edu/metadata/filelists">')
-    for i in range(1, 2101):
-        f.write('<package pkgid="id%d" name="g%d" arch="x86_64">' % (i, i) +
-                '<version epoch="0" ver="1" rel="1"/></package>')
-    f.write('</filelists>')
+  Scene scene(std::string(program_test::kRpmDb) + "TOOLS=" + KW_SOURCE_DIR + "/tests/tools\n" + R"SH(
+PYTHONPATH=$TOOLS python3 - <<'PY'
+from yum_repo import entries, write
+write("/srv/gone", [("g%d" % i, entries("requires", '<rpm:entry name="gone%d"/>' % i)) for i in range(1, 2101)])
 PY
 (cd /srv && exec python3 -m http.server --bind 127.0.0.1 8096 >/dev/null 2>&1) &
 )SH" + program_test::awaitPort("8096") +
