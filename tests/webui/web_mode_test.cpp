@@ -653,6 +653,20 @@ keep_log
   EXPECT_EQ("1\nhttp://" + host + ":8447/\n", scene.file("xdg.out"));
 }
 
+// The requests of a choice of demo-1.1 with its typical components on the
+// rpm road: NAME.xml in the scene's directory for prod, type and params.
+const char* const kRpmChoice = R"SH(
+cat >"$out/prod.xml" <<'X'
+<products><product id="korvu" release_id="demo-1.1" /></products>
+X
+cat >"$out/type.xml" <<'X'
+<products><product id="korvu" release_id="demo-1.1" installation_type="Typical" /></products>
+X
+cat >"$out/params.xml" <<'X'
+<products><product id="korvu"><settings><setting id="demo_greeting" value="Hello rpm" /></settings></product></products>
+X
+)SH";
+
 // The rpm road in the web mode: the sample over HTTP, installed into the
 // root's own rpm database while get_progress is asked again and again.  The
 // packages are held by the server and let through one at a time, each once
@@ -664,16 +678,7 @@ TEST(WebMode, RpmInstallationProgressMovesWithThePackages) {
   if (!program_test::canRunScenes()) GTEST_SKIP() << "needs root for the throwaway root";
   Scene scene(std::string(program_test::kRpmDb) + program_test::serveHeld("\"$SAMPLE\"", 8089, ".rpm", "/tmp/rpm-gate") +
               "SAMPLE=http://127.0.0.1:8089/\n" +
-              prelude("", "--disable-browser --override-os-vendor CentOS --override-os-version 7") + R"SH(
-cat >"$out/prod.xml" <<'X'
-<products><product id="korvu" release_id="demo-1.1" /></products>
-X
-cat >"$out/type.xml" <<'X'
-<products><product id="korvu" release_id="demo-1.1" installation_type="Typical" /></products>
-X
-cat >"$out/params.xml" <<'X'
-<products><product id="korvu"><settings><setting id="demo_greeting" value="Hello rpm" /></settings></product></products>
-X
+              prelude("", "--disable-browser --override-os-vendor CentOS --override-os-version 7") + kRpmChoice + R"SH(
 ask ping ping --wait 60
 ask products product_selection --body "$out/prod.xml"
 ask types installation_type_selection --body "$out/type.xml"
@@ -756,16 +761,7 @@ PY
 (cd /srv && exec python3 -m http.server --bind 127.0.0.1 8096 >/dev/null 2>&1) &
 )SH" + program_test::awaitPort("8096") +
               prelude("", "--disable-browser --override-os-vendor CentOS --override-os-version 7 "
-                          "--add-source repodata,10,http://127.0.0.1:8096/gone/") + R"SH(
-cat >"$out/prod.xml" <<'X'
-<products><product id="korvu" release_id="demo-1.1" /></products>
-X
-cat >"$out/type.xml" <<'X'
-<products><product id="korvu" release_id="demo-1.1" installation_type="Typical" /></products>
-X
-cat >"$out/params.xml" <<'X'
-<products><product id="korvu"><settings><setting id="demo_greeting" value="Hello rpm" /></settings></product></products>
-X
+                          "--add-source repodata,10,http://127.0.0.1:8096/gone/") + kRpmChoice + R"SH(
 cat >"$out/again.xml" <<'X'
 <products><product id="korvu" release_id="demo-1.1" customize="true" /></products>
 X
