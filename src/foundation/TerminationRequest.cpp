@@ -147,9 +147,19 @@ bool signalReported() {
   return stateOf(word) == TERM_REPORTED && signalOf(word) != 0;
 }
 
+bool signalUnraised() { return unraisedSignal(request.load()); }
+
 bool wasTerminated() { return stateOf(request.load()) == TERM_REPORTED; }
 
 void resetTermination() { request.store(wordOf(TERM_NONE, 0)); }
+
+void resetWebCancel() {
+  // One compare-and-swap: a signal recorded meanwhile is never wiped.
+  int word = request.load();
+  while (signalOf(word) == 0 && word != wordOf(TERM_NONE, 0)) {
+    if (request.compare_exchange_weak(word, wordOf(TERM_NONE, 0))) return;
+  }
+}
 
 int terminationState() { return stateOf(request.load()); }
 

@@ -88,10 +88,17 @@ bool noteTerminationAfterEnd();
 bool endedBySignal(const error& e);
 // True once a signal's request has been raised as the user-cancel error.
 bool signalReported();
+// True while a signal's request (not the web cancel's) waits to be raised:
+// recorded or taken.
+bool signalUnraised();
 // True once the user-cancel error has been raised.
 bool wasTerminated();
 // Back to none, signal number 0.
 void resetTermination();
+// Back to none when the request is the web cancel's (number 0): the web mode
+// is done with its cancel once the job's end has been shown.  A signal's
+// request stays, in whatever state it is, for the mode to end on.
+void resetWebCancel();
 
 int terminationState();
 int terminationSignalNumber();

@@ -42,7 +42,11 @@ void WebUiBackend::run() {
     try {
       got = transport.waitCommand();
     } catch (const WebUiTransport::timeout&) {
-      if (!jobRunning()) throw;
+      if (!jobRunning()) {
+        // A job that a signal ended: the mode ends on the signal, not as idle.
+        endOnSignal();
+        throw;
+      }
     }
     if (!got) continue;
     const std::string text = transport.getCommand();
@@ -84,9 +88,13 @@ void WebUiBackend::run() {
 
 // A signal's cancellation that some part of the work reported and took for
 // its own failure still ends the mode, once no installation job runs (a job
-// ends on the request by itself).
+// ends on the request by itself).  So does a signal that nothing raised: it
+// reached the job's thread after the job's last safe point, or the loop's
+// while it was busy with a request rather than waiting for one.
 void WebUiBackend::endOnSignal() {
-  if (signalReported() && !jobRunning()) throw cancellationError();
+  if (jobRunning()) return;
+  if (signalUnraised()) checkTerminationSignal();
+  if (signalReported()) throw cancellationError();
 }
 
 bool WebUiBackend::selfUpgradeIntercept(const std::string& name, XmlCursor& request) {

@@ -195,7 +195,9 @@ void WebUiBackend::cmdGetProgress(bool delta) {
   answer->sendProgress(console, finished && console.size() <= 2, success, catalogue.get());
   Log(Log::LEVEL_DEBUG, true) << "DEBUG: web_ui: bg_installation_job: finished = " << (finished ? "true" : "false");
   if (finished) {
-    resetTermination();
+    // The web cancel is done with, so that the next job can run; a signal's
+    // request stays: the command loop ends the mode on it.
+    resetWebCancel();
     job->final_status_asked.store(true, std::memory_order_release);
     Log(Log::LEVEL_DEBUG, true) << "DEBUG: web_ui: bg_installation_job->final_status_asked = true in get_progress.";
   }

@@ -304,6 +304,46 @@ TEST_F(Termination, ASignalAfterTheResultIsLoggedAndSaid) {
   EXPECT_EQ(log.text(), "");
 }
 
+// The web mode's end of a job shown to the browser clears the web cancel's
+// request, in any state, so that the next job can run; a signal's request
+// stays as it was, for the mode to end on.  Unraised: a signal's request that
+// no safe point raised yet.
+TEST_F(Termination, TheWebModeClearsOnlyItsOwnCancel) {
+  struct Row {
+    const char* what;
+    int signal;
+    int state;
+    bool settled;
+    bool cleared;
+    bool unraised;
+  } rows[] = {
+      {"nothing", 0, TERM_NONE, false, true, false},
+      {"a web cancel recorded", 0, TERM_RECORDED, false, true, false},
+      {"a web cancel taken", 0, TERM_TAKEN, false, true, false},
+      {"a web cancellation on its way", 0, TERM_REPORTED, false, true, false},
+      {"a settled web cancellation", 0, TERM_REPORTED, true, true, false},
+      {"a signal recorded", SIGTERM, TERM_RECORDED, false, false, true},
+      {"a signal taken", SIGINT, TERM_TAKEN, false, false, true},
+      {"a signal's cancellation on its way", SIGHUP, TERM_REPORTED, false, false, false},
+      {"a settled signal's cancellation", SIGTERM, TERM_REPORTED, true, false, false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    resetTermination();
+    if (r.state >= TERM_RECORDED) setTerminationSignal(r.signal);
+    if (r.state >= TERM_TAKEN) takeTerminationRequest();
+    if (r.state >= TERM_REPORTED) checkRaises();
+    if (r.settled) settleTermination();
+    EXPECT_EQ(signalUnraised(), r.unraised);
+    const bool pending = terminationPending();
+    resetWebCancel();
+    EXPECT_EQ(terminationState(), r.cleared ? TERM_NONE : r.state);
+    EXPECT_EQ(terminationSignalNumber(), r.signal);
+    EXPECT_EQ(signalReported(), !r.cleared && r.state == TERM_REPORTED);
+    EXPECT_EQ(terminationPending(), !r.cleared && pending) << "a kept cancellation keeps its settled mark";
+  }
+}
+
 TEST_F(Termination, CheckLogsTheSignalNumberOrNone) {
   LogCapture none;
   EXPECT_FALSE(checkRaises());

@@ -1,23 +1,29 @@
 // The program with fake installers for the web mode's job tests:
 // KW_FAKE_INSTALLER names one (empty: nothing to install; fail: the
 // installation fails; block: it runs deaf to termination requests until the
-// file KW_FAKE_BLOCK_UNTIL exists, at most KW_FAKE_BLOCK_SECONDS (22); exit:
-// it asks for the program's exit; echo: it writes
+// file KW_FAKE_BLOCK_UNTIL exists, at most KW_FAKE_BLOCK_SECONDS (22), and
+// once it holds it writes its thread's id into the file KW_FAKE_BLOCK_AT (if
+// named); steps: as block, but every step of its wait is a safe point, as in
+// the installer's loops, so a termination request ends it; exit: it asks for
+// the program's exit; echo: it writes
 // script-like output).  KW_FAKE_CANCEL_WAIT shortens the 20 s that "cancel"
 // waits for the job.
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <thread>
 
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "components/ComponentManager.h"
 #include "driver/Driver.h"
 #include "driver/SelfUpgrade.h"
 #include "foundation/Log.h"
+#include "foundation/TerminationRequest.h"
 #include "foundation/error.h"
 #include "install/Installer.h"
 #include "webui/WebUi.h"
@@ -31,11 +37,28 @@ int seconds(const char* variable, int fallback) {
   return text && *text ? std::atoi(text) : fallback;
 }
 
-void block() {
+// Tells the scene which thread holds: a signal sent to that thread alone
+// reaches the job and leaves the command loop's wait alone.
+void sayHolding() {
+  const char* at = std::getenv("KW_FAKE_BLOCK_AT");
+  if (!at || !*at) return;
+  const std::string part = std::string(at) + ".part";
+  if (FILE* f = std::fopen(part.c_str(), "w")) {
+    std::fprintf(f, "%ld\n", static_cast<long>(::syscall(SYS_gettid)));
+    std::fclose(f);
+    std::rename(part.c_str(), at);
+  }
+}
+
+void block(bool safePoints) {
   const char* until = std::getenv("KW_FAKE_BLOCK_UNTIL");
+  sayHolding();
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds("KW_FAKE_BLOCK_SECONDS", 22));
-  while (std::chrono::steady_clock::now() < end && !(until && *until && ::access(until, F_OK) == 0))
+  for (;;) {
+    if (safePoints) checkTerminationSignal();
+    if (std::chrono::steady_clock::now() >= end || (until && *until && ::access(until, F_OK) == 0)) return;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
 }
 
 class FakeInstaller : public Installer {
@@ -54,7 +77,7 @@ class FakeInstaller : public Installer {
   void install(bool) override {
     if (kind == "fail") throw error(error::CLASS_PACKAGES, 1, 1, 2) << "fake installation failed";
     if (kind == "exit") throw driver::SystemExit{3};
-    if (kind == "block") block();
+    if (kind == "block" || kind == "steps") block(kind == "steps");
     if (kind == "echo") Log(0, true) << "script says <b>bold</b> & <script>alert(1)</script>";
   }
   std::string kind;

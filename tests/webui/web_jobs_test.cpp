@@ -168,4 +168,111 @@ wait $KWPID; echo $? >"$out/idle.rc"
   EXPECT_LT(installed, closed);
 }
 
+// A SIGTERM sent to the installation job's thread: the command loop, waiting
+// for a request, never sees it come.  The job ends on it at its next safe
+// point, or, deaf to the end, finishes with the request still unraised.  The
+// loop may see the ended job first at the browser's next progress question
+// (which is done with the web cancel's request, never a signal's), at another
+// command or at the idle limit: in every order the mode ends on the signal,
+// with the cancellation's exit code and the signal's line in the log, instead
+// of answering on as if no signal had come.
+struct SignalToTheJob {
+  const char* name;
+  bool deaf;          // the job never looks at the request (block), or has a safe point every step (steps)
+  const char* asked;  // what the client asks once the job has ended
+  const char* env;
+};
+
+void PrintTo(const SignalToTheJob& c, std::ostream* os) { *os << c.name; }
+
+class WebJobSignal : public ::testing::TestWithParam<SignalToTheJob> {};
+
+TEST_P(WebJobSignal, EndsTheModeWhateverTheLoopSeesFirst) {
+  if (!program_test::canRunScenes()) GTEST_SKIP() << "needs root for the throwaway root";
+  const SignalToTheJob& c = GetParam();
+  Scene scene = jobScene(c.deaf ? "block" : "steps", std::string(R"SH(
+for i in $(seq 600); do [ -s /tmp/kw-fake-at ] && break; sleep 0.1; done
+tid=$(cat /tmp/kw-fake-at)
+python3 -c 'import ctypes, sys
+libc = ctypes.CDLL(None, use_errno=True)
+sys.exit(libc.tgkill(int(sys.argv[1]), int(sys.argv[2]), 15))' $KWPID $tid && echo sent >"$out/sent"
+)SH") + (c.deaf ? "touch /tmp/kw-fake-installed\n" : "") + R"SH(
+# The job's thread marks the job finished, then ends.
+for i in $(seq 600); do [ -e /proc/$KWPID/task/$tid ] || break; sleep 0.1; done
+[ -e /proc/$KWPID/task/$tid ] || echo ended >"$out/job"
+kill -0 $KWPID 2>/dev/null && echo alive >"$out/alive"
+)SH" + c.asked + R"SH(
+for i in $(seq 300); do kill -0 $KWPID 2>/dev/null || break; sleep 0.1; done
+kill -0 $KWPID 2>/dev/null && echo still-serving >"$out/still"
+)SH",
+                         std::string("KW_FAKE_BLOCK_UNTIL=/tmp/kw-fake-installed KW_FAKE_BLOCK_AT=/tmp/kw-fake-at "
+                                     "KW_FAKE_BLOCK_SECONDS=300 ") + c.env);
+  ASSERT_EQ(0, scene.status) << scene.trace;
+  expectStarted(scene);
+  ASSERT_EQ("sent\n", scene.file("sent")) << scene.trace;
+  const std::string log = scene.file("log");
+  ASSERT_EQ("ended\n", scene.file("job")) << log;
+  // The mode outlived the job's end: the signal reached the job alone.  (With
+  // nothing asked, the idle limit may come first.)
+  if (*c.asked) {
+    ASSERT_EQ("alive\n", scene.file("alive")) << log;
+  }
+  EXPECT_EQ("", scene.file("still")) << "the mode answered on after the signal";
+  EXPECT_EQ("", status(scene.out("after"))) << scene.out("after");
+  EXPECT_EQ("1\n", scene.file("kw.rc")) << scene.file("kw.out") << scene.file("kw.err");
+  EXPECT_NE(std::string::npos, scene.file("kw.out").find(Messages::getMessage("user_canceled"))) << scene.file("kw.out");
+  const std::string line = "process has received termination signal and stopped working (signal number 15).";
+  const size_t at = log.find(line);
+  EXPECT_NE(std::string::npos, at) << log;
+  EXPECT_EQ(std::string::npos, log.find(line, at + 1)) << "logged once";
+  EXPECT_EQ(std::string::npos, log.find("closed because of a long period of inactivity"));
+  if (!c.deaf) {
+    EXPECT_EQ(std::string::npos, log.find("installation time")) << "the job ended on the signal";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, WebJobSignal,
+    ::testing::Values(SignalToTheJob{"ProgressFirst", false, "ask progress get_progress\nask after ping\n", ""},
+                      SignalToTheJob{"DeltaFirst", false, "ask progress get_progress_delta\nask after ping\n", ""},
+                      SignalToTheJob{"OtherCommandFirst", false, "ask after ping\nask progress get_progress\n", ""},
+                      SignalToTheJob{"IdleLimitFirst", false, "", "KW_WEB_UI_IDLE_TIMEOUT_MS=10000"},
+                      SignalToTheJob{"UnraisedThenDelta", true, "ask progress get_progress_delta\nask after ping\n", ""}),
+    [](const ::testing::TestParamInfo<SignalToTheJob>& info) { return std::string(info.param.name); });
+
+// The web cancel of a job that ends on it at its next safe point: the cancel
+// is answered ok, the progress shows the job failed, and once the page has
+// seen that the mode goes on as before the cancel: the clean-up, the release
+// list, and a second installation that runs to its end.
+TEST(WebJobs, WebCancelEndsTheJobAndTheModeGoesOn) {
+  if (!program_test::canRunScenes()) GTEST_SKIP() << "needs root for the throwaway root";
+  Scene scene = jobScene("steps", R"SH(
+ask cancel cancel
+poll done
+ask list get_releases_list
+ask ping ping
+"$C" installation_type_selection --body "$out/type.xml" >/dev/null
+ask start2 set_component_params --body "$out/params.xml"
+touch /tmp/kw-fake-installed
+poll done2
+)SH",
+                         "KW_FAKE_BLOCK_UNTIL=/tmp/kw-fake-installed KW_FAKE_BLOCK_SECONDS=300");
+  ASSERT_EQ(0, scene.status) << scene.trace;
+  expectStarted(scene);
+  const std::string log = scene.file("log");
+  EXPECT_EQ("ok", status(scene.out("cancel"))) << scene.out("cancel");
+  EXPECT_EQ("failed", progress(scene.out("done"))) << scene.out("done");
+  EXPECT_EQ("demo-1.1", xpath(scene.out("list"), "string(//release/@id)")) << scene.out("list");
+  EXPECT_EQ("ok", status(scene.out("ping")));
+  EXPECT_EQ("ok", status(scene.out("start2"))) << scene.out("start2");
+  EXPECT_EQ("completed", progress(scene.out("done2"))) << scene.out("done2") << log;
+  EXPECT_EQ("0\n", scene.file("kw.rc")) << scene.file("kw.out");
+  const std::string line = "process has received termination signal and stopped working.";
+  const size_t at = log.find(line);
+  EXPECT_NE(std::string::npos, at) << log;
+  EXPECT_EQ(std::string::npos, log.find(line, at + 1)) << "logged once";
+  EXPECT_EQ(std::string::npos, log.find("signal number")) << log;
+  EXPECT_NE(std::string::npos, log.find("installation time", at)) << "the second job ran to its end";
+}
+
 }  // namespace
