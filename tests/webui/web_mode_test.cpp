@@ -666,6 +666,14 @@ cat >"$out/params.xml" <<'X'
 <products><product id="korvu"><settings><setting id="demo_greeting" value="Hello rpm" /></settings></product></products>
 X
 )SH";
+// Its end: the mode asked to exit, its status, the packages the root's rpm
+// database holds (rpm.qa) and the log.
+const char* const kRpmEnd = R"SH(
+ask exit exit
+wait $KWPID; echo $? >"$out/kw.rc"
+rpm -qa --qf '%{NAME}-%{VERSION}\n' 2>/dev/null | sort >"$out/rpm.qa"
+keep_log
+)SH";
 
 // The rpm road in the web mode: the sample over HTTP, installed into the
 // root's own rpm database while get_progress is asked again and again.  The
@@ -695,11 +703,7 @@ for i in $(seq 600); do
   fi
   sleep 0.1
 done
-ask exit exit
-wait $KWPID; echo $? >"$out/kw.rc"
-rpm -qa --qf '%{NAME}-%{VERSION}\n' 2>/dev/null | sort >"$out/rpm.qa"
-keep_log
-)SH");
+)SH" + kRpmEnd);
   ASSERT_EQ(0, scene.status) << scene.trace;
   EXPECT_EQ("ok", status(scene.out("start"))) << scene.out("start") << scene.file("kw.err");
   EXPECT_EQ("korvu-demo-base-1.1.0\nkorvu-demo-extras-1.1.0\nkorvu-demo-lib-1.1.0\n", scene.file("rpm.qa"))
@@ -787,11 +791,7 @@ ask list2 get_releases_list
 ask products2 product_selection --body "$out/again.xml"
 ask docs component_selection --body "$out/docs.xml"
 finish progress2
-ask exit exit
-wait $KWPID; echo $? >"$out/kw.rc"
-rpm -qa --qf '%{NAME}-%{VERSION}\n' 2>/dev/null | sort >"$out/rpm.qa"
-keep_log
-)SH");
+)SH" + kRpmEnd);
   ASSERT_EQ(0, scene.status) << scene.trace;
   for (const char* name : {"start1", "docs"}) EXPECT_EQ("ok", status(scene.out(name))) << name << scene.out(name);
   for (const char* name : {"progress1", "progress2"})
