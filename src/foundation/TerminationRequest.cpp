@@ -54,11 +54,18 @@ bool unraisedSignal(int word) {
 
 int setTerminationSignal(int signalNumber) {
   // A request already recorded or taken stays as it is; one that has been
-  // reported is done with, so a new signal is a new request.
+  // reported is done with, so a new signal is a new request.  A signal that
+  // comes while the web cancel's request waits takes it over, in the state
+  // it is in: the web mode, which is done with its own cancel once the job
+  // has ended, ends on a signal's.
   int word = request.load();
   for (;;) {
     const int state = stateOf(word);
-    if (state == TERM_RECORDED || state == TERM_TAKEN) return state;
+    if (state == TERM_RECORDED || state == TERM_TAKEN) {
+      if (signalNumber == 0 || signalOf(word) != 0) return state;
+      if (request.compare_exchange_weak(word, wordOf(state, signalNumber))) return state;
+      continue;
+    }
     if (request.compare_exchange_weak(word, wordOf(TERM_RECORDED, signalNumber))) return state;
   }
 }

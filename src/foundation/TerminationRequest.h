@@ -20,8 +20,9 @@
 enum TerminationState { TERM_NONE = 0, TERM_RECORDED = 1, TERM_TAKEN = 2, TERM_REPORTED = 3 };
 
 // Records a request with its signal number (0 for the web cancel) when none is
-// pending (none, or one already reported); otherwise changes nothing.  Returns
-// the state before the call.
+// pending (none, or one already reported); a signal gives a pending web
+// cancel's request its number; otherwise changes nothing.  Returns the state
+// before the call.
 int setTerminationSignal(int signalNumber);
 // Recorded -> taken; true at most once per request.  Never inside a
 // TerminationCleanup scope: the clean-up's commands run whole, and the

@@ -1019,6 +1019,7 @@ const MessageRow chunk3[] = {
     KW_TEXT("err_repodata_document_entries", "Die Repository-Metadatendatei %s kann nicht gelesen werden: Bis zum Paket '%s' hat sie mehr als %s Abhängigkeitseinträge, das Höchste, was für ein Dokument angenommen wird; die Grenze wird in der Liste %s dieses Pakets%s überschritten."),
     KW_TEXT("err_repodata_document_bytes", "Die Repository-Metadatendatei %s kann nicht gelesen werden: Bis zum Paket '%s' umfassen ihre Abhängigkeiten mehr als %s Bytes, das Höchste, was für ein Dokument angenommen wird; die Grenze wird in der Liste %s dieses Pakets%s überschritten."),
     KW_TEXT("err_repodata_document_files", "Die Repository-Metadatendatei %s kann nicht gelesen werden: Bis zum Paket '%s' führt sie mehr als %s Dateien auf%s, das Höchste, was für ein Dokument angenommen wird."),
+    KW_TEXT("err_repodata_document_versions", "Die Repository-Metadatendatei %s kann nicht gelesen werden: Bis zum Paket '%s' nennen ihre Abhängigkeiten mehr als %s verschiedene Versionen%s, das Höchste, was für ein Dokument angenommen wird."),
     KW_TEXT("err_syscache_open", "Öffnen der Datei %s fehlgeschlagen."),
     KW_TEXT("err_syscache_read", "Lesen einer Paketbeschreibung aus der Datei %s fehlgeschlagen."),
     KW_TEXT("err_no_cm", "Interner Fehler in SourceSysStd, Zeile 36: Das ComponentManager-Objekt fehlt."),

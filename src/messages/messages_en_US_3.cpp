@@ -155,6 +155,9 @@ void Messages::messages_rep::load_en_US_3() {
   set("err_repodata_document_files",
       "The repository metadata file %s cannot be read: up to the package '%s' it lists more than %s files%s, the "
       "most that is accepted for one document.");
+  set("err_repodata_document_versions",
+      "The repository metadata file %s cannot be read: up to the package '%s' its dependencies name more than %s "
+      "different versions%s, the most that is accepted for one document.");
   set("err_syscache_open", "Failed to open the file %s.");
   set("err_syscache_read", "Failed to read a description of packages from the file %s.");
   set("err_no_cm", "Internal error in SourceSysStd, line 36: ComponentManager object is missing.");

@@ -1119,6 +1119,7 @@ static const MessageRow errors[] = {
     KW_TEXT("err_repodata_document_entries", "No se puede leer el archivo de metadatos del repositorio %s: hasta el paquete '%s' tiene más de %s entradas de dependencias, el máximo que se acepta para un documento; el límite se supera en la lista %s de ese paquete%s."),
     KW_TEXT("err_repodata_document_bytes", "No se puede leer el archivo de metadatos del repositorio %s: hasta el paquete '%s' sus dependencias ocupan más de %s bytes, el máximo que se acepta para un documento; el límite se supera en la lista %s de ese paquete%s."),
     KW_TEXT("err_repodata_document_files", "No se puede leer el archivo de metadatos del repositorio %s: hasta el paquete '%s' enumera más de %s archivos%s, el máximo que se acepta para un documento."),
+    KW_TEXT("err_repodata_document_versions", "No se puede leer el archivo de metadatos del repositorio %s: hasta el paquete '%s' sus dependencias nombran más de %s versiones distintas%s, el máximo que se acepta para un documento."),
     KW_TEXT("err_syscache_open", "Error al abrir el archivo %s."),
     KW_TEXT("err_syscache_read", "Error al leer una descripción de paquetes del archivo %s."),
     KW_TEXT("err_no_cm", "Error interno en SourceSysStd, línea 36: falta el objeto ComponentManager."),

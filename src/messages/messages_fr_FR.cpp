@@ -1129,6 +1129,7 @@ static const MessageRow errors[] = {
     KW_TEXT("err_repodata_document_entries", "Le fichier de métadonnées de dépôt %s ne peut pas être lu : jusqu'au paquet '%s' il a plus de %s entrées de dépendances, le maximum accepté pour un document ; la limite est dépassée dans la liste %s de ce paquet%s."),
     KW_TEXT("err_repodata_document_bytes", "Le fichier de métadonnées de dépôt %s ne peut pas être lu : jusqu'au paquet '%s' ses dépendances occupent plus de %s octets, le maximum accepté pour un document ; la limite est dépassée dans la liste %s de ce paquet%s."),
     KW_TEXT("err_repodata_document_files", "Le fichier de métadonnées de dépôt %s ne peut pas être lu : jusqu'au paquet '%s' il énumère plus de %s fichiers%s, le maximum accepté pour un document."),
+    KW_TEXT("err_repodata_document_versions", "Le fichier de métadonnées de dépôt %s ne peut pas être lu : jusqu'au paquet '%s' ses dépendances nomment plus de %s versions différentes%s, le maximum accepté pour un document."),
     KW_TEXT("err_syscache_open", "Echec de l'ouverture du fichier %s."),
     KW_TEXT("err_syscache_read", "Echec de la lecture d'une description de packs dans le fichier %s."),
     KW_TEXT("err_no_cm", "Erreur interne dans SourceSysStd, ligne 36 : l'objet ComponentManager est absent."),

@@ -1116,6 +1116,7 @@ static const MessageRow errors[] = {
     KW_TEXT("err_repodata_document_entries", "Impossibile leggere il file di metadati del repository %s: fino al pacchetto '%s' ha più di %s voci di dipendenze, il massimo accettato per un documento; il limite è superato nell'elenco %s di quel pacchetto%s."),
     KW_TEXT("err_repodata_document_bytes", "Impossibile leggere il file di metadati del repository %s: fino al pacchetto '%s' le sue dipendenze occupano più di %s byte, il massimo accettato per un documento; il limite è superato nell'elenco %s di quel pacchetto%s."),
     KW_TEXT("err_repodata_document_files", "Impossibile leggere il file di metadati del repository %s: fino al pacchetto '%s' elenca più di %s file%s, il massimo accettato per un documento."),
+    KW_TEXT("err_repodata_document_versions", "Impossibile leggere il file di metadati del repository %s: fino al pacchetto '%s' le sue dipendenze nominano più di %s versioni diverse%s, il massimo accettato per un documento."),
     KW_TEXT("err_syscache_open", "Non è stato possibile aprire il file %s."),
     KW_TEXT("err_syscache_read", "Non è stato possibile leggere una descrizione dei pacchetti dal file %s."),
     KW_TEXT("err_no_cm", "Errore interno in SourceSysStd, linea 36: l'oggetto ComponentManager non è presente."),

@@ -1034,6 +1034,7 @@ const MessageRow chunk3[] = {
     KW_TEXT("err_repodata_document_entries", "リポジトリのメタデータファイル %s を読み取れません：パッケージ '%s' までで依存関係のエントリが %s 個を超えています（そのパッケージの一覧 %s%s）。これは 1 つの文書で受け入れられる最大数です。"),
     KW_TEXT("err_repodata_document_bytes", "リポジトリのメタデータファイル %s を読み取れません：パッケージ '%s' までで依存関係が %s バイトを超えています（そのパッケージの一覧 %s%s）。これは 1 つの文書で受け入れられる最大値です。"),
     KW_TEXT("err_repodata_document_files", "リポジトリのメタデータファイル %s を読み取れません：パッケージ '%s' までで %s 個を超えるファイルが列挙されています%s。これは 1 つの文書で受け入れられる最大数です。"),
+    KW_TEXT("err_repodata_document_versions", "リポジトリのメタデータファイル %s を読み取れません：パッケージ '%s' までで依存関係が %s 個を超える異なるバージョンを指定しています%s。これは 1 つの文書で受け入れられる最大数です。"),
     KW_TEXT("err_syscache_open", "ファイル %s を開けませんでした。"),
     KW_TEXT("err_syscache_read", "ファイル %s からパッケージの説明を読み取れませんでした。"),
     KW_TEXT("err_no_cm", "SourceSysStd の 36 行目で内部エラー：ComponentManager オブジェクトがありません。"),

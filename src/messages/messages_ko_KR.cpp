@@ -1033,6 +1033,7 @@ const MessageRow chunk3[] = {
     KW_TEXT("err_repodata_document_entries", "리포지토리 메타데이터 파일 %s을(를) 읽을 수 없습니다: 패키지 '%s'까지 종속성 항목이 %s개를 초과합니다(그 패키지의 목록 %s%s). 이는 한 문서에 허용되는 최대값입니다."),
     KW_TEXT("err_repodata_document_bytes", "리포지토리 메타데이터 파일 %s을(를) 읽을 수 없습니다: 패키지 '%s'까지 종속성이 %s바이트를 초과합니다(그 패키지의 목록 %s%s). 이는 한 문서에 허용되는 최대값입니다."),
     KW_TEXT("err_repodata_document_files", "리포지토리 메타데이터 파일 %s을(를) 읽을 수 없습니다: 패키지 '%s'까지 파일이 %s개를 초과하여 나열되어 있습니다%s. 이는 한 문서에 허용되는 최대값입니다."),
+    KW_TEXT("err_repodata_document_versions", "리포지토리 메타데이터 파일 %s을(를) 읽을 수 없습니다: 패키지 '%s'까지 종속성이 서로 다른 버전을 %s개 넘게 지정합니다%s. 이는 한 문서에 허용되는 최대값입니다."),
     KW_TEXT("err_syscache_open", "%s 파일을 열지 못했습니다."),
     KW_TEXT("err_syscache_read", "%s 파일에서 패키지 설명을 읽지 못했습니다."),
     KW_TEXT("err_no_cm", "SourceSysStd, 줄 36에서 내부 오류: ComponentManager 개체가 없습니다."),

@@ -1062,6 +1062,7 @@ static const MessageRow errors[] = {
     KW_TEXT("err_repodata_document_entries", "Het metadatabestand %s van de repository kan niet worden gelezen: tot en met het pakket '%s' heeft het meer dan %s afhankelijkheidsitems, het maximum dat voor één document wordt aanvaard; de grens wordt overschreden in de lijst %s van dat pakket%s."),
     KW_TEXT("err_repodata_document_bytes", "Het metadatabestand %s van de repository kan niet worden gelezen: tot en met het pakket '%s' beslaan de afhankelijkheden meer dan %s bytes, het maximum dat voor één document wordt aanvaard; de grens wordt overschreden in de lijst %s van dat pakket%s."),
     KW_TEXT("err_repodata_document_files", "Het metadatabestand %s van de repository kan niet worden gelezen: tot en met het pakket '%s' somt het meer dan %s bestanden op%s, het maximum dat voor één document wordt aanvaard."),
+    KW_TEXT("err_repodata_document_versions", "Het metadatabestand %s van de repository kan niet worden gelezen: tot en met het pakket '%s' noemen de afhankelijkheden meer dan %s verschillende versies%s, het maximum dat voor één document wordt aanvaard."),
     KW_TEXT("err_syscache_open", "Kan het bestand %s niet openen."),
     KW_TEXT("err_syscache_read", "Kan geen beschrijving van pakketten lezen uit het bestand %s."),
     KW_TEXT("err_no_cm", "Interne fout in SourceSysStd, regel 36: het object ComponentManager ontbreekt."),

@@ -1019,6 +1019,7 @@ const MessageRow chunk3[] = {
     KW_TEXT("err_repodata_document_entries", "Nie można odczytać pliku metadanych repozytorium %s: do pakietu '%s' ma ponad %s wpisów zależności, czyli więcej, niż przyjmuje się dla jednego dokumentu; limit przekroczono na liście %s tego pakietu%s."),
     KW_TEXT("err_repodata_document_bytes", "Nie można odczytać pliku metadanych repozytorium %s: do pakietu '%s' zależności zajmują ponad %s bajtów, czyli więcej, niż przyjmuje się dla jednego dokumentu; limit przekroczono na liście %s tego pakietu%s."),
     KW_TEXT("err_repodata_document_files", "Nie można odczytać pliku metadanych repozytorium %s: do pakietu '%s' wymienia ponad %s plików%s, czyli więcej, niż przyjmuje się dla jednego dokumentu."),
+    KW_TEXT("err_repodata_document_versions", "Nie można odczytać pliku metadanych repozytorium %s: do pakietu '%s' jego zależności podają ponad %s różnych wersji%s, czyli więcej, niż przyjmuje się dla jednego dokumentu."),
     KW_TEXT("err_syscache_open", "Nie udało się otworzyć pliku %s:"),
     KW_TEXT("err_syscache_read", "Nie udało się odczytać opisu pakietów z pliku %s."),
     KW_TEXT("err_no_cm", "Wewnętrzny błąd w SourceSysStd, linia 36: brak obiektu ComponentManager."),

@@ -1123,6 +1123,7 @@ static const MessageRow errors[] = {
     KW_TEXT("err_repodata_document_entries", "Não é possível ler o arquivo de metadados do repositório %s: até o pacote '%s' ele tem mais de %s entradas de dependências, o máximo aceito para um documento; o limite é ultrapassado na lista %s desse pacote%s."),
     KW_TEXT("err_repodata_document_bytes", "Não é possível ler o arquivo de metadados do repositório %s: até o pacote '%s' as suas dependências ocupam mais de %s bytes, o máximo aceito para um documento; o limite é ultrapassado na lista %s desse pacote%s."),
     KW_TEXT("err_repodata_document_files", "Não é possível ler o arquivo de metadados do repositório %s: até o pacote '%s' ele lista mais de %s arquivos%s, o máximo aceito para um documento."),
+    KW_TEXT("err_repodata_document_versions", "Não é possível ler o arquivo de metadados do repositório %s: até o pacote '%s' suas dependências citam mais de %s versões diferentes%s, o máximo aceito para um documento."),
     KW_TEXT("err_syscache_open", "Falha em abrir o arquivo %s:"),
     KW_TEXT("err_syscache_read", "Falha em ler uma descrição de pacotes do arquivo %s."),
     KW_TEXT("err_no_cm", "Erro interno em SourceSysStd, linha 36: o objeto ComponentManager está ausente."),

@@ -920,6 +920,7 @@ static const MessageRow errors[] = {
     KW_TEXT("err_repodata_document_entries", "无法读取存储库元数据文件 %s：到程序包 '%s' 为止，依赖项条目超过 %s 个（该程序包的列表 %s%s），这是一个文档所接受的最大数目。"),
     KW_TEXT("err_repodata_document_bytes", "无法读取存储库元数据文件 %s：到程序包 '%s' 为止，依赖项超过 %s 字节（该程序包的列表 %s%s），这是一个文档所接受的最大值。"),
     KW_TEXT("err_repodata_document_files", "无法读取存储库元数据文件 %s：到程序包 '%s' 为止，列出的文件超过 %s 个 %s，这是一个文档所接受的最大数目。"),
+    KW_TEXT("err_repodata_document_versions", "无法读取存储库元数据文件 %s：到程序包 '%s' 为止，依赖项指定的不同版本超过 %s 个 %s，这是一个文档所接受的最大数目。"),
     KW_TEXT("err_syscache_open", "无法打开文件 %s。"),
     KW_TEXT("err_syscache_read", "无法从文件 %s 读取程序包描述。"),
     KW_TEXT("err_no_cm", "SourceSysStd 中发生内部错误，行 36：缺少 ComponentManager 对象。"),

@@ -920,6 +920,7 @@ static const MessageRow errors[] = {
     KW_TEXT("err_repodata_document_entries", "無法讀取存放庫中繼資料檔案 %s：到套裝程式 '%s' 為止，相依性項目超過 %s 個（該套裝程式的清單 %s%s），這是一個文件所接受的最大數目。"),
     KW_TEXT("err_repodata_document_bytes", "無法讀取存放庫中繼資料檔案 %s：到套裝程式 '%s' 為止，相依性超過 %s 位元組（該套裝程式的清單 %s%s），這是一個文件所接受的最大值。"),
     KW_TEXT("err_repodata_document_files", "無法讀取存放庫中繼資料檔案 %s：到套裝程式 '%s' 為止，列出的檔案超過 %s 個 %s，這是一個文件所接受的最大數目。"),
+    KW_TEXT("err_repodata_document_versions", "無法讀取存放庫中繼資料檔案 %s：到套裝程式 '%s' 為止，相依性指定的不同版本超過 %s 個 %s，這是一個文件所接受的最大數目。"),
     KW_TEXT("err_syscache_open", "無法開啟檔案 %s。"),
     KW_TEXT("err_syscache_read", "無法從檔案 %s 讀取套裝程式描述。"),
     KW_TEXT("err_no_cm", "SourceSysStd 中發生內部錯誤，行 36：缺少 ComponentManager 物件。"),

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <list>
+#include <mutex>
 #include <new>
+#include <unordered_map>
 
 #include "packages/Package.h"
 #include "packages/PoolAllocator.h"
@@ -37,6 +40,74 @@ void giveBlock(void* block, size_t capacity) {
   }
 }
 
+// The resolver lists made from sources, by dependency.  The lists asked for
+// last are kept; past a bound of entries for the process the least recently
+// asked for go (and are made again if asked for again).
+class MadeResolverLists {
+ public:
+  static MadeResolverLists& instance() {
+    static auto* made = new MadeResolverLists;
+    return *made;
+  }
+
+  // Calls f with the dependency's list, made first if need be.
+  template <class F>
+  auto with(const Dependency* dependency, const Dependency::ResolverSource& source, const F& f) {
+    std::lock_guard<std::mutex> guard(mutex);
+    return f(listOf(dependency, source));
+  }
+
+  void forget(const Dependency* dependency) {
+    std::lock_guard<std::mutex> guard(mutex);
+    const auto found = lists.find(dependency);
+    if (found == lists.end()) return;
+    held -= found->second.items.size() + 1;
+    ages.erase(found->second.age);
+    lists.erase(found);
+    if (last == dependency) last = nullptr;
+  }
+
+ private:
+  static constexpr size_t kBound = size_t(1) << 21;
+  struct Entry {
+    std::vector<weak_t> items;
+    std::list<const Dependency*>::iterator age;
+  };
+
+  const std::vector<weak_t>& listOf(const Dependency* dependency, const Dependency::ResolverSource& source) {
+    if (last == dependency) return lastEntry->items;
+    auto found = lists.find(dependency);
+    if (found != lists.end()) {
+      ages.splice(ages.begin(), ages, found->second.age);
+    } else {
+      Entry entry;
+      source.collect(*dependency, entry.items);
+      entry.items.shrink_to_fit();
+      held += entry.items.size() + 1;
+      ages.push_front(dependency);
+      entry.age = ages.begin();
+      found = lists.emplace(dependency, std::move(entry)).first;
+      while (held > kBound && ages.back() != dependency) {
+        const auto oldest = lists.find(ages.back());
+        held -= oldest->second.items.size() + 1;
+        if (last == ages.back()) last = nullptr;
+        lists.erase(oldest);
+        ages.pop_back();
+      }
+    }
+    last = dependency;
+    lastEntry = &found->second;
+    return lastEntry->items;
+  }
+
+  std::mutex mutex;
+  std::unordered_map<const Dependency*, Entry> lists;
+  std::list<const Dependency*> ages;  // most recently asked for first
+  size_t held = 0;
+  const Dependency* last = nullptr;
+  Entry* lastEntry = nullptr;
+};
+
 }  // namespace
 
 Dependency::Dependency(Package* owner) : owner(owner ? owner : dummyMasterPackage()) {}
@@ -49,8 +120,34 @@ uint64_t& holdersOf(void* block) { return *(static_cast<uint64_t*>(block) - 1); 
 
 }  // namespace
 
+void Dependency::resolveFrom(ResolverSource* from) {
+  from->hold();
+  dropResolvers();
+  resolvers = reinterpret_cast<ResolverBlock*>(reinterpret_cast<uintptr_t>(from) | 1);
+}
+
+size_t Dependency::sourcedCount() const {
+  return MadeResolverLists::instance().with(this, *source(), [](const std::vector<weak_t>& list) { return list.size(); });
+}
+
+void Dependency::ownResolvers() {
+  std::vector<weak_t> list =
+      MadeResolverLists::instance().with(this, *source(), [](const std::vector<weak_t>& made) { return made; });
+  dropResolvers();
+  if (list.empty()) return;
+  growResolvers(list.size());
+  for (auto& w : list) new (resolvers->items() + resolvers->size++) weak_t(std::move(w));
+}
+
 void Dependency::dropResolvers() {
   if (!resolvers) return;
+  if (fromSource()) {
+    ResolverSource* from = source();
+    resolvers = nullptr;
+    MadeResolverLists::instance().forget(this);
+    ResolverSource::release(from);
+    return;
+  }
   ResolverBlock* block = resolvers;
   resolvers = nullptr;
   if (block->shared() && --holdersOf(block) != 0) return;
@@ -64,6 +161,7 @@ void Dependency::dropResolvers() {
 
 void Dependency::shareResolvers(Dependency& other) {
   if (&other == this || (resolvers && resolvers == other.resolvers)) return;
+  if (other.fromSource()) return resolveFrom(other.source());
   dropResolvers();
   if (!other.resolvers || other.resolvers->size == 0) return;
   if (!other.resolvers->shared()) {
@@ -93,6 +191,11 @@ bool Dependency::isResolvedBy(const Package& package) const {
 }
 
 std::shared_ptr<Dependency> Dependency::getResolver(size_t index) const {
+  if (fromSource()) {
+    return MadeResolverLists::instance().with(this, *source(), [&](const std::vector<weak_t>& list) {
+      return index < list.size() ? list[index].lock() : nullptr;
+    });
+  }
   if (index >= resolverCount()) return nullptr;
   return resolvers->items()[index].lock();
 }
@@ -122,6 +225,7 @@ void Dependency::growResolvers(size_t capacity) {
 }
 
 void Dependency::addResolver(const std::shared_ptr<Dependency>& provide) {
+  if (fromSource()) ownResolvers();
   if (resolvers && resolvers->shared()) growResolvers(resolvers->size + 1);
   if (!resolvers || resolvers->size == resolvers->room()) growResolvers(resolvers ? 2 * resolvers->room() : 2);
   new (resolvers->items() + resolvers->size) std::weak_ptr<Dependency>(provide);
@@ -130,12 +234,13 @@ void Dependency::addResolver(const std::shared_ptr<Dependency>& provide) {
 
 void Dependency::clearResolvers() {
   if (!resolvers) return;
-  if (resolvers->shared()) return dropResolvers();
+  if (fromSource() || resolvers->shared()) return dropResolvers();
   for (uint32_t i = 0; i < resolvers->size; ++i) resolvers->items()[i].~weak_t();
   resolvers->size = 0;
 }
 
 void Dependency::reserveResolvers(size_t count) {
+  if (fromSource()) ownResolvers();
   if (resolvers && resolvers->shared()) return growResolvers(std::max<size_t>(count, resolvers->size));
   if (count > (resolvers ? resolvers->room() : 0)) growResolvers(count);
 }

@@ -36,10 +36,41 @@ class Dependency {
   // order) or, failing that, through its implicit "name = version" provide.
   bool isResolvedBy(const Package& package) const;
 
+  // Where the resolvers of dependencies come from when they are not kept
+  // with each: one source serves the dependencies of a capability, and a
+  // dependency's list is made from it when asked for.  Many packages that
+  // each require another version of a capability many packages provide hold
+  // no list per pair; the lists asked for last are kept, up to a bound for
+  // the process.
+  class ResolverSource {
+   public:
+    virtual ~ResolverSource() = default;
+    // Appends the resolvers of the dependency, in their order.
+    virtual void collect(const Dependency& dependency, std::vector<std::weak_ptr<Dependency>>& into) const = 0;
+
+    // A holder besides the dependencies (a cache of the sources made).
+    void hold() { ++holders; }
+    static void release(ResolverSource* source) {
+      if (--source->holders == 0) delete source;
+    }
+
+   private:
+    friend class Dependency;
+    size_t holders = 0;
+  };
+
   // The recorded provides that resolve this dependency (weak: a provide that
   // no longer exists gives null).
   std::shared_ptr<Dependency> getResolver(size_t index) const;
-  size_t resolverCount() const { return resolvers ? resolvers->size : 0; }
+  size_t resolverCount() const {
+    if (fromSource()) return sourcedCount();
+    return resolvers ? resolvers->size : 0;
+  }
+  // Makes the resolvers those that the source gives this dependency when
+  // they are asked for; the source lives while a dependency holds it.
+  void resolveFrom(ResolverSource* source);
+  // Whether the resolvers come from a source.
+  bool fromSource() const { return (reinterpret_cast<uintptr_t>(resolvers) & 1) != 0; }
   void addResolver(const std::shared_ptr<Dependency>& provide);
   void clearResolvers();
   // Room for that many resolvers, so that adding them allocates once.
@@ -75,8 +106,16 @@ class Dependency {
   };
   static_assert(sizeof(ResolverBlock) % alignof(std::weak_ptr<Dependency>) == 0, "resolver block alignment");
   void growResolvers(size_t capacity);
-  // Lets go of the block: its last holder frees it.
+  // Lets go of the block (its last holder frees it) or of the source.
   void dropResolvers();
+  ResolverSource* source() const {
+    return reinterpret_cast<ResolverSource*>(reinterpret_cast<uintptr_t>(resolvers) & ~uintptr_t(1));
+  }
+  // The length of the list the source gives (made when first asked for and
+  // kept a while).
+  size_t sourcedCount() const;
+  // A dependency whose resolvers came from a source gets a list of its own.
+  void ownResolvers();
 
   ResolverBlock* resolvers = nullptr;
   Package* owner;

@@ -100,6 +100,18 @@ void DependencyLogical::parse(const std::string& text) {
 
 Version* DependencyLogical::createVersion(const std::string& text) const { return new Version(text); }
 
+namespace {
+
+std::mutex versionsMutex;
+size_t versionsUsed = 0;
+
+}  // namespace
+
+size_t DependencyLogical::pooledVersions() {
+  std::lock_guard<std::mutex> guard(versionsMutex);
+  return versionsUsed;
+}
+
 const Version* DependencyLogical::pooledVersion(const std::string& text, const DependencyLogical& maker) {
   // Keyed by the pooled text (equal texts are one pointer), in a flat table
   // with open addressing.
@@ -107,9 +119,9 @@ const Version* DependencyLogical::pooledVersion(const std::string& text, const D
     const char* key = nullptr;
     const Version* version = nullptr;
   };
-  static std::mutex mutex;
+  std::mutex& mutex = versionsMutex;
   static auto* slots = new std::vector<Slot>(size_t(1) << 15);
-  static size_t used = 0;
+  size_t& used = versionsUsed;
   const char* key = StringPool::intern(text);
   std::lock_guard<std::mutex> guard(mutex);
   auto find = [](std::vector<Slot>& table, const char* k) -> Slot& {
@@ -161,34 +173,31 @@ bool oneOf(DependencyLogical::Relation r, std::initializer_list<DependencyLogica
 
 }  // namespace
 
+int DependencyLogical::compareVersions(const Version& rv, const Version& pv) {
+  const uint64_t re = rv.hasEpoch ? rv.epoch : 0;
+  const uint64_t pe = pv.hasEpoch ? pv.epoch : 0;
+  if (rv.hasEpoch && pv.hasEpoch && re != pe) return re < pe ? -1 : 1;
+  // Exactly one side has a non-zero epoch; an absent one counts as 0.
+  if (re != pe) return re != 0 ? 1 : -1;
+  int o = rv.compareVersion(&pv);
+  if (o == 0 && !rv.release.empty() && !pv.release.empty()) o = rv.compareRelease(&pv);
+  return o;
+}
+
+bool DependencyLogical::meets(Relation r, Relation q, int o) {
+  if (o < 0) return oneOf(r, {GT, GE}) || oneOf(q, {LT, LE});
+  if (o > 0) return oneOf(r, {LT, LE}) || oneOf(q, {GT, GE});
+  return (oneOf(r, {EQ, LE, GE}) && oneOf(q, {EQ, LE, GE})) || (oneOf(r, {LT, LE}) && oneOf(q, {LT, LE})) ||
+         (oneOf(r, {GT, GE}) && oneOf(q, {GT, GE}));
+}
+
 bool DependencyLogical::isResolvedBy(const Dependency* provide) const {
   auto* p = asLogical(provide);
   if (!p || p->name != name) return false;
   const Version* version = getVersion();
   const Version* provided = p->getVersion();
   if (!version || !provided) return true;
-
-  const Version& rv = *version;
-  const Version& pv = *provided;
-  int o = 0;
-  const uint64_t re = rv.hasEpoch ? rv.epoch : 0;
-  const uint64_t pe = pv.hasEpoch ? pv.epoch : 0;
-  if (rv.hasEpoch && pv.hasEpoch && re != pe) {
-    o = re < pe ? -1 : 1;
-  } else if (re != pe) {
-    // Exactly one side has a non-zero epoch; an absent one counts as 0.
-    o = re != 0 ? 1 : -1;
-  } else {
-    o = rv.compareVersion(&pv);
-    if (o == 0 && !rv.release.empty() && !pv.release.empty()) o = rv.compareRelease(&pv);
-  }
-
-  const Relation r = getRelation();
-  const Relation q = p->getRelation();
-  if (o < 0) return oneOf(r, {GT, GE}) || oneOf(q, {LT, LE});
-  if (o > 0) return oneOf(r, {LT, LE}) || oneOf(q, {GT, GE});
-  return (oneOf(r, {EQ, LE, GE}) && oneOf(q, {EQ, LE, GE})) || (oneOf(r, {LT, LE}) && oneOf(q, {LT, LE})) ||
-         (oneOf(r, {GT, GE}) && oneOf(q, {GT, GE}));
+  return meets(getRelation(), p->getRelation(), compareVersions(*version, *provided));
 }
 
 std::shared_ptr<Dependency> DependencyLogical::clone() const {

@@ -39,9 +39,22 @@ class DependencyLogical : public Dependency {
   // Dependency versions are plain (rpm-ordered) versions, even for deb packages.
   virtual Version* createVersion(const std::string& text) const;
 
+  // How a dependency's version stands to a provide's, as isResolvedBy
+  // compares them: epochs (an absent one counts as 0), then versions, then
+  // releases where both have one.
+  static int compareVersions(const Version& dependency, const Version& provided);
+  // Whether a dependency of relation r meets a provide of relation q whose
+  // version the comparison above placed at `order` (below 0: the
+  // dependency's version is the lower).
+  static bool meets(Relation r, Relation q, int order);
+
   const char* getPooledName() const { return name; }
   Relation getRelation() const { return static_cast<Relation>(versionAndRelation & kRelationBits); }
   const Version* getVersion() const { return reinterpret_cast<const Version*>(versionAndRelation & ~kRelationBits); }
+
+  // How many different version texts dependencies have been given in this
+  // process (each is kept once, for the process).
+  static size_t pooledVersions();
 
   // The dependency as a named one, or null for a file dependency (cheaper
   // than dynamic_cast on the lookup paths).

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -22,9 +23,8 @@ class GroupedIndex {
   using iterator = typename list_t::iterator;
   using const_iterator = typename list_t::const_iterator;
 
-  // Builds the index from the values that forEach(f) hands to f, in order,
-  // by reference to storage that stays put meanwhile; forEach is called
-  // twice and must hand the same values both times.  total is their number
+  // Builds the index from the values that forEach(f) hands to f, in order;
+  // forEach is called twice and must hand the same values both times.  total is their number
   // (an upper bound of the number of keys).
   template <class ForEach>
   void build(size_t total, const ForEach& forEach) {
@@ -32,25 +32,26 @@ class GroupedIndex {
     while (capacity < total + total / 2) capacity *= 2;  // at most two thirds used
     slots.assign(capacity, Slot());
     values.clear();
-    // The first value of each group, while the array is not filled yet; and
-    // the slot of each value, so that placing them needs no second lookup.
-    std::vector<const Value*> firsts(capacity, nullptr);
+    // The key of each group, while the array is not filled yet; and the
+    // slot of each value, so that placing them needs no second lookup.
+    using Key = decltype(Traits::keyOf(std::declval<const Value&>()));
+    std::vector<Key> firsts(capacity);
     std::vector<uint32_t> handed;
     handed.reserve(total);
     forEach([&](const Value& v) {
       const auto key = Traits::keyOf(v);
       const uint32_t tag = tagOf(key);
-      const size_t at = probe(tag, key, [&](const Slot& slot) { return Traits::keyOf(*firsts[&slot - slots.data()]); });
+      const size_t at = probe(tag, key, [&](const Slot& slot) { return firsts[&slot - slots.data()]; });
       Slot& s = slots[at];
       if (!s.count) {
         s.tag = tag & 0xFF;
-        firsts[at] = &v;
+        firsts[at] = key;
       }
       if (s.count == kMaxCount) throw std::length_error("GroupedIndex: group too large");
       ++s.count;
       handed.push_back(static_cast<uint32_t>(at));
     });
-    std::vector<const Value*>().swap(firsts);
+    std::vector<Key>().swap(firsts);
     values.resize(handed.size());
     uint32_t running = 0;
     for (Slot& s : slots) {

@@ -249,21 +249,27 @@ bool Package::addFileProvide(const std::string& path, const std::function<std::s
 
 namespace {
 
-// The start of a block of file provides (addFileProvides): the files
-// follow it.
-struct FileBlock {
-  uint64_t objects;  // files made so far
-  DependencyFile* first() { return reinterpret_cast<DependencyFile*>(this + 1); }
+// The start of a block of dependencies made together (a package's named
+// ones, setDependencies; the file provides of an entry of a file list,
+// addFileProvides): the objects follow it, and whatever the maker puts
+// after them.  The last holder of the block destroys the objects made.
+template <class T>
+struct ObjectBlock {
+  uint64_t objects;  // made so far
+  T* first() { return reinterpret_cast<T*>(this + 1); }
+  struct Deleter {
+    void operator()(void* memory) const {
+      auto* block = static_cast<ObjectBlock*>(memory);
+      for (uint64_t i = 0; i < block->objects; ++i) block->first()[i].~T();
+      std::free(memory);
+    }
+  };
 };
+using FileBlock = ObjectBlock<DependencyFile>;
+using DependencyBlock = ObjectBlock<DependencyLogical>;
 static_assert(sizeof(FileBlock) % alignof(DependencyFile) == 0, "file block alignment");
-
-struct FileBlockDeleter {
-  void operator()(void* memory) const {
-    auto* block = static_cast<FileBlock*>(memory);
-    for (uint64_t i = 0; i < block->objects; ++i) block->first()[i].~DependencyFile();
-    std::free(memory);
-  }
-};
+static_assert(sizeof(DependencyBlock) % alignof(DependencyLogical) == 0, "dependency block alignment");
+static_assert(sizeof(DependencyLogical) % alignof(std::shared_ptr<Dependency>) == 0, "dependency block alignment");
 
 }  // namespace
 
@@ -301,7 +307,7 @@ size_t Package::addFileProvides(const std::vector<FileProvide>& files) {
   if (!block) throw std::bad_alloc();
   block->objects = 0;
   // The control block comes from a slab; should that fail, the deleter frees the block.
-  std::shared_ptr<void> holder(block, FileBlockDeleter(), PoolAllocator<char>());
+  std::shared_ptr<void> holder(block, FileBlock::Deleter(), PoolAllocator<char>());
   // Room for them all at once; a package whose paths come in several calls
   // grows by half at least, so that its list is not copied again for each.
   const size_t room = providesList.size() + count;
@@ -344,27 +350,6 @@ void Package::compactDependencyLists() {
     if (list->capacity() > list->size()) list->shrink_to_fit();
 }
 
-namespace {
-
-// The start of a package's block of dependencies: the named dependencies
-// follow it, then the entries of the four lists.
-struct DependencyBlock {
-  uint64_t objects;  // named dependencies made so far
-  DependencyLogical* first() { return reinterpret_cast<DependencyLogical*>(this + 1); }
-};
-static_assert(sizeof(DependencyBlock) % alignof(DependencyLogical) == 0, "dependency block alignment");
-static_assert(sizeof(DependencyLogical) % alignof(std::shared_ptr<Dependency>) == 0, "dependency block alignment");
-
-struct DependencyBlockDeleter {
-  void operator()(void* memory) const {
-    auto* block = static_cast<DependencyBlock*>(memory);
-    for (uint64_t i = 0; i < block->objects; ++i) block->first()[i].~DependencyLogical();
-    std::free(memory);
-  }
-};
-
-}  // namespace
-
 void Package::setDependencies(const std::vector<DependencyEntry>& entries) {
   deps_t* const lists[4] = {&requiresList, &providesList, &conflictsList, &obsoletesList};
   auto listOf = [&](char tag) -> deps_t* {
@@ -397,7 +382,7 @@ void Package::setDependencies(const std::vector<DependencyEntry>& entries) {
   if (!block) throw std::bad_alloc();
   block->objects = 0;
   // The control block comes from a slab; should that fail, the deleter frees the block.
-  std::shared_ptr<void> holder(block, DependencyBlockDeleter(), PoolAllocator<char>());
+  std::shared_ptr<void> holder(block, DependencyBlock::Deleter(), PoolAllocator<char>());
   auto* slots = reinterpret_cast<std::shared_ptr<Dependency>*>(block->first() + named);
   for (size_t l = 0; l < 4; ++l) {
     lists[l]->useLentRoom(slots, counts[l]);

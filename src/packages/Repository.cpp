@@ -52,6 +52,8 @@ class Repeats {
 // out.  A name or package is quoted by its start.
 class UnresolvedLog {
  public:
+  // A new run's lines are counted from nought.
+  static void newRun() { lines = 0; }
   void startPackage() {
     listed.clear();
     leftOut = 0;
@@ -107,6 +109,10 @@ class UnresolvedLog {
 
 std::atomic<size_t> UnresolvedLog::lines{0};
 
+// The answers of one kind kept for the packages asked about: past this many
+// entries they are all let go and kept anew.
+constexpr size_t kAnswersHeld = size_t(1) << 22;
+
 // A key shared by more provides than this is looked up once per key and
 // kept; fewer are walked each time (the lists of a real repository).
 constexpr size_t kWalked = 32;
@@ -137,6 +143,8 @@ class PackageSet {
 };
 
 }  // namespace
+
+void Repository::startRunLog() { UnresolvedLog::newRun(); }
 
 Repository::Repository() { setAllStale(); }
 
@@ -301,6 +309,37 @@ Repository::CapabilityKey Repository::keyOf(const Dependency* d) {
   return {file->getDirectory(), reinterpret_cast<uintptr_t>(file->getBaseName()) | 1};
 }
 
+Repository::ProvidersOf::ProvidersOf(std::vector<std::shared_ptr<Dependency>> list)
+    : providers(std::move(list)), byVersion(VersionRanges::PROVIDES, [&] {
+        std::vector<const DependencyLogical*> members;
+        members.reserve(providers.size());
+        for (const auto& p : providers) members.push_back(static_cast<const DependencyLogical*>(p.get()));
+        return members;
+      }()) {}
+
+void Repository::ProvidersOf::collect(const Dependency& dependency, std::vector<std::weak_ptr<Dependency>>& into) const {
+  const DependencyLogical* wanted = DependencyLogical::asLogical(&dependency);
+  if (!wanted) return;
+  std::vector<uint32_t> places;
+  byVersion.matches(*wanted, places);
+  // A provider of the requirer's own name (another version or architecture
+  // of it) is no resolver.
+  const char* own = dependency.getOwner()->getName();
+  for (const uint32_t place : places)
+    if (providers[place]->getOwner()->getName() != own) into.emplace_back(providers[place]);
+}
+
+Repository::ProvidersOf& Repository::providersOf(const Dependency* dependency) {
+  const providesrange_t providers = findProviders(dependency);
+  const size_t place = static_cast<size_t>(providers.begin() - providesCache.get().all().begin());
+  auto& made = matchMemo->byName[place];
+  if (!made) {
+    made.reset(new ProvidersOf(std::vector<std::shared_ptr<Dependency>>(providers.begin(), providers.end())));
+    made->hold();
+  }
+  return *made;
+}
+
 template <class F>
 void Repository::forEachMatch(const Dependency* dependency, TerminationPoll& poll, const F& f) {
   const providesrange_t providers = findProviders(dependency);
@@ -308,6 +347,18 @@ void Repository::forEachMatch(const Dependency* dependency, TerminationPoll& pol
     for (const auto& provide : providers)
       if (dependency->isResolvedBy(provide)) f(provide);
     return;
+  }
+  if (const DependencyLogical* versioned = DependencyLogical::asLogical(dependency)) {
+    if (versioned->getVersion()) {
+      // Each key of a version of its own: found by version, not kept.
+      std::vector<uint32_t> places;
+      providersOf(dependency).ranges().matches(*versioned, places);
+      for (const uint32_t place : places) {
+        poll();
+        f(providers.begin()[place]);
+      }
+      return;
+    }
   }
   const deplist_t& every = providesCache.get().all();
   auto& lists = matchMemo->lists;
@@ -326,8 +377,11 @@ void Repository::forEachMatch(const Dependency* dependency, TerminationPoll& pol
 
 void Repository::EntryIndex::build(const CopyOnWrite<pkglist_t>& all, const std::function<void(const Hand&)>& forEach) {
   size_t total = 0;
-  forEach([&](const std::shared_ptr<Dependency>&) { ++total; });
-  entries.build(total, [&](const auto& f) { forEach([&](const std::shared_ptr<Dependency>& d) { f(d); }); });
+  forEach([&](const Dependency* d) {
+    ++total;
+    if (!d->isLogical()) files = true;
+  });
+  entries.build(total, [&](const auto& f) { forEach([&](const Dependency* d) { f(d); }); });
   list = all;
 }
 
@@ -355,6 +409,18 @@ uint32_t Repository::EntryIndex::placeOf(const Package* p) const {
   return place;
 }
 
+const VersionRanges& Repository::EntryIndex::rangesOf(entrylist_t::const_iterator begin,
+                                                      entrylist_t::const_iterator end) const {
+  auto& made = byVersion[static_cast<size_t>(begin - entries.all().begin())];
+  if (!made) {
+    std::vector<const DependencyLogical*> members;
+    members.reserve(static_cast<size_t>(end - begin));
+    for (auto it = begin; it != end; ++it) members.push_back(static_cast<const DependencyLogical*>(*it));
+    made.reset(new VersionRanges(VersionRanges::DEPENDENCIES, std::move(members)));
+  }
+  return *made;
+}
+
 std::vector<Package*> Repository::ownersMeeting(const EntryIndex& index, Package* package, bool namedFiles,
                                                 bool skipSameName) {
   std::vector<std::pair<uint32_t, Package*>> found;
@@ -375,17 +441,33 @@ std::vector<Package*> Repository::ownersMeeting(const EntryIndex& index, Package
   std::unordered_set<CapabilityKey, CapabilityHash> keys;
   for (size_t k = 0; k < provides.size(); ++k) {
     const Dependency* provide = provides[k].get();
+    const DependencyLogical* named = DependencyLogical::asLogical(provide);
+    // A packaged file meets only the entries that name its path.
+    if (!named && !index.files) continue;
     if (provides.size() > 64 && !keys.insert(keyOf(provide)).second) continue;
     // rpm lets a plain provide named by a path meet a file require.
     std::unique_ptr<DependencyFile> path;
-    const DependencyLogical* named = DependencyLogical::asLogical(provide);
     if (namedFiles && named && named->getPooledName()[0] == '/')
       path.reset(new DependencyFile(named->getPooledName(), 0, std::string(), nullptr));
     const auto group = index.entries.find(provide);
     const size_t size = static_cast<size_t>(group.second - group.first);
+    auto take = [&](uint32_t place, Package* owner) { found.emplace_back(place, owner); };
     if (size <= kWalked) {
-      auto take = [&](uint32_t place, Package* owner) { found.emplace_back(place, owner); };
       meet(provide, provide, take);
+      if (path) meet(provide, path.get(), take);
+      continue;
+    }
+    if (named && named->getVersion()) {
+      // A provide of a version of its own: the entries it meets are found
+      // by version, and not kept.
+      std::vector<uint32_t> places;
+      index.rangesOf(group.first, group.second).matches(*named, places);
+      for (const uint32_t at : places) {
+        poll();
+        Package* owner = group.first[at]->getOwner();
+        uint32_t place;
+        if (index.placeOf(owner, place)) take(place, owner);
+      }
       if (path) meet(provide, path.get(), take);
       continue;
     }
@@ -438,18 +520,6 @@ std::string Repository::getPkgVersionFromSystemDirectly(const std::string& name)
   return "";
 }
 
-bool Repository::hasPair(const relcache_t& cache, Package* key, Package* value) {
-  const auto range = cache.equal_range(key);
-  for (auto it = range.first; it != range.second; ++it)
-    if ((*it).second == value) return true;
-  return false;
-}
-
-bool Repository::recordOnce(relcache_t& cache, Package* key, Package* value) {
-  // Every entry of the key is made while that package is examined.
-  return cache.appendOnce(key, value);
-}
-
 Repository::relrange_t Repository::rangeOf(const relcache_t& cache, Package* key) {
   const auto range = cache.equal_range(key);
   if (range.first == range.second) return Related();
@@ -464,6 +534,7 @@ void Repository::resolveRequires() {
   relcache_t& requirers = requirersCache.edit();
   requirers.clear();
   requiresIndex.reset();
+  requirersAnswers.reset();
   requiresStale = false;
   // Rebuilt whole each time: an entry of an earlier resolution would keep
   // black-listing a package whose require has since become resolvable.
@@ -508,6 +579,7 @@ void Repository::resolveRequires() {
   auto forEachOwner = [&](Package* package, const auto& f) {
     recorded.clear();
     for (const auto& require : package->getRequires()) {
+      if (require->fromSource()) continue;
       if (!sharedKeys.empty() && sharedKeys.count(keyOf(require.get()))) continue;
       for (size_t k = 0; k < require->resolverCount(); ++k) {
         Package* owner = require->getResolver(k)->getOwner();
@@ -519,15 +591,48 @@ void Repository::resolveRequires() {
   UnresolvedLog unresolvedLog;
   // The places of the requires that the package meets itself, or repeats.
   std::vector<size_t> selfMet;
+  // A long list of the package's own provides by name and version, made
+  // when first needed: whether it meets a versioned require of its own.
+  std::unordered_map<const char*, VersionRanges> ownByName;
+  bool ownMade = false;
   for (size_t i = 0; i < all.size(); ++i) {
     checkTerminationSignal();
     Package* package = all[i];
     recorded.clear();
     unresolvedLog.startPackage();
     selfMet.clear();
+    ownByName.clear();
+    ownMade = false;
     const Repeats repeats(package->getRequires());
     // Whether each first copy of a repeated require was left unresolved.
     std::vector<bool> unresolvedFirst;
+    auto unresolved = [&](const std::shared_ptr<Dependency>& require, size_t j) {
+      const std::string requiredName = require->getName();
+      if (Dependency::isArtificial(requiredName.c_str())) return;
+      if (unresolvedFirst.size() <= j) unresolvedFirst.resize(j + 1, false);
+      unresolvedFirst[j] = true;
+      unresolvedLog.add(*require, *package);
+      if (package->getType() != Package::TYPE_SYSTEM) unresolvedRequires.emplace(package, require);
+    };
+    auto ownProvidesMeet = [&](const DependencyLogical& wanted) {
+      const auto& provides = package->getProvides();
+      if (provides.size() <= 64) {
+        for (const auto& provide : provides)
+          if (wanted.isResolvedBy(provide)) return true;
+        return false;
+      }
+      if (!ownMade) {
+        std::unordered_map<const char*, std::vector<const DependencyLogical*>> byName;
+        for (const auto& provide : provides)
+          if (const DependencyLogical* named = DependencyLogical::asLogical(provide.get()))
+            byName[named->getPooledName()].push_back(named);
+        for (auto& entry : byName)
+          ownByName.emplace(entry.first, VersionRanges(VersionRanges::PROVIDES, std::move(entry.second)));
+        ownMade = true;
+      }
+      const auto own = ownByName.find(wanted.getPooledName());
+      return own != ownByName.end() && own->second.metOutside(wanted, nullptr);
+    };
     for (size_t j = 0;;) {
       poll();
       const std::shared_ptr<Dependency> require = package->getRequire(j);
@@ -562,9 +667,28 @@ void Repository::resolveRequires() {
           collected.push_back(provide);
         });
       };
+      const DependencyLogical* versioned = DependencyLogical::asLogical(require.get());
+      if (versioned && versioned->getVersion() && findProviders(require).size() > kWalked) {
+        // A version of a capability that many packages provide: whether it
+        // is met is found by version, and its resolvers are those of the
+        // name's source, found when asked for (many such requires of many
+        // versions hold no list each).
+        if (ownProvidesMeet(*versioned)) {
+          selfMet.push_back(j++);
+          continue;
+        }
+        ProvidersOf& source = providersOf(require.get());
+        if (source.ranges().metOutside(*versioned, package->getName())) {
+          require->resolveFrom(&source);
+          shared.push_back(require);
+        } else {
+          unresolved(require, j);
+        }
+        ++j;
+        continue;
+      }
       Dependency* holder = nullptr;
       Dependency** holderSlot = nullptr;
-      bool none = false;  // known to have no resolvers
       if (findProviders(require).size() + (named ? findProviders(named.get()).size() : 0) > kWalked) {
         auto made = sharedKeys.emplace(keyOf(require.get()), Shared());
         Shared& shared = made.first->second;
@@ -591,7 +715,6 @@ void Repository::resolveRequires() {
           const auto known = shared.holders.find(left);
           if (known != shared.holders.end()) {
             holder = known->second;
-            none = !holder;
           } else {
             holderSlot = &shared.holders[left];
           }
@@ -614,13 +737,7 @@ void Repository::resolveRequires() {
         require->shareResolvers(*holder);
         shared.push_back(require);
       } else if (collected.empty()) {
-        const std::string requiredName = require->getName();
-        if (!Dependency::isArtificial(requiredName.c_str())) {
-          if (unresolvedFirst.size() <= j) unresolvedFirst.resize(j + 1, false);
-          unresolvedFirst[j] = true;
-          unresolvedLog.add(*require, *package);
-          if (package->getType() != Package::TYPE_SYSTEM) unresolvedRequires.emplace(package, require);
-        }
+        unresolved(require, j);
       } else {
         require->reserveResolvers(collected.size());
         for (const auto& provide : collected) require->addResolver(provide);
@@ -649,7 +766,7 @@ void Repository::resolveRequires() {
   // The requirers through the shared keys are found from their requires.
   auto index = std::make_shared<EntryIndex>();
   if (!shared.empty()) index->build(pkgList, [&](const auto& f) {
-    for (const auto& require : shared) f(require);
+    for (const auto& require : shared) f(require.get());
   });
   deplist_t().swap(shared);
   requiresIndex = std::move(index);
@@ -664,31 +781,58 @@ void Repository::resolveRequires() {
   for (Package* package : all) forEachOwner(package, [&](Package* owner) { requirers.emplace(owner, package); });
 }
 
-Repository::relrange_t Repository::getRequirers(Package* package) {
-  if (requiresStale || !requiresIndex) resolveRequires();
-  const std::shared_ptr<const EntryIndex> index = requiresIndex;
-  // Those of the shared keys: the owners of the requires that its provides
-  // meet, save those of its own name (they never take it as a resolver).
-  std::vector<Package*> found;
-  if (!index->entries.all().empty()) found = ownersMeeting(*index, package, true, true);
-  if (found.empty()) return rangeOf(requirersCache.get(), package);
-  const relrange_t pairs = rangeOf(requirersCache.get(), package);
-  if (pairs.empty()) return Related(package, std::move(found));
-  // Both in the order of the list, each requirer once.
-  std::vector<std::pair<uint32_t, Package*>> placed;
-  for (Package* p : found) placed.emplace_back(index->placeOf(p), p);
-  for (const auto& entry : pairs) placed.emplace_back(index->placeOf(entry.second), entry.second);
-  std::stable_sort(placed.begin(), placed.end(),
-                   [](const std::pair<uint32_t, Package*>& a, const std::pair<uint32_t, Package*>& b) {
-                     return a.first < b.first;
-                   });
-  found.clear();
-  for (size_t i = 0; i < placed.size(); ++i)
-    if (!i || placed[i - 1].second != placed[i].second) found.push_back(placed[i].second);
-  return Related(package, std::move(found));
+template <class Make>
+Repository::Related Repository::answer(std::shared_ptr<Answers>& answers, Package* package, const Make& make) {
+  if (!answers) answers = std::make_shared<Answers>();
+  const auto known = answers->byPackage.find(package);
+  if (known != answers->byPackage.end()) return known->second;
+  Related made = make();
+  if (answers->held + made.size() + 1 > kAnswersHeld) {
+    answers->byPackage.clear();
+    answers->held = 0;
+  }
+  answers->held += made.size() + 1;
+  answers->byPackage.emplace(package, made);
+  return made;
 }
 
-void Repository::addObsoletesOf(Package* package, TerminationPoll& poll) {
+Repository::relrange_t Repository::getRequirers(Package* package) {
+  if (requiresStale || !requiresIndex) resolveRequires();
+  return answer(requirersAnswers, package, [&] {
+    const std::shared_ptr<const EntryIndex> index = requiresIndex;
+    // Those of the shared keys: the owners of the requires that its provides
+    // meet, save those of its own name (they never take it as a resolver).
+    std::vector<Package*> found;
+    if (!index->entries.all().empty()) found = ownersMeeting(*index, package, true, true);
+    if (found.empty()) return rangeOf(requirersCache.get(), package);
+    const relrange_t pairs = rangeOf(requirersCache.get(), package);
+    if (pairs.empty()) return Related(package, std::move(found));
+    // Both in the order of the list, each requirer once.
+    std::vector<std::pair<uint32_t, Package*>> placed;
+    for (Package* p : found) placed.emplace_back(index->placeOf(p), p);
+    for (const auto& entry : pairs) placed.emplace_back(index->placeOf(entry.second), entry.second);
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const std::pair<uint32_t, Package*>& a, const std::pair<uint32_t, Package*>& b) {
+                       return a.first < b.first;
+                     });
+    found.clear();
+    for (size_t i = 0; i < placed.size(); ++i)
+      if (!i || placed[i - 1].second != placed[i].second) found.push_back(placed[i].second);
+    return Related(package, std::move(found));
+  });
+}
+
+std::vector<Package*> Repository::obsoletedBy(Package* package) {
+  std::vector<Package*> found;
+  if (package->getObsoletes().empty()) return found;
+  // Only a package listed when the index was made, or a remover made
+  // since, obsoletes anything.
+  uint32_t place;
+  if (!obsoletesIndex->placeOf(package, place) &&
+      std::find(laterObsoleters.begin(), laterObsoleters.end(), package) == laterObsoleters.end())
+    return found;
+  PackageSet seen;
+  TerminationPoll poll;
   const Repeats repeats(package->getObsoletes());
   for (size_t k = 0;; ++k) {
     const std::shared_ptr<Dependency> obsolete = package->getObsolete(k);
@@ -698,33 +842,57 @@ void Repository::addObsoletesOf(Package* package, TerminationPoll& poll) {
       poll();
       Package* owner = provide->getOwner();
       if (owner->getName() == package->getName()) return;
-      if (recordOnce(obsoletedCache.edit(), package, owner)) obsoletersCache.edit().emplace(owner, package);
+      if (seen.insert(owner)) found.push_back(owner);
     });
   }
+  return found;
 }
 
 void Repository::regenObsoletesCache() {
   Log(Log::LEVEL_INFO, true) << "(regen obsoletes cache) ";
-  obsoletedCache.edit().clear();
-  obsoletersCache.edit().clear();
   obsoletesStale = false;
+  obsoletesIndex.reset();
+  obsoletersAnswers.reset();
+  obsoletedAnswers.reset();
+  laterObsoleters.clear();
+  laterObsoleted.clear();
   if (providesStale) regenProvidesCache();
-  TerminationPoll poll;
   const pkglist_t& all = pkgList.get();
-  for (size_t i = 0; i < all.size(); ++i) {
-    checkTerminationSignal();
-    addObsoletesOf(all[i], poll);
-  }
+  // The obsoletes are found when asked for, from the index of every
+  // obsolete: a capability that many packages provide and obsolete holds no
+  // record for each pair.
+  auto index = std::make_shared<EntryIndex>();
+  index->build(pkgList, [&](const auto& f) {
+    for (Package* p : all) {
+      checkTerminationSignal();
+      for (const auto& obsolete : p->getObsoletes()) f(obsolete.get());
+    }
+  });
+  obsoletesIndex = std::move(index);
 }
 
 Repository::relrange_t Repository::getObsoleters(Package* package) {
-  if (obsoletesStale) regenObsoletesCache();
-  return rangeOf(obsoletersCache.get(), package);
+  if (obsoletesStale || !obsoletesIndex) regenObsoletesCache();
+  const Related listed = answer(obsoletersAnswers, package, [&] {
+    return Related(package, ownersMeeting(*obsoletesIndex, package, false, true));
+  });
+  // Then the removers made since the index, in the order they were made.
+  const auto later = laterObsoleted.find(package);
+  if (later == laterObsoleted.end()) return listed;
+  std::vector<Package*> found;
+  found.reserve(listed.size() + later->second.size());
+  for (const auto& entry : listed) found.push_back(entry.second);
+  found.insert(found.end(), later->second.begin(), later->second.end());
+  return Related(package, std::move(found));
 }
 
 Repository::relrange_t Repository::getObsoletedPackages(Package* package) {
-  if (obsoletesStale) regenObsoletesCache();
-  return rangeOf(obsoletedCache.get(), package);
+  if (obsoletesStale || !obsoletesIndex) regenObsoletesCache();
+  // A remover made since the index is this repository's own: its answer is
+  // not kept where the repository's copies would find it.
+  if (std::find(laterObsoleters.begin(), laterObsoleters.end(), package) != laterObsoleters.end())
+    return Related(package, obsoletedBy(package));
+  return answer(obsoletedAnswers, package, [&] { return Related(package, obsoletedBy(package)); });
 }
 
 std::vector<Package*> Repository::conflictsByCapability(Package* package) {
@@ -734,7 +902,7 @@ std::vector<Package*> Repository::conflictsByCapability(Package* package) {
   {
     const auto& first = package->getConflicts()[0];
     const auto group = conflictsIndex->entries.find(first.get());
-    if (std::find(group.first, group.second, first) == group.second) return found;
+    if (std::find(group.first, group.second, first.get()) == group.second) return found;
   }
   PackageSet seen;
   TerminationPoll poll;
@@ -818,6 +986,8 @@ void Repository::regenConflictsCache() {
   conflictsCache.edit().clear();
   backConflictsCache.edit().clear();
   conflictsStale = false;
+  conflictsAnswers.reset();
+  backConflictsAnswers.reset();
   if (providesStale) regenProvidesCache();
   const pkglist_t& all = pkgList.get();
   // The conflicts that the lists name are found when asked for, from the
@@ -826,7 +996,7 @@ void Repository::regenConflictsCache() {
   auto index = std::make_shared<EntryIndex>();
   index->build(pkgList, [&](const auto& f) {
     for (Package* p : all)
-      for (const auto& conflict : p->getConflicts()) f(conflict);
+      for (const auto& conflict : p->getConflicts()) f(conflict.get());
   });
   conflictsIndex = std::move(index);
   // What is known of each group of providers of a path, by the place where
@@ -842,14 +1012,20 @@ void Repository::regenConflictsCache() {
 
 Repository::relrange_t Repository::getConflicts(Package* package) {
   if (conflictsStale) regenConflictsCache();
-  // Those the conflicts list names, then those by files.
-  std::vector<Package*> found = conflictsByCapability(package);
-  for (const auto& entry : rangeOf(conflictsCache.get(), package)) found.push_back(entry.second);
-  return Related(package, std::move(found));
+  return answer(conflictsAnswers, package, [&] {
+    // Those the conflicts list names, then those by files.
+    std::vector<Package*> found = conflictsByCapability(package);
+    for (const auto& entry : rangeOf(conflictsCache.get(), package)) found.push_back(entry.second);
+    return Related(package, std::move(found));
+  });
 }
 
 Repository::relrange_t Repository::getBackConflicts(Package* package) {
   if (conflictsStale) regenConflictsCache();
+  return answer(backConflictsAnswers, package, [&] { return backConflictsOf(package); });
+}
+
+Repository::Related Repository::backConflictsOf(Package* package) {
   const std::shared_ptr<const EntryIndex> index = conflictsIndex;
   std::vector<Package*> found = ownersMeeting(*index, package, false, false);
   const relrange_t byFiles = rangeOf(backConflictsCache.get(), package);
@@ -877,10 +1053,9 @@ Repository::relrange_t Repository::getBackConflicts(Package* package) {
 }
 
 bool Repository::isConflicting(Package* a, Package* b) {
-  if (conflictsStale) regenConflictsCache();
-  for (Package* p : conflictsByCapability(a))
-    if (p == b) return true;
-  return hasPair(conflictsCache.get(), a, b);
+  for (const auto& entry : getConflicts(a))
+    if (entry.second == b) return true;
+  return false;
 }
 
 Package* Repository::addRemoverFor(const std::string& name) {
@@ -891,8 +1066,12 @@ Package* Repository::addRemoverFor(const std::string& name) {
   remover->setFileName("dummy_remover_for_" + name);
   remover->addObsolete(name);
   pkgList.edit().push_back(remover);
-  TerminationPoll poll;
-  addObsoletesOf(remover, poll);
+  // Obsoletes found since the index was made are found from the removers
+  // made since (a later index holds them).
+  if (!obsoletesStale && obsoletesIndex) {
+    laterObsoleters.push_back(remover);
+    for (Package* obsoleted : obsoletedBy(remover)) laterObsoleted[obsoleted].push_back(remover);
+  }
   Log(Log::LEVEL_DEBUG, true) << "addRemoverFor: add package for obsolete " << name;
   removers.emplace(name, remover);
   return remover;

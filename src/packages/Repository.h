@@ -30,6 +30,7 @@
 #include "packages/Package.h"
 #include "packages/RelationTable.h"
 #include "packages/Source.h"
+#include "packages/VersionRanges.h"
 
 class Repository {
  public:
@@ -134,6 +135,11 @@ class Repository {
   bool isConflicting(Package* a, Package* b);
   Package* addRemoverFor(const std::string& name);
 
+  // The log of unresolved requires names a bounded number of them in a run;
+  // a run that starts in this process (the web mode runs one after another)
+  // gets its own bound.
+  static void startRunLog();
+
   // What downloadPackages reports: how many packages it will fetch, then the
   // name of each before and after its download.  Empty functions are skipped.
   // The installers pass packageDownloadProgress(): the status segment and
@@ -193,6 +199,13 @@ class Repository {
     static uint64_t hash(const Dependency* d) { return d->hash(); }
     static bool same(const Dependency* a, const Dependency* b) { return a->sameKey(b); }
   };
+  // The entries of an index are held by their packages, which outlive it (a
+  // require leaves its package only in the first pass that resolves it,
+  // before it can enter an index).
+  struct EntryTraits : ProvideTraits {
+    static const Dependency* keyOf(const Dependency* d) { return d; }
+  };
+  using entrylist_t = std::vector<const Dependency*>;
 
   // A dependency's exact key: the pooled name with the pooled version and
   // relation, or the pooled path.  Two dependencies of one key are met by
@@ -209,31 +222,57 @@ class Repository {
     }
   };
   static CapabilityKey keyOf(const Dependency* d);
-  // The places among all provides of those that meet a dependency, for the
-  // dependencies whose key many provides share: found once per key for the
-  // provides cache they were found in, not once per dependency.
+  // The provides of a name that many packages provide, by version: where a
+  // versioned dependency of the name finds those that meet it, and the source
+  // of the resolvers of the requires that name a version of it.
+  class ProvidersOf : public Dependency::ResolverSource {
+   public:
+    explicit ProvidersOf(std::vector<std::shared_ptr<Dependency>> providers);
+    void collect(const Dependency& dependency, std::vector<std::weak_ptr<Dependency>>& into) const override;
+    const VersionRanges& ranges() const { return byVersion; }
+
+   private:
+    std::vector<std::shared_ptr<Dependency>> providers;  // in the order of the provides cache
+    VersionRanges byVersion;
+  };
+  struct ReleaseSource {
+    void operator()(ProvidersOf* source) const { Dependency::ResolverSource::release(source); }
+  };
+  // For the dependencies whose key many provides share: the places among all
+  // provides of those that meet a dependency, found once per key for the
+  // provides cache they were found in (a key without a version, which many
+  // dependencies repeat), and the providers of a name by version (for the
+  // keys with one).
   struct MatchMemo {
     std::unordered_map<CapabilityKey, std::vector<uint32_t>, CapabilityHash> lists;
+    std::unordered_map<size_t, std::unique_ptr<ProvidersOf, ReleaseSource>> byName;  // by the group's place
   };
+  // The providers by version of the group of provides that the dependency's key finds.
+  ProvidersOf& providersOf(const Dependency* dependency);
   // Calls f(provide) for each provide that meets the dependency, in the
   // order of the provides cache.
   template <class F>
   void forEachMatch(const Dependency* dependency, TerminationPoll& poll, const F& f);
 
-  // A relation list (requires or conflicts) of every package as it was when
-  // its pass ran: the entries grouped by key, and each package's place in the
-  // package list then.  What an entry names is found from it, and each
-  // related pair when it is asked for: many packages related to many others
-  // cost what they hold, not the product.
+  // A relation list (requires, conflicts or obsoletes) of every package as
+  // it was when its pass ran: the entries grouped by key, and each package's
+  // place in the package list then.  What an entry names is found from it,
+  // and each related pair when it is asked for: many packages related to many
+  // others cost what they hold, not the product.
   struct EntryIndex {
-    GroupedIndex<std::shared_ptr<Dependency>, ProvideTraits> entries;
+    GroupedIndex<const Dependency*, EntryTraits> entries;
     CopyOnWrite<pkglist_t> list;  // the package list then (shared until the repository's changes)
+    bool files = false;           // whether any entry is a file (a provide that is one meets none else)
     mutable std::vector<uint32_t> order;  // its places by creation number, made when first needed
     // The owners (with their places) of the entries that a provide of a
     // shared key meets, found once per key.
     mutable std::unordered_map<CapabilityKey, std::vector<std::pair<uint32_t, Package*>>, CapabilityHash> metBy;
+    // The entries of a large group by version, made when first needed (by
+    // the group's place): what a versioned provide meets.
+    mutable std::unordered_map<size_t, std::unique_ptr<VersionRanges>> byVersion;
+    const VersionRanges& rangesOf(entrylist_t::const_iterator begin, entrylist_t::const_iterator end) const;
     // The entries are those forEach hands to its argument (twice: the same each time).
-    using Hand = std::function<void(const std::shared_ptr<Dependency>&)>;
+    using Hand = std::function<void(const Dependency*)>;
     void build(const CopyOnWrite<pkglist_t>& all, const std::function<void(const Hand&)>& forEach);
     bool placeOf(const Package* p, uint32_t& place) const;
     uint32_t placeOf(const Package* p) const;  // UINT32_MAX when not listed
@@ -244,14 +283,26 @@ class Repository {
   std::vector<Package*> ownersMeeting(const EntryIndex& index, Package* package, bool namedFiles, bool skipSameName);
   // The packages that the package's conflicts name, in the order found.
   std::vector<Package*> conflictsByCapability(Package* package);
+  Related backConflictsOf(Package* package);
+  // The packages that the package's obsoletes name, in the order found,
+  // those of its own name left out.
+  std::vector<Package*> obsoletedBy(Package* package);
+
+  // The answers of the relation look-ups, kept until the relations they come
+  // from change (shared with the repository's copies until then), up to a
+  // bound of their entries.
+  struct Answers {
+    std::unordered_map<const Package*, Related> byPackage;
+    size_t held = 0;
+  };
+  template <class Make>
+  static Related answer(std::shared_ptr<Answers>& answers, Package* package, const Make& make);
 
   void setAllStale();
   void updatePackageNamesCache();
   void regenProvidesCache();
   void regenObsoletesCache();
   void regenConflictsCache();
-  void addObsoletesOf(Package* package, TerminationPoll& poll);
-  void addConflictsOf(Package* package, TerminationPoll& poll);
   // What the file-conflict pass knows of the providers of one path.
   // Each group of the providers of a path (by where it begins among all
   // provides): whether all of them have the same content, or not; and for
@@ -262,9 +313,6 @@ class Repository {
     std::unordered_map<size_t, Package*> walkedBy;
   };
   void addFileConflictsOf(Package* package, FileGroups& groups, TerminationPoll& poll);
-  // Records (key -> value) unless that pair is already there; true when recorded.
-  static bool hasPair(const relcache_t& cache, Package* key, Package* value);
-  static bool recordOnce(relcache_t& cache, Package* key, Package* value);
   static relrange_t rangeOf(const relcache_t& cache, Package* key);
 
   CopyOnWrite<pkglist_t> pkgList;
@@ -277,8 +325,13 @@ class Repository {
   CopyOnWrite<GroupedIndex<std::shared_ptr<Dependency>, ProvideTraits>> providesCache;
   // The requirers through keys that few provides share (those of the others
   // are found from requiresIndex); the file conflicts (those of the
-  // conflicts lists are found from conflictsIndex).
-  CopyOnWrite<relcache_t> requirersCache, obsoletedCache, obsoletersCache, conflictsCache, backConflictsCache;
-  std::shared_ptr<const EntryIndex> requiresIndex, conflictsIndex;
+  // conflicts lists are found from conflictsIndex).  Obsoletes are found
+  // from obsoletesIndex, and from the removers made since it was.
+  CopyOnWrite<relcache_t> requirersCache, conflictsCache, backConflictsCache;
+  std::shared_ptr<const EntryIndex> requiresIndex, conflictsIndex, obsoletesIndex;
+  std::vector<Package*> laterObsoleters;
+  std::unordered_map<const Package*, std::vector<Package*>> laterObsoleted;  // what they obsolete -> they
   std::shared_ptr<MatchMemo> matchMemo;
+  std::shared_ptr<Answers> requirersAnswers, obsoletersAnswers, obsoletedAnswers, conflictsAnswers,
+      backConflictsAnswers;
 };

@@ -156,7 +156,8 @@ std::string SourceRepodata::shownPath(const std::string& remotePath) const {
 // is that package's fields.
 class SourceRepodata::PrimaryReader : public XmlStream::Handler {
  public:
-  explicit PrimaryReader(SourceRepodata& source) : source(source) {}
+  explicit PrimaryReader(SourceRepodata& source)
+      : source(source), versionsBefore(DependencyLogical::pooledVersions()) {}
 
   void startElement(XmlStream& stream, const char* name, const char** attributes) override {
     const int depth = stream.depth();
@@ -234,7 +235,7 @@ class SourceRepodata::PrimaryReader : public XmlStream::Handler {
       list = -1;
     } else if (depth == 2) {
       inPackage = false;
-      add();
+      add(stream);
     }
   }
 
@@ -295,7 +296,7 @@ class SourceRepodata::PrimaryReader : public XmlStream::Handler {
     }
   }
 
-  void add() {
+  void add(const XmlStream& stream) {
     Field& nameField = required(entry.name());
     if (nameField.value.empty())
       throw xmlbind::err(1, "Text node not found in element 'name'" + nameField.place.rowCol());
@@ -341,6 +342,12 @@ class SourceRepodata::PrimaryReader : public XmlStream::Handler {
         const DependencyLogical::Parsed parts = DependencyLogical(*dependency, package.get()).parsed();
         made.push_back({kListTags[i], parts.name, parts.versionAndRelation, nullptr});
       }
+    // The versions the document's dependencies name for the first time are
+    // kept for the process: bounded like the entries.
+    if (DependencyLogical::pooledVersions() - versionsBefore > kMaxDocumentVersions)
+      throw error(error::CLASS_REPOSITORY, 1, 1, 2)
+          << formatMessage("err_repodata_document_versions") % source.shownPath(source.primaryPath) % pkgName %
+                 std::to_string(kMaxDocumentVersions) % stream.position();
     package->setDependencies(made);
     package->compactDependencyLists();
 
@@ -356,6 +363,7 @@ class SourceRepodata::PrimaryReader : public XmlStream::Handler {
   Entry entry;
   size_t documentEntries = 0;  // the dependency entries of the document read
   size_t documentBytes = 0;    // and their text
+  const size_t versionsBefore;  // the dependency versions the process knew before the document
   Field* child = nullptr;  // the field being read
   int list = -1;           // the dependency list being read
 };

@@ -42,10 +42,20 @@ class SourceRepodata : public Source {
   // the package and the place.  An entry kept costs the run about 70 bytes
   // (its dependency and its place in the list, made in one block per
   // package, and what the repository indexes of it) besides its name and
-  // version, each held once: about 310 MB at the bound of entries of names
-  // the packages share, about 420 MB when every entry has a name of its own.
+  // version, each held once: about 340 MB at the bound of entries of names
+  // the packages share, about 470 MB when every entry has a name of its own.
   static constexpr size_t kMaxDocumentEntries = 4 << 20;
   static constexpr size_t kMaxDocumentEntryBytes = 256 << 20;
+  // The most different versions that the dependencies of one document name
+  // for the first time.  A version is kept once for the process, at about
+  // 120 bytes (its parsed form, its text and its slot in the table of
+  // them); dependencies that each name a version of their own would cost
+  // over twice an entry's own.  Debian's whole lists name some 31,000
+  // different versions, an rpm distribution's package list about one per
+  // source package of it (each package provides its own version, which its
+  // sibling packages require): the bound leaves ten times that room and
+  // costs the run about 130 MB.
+  static constexpr size_t kMaxDocumentVersions = 1 << 20;
   // The most paths of the file lists of one document, counted in a first
   // reading that keeps nothing, so that a document past it is refused before
   // it costs the model anything.  A whole distribution's file lists hold

@@ -168,6 +168,8 @@ void InstallationThread::do_job() {
   // and once released nothing of the job is touched again.
   const std::shared_ptr<std::atomic<bool>> released = released_;
   const work_t run = work;
+  // Each job is a run of its own, its log bounded as a run on the command line.
+  Repository::startRunLog();
   try {
     run(*this);
   } catch (const http_error& e) {

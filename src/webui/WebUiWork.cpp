@@ -168,6 +168,8 @@ bool WebUiBackend::step2() {
 
 void WebUiBackend::step3() {
   if (!catalogue || components || catalogue->getSelectedReleaseIds().empty()) return;
+  // The releases chosen start a run: its log names unresolved requires anew.
+  Repository::startRunLog();
   try {
     {
       Log line(3, true);

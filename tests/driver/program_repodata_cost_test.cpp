@@ -30,7 +30,7 @@ using program_test::Scene;
 // run NAME ARGS...: the program, limited as above and killed after 150 s;
 // keeps NAME.rc, .out, .err, .stats (peak KiB, CPU seconds, wall seconds) and
 // NAME.log (the bytes its log grew by).
-const char* const kScene = R"SH(
+const std::string kScene = "export PYTHONPATH=" KW_SOURCE_DIR "/tests/tools\n" R"SH(
 rpm --initdb
 os="--override-os-vendor CentOS --override-os-version 7.4 --override-os-arch x86_64"
 install="--select-product-id korvu --select-release-id demo-1.0 --install-component base --source $SAMPLE $os"
@@ -158,37 +158,23 @@ cp $log "$out/log"
 // resolvers, the owners were de-duplicated by a linear search and every
 // requirer pair was recorded); 100,000 packages that each provide "c = 1" and
 // conflict with "c < 0" (195 s before: each conflict was tried against every
-// provider).  Each installs the product beside them within 30 s of CPU under
-// 200 MB (the 100,000 within 60 s under 400 MB), never killed.
+// provider).  Versions of their own: 10,000 and 20,000 packages providing
+// "c = i" beside as many requiring "c >= i" (1.03 GB and 51 s, 3.99 GB and
+// 212 s before: each require kept the list of the providers it met); 5,000
+// and 20,000 packages that each provide and obsolete "c", or provide "c = i"
+// and obsolete "c < i" (1.17 GB and 93 s, 633 MB, and over 300 s before: a
+// record for each obsoleted pair).  Each installs the product beside them
+// within 30 s of CPU under 200 MB (the 100,000 within 60 s under 400 MB),
+// never killed.
 TEST_F(RepodataCost, RelationsAcrossManyPackages) {
   Scene scene(std::string(kScene) + R"SH(
 python3 - "$out" <<'PY'
-import gzip, os, sys
+import sys
+from yum_repo import entries, write
 out = sys.argv[1]
-head = ('<package type="rpm"><name>%s</name><arch>x86_64</arch><version epoch="0" ver="1" rel="1"/>'
-        '<checksum type="sha256" pkgid="YES">%s</checksum><size package="1"/><time build="1" file="1"/>'
-        '<location href="%s-1-1.x86_64.rpm"/><format>')
 def repo(name, packages):
-    d = "/srv/%s/repodata" % name
-    os.makedirs(d)
-    with open(d + "/repomd.xml", "w") as f:
-        f.write('<repomd xmlns="http://linux.duke.edu/metadata/repo">'
-                '<data type="primary"><location href="repodata/primary.xml.gz"/></data>'
-                '<data type="filelists"><location href="repodata/filelists.xml.gz"/></data></repomd>\n')
-    with gzip.open(d + "/primary.xml.gz", "wt", compresslevel=9) as f:
-        f.write('<metadata xmlns="http://linux.duke.edu/metadata/common" xmlns:rpm="http://linux.duke.edu/metadata/rpm">')
-        for n, fmt in packages:
-            f.write(head % (n, "id" + n, n) + fmt + '</format></package>')
-        f.write('</metadata>')
-    with gzip.open(d + "/filelists.xml.gz", "wt", compresslevel=9) as f:
-        f.write('<filelists xmlns="http://linux.duke.edu/metadata/filelists">')
-        for n, fmt in packages:
-            f.write('<package pkgid="id%s" name="%s" arch="x86_64"><version epoch="0" ver="1" rel="1"/></package>' % (n, n))
-        f.write('</filelists>')
     with open("%s/%s.size" % (out, name), "w") as f:
-        f.write("%d\n" % sum(os.path.getsize(d + "/" + x) for x in ("primary.xml.gz", "filelists.xml.gz")))
-def entries(kind, text):
-    return '<rpm:%s>%s</rpm:%s>' % (kind, text, kind)
+        f.write("%d\n" % write("/srv/" + name, packages))
 plain = '<rpm:entry name="c"/>'
 repo("conflicts-5k", [("k%d" % i, entries("provides", plain) + entries("conflicts", plain)) for i in range(5000)])
 repo("requires-10k", [("p%d" % i, entries("provides", plain)) for i in range(10000)] +
@@ -197,8 +183,20 @@ repo("versioned-100k", [("v%d" % i,
                          entries("provides", '<rpm:entry name="c" flags="EQ" epoch="0" ver="1" rel="1"/>') +
                          entries("conflicts", '<rpm:entry name="c" flags="LT" epoch="0" ver="0" rel="0"/>'))
                         for i in range(100000)])
+def version(flags, i):
+    return '<rpm:entry name="c" flags="%s" epoch="0" ver="%d" rel="1"/>' % (flags, i)
+for n in (10000, 20000):
+    k = n // 1000
+    repo("versioned-requires-%dk" % k, [("p%d" % i, entries("provides", version("EQ", i))) for i in range(n)] +
+                                       [("r%d" % i, entries("requires", version("GE", i))) for i in range(n)])
+for n in (5000, 20000):
+    k = n // 1000
+    repo("obsoletes-%dk" % k, [("o%d" % i, entries("provides", plain) + entries("obsoletes", plain)) for i in range(n)])
+    repo("versioned-obsoletes-%dk" % k, [("o%d" % i, entries("provides", version("EQ", i)) +
+                                                  entries("obsoletes", version("LT", i))) for i in range(n)])
 PY
-for n in conflicts-5k requires-10k versioned-100k; do
+for n in conflicts-5k requires-10k versioned-100k versioned-requires-10k versioned-requires-20k obsoletes-5k \
+         obsoletes-20k versioned-obsoletes-5k versioned-obsoletes-20k; do
   run $n $install $add,http://127.0.0.1:8095/$n/
 done
 true
@@ -208,6 +206,12 @@ true
       {"conflicts-5k", 30, 200, 128 << 10},
       {"requires-10k", 30, 200, 512 << 10},
       {"versioned-100k", 60, 400, 2 << 20},
+      {"versioned-requires-10k", 30, 200, 512 << 10},
+      {"versioned-requires-20k", 30, 200, 1 << 20},
+      {"obsoletes-5k", 30, 200, 128 << 10},
+      {"obsoletes-20k", 30, 200, 512 << 10},
+      {"versioned-obsoletes-5k", 30, 200, 128 << 10},
+      {"versioned-obsoletes-20k", 30, 200, 512 << 10},
   };
   for (const CostRow& row : rows) expectInstalledWithin(scene, row);
 }
@@ -227,30 +231,12 @@ true
 TEST_F(RepodataCost, ASignalEndsTheRelationPasses) {
   Scene scene(std::string(kScene) + "SIGNAL_AT=" + KW_SOURCE_DIR + "/tests/tools/signal_at.py\n" + R"SH(
 python3 - <<'PY'
-import gzip, os
-head = ('<package type="rpm"><name>%s</name><arch>x86_64</arch><version epoch="0" ver="1" rel="1"/>'
-        '<checksum type="sha256" pkgid="YES">%s</checksum><size package="1"/><time build="1" file="1"/>'
-        '<location href="%s-1-1.x86_64.rpm"/><format>')
-d = "/srv/chain/repodata"
-os.makedirs(d)
-with open(d + "/repomd.xml", "w") as f:
-    f.write('<repomd xmlns="http://linux.duke.edu/metadata/repo">'
-            '<data type="primary"><location href="repodata/primary.xml.gz"/></data>'
-            '<data type="filelists"><location href="repodata/filelists.xml.gz"/></data></repomd>\n')
+from yum_repo import entries, write
 N, K = 24000, 64
-def entries(kind, i):
-    return '<rpm:%s>%s</rpm:%s>' % (kind, "".join('<rpm:entry name="n%d_%d"/>' % (i % N, k) for k in range(K)), kind)
-with gzip.open(d + "/primary.xml.gz", "wt", compresslevel=1) as f:
-    f.write('<metadata xmlns="http://linux.duke.edu/metadata/common" xmlns:rpm="http://linux.duke.edu/metadata/rpm">')
-    for i in range(N):
-        f.write(head % ("c%d" % i, "idc%d" % i, "c%d" % i) + entries("provides", i) + entries("requires", i + 1) +
-                '</format></package>')
-    f.write('</metadata>')
-with gzip.open(d + "/filelists.xml.gz", "wt", compresslevel=1) as f:
-    f.write('<filelists xmlns="http://linux.duke.edu/metadata/filelists">')
-    for i in range(N):
-        f.write('<package pkgid="idc%d" name="c%d" arch="x86_64"><version epoch="0" ver="1" rel="1"/></package>' % (i, i))
-    f.write('</filelists>')
+def names(i):
+    return "".join('<rpm:entry name="n%d_%d"/>' % (i % N, k) for k in range(K))
+write("/srv/chain", [("c%d" % i, entries("provides", names(i)) + entries("requires", names(i + 1))) for i in range(N)],
+      level=1)
 PY
 # 200 million empty elements in the package list (800 MB of text, under 1 MB
 # packed): its reading alone takes many seconds.

@@ -33,7 +33,7 @@ using program_test::Scene;
 // conditions of signal_at.py); keeps NAME.rc, .out, .err, .reached,
 // .seconds, .qa (the product packages rpm then holds) and .log.  hold NAME
 // makes the hook NAME wait once (touching /tmp/at-NAME) until /tmp/go-NAME.
-const std::string kMoments = "SIGNAL_AT=" + std::string(KW_SOURCE_DIR) + "/tests/tools/signal_at.py\n" + R"SH(
+const std::string kMoments = "TOOLS=" + std::string(KW_SOURCE_DIR) + "/tests/tools\nSIGNAL_AT=$TOOLS/signal_at.py\n" + R"SH(
 rpm --initdb
 os="--override-os-vendor CentOS --override-os-version 7.4 --override-os-arch x86_64"
 rm -rf /tmp/cat && cp -r "$SAMPLE" /tmp/cat
@@ -57,30 +57,11 @@ X
 printf '#!/bin/sh\n/tmp/hook mail\nexec cat >/dev/null\n' >/usr/local/bin/mail
 chmod 0755 /tmp/hook /tmp/post-step /usr/local/bin/rpm /usr/local/bin/mail
 hold() { touch /tmp/hold-$1; }
-python3 - <<'PY'
-import gzip, os
-head = ('<package type="rpm"><name>%s</name><arch>x86_64</arch><version epoch="0" ver="1" rel="1"/>'
-        '<checksum type="sha256" pkgid="YES">%s</checksum><size package="1"/><time build="1" file="1"/>'
-        '<location href="%s-1-1.x86_64.rpm"/><format>')
-fmt = ('<rpm:provides><rpm:entry name="c" flags="EQ" epoch="0" ver="1" rel="1"/></rpm:provides>'
-       '<rpm:conflicts><rpm:entry name="c" flags="LT" epoch="0" ver="0" rel="0"/></rpm:conflicts>')
-d = "/srv/many/repodata"
-os.makedirs(d)
-with open(d + "/repomd.xml", "w") as f:
-    f.write('<repomd xmlns="http://linux.duke.edu/metadata/repo">'
-            '<data type="primary"><location href="repodata/primary.xml.gz"/></data>'
-            '<data type="filelists"><location href="repodata/filelists.xml.gz"/></data></repomd>\n')
-names = ["m%d" % i for i in range(50000)]
-with gzip.open(d + "/primary.xml.gz", "wt", compresslevel=1) as f:
-    f.write('<metadata xmlns="http://linux.duke.edu/metadata/common" xmlns:rpm="http://linux.duke.edu/metadata/rpm">')
-    for n in names:
-        f.write(head % (n, "id" + n, n) + fmt + '</format></package>')
-    f.write('</metadata>')
-with gzip.open(d + "/filelists.xml.gz", "wt", compresslevel=1) as f:
-    f.write('<filelists xmlns="http://linux.duke.edu/metadata/filelists">')
-    for n in names:
-        f.write('<package pkgid="id%s" name="%s" arch="x86_64"><version epoch="0" ver="1" rel="1"/></package>' % (n, n))
-    f.write('</filelists>')
+PYTHONPATH=$TOOLS python3 - <<'PY'
+from yum_repo import entries, write
+fmt = (entries("provides", '<rpm:entry name="c" flags="EQ" epoch="0" ver="1" rel="1"/>') +
+       entries("conflicts", '<rpm:entry name="c" flags="LT" epoch="0" ver="0" rel="0"/>'))
+write("/srv/many", [("m%d" % i, fmt) for i in range(50000)], level=1)
 PY
 (cd /srv && exec python3 -m http.server --bind 127.0.0.1 8097 >/dev/null 2>&1) &
 for i in $(seq 100); do (echo >/dev/tcp/127.0.0.1/8097) 2>/dev/null && break; sleep 0.05; done

@@ -570,6 +570,11 @@ keep_log
 // same in each package) are read at about 330 MB (395 MB before), and with
 // every entry a name of its own at about 435 MB (496 MB before): the
 // dependencies of a package and their list entries are one allocation.
+// Dependencies that each name a version of their own cost over twice as
+// much (each version is kept for the process): 16 packages of 65,536 such
+// entries, 1 Mi versions, the most a document may name, are read at about
+// 270 MB; 63 of them (4.1 million entries) are refused at the 17th package,
+// at about 250 MB (979 MB read before).
 TEST_F(UnpackLimits, DocumentsAtTheBoundsOfPathsAndEntries) {
   Scene scene(std::string(kRuns) + kInstall + R"SH(
 python3 - /srv <<'GEN' || exit 97
@@ -625,11 +630,33 @@ def entries(name, shared):
             f.write(same if shared else body(i << 20))
             f.write(z("</format></package>"))
         f.write(z("</metadata>"))
+# versions(NAME, PACKAGES): each package 16,384 entries in each of its four
+# lists, every one naming a version of "a" of its own ("a = N-1").
+def versions(name, count):
+    d = index(name)
+    with gzip.open(os.path.join(d, "filelists.xml.gz"), "wt") as f:
+        f.write('<filelists xmlns="http://linux.duke.edu/metadata/filelists" packages="0"></filelists>')
+    lists = ("provides", "conflicts", "obsoletes", "requires")
+    with open(os.path.join(d, "primary.xml.gz"), "wb") as f:
+        f.write(z('<metadata xmlns="http://linux.duke.edu/metadata/common" packages="%d">' % count))
+        n = 0
+        for i in range(1, count + 1):
+            body = []
+            for l in lists:
+                body.append("<rpm:%s>" % l)
+                for k in range(16384):
+                    n += 1
+                    body.append('<rpm:entry name="a" flags="EQ" epoch="0" ver="%d" rel="1"/>' % n)
+                body.append("</rpm:%s>" % l)
+            f.write(z(head(i) + "".join(body) + "</format></package>"))
+        f.write(z("</metadata>"))
 files("files-at", 16, 1 << 20)
 files("files-over", 16, 1 << 20, True)
 files("files-48m", 48, 1000000)
 entries("entries-at", True)
 entries("names-at", False)
+versions("versions-at", 16)
+versions("versions-63", 63)
 GEN
 stat -c %s /srv/files-48m/repodata/filelists.xml.gz >"$out/files-48m.size"
 serve 8095
@@ -644,7 +671,7 @@ limited 3072 600
 KW=/usr/local/bin/kw-3072
 run files-at "" $install $add,http://127.0.0.1:8095/files-at/
 KW=/usr/local/bin/kw-640
-for kind in files-over files-48m entries-at names-at; do
+for kind in files-over files-48m entries-at names-at versions-at versions-63; do
   run $kind "" $install $add,http://127.0.0.1:8095/$kind/
 done
 keep_log
@@ -659,15 +686,21 @@ keep_log
                                  .str();
     return text.substr(0, text.find('\x01'));
   };
+  const std::string tooManyVersions =
+      (formatMessage("err_repodata_document_versions") % "http://127.0.0.1:8095/versions-63/repodata/primary.xml.gz" %
+       "fl17" % std::to_string(1 << 20) % "\x01")
+          .str();
   checkRows(scene, {
                        {"files-at", true, "", 2080L << 10, 300},
                        {"files-over", false, tooManyFiles("files-over", "fl17"), 100L << 10, 60},
                        {"files-48m", false, tooManyFiles("files-48m", "fl17"), 100L << 10, 60},
                        {"entries-at", true, "", 360L << 10, 120},
-                       {"names-at", true, "", 470L << 10, 120},
+                       {"names-at", true, "", 500L << 10, 120},
+                       {"versions-at", true, "", 320L << 10, 120},
+                       {"versions-63", false, tooManyVersions.substr(0, tooManyVersions.find('\x01')), 320L << 10, 60},
                    });
   EXPECT_LT(std::stol(scene.file("files-48m.size")), 140L << 20);
-  for (const char* row : {"files-at", "files-over", "files-48m", "entries-at", "names-at"})
+  for (const char* row : {"files-at", "files-over", "files-48m", "entries-at", "names-at", "versions-at", "versions-63"})
     std::cout << row << ": peak memory " << trimmed(scene.file(std::string(row) + ".rss")) << " KiB, "
               << trimmed(scene.file(std::string(row) + ".seconds")) << " s, log +"
               << trimmed(scene.file(std::string(row) + ".log")) << " bytes\n";

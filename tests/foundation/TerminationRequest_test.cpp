@@ -99,6 +99,31 @@ TEST_F(Termination, FirstSignalStaysUntilReportedThenTheNextIsRecorded) {
   EXPECT_TRUE(wasTerminated());
 }
 
+// A signal while the web cancel's request waits (recorded, or taken by a
+// command it cut short) gives the request its number, in the same state: the
+// web mode, done with its own cancel once the job has ended, ends on it.  A
+// web cancel after a signal changes nothing.
+TEST_F(Termination, ASignalTakesOverAWaitingWebCancel) {
+  for (const bool taken : {false, true}) {
+    SCOPED_TRACE(taken ? "taken" : "recorded");
+    resetTermination();
+    EXPECT_EQ(setTerminationSignal(0), TERM_NONE);
+    if (taken) {
+      EXPECT_TRUE(takeTerminationRequest());
+    }
+    const int state = taken ? TERM_TAKEN : TERM_RECORDED;
+    EXPECT_EQ(setTerminationSignal(SIGTERM), state);
+    EXPECT_EQ(terminationState(), state);
+    EXPECT_EQ(terminationSignalNumber(), SIGTERM);
+    EXPECT_TRUE(signalUnraised());
+    resetWebCancel();
+    EXPECT_EQ(terminationState(), state) << "the signal's request is kept";
+    EXPECT_EQ(setTerminationSignal(SIGINT), state);
+    EXPECT_EQ(setTerminationSignal(0), state);
+    EXPECT_EQ(terminationSignalNumber(), SIGTERM) << "the first signal stays";
+  }
+}
+
 // Only the user-cancel error counts as the end by a signal, whatever other
 // flags an ordinary error carries.
 TEST_F(Termination, OnlyTheCancelErrorEndsBySignal) {

@@ -656,6 +656,7 @@ inline const std::vector<Entry> chunk3 = {
     {"err_repodata_document_entries", "%s %s %s %s %s"},
     {"err_repodata_document_bytes", "%s %s %s %s %s"},
     {"err_repodata_document_files", "%s %s %s %s"},
+    {"err_repodata_document_versions", "%s %s %s %s"},
     {"err_syscache_open", "%s"},
     {"err_syscache_read", "%s"},
     {"err_no_cm", ""},

@@ -31,7 +31,7 @@ std::vector<std::string> linesOf(const std::string& text) {
 
 TEST_F(EnglishTexts, ChunkKeyListsHaveTheirSizesAndOnlyErrRcParamIsShared) {
   std::set<std::string> keys[3];
-  const size_t sizes[3] = {310, 145, 360};
+  const size_t sizes[3] = {310, 145, 361};
   for (int c = 0; c < 3; ++c) {
     for (const auto& e : message_contract::chunk(c + 1)) EXPECT_TRUE(keys[c].insert(e.key).second) << e.key;
     EXPECT_EQ(message_contract::chunk(c + 1).size(), sizes[c]) << "chunk " << c + 1;

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
+#include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -272,6 +276,30 @@ TEST(RepositoryRequires, UnresolvedLoggedOncePerNameAndPackage) {
   EXPECT_EQ(pkg(r, "w", "1.0")->getRequires().size(), 2u);  // "gone" once, and "gone > 1"
 }
 
+// A run names at most 2,000 unresolved requires, then counts them a pass at
+// a time; the next run (the web mode starts one for each job) names them again.
+TEST(RepositoryRequires, UnresolvedLogBoundedPerRun) {
+  std::string text;
+  for (int i = 0; i < 2100; ++i) text += rec("p" + std::to_string(i), "1.0", "x86_64", "R:gone" + std::to_string(i) + "\n");
+  Repository r;
+  load(r, text, Package::TYPE_UPDATE);
+  Repository::startRunLog();
+  auto pass = [&] {
+    const std::string before = Log::summaryText();
+    r.resolveRequires();
+    return Log::summaryText().substr(before.size());
+  };
+  auto lines = [](const std::string& log) { return std::count(log.begin(), log.end(), '\n'); };
+  const std::string first = pass();
+  EXPECT_EQ(lines(first), 2001);
+  EXPECT_NE(first.find("Warning: unresolved requires 'gone1999' from p1999-1.0.x86_64\n"), std::string::npos);
+  EXPECT_NE(first.find("Warning: 100 more unresolved requires from 100 packages, not listed\n"), std::string::npos);
+  // The same run: counted only.
+  EXPECT_EQ(pass(), "Warning: 2100 more unresolved requires from 2100 packages, not listed\n");
+  Repository::startRunLog();
+  EXPECT_EQ(pass(), first);
+}
+
 TEST(RepositoryRequires, RequirersFollowLoadOrder) {
   Repository r;
   std::string text = rec("base", "1.0", "x86_64", "P:base-cap\n");
@@ -306,8 +334,19 @@ TEST(RepositoryRelations, ObsoletesAndRemovers) {
   EXPECT_EQ(remover->getSource(), nullptr);
   EXPECT_EQ(r.getPackages().back(), remover);
   EXPECT_EQ(names(r.getObsoleters(old2)), "new-1.0.x86_64 dummy_obsoleter_old-0.0 ");
+  // Asked before the remover was made, and again since.
+  EXPECT_EQ(names(r.getObsoleters(old1)), "new-1.0.x86_64 dummy_obsoleter_old-0.0 ");
   EXPECT_EQ(names(r.getObsoletedPackages(remover)), "old-1.0.x86_64 old-2.0.x86_64 ");
   EXPECT_FALSE(r.obsoletesStale);
+
+  // A copy's remover is the copy's alone.
+  Repository copy(r);
+  Package* copyRemover = copy.addRemoverFor("new");
+  EXPECT_EQ(names(copy.getObsoleters(nw)), "dummy_obsoleter_new-0.0 ");
+  EXPECT_EQ(names(copy.getObsoletedPackages(copyRemover)), "new-1.0.x86_64 ");
+  EXPECT_EQ(names(r.getObsoleters(nw)), "");
+  EXPECT_EQ(names(r.getObsoletedPackages(copyRemover)), "");
+  EXPECT_EQ(names(copy.getObsoleters(old1)), "new-1.0.x86_64 dummy_obsoleter_old-0.0 ");
 }
 
 TEST(RepositoryRelations, DeclaredAndFileConflicts) {
@@ -414,6 +453,113 @@ TEST(RepositoryRelations, ManyPackagesOfOneCapability) {
   EXPECT_EQ(names(r.getConflicts(v0)), "");
   EXPECT_EQ(names(r.getBackConflicts(v0)), "w-1.0.x86_64 ");
   EXPECT_EQ(names(r.getConflicts(pkg(r, "w", "1.0"))), list("v"));
+}
+
+// Random repositories whose capabilities many packages provide, require,
+// conflict with and obsolete in versions of their own (more than the
+// look-ups walk each time): every relation and every resolver list is the
+// one that trying each pair gives.
+TEST(RepositoryRelations, VersionsOfManyPackagesAsEveryPairGives) {
+  for (unsigned seed = 1; seed <= 24; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 rng(seed);
+    auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+    static const char* const ops[] = {"=", "<", "<=", ">=", ">"};
+    auto version = [&] {
+      std::string v = std::to_string(pick(6));
+      if (pick(3) == 0) v += "." + std::to_string(pick(3));
+      if (pick(4) == 0) v = std::to_string(pick(2)) + ":" + v;
+      if (pick(2)) v += "-" + std::to_string(pick(3));
+      return v;
+    };
+    auto entry = [&](const char* kind, const char* cap) {
+      std::string line = std::string(kind) + ":" + cap;
+      if (pick(5)) line += std::string(" ") + ops[pick(5)] + " " + version();
+      return line + "\n";
+    };
+    std::string text;
+    const int n = 60 + pick(60);
+    for (int i = 0; i < n; ++i) {
+      std::string lists;
+      for (const char* cap : {"c", "d"}) {
+        if (pick(4)) lists += "P:" + std::string(cap) + (pick(5) ? " = " + version() : "") + "\n";
+        if (pick(3) == 0) lists += entry("R", cap);
+        if (pick(5) == 0) lists += entry("C", cap);
+        if (pick(5) == 0) lists += entry("O", cap);
+      }
+      // A few names repeat: other versions of one package.
+      const std::string name = "n" + std::to_string(pick(3) ? i : pick(5));
+      text += rec(name, std::to_string(1 + pick(3)) + ".0", "x86_64", lists);
+    }
+    Repository r;
+    load(r, text, Package::TYPE_BUILD);
+    const auto& all = r.getPackages();
+    // What each require would have: the provides that meet it, the
+    // packages of its owner's name left out; one the owner meets itself goes.
+    std::map<const Dependency*, std::vector<const Dependency*>> expected;
+    std::set<const Dependency*> goes;
+    for (Package* p : all) {
+      for (const auto& require : p->getRequires()) {
+        std::vector<const Dependency*> met;
+        for (Package* o : all)
+          for (const auto& provide : o->getProvides()) {
+            if (!require->isResolvedBy(provide)) continue;
+            if (o == p) goes.insert(require.get());
+            if (o->getName() != p->getName()) met.push_back(provide.get());
+          }
+        expected[require.get()] = met;
+      }
+    }
+    auto meetsOne = [](const std::shared_ptr<Dependency>& e, Package* o) {
+      for (const auto& provide : o->getProvides())
+        if (e->isResolvedBy(provide)) return true;
+      return false;
+    };
+    auto meetsAny = [&](const DependencyList& entries, Package* o) {
+      for (const auto& e : entries)
+        if (meetsOne(e, o)) return true;
+      return false;
+    };
+    r.resolveRequires();
+    for (Package* p : all) {
+      std::shared_ptr<Dependency> firstUnresolved;
+      for (const auto& require : p->getRequires()) {
+        ASSERT_FALSE(goes.count(require.get())) << *p << " keeps " << *require;
+        std::vector<const Dependency*> found;
+        for (size_t k = 0; k < require->resolverCount(); ++k) found.push_back(require->getResolver(k).get());
+        EXPECT_EQ(found, expected[require.get()]) << *p << ": " << *require;
+        if (found.empty() && !firstUnresolved) firstUnresolved = require;
+      }
+      ASSERT_EQ(r.unresolvedRequires.count(p), firstUnresolved ? 1u : 0u) << *p;
+      if (firstUnresolved) {
+        EXPECT_EQ(r.unresolvedRequires.at(p), firstUnresolved) << *p;
+      }
+    }
+    for (Package* o : all) {
+      std::vector<Package*> requirers, obsoleters, obsoleted, conflicts, back;
+      for (Package* p : all) {
+        if (p->getName() != o->getName() && meetsAny(p->getRequires(), o)) requirers.push_back(p);
+        if (p->getName() != o->getName() && meetsAny(p->getObsoletes(), o)) obsoleters.push_back(p);
+        if (p != o && meetsAny(p->getConflicts(), o)) back.push_back(p);
+      }
+      for (const auto& e : o->getObsoletes())
+        for (Package* q : all)
+          if (q->getName() != o->getName() && meetsOne(e, q) &&
+              std::find(obsoleted.begin(), obsoleted.end(), q) == obsoleted.end())
+            obsoleted.push_back(q);
+      for (const auto& e : o->getConflicts())
+        for (Package* q : all)
+          if (q != o && meetsOne(e, q) && std::find(conflicts.begin(), conflicts.end(), q) == conflicts.end())
+            conflicts.push_back(q);
+      EXPECT_EQ(names(r.getRequirers(o)), names(requirers)) << *o;
+      EXPECT_EQ(names(r.getObsoleters(o)), names(obsoleters)) << *o;
+      EXPECT_EQ(names(r.getObsoletedPackages(o)), names(obsoleted)) << *o;
+      EXPECT_EQ(names(r.getConflicts(o)), names(conflicts)) << *o;
+      EXPECT_EQ(names(r.getBackConflicts(o)), names(back)) << *o;
+      // Asked again: the same answers.
+      EXPECT_EQ(names(r.getRequirers(o)), names(requirers)) << *o;
+    }
+  }
 }
 
 // One package repeating its entries: each relation as with one copy, each

@@ -297,7 +297,9 @@ TEST(EmbhttpRoom, NetworkHoldingFewKeepsItsWaitingRequest) {
     // Each from a /16 that held the most.
     for (size_t at = 0; (at = err.find(closing, at)) != std::string::npos; ++at) {
       const std::string whose = err.substr(at + closing.size(), err.find(' ', at + closing.size()) - at - closing.size());
-      if (whose.rfind("10.", 0) == 0) EXPECT_LT(std::stoi(whose.substr(3)), c.holdingTheMost) << whose;
+      if (whose.rfind("10.", 0) == 0) {
+        EXPECT_LT(std::stoi(whose.substr(3)), c.holdingTheMost) << whose;
+      }
     }
     for (int fd : held) ::close(fd);
   }

@@ -240,6 +240,45 @@ INSTANTIATE_TEST_SUITE_P(
                       SignalToTheJob{"UnraisedThenDelta", true, "ask progress get_progress_delta\nask after ping\n", ""}),
     [](const ::testing::TestParamInfo<SignalToTheJob>& info) { return std::string(info.param.name); });
 
+// A SIGTERM while the web cancel waits for an installation deaf to it: the
+// signal takes the cancel's request over, and once the job has ended (the
+// page asks its progress, which is done with the web cancel only) the mode
+// ends on the signal.  Before, the request kept the web cancel's number, the
+// progress question wiped it, and the mode answered on as if no signal had
+// come.
+TEST(WebJobs, ASignalWhileTheWebCancelWaitsEndsTheMode) {
+  if (!program_test::canRunScenes()) GTEST_SKIP() << "needs root for the throwaway root";
+  Scene scene = jobScene("block", R"SH(
+for i in $(seq 600); do [ -s /tmp/kw-fake-at ] && break; sleep 0.1; done
+tid=$(cat /tmp/kw-fake-at)
+ask cancel cancel
+kill -TERM $KWPID && echo sent >"$out/sent"
+touch /tmp/kw-fake-installed
+for i in $(seq 600); do [ -e /proc/$KWPID/task/$tid ] || break; sleep 0.1; done
+[ -e /proc/$KWPID/task/$tid ] || echo ended >"$out/job"
+ask progress get_progress
+ask after ping
+for i in $(seq 300); do kill -0 $KWPID 2>/dev/null || break; sleep 0.1; done
+kill -0 $KWPID 2>/dev/null && echo still-serving >"$out/still"
+)SH",
+                         "KW_FAKE_CANCEL_WAIT=2 KW_FAKE_BLOCK_UNTIL=/tmp/kw-fake-installed KW_FAKE_BLOCK_AT=/tmp/kw-fake-at "
+                         "KW_FAKE_BLOCK_SECONDS=300");
+  ASSERT_EQ(0, scene.status) << scene.trace;
+  expectStarted(scene);
+  EXPECT_EQ(Messages::getMessage("not_canceled_yet"), xpath(scene.out("cancel"), "string(/kitwright/@error_message)"))
+      << scene.out("cancel");
+  ASSERT_EQ("sent\n", scene.file("sent")) << scene.trace;
+  const std::string log = scene.file("log");
+  ASSERT_EQ("ended\n", scene.file("job")) << log;
+  EXPECT_EQ("", scene.file("still")) << "the mode answered on after the signal";
+  EXPECT_EQ("", status(scene.out("after"))) << scene.out("after");
+  EXPECT_EQ("1\n", scene.file("kw.rc")) << scene.file("kw.out") << scene.file("kw.err");
+  EXPECT_NE(std::string::npos, scene.file("kw.out").find(Messages::getMessage("user_canceled"))) << scene.file("kw.out");
+  EXPECT_NE(std::string::npos,
+            log.find("process has received termination signal and stopped working (signal number 15)."))
+      << log;
+}
+
 // The web cancel of a job that ends on it at its next safe point: the cancel
 // is answered ok, the progress shows the job failed, and once the page has
 // seen that the mode goes on as before the cancel: the clean-up, the release

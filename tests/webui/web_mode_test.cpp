@@ -653,6 +653,28 @@ keep_log
   EXPECT_EQ("1\nhttp://" + host + ":8447/\n", scene.file("xdg.out"));
 }
 
+// The requests of a choice of demo-1.1 with its typical components on the
+// rpm road: NAME.xml in the scene's directory for prod, type and params.
+const char* const kRpmChoice = R"SH(
+cat >"$out/prod.xml" <<'X'
+<products><product id="korvu" release_id="demo-1.1" /></products>
+X
+cat >"$out/type.xml" <<'X'
+<products><product id="korvu" release_id="demo-1.1" installation_type="Typical" /></products>
+X
+cat >"$out/params.xml" <<'X'
+<products><product id="korvu"><settings><setting id="demo_greeting" value="Hello rpm" /></settings></product></products>
+X
+)SH";
+// Its end: the mode asked to exit, its status, the packages the root's rpm
+// database holds (rpm.qa) and the log.
+const char* const kRpmEnd = R"SH(
+ask exit exit
+wait $KWPID; echo $? >"$out/kw.rc"
+rpm -qa --qf '%{NAME}-%{VERSION}\n' 2>/dev/null | sort >"$out/rpm.qa"
+keep_log
+)SH";
+
 // The rpm road in the web mode: the sample over HTTP, installed into the
 // root's own rpm database while get_progress is asked again and again.  The
 // packages are held by the server and let through one at a time, each once
@@ -664,16 +686,7 @@ TEST(WebMode, RpmInstallationProgressMovesWithThePackages) {
   if (!program_test::canRunScenes()) GTEST_SKIP() << "needs root for the throwaway root";
   Scene scene(std::string(program_test::kRpmDb) + program_test::serveHeld("\"$SAMPLE\"", 8089, ".rpm", "/tmp/rpm-gate") +
               "SAMPLE=http://127.0.0.1:8089/\n" +
-              prelude("", "--disable-browser --override-os-vendor CentOS --override-os-version 7") + R"SH(
-cat >"$out/prod.xml" <<'X'
-<products><product id="korvu" release_id="demo-1.1" /></products>
-X
-cat >"$out/type.xml" <<'X'
-<products><product id="korvu" release_id="demo-1.1" installation_type="Typical" /></products>
-X
-cat >"$out/params.xml" <<'X'
-<products><product id="korvu"><settings><setting id="demo_greeting" value="Hello rpm" /></settings></product></products>
-X
+              prelude("", "--disable-browser --override-os-vendor CentOS --override-os-version 7") + kRpmChoice + R"SH(
 ask ping ping --wait 60
 ask products product_selection --body "$out/prod.xml"
 ask types installation_type_selection --body "$out/type.xml"
@@ -690,11 +703,7 @@ for i in $(seq 600); do
   fi
   sleep 0.1
 done
-ask exit exit
-wait $KWPID; echo $? >"$out/kw.rc"
-rpm -qa --qf '%{NAME}-%{VERSION}\n' 2>/dev/null | sort >"$out/rpm.qa"
-keep_log
-)SH");
+)SH" + kRpmEnd);
   ASSERT_EQ(0, scene.status) << scene.trace;
   EXPECT_EQ("ok", status(scene.out("start"))) << scene.out("start") << scene.file("kw.err");
   EXPECT_EQ("korvu-demo-base-1.1.0\nkorvu-demo-extras-1.1.0\nkorvu-demo-lib-1.1.0\n", scene.file("rpm.qa"))
@@ -730,6 +739,97 @@ keep_log
   EXPECT_NE(std::string::npos, log.find("/opt: 10.00 Mb.")) << log;
   EXPECT_EQ(std::string::npos, log.find("10240.00")) << log;
   EXPECT_EQ("0\n", scene.file("kw.rc"));
+}
+
+// The log of unresolved requires is bounded per run, and in the web mode a
+// run is each choice of releases and each installation job: one process
+// that installs twice names unresolved requires each time.  An added
+// yum-style repository of 2,100 packages g1 .. g2100, each requiring a name
+// that nothing provides (gone1 .. gone2100), spends the bound of 2,000 lines
+// in any resolution of requires.  On the rpm road the mode installs the
+// sample's Typical set (the job resolves); the release list asked for then
+// chooses the installed release anew, and its docs component selected (the
+// selection is resolved) starts a second job (which resolves again).  The
+// runs begin where the log says the builds of the chosen releases are
+// loaded and where a job begins.  Each run that resolved names 2,000
+// unresolved requires and counts the rest in one line; before, the bound
+// was the process's, and once the first job had spent it the runs after it
+// named none.
+TEST(WebMode, UnresolvedRequiresNamedAgainInEachRun) {
+  if (!program_test::canRunScenes()) GTEST_SKIP() << "needs root for the throwaway root";
+  Scene scene(std::string(program_test::kRpmDb) + "TOOLS=" + KW_SOURCE_DIR + "/tests/tools\n" + R"SH(
+PYTHONPATH=$TOOLS python3 - <<'PY'
+from yum_repo import entries, write
+write("/srv/gone", [("g%d" % i, entries("requires", '<rpm:entry name="gone%d"/>' % i)) for i in range(1, 2101)])
+PY
+(cd /srv && exec python3 -m http.server --bind 127.0.0.1 8096 >/dev/null 2>&1) &
+)SH" + program_test::awaitPort("8096") +
+              prelude("", "--disable-browser --override-os-vendor CentOS --override-os-version 7 "
+                          "--add-source repodata,10,http://127.0.0.1:8096/gone/") + kRpmChoice + R"SH(
+cat >"$out/again.xml" <<'X'
+<products><product id="korvu" release_id="demo-1.1" customize="true" /></products>
+X
+cat >"$out/docs.xml" <<'X'
+<products><product id="korvu"><components><component id="docs" state="install" /></components></product></products>
+X
+# finish NAME: asks for the progress until the job has ended and the page
+# has seen it, keeping the last answer as NAME.out.
+finish() {
+  for i in $(seq 3000); do
+    "$C" get_progress >"$out/$1.out" 2>/dev/null
+    grep -q 'status="\(completed\|failed\)"' "$out/$1.out" && return
+    sleep 0.2
+  done
+}
+ask ping ping --wait 60
+ask list1 get_releases_list
+ask products1 product_selection --body "$out/prod.xml"
+ask types1 installation_type_selection --body "$out/type.xml"
+ask start1 set_component_params --body "$out/params.xml"
+finish progress1
+ask list2 get_releases_list
+ask products2 product_selection --body "$out/again.xml"
+ask docs component_selection --body "$out/docs.xml"
+finish progress2
+)SH" + kRpmEnd);
+  ASSERT_EQ(0, scene.status) << scene.trace;
+  for (const char* name : {"start1", "docs"}) EXPECT_EQ("ok", status(scene.out(name))) << name << scene.out(name);
+  for (const char* name : {"progress1", "progress2"})
+    EXPECT_EQ("completed", xpath(scene.out(name), "string(//product[@id=\"korvu\"]/progress/@status)"))
+        << name << scene.out(name) << scene.file("kw.err");
+  EXPECT_EQ("currently installed", xpath(scene.out("list2"), "string(//release[@id=\"demo-1.1\"]/@display_tag)"))
+      << scene.out("list2");
+  EXPECT_EQ("korvu-demo-base-1.1.0\nkorvu-demo-docs-1.1.0\nkorvu-demo-extras-1.1.0\nkorvu-demo-lib-1.1.0\n",
+            scene.file("rpm.qa"));
+  EXPECT_EQ("0\n", scene.file("kw.rc"));
+
+  // The log cut into runs: each begins at a choice's builds or at a job
+  // (the mode's start resolves nothing).
+  struct Run {
+    std::string begin;
+    size_t named = 0;          // "Warning: unresolved requires 'gone..." lines
+    bool restCounted = false;  // the line of a pass past the bound
+  };
+  std::vector<Run> runs = {{"start"}};
+  std::istringstream log(scene.file("log"));
+  for (std::string line; std::getline(log, line);) {
+    if (line.find("DEBUG: web_ui: load builds from selected releases:") != std::string::npos)
+      runs.push_back({"choice"});
+    else if (line.find("DEBUG: InstallationThread: do_job() entry.") != std::string::npos)
+      runs.push_back({"job"});
+    if (line.find("Warning: unresolved requires 'gone") != std::string::npos) ++runs.back().named;
+    if (line.find("Warning: 100 more unresolved requires from 100 packages, not listed") != std::string::npos)
+      runs.back().restCounted = true;
+  }
+  std::string seen;
+  for (const Run& run : runs)
+    seen += run.begin + ": " + std::to_string(run.named) + (run.restCounted ? ", the rest counted\n" : "\n");
+  // The first choice resolves nothing; the first job, the second choice
+  // (its selection of components) and the second job each name as many as
+  // the bound lets them, no more.
+  EXPECT_EQ(
+      "start: 0\nchoice: 0\njob: 2000, the rest counted\nchoice: 2000, the rest counted\njob: 2000, the rest counted\n",
+      seen);
 }
 
 // The source field of the preferences takes a file URL of this server as the
