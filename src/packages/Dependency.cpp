@@ -7,6 +7,7 @@
 #include <new>
 #include <unordered_map>
 
+#include "packages/DependencyLogical.h"
 #include "packages/Package.h"
 #include "packages/PoolAllocator.h"
 
@@ -184,6 +185,7 @@ void Dependency::shareResolvers(Dependency& other) {
 }
 
 bool Dependency::isResolvedBy(const Package& package) const {
+  if (const auto* logical = DependencyLogical::asLogical(this)) return logical->metByPackage(package);
   for (const auto& provide : package.getProvides())
     if (isResolvedBy(provide)) return true;
   // The implicit provide is tried also when the package has provides.

@@ -191,13 +191,12 @@ bool DependencyLogical::meets(Relation r, Relation q, int o) {
          (oneOf(r, {GT, GE}) && oneOf(q, {GT, GE}));
 }
 
-bool DependencyLogical::isResolvedBy(const Dependency* provide) const {
-  auto* p = asLogical(provide);
-  if (!p || p->name != name) return false;
-  const Version* version = getVersion();
-  const Version* provided = p->getVersion();
-  if (!version || !provided) return true;
-  return meets(getRelation(), p->getRelation(), compareVersions(*version, *provided));
+
+bool DependencyLogical::metByPackage(const Package& package) const {
+  for (const auto& provide : package.getProvides())
+    if (metBy(provide.get())) return true;
+  // The implicit provide is tried also when the package has provides.
+  return metBy(const_cast<Package&>(package).getSelfProvide().get());
 }
 
 std::shared_ptr<Dependency> DependencyLogical::clone() const {

@@ -8,7 +8,7 @@
 #include "packages/Dependency.h"
 #include "packages/Version.h"
 
-class DependencyLogical : public Dependency {
+class DependencyLogical final : public Dependency {
  public:
   enum Relation : uint16_t { NONE = 0, EQ = 1, LT = 2, LE = 3, GE = 4, GT = 5 };
 
@@ -30,7 +30,7 @@ class DependencyLogical : public Dependency {
   using Dependency::sameKey;
   std::string getName() const override { return name; }
   bool isLogical() const override { return true; }
-  bool isResolvedBy(const Dependency* provide) const override;
+  bool isResolvedBy(const Dependency* provide) const override { return metBy(provide); }
   uint64_t hash() const override;
   bool sameKey(const Dependency* other) const override;
   bool isEqual(const std::shared_ptr<Dependency>& other) const override;
@@ -55,6 +55,20 @@ class DependencyLogical : public Dependency {
   // How many different version texts dependencies have been given in this
   // process (each is kept once, for the process).
   static size_t pooledVersions();
+
+  // isResolvedBy without the call through the table, for the loops that try
+  // a dependency on every provide of a package.
+  bool metBy(const Dependency* provide) const {
+    auto* p = asLogical(provide);
+    if (!p || p->name != name) return false;
+    const Version* version = getVersion();
+    const Version* provided = p->getVersion();
+    if (!version || !provided) return true;
+    return meets(getRelation(), p->getRelation(), compareVersions(*version, *provided));
+  }
+  // Whether a provide of the package, or its own implicit one, meets this
+  // dependency (Dependency::isResolvedBy(const Package&)).
+  bool metByPackage(const Package& package) const;
 
   // The dependency as a named one, or null for a file dependency (cheaper
   // than dynamic_cast on the lookup paths).

@@ -72,6 +72,11 @@ void Package::setVersion(Version* newVersion) {
 }
 
 bool Package::resolves(const std::shared_ptr<Dependency>& dependency) const {
+  if (const auto* logical = DependencyLogical::asLogical(dependency.get())) {
+    for (const auto& provide : providesList)
+      if (logical->metBy(provide.get())) return true;
+    return false;
+  }
   for (const auto& provide : providesList)
     if (dependency->isResolvedBy(provide)) return true;
   return false;
@@ -402,7 +407,7 @@ void Package::setDependencies(const std::vector<DependencyEntry>& entries) {
   dependencyBlock = std::move(holder);
 }
 
-std::shared_ptr<Dependency> Package::getSelfProvide() {
+const std::shared_ptr<Dependency>& Package::getSelfProvide() {
   if (!selfProvide) selfProvide = createDependency(std::string(name) + " = " + getVersion()->toString());
   return selfProvide;
 }

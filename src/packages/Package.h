@@ -162,7 +162,7 @@ class Package {
   };
   void setDependencies(const std::vector<DependencyEntry>& entries);
   // The implicit provide "name = version", made on first use.
-  std::shared_ptr<Dependency> getSelfProvide();
+  const std::shared_ptr<Dependency>& getSelfProvide();
   bool isKernel();
   // True when one of this package's requires was resolved by a provide of other.
   bool dependsOn(const Package& other) const;
