@@ -32,11 +32,15 @@ bool checkRaises() {
   return false;
 }
 
-void reach(int state) {
+// Brings a fresh request to the state by the steps a run takes: a signal (0:
+// the web cancel) recorded, taken by a safe point, reported, and settled by
+// the driver.
+void reach(int state, int signal = 2, bool settled = false) {
   resetTermination();
-  if (state >= TERM_RECORDED) setTerminationSignal(2);
+  if (state >= TERM_RECORDED) setTerminationSignal(signal);
   if (state >= TERM_TAKEN) takeTerminationRequest();
   if (state >= TERM_REPORTED) checkRaises();
+  if (settled) settleTermination();
   ASSERT_EQ(terminationState(), state);
 }
 
@@ -280,11 +284,7 @@ TEST_F(Termination, TheEndRaisesWhatNoSafePointRaised) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
-    resetTermination();
-    if (r.state >= TERM_RECORDED) setTerminationSignal(r.signal);
-    if (r.state >= TERM_TAKEN) takeTerminationRequest();
-    if (r.state >= TERM_REPORTED) checkRaises();
-    if (r.settled) settleTermination();
+    reach(r.state, r.signal, r.settled);
     LogCapture log;
     EXPECT_EQ(endRaises(), r.raises);
     if (r.raises && r.state != TERM_REPORTED) {
@@ -354,11 +354,7 @@ TEST_F(Termination, TheWebModeClearsOnlyItsOwnCancel) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
-    resetTermination();
-    if (r.state >= TERM_RECORDED) setTerminationSignal(r.signal);
-    if (r.state >= TERM_TAKEN) takeTerminationRequest();
-    if (r.state >= TERM_REPORTED) checkRaises();
-    if (r.settled) settleTermination();
+    reach(r.state, r.signal, r.settled);
     EXPECT_EQ(signalUnraised(), r.unraised);
     const bool pending = terminationPending();
     resetWebCancel();
