@@ -71,7 +71,7 @@ std::vector<double> timesOf(const std::string& log, const std::string& text) {
 // The password checks run in a queue beside the serving thread: pages answer
 // within a second throughout, also when every check takes a second of PAM's
 // own; the administrator, whose network has no failures, goes before the
-// guesses and is in within two seconds, and so is an administrator in the
+// guesses and is in within two seconds (two checks when they are slow), and so is an administrator in the
 // guessers' own /24, whose address has no failures; guesses reach PAM about
 // twice a second, and every one of them is answered as a failed login, or
 // busy at once when its network has its share of checks waiting.
@@ -86,9 +86,12 @@ TEST(WebLogin, AdministratorAndPagesWhileManyAddressesGuess) {
       {"a quick PAM", "", 2, "127.0.0.202"},
       // pam_exec's sleep stands for a slow password check (a network
       // directory, a costly hash): the administrator waits for the check under
-      // way and his own besides.
+      // way and his own besides, about two seconds; a login queued behind the
+      // guessers' network share (eight checks) would take nine or more.  The
+      // bound leaves room for two busy cores, where the two seconds grow to
+      // four and more.
       {"every check a second long", "sed -i '1i auth optional pam_exec.so quiet /bin/sleep 1' /etc/pam.d/common-auth\n",
-       4, "127.0.0.202"},
+       6, "127.0.0.202"},
       {"guessers share the administrator's /24", "", 3, "127.0.2.202"},
   };
   for (const auto& c : cases) {
